@@ -1,0 +1,5 @@
+#include "app/feuilleP.h"
+
+feuilleP::feuilleP(ui::Platform& platform, QWidget* parent) : QWidget(parent), platform_(platform) {
+    setWindowTitle(QStringLiteral("Tavorin"));
+}

@@ -1,0 +1,61 @@
+#include "pendulum/PendulumState.h"
+
+#include <cmath>
+
+using namespace pendulum;
+
+namespace {
+
+int16_t roundToPixel(double value) { return static_cast<int16_t>(std::nearbyint(value)); }
+
+}  // namespace
+
+bool releasePendulum(PendulumState& s, std::mt19937& random) {
+    if (s.angle == 0) return false;
+    if (s.angle == kPi) {
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        const int r = static_cast<int>(std::floor(2 * uniform(random)));
+        s.angle = r == 0 ? 3.142 : 3.141;
+    }
+    s.angularVelocity = 0;
+    const double lengthM = s.lengthCm / 100.0;
+    s.energyConstant = std::cos(s.angle) * (lengthM * -static_cast<double>(s.gravity));
+    s.running = true;
+    s.releaseAngle = s.angle;
+    return true;
+}
+
+void stopPendulum(PendulumState& s) {
+    s.angle = 0;
+    s.angularVelocity = 0;
+    s.running = false;
+    s.bobX = kPivotX;
+    s.bobY = static_cast<int16_t>(s.lengthCm + s.pivotY);
+}
+
+void stepPendulum(PendulumState& s, int intervalMs) {
+    if (!s.running) return;
+    const double L = s.lengthCm / 100.0;
+    const double dt = kTimeStep;
+    const double g = s.gravity;
+    const double C = s.energyConstant;
+
+    // Only angles past +pi are wrapped, once per tick.
+    if (s.angle > kPi) s.angle -= kTwoPi;
+
+    for (int counter = 0; counter <= intervalMs - 10; counter += 10) {
+        const double omega0 = s.angularVelocity;
+        const double alpha = -std::sin(s.angle) * g / L;
+        const double eulerOmega = omega0 + dt * alpha;
+        s.angle = s.angle + dt * omega0 + dt * dt * (alpha * 0.5);
+        // The speed comes from the conservation of energy at the new angle, only
+        // its direction from the Euler step: the amplitude cannot drift.
+        double w = 2 * (g * L * std::cos(s.angle) + C) / (L * L);
+        if (w < 0) w = 0;
+        s.angularVelocity = eulerOmega >= 0 ? std::sqrt(w) : -std::sqrt(w);
+    }
+
+    s.pivotX = kPivotX;
+    s.bobX = roundToPixel(kPivotX + s.lengthCm * std::sin(s.angle));
+    s.bobY = roundToPixel(s.pivotY + s.lengthCm * std::cos(s.angle));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+// The simple pendulum: a rigid rod of negligible mass hinged at (pivotX, pivotY)
+// carrying a sphere. Angles in radians from the downward vertical, positive to the
+// right; positions in picture pixels, one pixel standing for one centimetre.
+struct PendulumState {
+    double angle = 0;
+    double angularVelocity = 0;
+    double releaseAngle = 0;
+    int16_t lengthCm = 150;
+    float gravity = 9.81f;
+    // Kept in double precision: a single-precision constant leaves a pendulum
+    // released near the top frozen for seconds and below its release amplitude.
+    double energyConstant = 0;
+    int16_t pivotX = 200;
+    int16_t pivotY = 220;
+    int16_t bobX = 420;
+    int16_t bobY = 200;
+    bool running = false;
+};
+
+namespace pendulum {
+
+// The model's own value of pi and of the degree, not the full-precision ones.
+inline constexpr double kPi = 3.1415927;
+inline constexpr double kTwoPi = 6.2831854;
+inline constexpr double kDegreesPerRadian = 57.296;
+inline constexpr double kTimeStep = 0.01;
+inline constexpr int kTimerIntervalMs = 60;
+inline constexpr int16_t kPivotX = 200;
+inline constexpr int16_t kPivotYShortMast = 220;
+inline constexpr int16_t kPivotYTallMast = 20;
+
+}  // namespace pendulum
+
+// Starts the motion from the current angle. Returns false, changing nothing,
+// when the angle is exactly 0. From the upright position (exactly pi) the
+// pendulum is nudged to one side at random.
+bool releasePendulum(PendulumState& state, std::mt19937& random);
+
+// Stops the motion and puts the sphere at rest under the hinge.
+void stopPendulum(PendulumState& state);
+
+// Advances a swinging pendulum by one timer tick of intervalMs milliseconds
+// (one step of 0.01 s per 10 ms); does nothing at rest.
+void stepPendulum(PendulumState& state, int intervalMs);

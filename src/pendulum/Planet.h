@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// One entry of the place list; its index is the one stored in saved set-ups.
+struct Planet {
+    QString listText;
+    float gravity;
+    QString photograph;
+};
+
+const std::array<Planet, 3>& planets();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+namespace ui {
+
+enum class Icon { None, Information, Warning, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// One message box as the user saw it; tests compare these.
+struct MessageRecord {
+    Icon icon = Icon::None;
+    QString title;
+    QString text;
+};
+
+// The modal questions and effects of the desktop that the windows use.
+// The program uses QtPlatform; tests install a scripted stand-in that records
+// every box and answers as the test decided, so no test ever blocks on a dialog.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual Answer message(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                           Buttons buttons) = 0;
+    // The input box: the typed text, or nothing when the user cancelled.
+    virtual std::optional<QString> inputText(QWidget* parent, const QString& title,
+                                             const QString& prompt, const QString& initial) = 0;
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& directory,
+                                 const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& directory,
+                                 const QString& filter) = 0;
+    // The printer set-up dialog; false when the user cancelled.
+    virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
+    virtual void beep() = 0;
+    // Ends the program at once (after a fatal error).
+    virtual void endProgram(int exitCode) = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon toQt(Icon icon) {
+    switch (icon) {
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::Warning: return QMessageBox::Warning;
+        case Icon::Critical: return QMessageBox::Critical;
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok: return QMessageBox::Ok;
+        case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+Answer QtPlatform::message(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                           Buttons buttons) {
+    QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
+    switch (box.exec()) {
+        case QMessageBox::Ok: return Answer::Ok;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtPlatform::inputText(QWidget* parent, const QString& title,
+                                             const QString& prompt, const QString& initial) {
+    bool ok = false;
+    QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QString& directory,
+                                 const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, directory, filter);
+}
+
+QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QString& directory,
+                                 const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, directory, filter);
+}
+
+bool QtPlatform::printerSetup(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+void QtPlatform::endProgram(int exitCode) { std::exit(exitCode); }
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+namespace ui {
+
+// The real desktop: Qt's message boxes, input box, file and printer dialogs.
+class QtPlatform final : public Platform {
+public:
+    Answer message(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                   Buttons buttons) override;
+    std::optional<QString> inputText(QWidget* parent, const QString& title, const QString& prompt,
+                                     const QString& initial) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& directory,
+                         const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& directory,
+                         const QString& filter) override;
+    bool printerSetup(QWidget* parent, QPrinter& printer) override;
+    void beep() override;
+    void endProgram(int exitCode) override;
+};
+
+}  // namespace ui

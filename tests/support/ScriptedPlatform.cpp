@@ -1,0 +1,48 @@
+#include "ScriptedPlatform.h"
+
+ui::Answer ScriptedPlatform::message(QWidget*, ui::Icon icon, const QString& title,
+                                     const QString& text, ui::Buttons buttons) {
+    messages.push_back({icon, title, text});
+    if (!answers.empty()) {
+        ui::Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return buttons == ui::Buttons::Ok || buttons == ui::Buttons::OkCancel ? ui::Answer::Ok
+                                                                          : ui::Answer::Yes;
+}
+
+std::optional<QString> ScriptedPlatform::inputText(QWidget*, const QString& title,
+                                                   const QString& prompt, const QString&) {
+    messages.push_back({ui::Icon::None, title, prompt});
+    if (inputs.empty()) return std::nullopt;
+    const QString answer = inputs.front();
+    inputs.pop_front();
+    if (answer.isNull()) return std::nullopt;
+    return answer;
+}
+
+QString ScriptedPlatform::openFileName(QWidget*, const QString&, const QString&, const QString&) {
+    if (fileNames.empty()) return {};
+    QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+QString ScriptedPlatform::saveFileName(QWidget* parent, const QString& title,
+                                       const QString& directory, const QString& filter) {
+    return openFileName(parent, title, directory, filter);
+}
+
+bool ScriptedPlatform::printerSetup(QWidget*, QPrinter&) {
+    if (printerAnswers.empty()) return false;
+    bool answer = printerAnswers.front();
+    printerAnswers.pop_front();
+    return answer;
+}
+
+QStringList ScriptedPlatform::titles() const {
+    QStringList list;
+    for (const auto& m : messages) list << m.title;
+    return list;
+}

@@ -1,0 +1,12 @@
+// The one main of every test program: a QApplication on the offscreen platform,
+// so that ctest, an IDE and a manual run behave alike without any display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
