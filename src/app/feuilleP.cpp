@@ -1,5 +1,324 @@
 #include "app/feuilleP.h"
 
-feuilleP::feuilleP(ui::Platform& platform, QWidget* parent) : QWidget(parent), platform_(platform) {
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/MainBackground.h"
+#include "app/Presentation.h"
+#include "app/ScreenFit.h"
+#include "pendulum/PendulumView.h"
+#include "pendulum/Picparam.h"
+#include "pendulum/Planet.h"
+#include "ui/ClickableLabel.h"
+
+namespace {
+
+const QString kStartInfo = QStringLiteral(
+    "Vous pouvez modifier les paramètres,\r\nouvrir une configuration ou un exercice");
+
+template <typename W>
+W* place(W* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QToolButton* commandButton(QWidget* parent, const char* name, int left, int width,
+                           const QString& caption, const QString& tooltip, const char* picture) {
+    auto* button = place(new QToolButton(parent), name, left, 0, width, 41);
+    button->setText(caption);
+    button->setToolTip(tooltip);
+    button->setIcon(QIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(picture))));
+    button->setIconSize(QSize(20, 20));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(false);
+    return button;
+}
+
+}  // namespace
+
+feuilleP::feuilleP(ui::Platform& platform, QWidget* parent)
+    : feuilleP(platform, Options{}, parent) {}
+
+feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
+    : QWidget(parent),
+      platform_(platform),
+      options_(std::move(options)),
+      random_(std::random_device{}()) {
+    setObjectName(QStringLiteral("feuilleP"));
     setWindowTitle(QStringLiteral("Tavorin"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/tavorin.png")));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    resize(792, 539);
+    setMouseTracking(true);
+
+    buildLayout();
+    connectParameters();
+    installStatusTexts();
+
+    // Timer1 runs for the whole life of the program, also while a modal window is open.
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer1.setInterval(pendulum::kTimerIntervalMs);
+    connect(&Timer1, &QTimer::timeout, this, &feuilleP::Timer1_Timer);
+
+    startUp();
+    Timer1.start();
+}
+
+feuilleP::~feuilleP() = default;
+
+void feuilleP::buildLayout() {
+    buildCommandRow();
+
+    Picture1 = new PendulumView(this);
+    Picture1->move(8, 56);
+
+    Frame4 = place(new QFrame(this), "Frame4", 8, 56, 406, 194);
+    Frame4->hide();
+
+    picparam = new Picparam(this);
+    picparam->setGeometry(576, 56, 209, 193);
+    Image3 = place(new ClickableLabel(QStringLiteral("Paramètres"), this), "Image3", 688, 56, 97, 19);
+    Image3->setToolTip(QStringLiteral("Modifier les paramètres"));
+    Image3->setAccessibleName(Image3->toolTip());
+    Image3->setAlignment(Qt::AlignCenter);
+    Image3->setCursor(Qt::PointingHandCursor);
+    Image3->setStyleSheet(QStringLiteral(
+        "background-color: rgb(0,0,128); color: white; border: 1px solid rgb(192,192,192);"
+        "border-bottom: none; border-top-left-radius: 5px; border-top-right-radius: 5px;"));
+    Image3->lower();
+
+    buildStopwatch();
+
+    Image2 = place(new QLabel(this), "Image2", 472, 260, 32, 32);
+    Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/info.png")));
+    info = place(new QLabel(this), "info", 520, 260, 233, 33);
+    info->setWordWrap(true);
+    info->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    buildTextArea();
+
+    Labelangle = place(new QLabel(QStringLiteral("0°"), this), "Labelangle", 280, 520, 57, 17);
+    Labelangle->setAutoFillBackground(true);
+    Labelangle->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    Labelangle->setAlignment(Qt::AlignCenter);
+    Command3 = place(new QPushButton(QStringLiteral("Définir"), this), "Command3", 344, 520, 65, 17);
+    connect(Command3, &QPushButton::clicked, this, &feuilleP::Command3_Click);
+}
+
+void feuilleP::buildCommandRow() {
+    Command2 = commandButton(this, "Command2", 0, 89, QStringLiteral("&Ouvrir"),
+                             QStringLiteral("Retrouver une configuration"), "open");
+    Command11 = commandButton(this, "Command11", 88, 89, QStringLiteral("&Enregistrer"),
+                              QStringLiteral("Enregistrer les paramètres"), "save");
+    Command4 = commandButton(this, "Command4", 176, 89, QStringLiteral("Co&pier"),
+                             QStringLiteral("Placer l'image dans le presse-papiers"), "copy");
+    Command10 = commandButton(this, "Command10", 264, 89, QStringLiteral("&Imprimer"),
+                              QStringLiteral("Imprimer l'image"), "print");
+    Check1 = commandButton(this, "Check1", 352, 89, QStringLiteral("&Tableau"),
+                           QStringLiteral("Afficher / cacher le tableau"), "table");
+    Check1->setCheckable(true);
+    Command8 = commandButton(this, "Command8", 440, 89, QStringLiteral("&Calculatrice"),
+                             QStringLiteral("Machine à calculer"), "calculator");
+    Command9 = commandButton(this, "Command9", 528, 89, QStringLiteral("&Voir le cours"),
+                             QStringLiteral("Aide théorique"), "course");
+    Command7 = commandButton(this, "Command7", 616, 89, QStringLiteral("&Aide"),
+                             QStringLiteral("Aide pour utiliser cette application"), "help");
+    Command1 = commandButton(this, "Command1", 704, 97, QStringLiteral("&Fermer"),
+                             QStringLiteral("Quitter cette application"), "close");
+
+    connect(Check1, &QToolButton::toggled, this, [this](bool on) { Frame4->setVisible(on); });
+    connect(Command1, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void feuilleP::buildStopwatch() {
+    labelchro = place(new QLabel(stopwatch::resetText(), this), "labelchro", 440, 96, 105, 17);
+    labelchro->setAlignment(Qt::AlignCenter);
+    labelchro->setAutoFillBackground(true);
+    labelchro->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    labelchro->setAccessibleName(QStringLiteral("Chronomètre"));
+
+    RAZ = place(new QPushButton(QStringLiteral("Remise à zéro"), this), "RAZ", 448, 120, 89, 15);
+    RAZ->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    marret = place(new QPushButton(this), "marret", 464, 140, 57, 15);
+    showMarret();
+    Commandstop = place(new QPushButton(QStringLiteral("Arrêter le tavorin"), this), "Commandstop",
+                        440, 192, 105, 57);
+    Commandstop->hide();
+
+    connect(RAZ, &QPushButton::clicked, this, &feuilleP::RAZ_Click);
+    connect(marret, &QPushButton::clicked, this, &feuilleP::marret_Click);
+    connect(Commandstop, &QPushButton::clicked, this, &feuilleP::Commandstop_Click);
+}
+
+void feuilleP::buildTextArea() {
+    fich = place(new QLineEdit(this), "fich", 424, 304, 361, 19);
+    fich->setReadOnly(true);
+    fich->setAccessibleName(QStringLiteral("Fichier ouvert"));
+    BTEXO = place(new QToolButton(this), "BTEXO", 424, 304, 97, 19);
+    BTEXO->setText(QStringLiteral("Exercices"));
+    BTEXO->setToolTip(QStringLiteral("Exercices"));
+    BTEXO->setAccessibleName(QStringLiteral("Exercices"));
+    BTEXO->setStyleSheet(QStringLiteral(
+        "QToolButton { background-color: rgb(0,0,128); color: white; font-weight: bold;"
+        " border: 1px solid rgb(128,128,128); border-top-left-radius: 6px;"
+        " border-top-right-radius: 6px; }"
+        "QToolButton:hover { background-color: rgb(20,100,180); }"));
+    BTEXO->raise();
+    supertext = place(new QTextEdit(this), "supertext", 424, 323, 361, 222);
+    supertext->setAcceptRichText(true);
+    supertext->setAccessibleName(QStringLiteral("Texte"));
+
+    connect(supertext, &QTextEdit::textChanged, this, [this] {
+        if (!fich->text().isEmpty()) textModified = 1;
+    });
+    connect(fich, &QLineEdit::textChanged, this, [this](const QString& text) {
+        fich->setCursorPosition(static_cast<int>(text.size()));
+        fich->setToolTip(text);
+    });
+}
+
+void feuilleP::startUp() {
+    pendulum.running = false;
+    pendulum.angularVelocity = 0;
+    pendulum.lengthCm = 150;
+    pendulum.bobX = 420;
+    pendulum.bobY = 200;
+    pendulum.pivotX = pendulum::kPivotX;
+    pendulum.pivotY = pendulum::kPivotYShortMast;
+    pendulum.gravity = 9.81f;
+
+    changeMass(2);
+    Picture1->handle()->move(184, pendulum.lengthCm + 204);
+    fitToScreen();
+    writePresentation();
+    setInfo(kStartInfo);
+    copyMessage = QStringLiteral(
+        "L'image est copiée: vous pouvez la retrouver depuis toute application Windows (coller)");
+
+    {
+        QSignalBlocker block(picparam->Combo1);
+        picparam->Combo1->clear();
+        for (const Planet& planet : planets()) picparam->Combo1->addItem(planet.listText);
+    }
+    changePlace(0);
+
+    chrono.running = false;
+    changeLength(150);
+}
+
+QString feuilleP::programFolder() const {
+    return options_.dataDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
+                                             : options_.dataDirectory;
+}
+
+QImage feuilleP::loadPhotograph(const QString& fileName) {
+    const QString path = QDir::toNativeSeparators(QDir(programFolder()).filePath(fileName));
+    QImage photograph;
+    if (photograph.load(path)) return photograph;
+    platform_.message(this, ui::Icon::Critical, QStringLiteral("Erreur fatale"),
+                      QStringLiteral("Le fichier ") + path +
+                          QStringLiteral(" doit se trouver dans le même répertoire que "
+                                         "l'application.\r\nCe n'est pas le cas actuellement: "
+                                         "sortie de l'application."),
+                      ui::Buttons::Ok);
+    platform_.endProgram(EXIT_FAILURE);
+    return {};
+}
+
+void feuilleP::writePresentation() {
+    supertext->setReadOnly(true);
+    supertext->hide();
+    {
+        // Filling the area is not a change made by the user.
+        QSignalBlocker block(supertext);
+        fillPresentation(*supertext->document());
+    }
+    QTextCursor cursor(supertext->document());
+    cursor.setPosition(0);
+    supertext->setTextCursor(cursor);
+    supertext->show();
+}
+
+void feuilleP::setInfo(const QString& text) {
+    info_ = text;
+    QString shown = text;
+    info->setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+QString feuilleP::infoText() const { return info_; }
+
+void feuilleP::fitToScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr || fitting_) return;
+    const std::optional<QRect> frame = fittedFrame(screen->geometry());
+    if (!frame) return;
+    fitting_ = true;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    // The frame is 800 x 600; the client area is what the window decorations leave.
+    const QSize decorations = frameGeometry().size() - geometry().size();
+    const QSize client = frame->size() - decorations;
+    if (size() != client) resize(client);
+    if (frameGeometry().topLeft() != frame->topLeft()) move(frame->topLeft());
+    fitting_ = false;
+}
+
+void feuilleP::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Deferred: a resize from inside a resize event is not reliable on every platform.
+    QTimer::singleShot(0, this, &feuilleP::fitToScreen);
+}
+
+void feuilleP::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, &feuilleP::fitToScreen);
+}
+
+void feuilleP::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintMainBackground(painter,
+                        {fich->geometry(), supertext->geometry(), Labelangle->geometry(), font()});
+}
+
+void feuilleP::closeEvent(QCloseEvent* event) {
+    if (textModified == 1 &&
+        platform_.message(this, ui::Icon::Question, QStringLiteral("Abandon des données?"),
+                          QStringLiteral("Attention: perte des modifications du texte."),
+                          ui::Buttons::OkCancel) != ui::Answer::Ok) {
+        event->ignore();
+        return;
+    }
+    if (platform_.message(this, ui::Icon::Question, QStringLiteral("Fermer"),
+                          QStringLiteral("Fermer ce simulateur ?"),
+                          ui::Buttons::OkCancel) != ui::Answer::Ok) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void feuilleP::mouseMoveEvent(QMouseEvent* event) {
+    if (childAt(event->position().toPoint()) == nullptr) {
+        const QString text = statusTextFor(this, QEvent::MouseMove);
+        if (text != infoText()) setInfo(text);
+    }
+    QWidget::mouseMoveEvent(event);
 }

@@ -1,15 +1,141 @@
 #pragma once
 
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <cstdint>
+#include <random>
 
+#include "pendulum/PendulumScene.h"
+#include "pendulum/PendulumState.h"
+#include "pendulum/Stopwatch.h"
 #include "ui/Platform.h"
 
-// The main window: owns the program-wide state and opens every other window.
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QToolButton;
+class ClickableLabel;
+class PendulumView;
+class Picparam;
+
+// The main window: shows the pendulum, the parameter panel, the stopwatch, the
+// value table, the status line and the text area; owns the program-wide state
+// and opens every other window.
 class feuilleP : public QWidget {
     Q_OBJECT
 public:
+    struct Options {
+        // Where the place photographs are looked up; empty means the program's folder.
+        QString dataDirectory;
+    };
+
     explicit feuilleP(ui::Platform& platform, QWidget* parent = nullptr);
+    feuilleP(ui::Platform& platform, Options options, QWidget* parent = nullptr);
+    ~feuilleP() override;
+
+    // Program-wide state.
+    PendulumState pendulum;
+    Stopwatch chrono;
+    double dialogAngleDeg = 0;
+    QString copyMessage;
+    int16_t textModified = 0;
+    int16_t grabX = 0;
+    int16_t grabY = 0;
+
+    // Operations other windows and the configuration loading call.
+    void tige();
+    void writePresentation();
+    void Image1_MouseUp();
+    void Commandstop_Click();
+    // The parameter changes: the single way a parameter changes. Each stops the
+    // pendulum; each refuses (returns false, changing nothing) a value out of range.
+    bool changePlace(int index);
+    bool changeMass(int position);
+    bool changeLength(int lengthCm);
+    void changeMast(bool tallMast);
+    int placeIndex() const;
+    int massPosition() const;
+    bool tallMast() const;
+
+    // One tick of Timer1: the stopwatch, then the pendulum.
+    void Timer1_Timer();
+    void marret_Click();
+    void RAZ_Click();
+    void Command3_Click();
+
+    // The drag of the sphere, in the handle's own pixel coordinates.
+    void Image1_MouseDown(QPointF position, Qt::MouseButton button);
+    void Image1_MouseMove(QPointF position, Qt::MouseButtons buttons);
+
+    void setInfo(const QString& text);
+    QString infoText() const;
+    const PendulumScene& scene() const { return scene_; }
+    QTimer& timer() { return Timer1; }
+    QString programFolder() const;
+
+    // Controls, under their designer names.
+    QToolButton* Command2 = nullptr;
+    QToolButton* Command11 = nullptr;
+    QToolButton* Command4 = nullptr;
+    QToolButton* Command10 = nullptr;
+    QToolButton* Check1 = nullptr;
+    QToolButton* Command8 = nullptr;
+    QToolButton* Command9 = nullptr;
+    QToolButton* Command7 = nullptr;
+    QToolButton* Command1 = nullptr;
+    PendulumView* Picture1 = nullptr;
+    QWidget* Frame4 = nullptr;
+    Picparam* picparam = nullptr;
+    ClickableLabel* Image3 = nullptr;
+    QLabel* labelchro = nullptr;
+    QPushButton* RAZ = nullptr;
+    QPushButton* marret = nullptr;
+    QPushButton* Commandstop = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* info = nullptr;
+    QToolButton* BTEXO = nullptr;
+    QLineEdit* fich = nullptr;
+    QTextEdit* supertext = nullptr;
+    QLabel* Labelangle = nullptr;
+    QPushButton* Command3 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildLayout();
+    void buildCommandRow();
+    void buildStopwatch();
+    void buildTextArea();
+    void connectParameters();
+    void installStatusTexts();
+    QString statusTextFor(QObject* watched, QEvent::Type type) const;
+    void startUp();
+    void fitToScreen();
+    void showMarret();
+    void placeHandleOnSphere();
+    void rebuildBackground();
+    QImage loadPhotograph(const QString& fileName);
+    void loadMassPictures(int position);
+
     ui::Platform& platform_;
+    Options options_;
+    PendulumScene scene_;
+    QImage sphere_;
+    QImage shadow_;
+    std::mt19937 random_;
+    QTimer Timer1;
+    QString info_;
+    bool fitting_ = false;
+    QHash<QObject*, QString> hoverTexts_;
 };

@@ -1,0 +1,85 @@
+#include "app/MainBackground.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+const QColor kDarkBlue(0, 0, 128);
+const QColor kLightGrey(192, 192, 192);
+const QColor kDarkGrey(128, 128, 128);
+const QColor kCaptionBlue(0, 0, 200);
+const QColor kFaceBlue(20, 100, 180);
+const QColor kPaleYellow(255, 255, 230);
+
+const QPoint kFaceCentre(492, 112);
+constexpr double kAspect = 0.8;
+
+int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void gradient(QPainter& p) {
+    for (int y = 0; y <= 600; ++y) {
+        const int rg = nearest(255 - 55.0 * y / 600);
+        const int b = nearest(255 - 75.0 * y / 600);
+        p.setPen(QPen(QColor(rg, rg, b), 0));
+        p.drawLine(0, y, 800, y);
+    }
+}
+
+void ellipseOutline(QPainter& p, QPoint centre, int radius, const QColor& colour) {
+    p.setPen(QPen(colour, 0));
+    p.drawEllipse(QPointF(centre), radius, radius * kAspect);
+}
+
+void stopwatchFace(QPainter& p) {
+    p.setBrush(Qt::NoBrush);
+    ellipseOutline(p, kFaceCentre + QPoint(1, 1), 70, kDarkGrey);
+    ellipseOutline(p, kFaceCentre - QPoint(1, 1), 70, Qt::white);
+    ellipseOutline(p, kFaceCentre, 70, kLightGrey);
+    p.setBrush(kFaceBlue);
+    ellipseOutline(p, kFaceCentre, 68, kLightGrey);
+    p.setBrush(Qt::NoBrush);
+}
+
+void chronoCaption(QPainter& p, QFont font) {
+    font.setPointSize(10);
+    font.setItalic(true);
+    p.setFont(font);
+    const QString caption = QStringLiteral("Chronomètre");
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(caption);
+    const int h = metrics.height();
+    const int left = kFaceCentre.x() - w / 2;
+    const int top = kFaceCentre.y() - 2 * h - 5;
+    p.setPen(kDarkBlue);
+    p.drawText(QRect(left + 1, top + 1, w + 2, h), Qt::AlignLeft | Qt::AlignTop, caption);
+    p.setPen(kPaleYellow);
+    p.drawText(QRect(left, top, w + 2, h), Qt::AlignLeft | Qt::AlignTop, caption);
+}
+
+void angleCaption(QPainter& p, QFont font, const QRect& label) {
+    font.setPointSize(10);
+    font.setItalic(false);
+    p.setFont(font);
+    const QString caption = QStringLiteral("Angle entre la tige du tavorin et la verticale : ");
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(caption);
+    const QRect place(label.left() - w, label.top(), w, metrics.height());
+    p.setPen(kLightGrey);
+    p.drawText(place.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, caption);
+    p.setPen(kCaptionBlue);
+    p.drawText(place, Qt::AlignLeft | Qt::AlignTop, caption);
+}
+
+}  // namespace
+
+void paintMainBackground(QPainter& p, const MainBackgroundGeometry& g) {
+    gradient(p);
+    p.fillRect(QRect(QPoint(g.textArea.left() + 3, g.fileBox.top() + 3),
+                     QPoint(g.textArea.right() + 3, g.textArea.bottom() + 3)),
+               kDarkGrey);
+    stopwatchFace(p);
+    chronoCaption(p, g.font);
+    angleCaption(p, g.font, g.angleLabel);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QTextDocument;
+
+// Fills the document with the program's presentation text: a centred title and
+// an introduction whose key words stand out in blue.
+void fillPresentation(QTextDocument& document);

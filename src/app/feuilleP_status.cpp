@@ -1,0 +1,84 @@
+// The status line: what the pointer is over, explained in the main window's `info`.
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "app/feuilleP.h"
+#include "pendulum/PendulumView.h"
+#include "pendulum/Picparam.h"
+#include "ui/ClickableLabel.h"
+#include "ui/UpDown.h"
+
+namespace {
+
+const QString kBackgroundText = QStringLiteral(
+    "Vous pouvez modifier les paramètres,\r\nouvrir une configuration ou un exercice");
+const QString kMassText = QStringLiteral("Modifier la masse du tavorin");
+const QString kLengthLabelText =
+    QStringLiteral("Utiliser le curseur pour modifier la longueur du tavorin");
+const QString kLengthBarText =
+    QStringLiteral("Utiliser ce curseur pour modifier la longueur du tavorin");
+
+}  // namespace
+
+void feuilleP::installStatusTexts() {
+    hoverTexts_ = {
+        {Command2, QStringLiteral("Retrouver une situation enregistrée")},
+        {Command11, QStringLiteral("Enregistrer les paramètres actuels")},
+        {Command4, QStringLiteral("Placer l'image ou le tableaudans le presse-papiers puis coller "
+                                  "depuis Word, Paint...")},
+        {Command10, QStringLiteral("Configurer l'imprimante et imprimer l'image")},
+        {Check1, QStringLiteral("Pour afficher ou cacher le tableau de valeurs")},
+        {Command8, QStringLiteral("Activer la machine à calculer")},
+        {Command9, QStringLiteral("Accéder directement à une partie du cours du manuel")},
+        {Command7, QStringLiteral("Si vous rencontrez une difficulté avec cette application")},
+        {Command1, QStringLiteral("Pour retrouver le module principal et quitter cette application")},
+        {BTEXO, QStringLiteral("Ouvrir un énoncé d'exercice, enregistrer le texte, obtenir la "
+                               "correction, imprimer ou fermer.")},
+        {Image3, QStringLiteral("Modifier la masse, la planète, la longueur du tavorin")},
+        {Commandstop, QStringLiteral("Pour replacer le tavorin dans sa position d'équilibre")},
+        {marret, QStringLiteral("Pour activer ou arrêter le chronomètre")},
+        {RAZ, QStringLiteral("Initialiser le chronomètre")},
+        {picparam->Label5, kMassText},
+        {picparam->Labmasse, kMassText},
+        {picparam->UpDown1, kMassText},
+        {picparam->Label7, kLengthLabelText},
+        {picparam->Labelong, kLengthLabelText},
+    };
+    for (QObject* control : hoverTexts_.keys()) control->installEventFilter(this);
+    for (QObject* control : {static_cast<QObject*>(picparam->Combo1),
+                             static_cast<QObject*>(picparam->updown2),
+                             static_cast<QObject*>(Picture1),
+                             static_cast<QObject*>(Picture1->handle())})
+        control->installEventFilter(this);
+    connect(picparam->Labelong, &ClickableLabel::clicked, this, [this] { setInfo(kLengthLabelText); });
+    connect(picparam->updown2, &QScrollBar::sliderMoved, this, [this] { setInfo(kLengthBarText); });
+}
+
+QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
+    if (type == QEvent::FocusIn) {
+        if (watched == picparam->Combo1) return QStringLiteral("Modifier la planète");
+        if (watched == picparam->updown2) return kLengthBarText;
+        return {};
+    }
+    if (type != QEvent::Enter && type != QEvent::MouseMove) return {};
+    if (watched == this) return kBackgroundText;
+    if (watched == Picture1 || watched == Picture1->handle())
+        return pendulum.running
+                   ? QStringLiteral("Il faut arrêter le tavorin pour modifier l'amplitude")
+                   : QStringLiteral("Utiliser la souris sur la figure pour écarter le tavorin de "
+                                    "sa position d'équilibre");
+    if (type != QEvent::Enter) return {};
+    // After a copy, the confirmation stays while the pointer is over "Copier".
+    if (watched == Command4 && infoText() == copyMessage) return {};
+    return hoverTexts_.value(watched);
+}
+
+bool feuilleP::eventFilter(QObject* watched, QEvent* event) {
+    const QString text = statusTextFor(watched, event->type());
+    if (!text.isEmpty() && text != infoText()) setInfo(text);
+    return QWidget::eventFilter(watched, event);
+}

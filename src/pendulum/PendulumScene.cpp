@@ -1,0 +1,102 @@
+#include "pendulum/PendulumScene.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kLightGrey(192, 192, 192);
+const QColor kDarkGrey(128, 128, 128);
+const QColor kFootGrey(80, 80, 80);
+const QColor kShadowGrey(90, 90, 90);
+
+constexpr int kMastFootTop = 410;
+constexpr int kShadowTop = 404;
+
+void drawLine(QPainter& p, const QColor& colour, QPointF from, QPointF to) {
+    p.setPen(QPen(colour, 0));
+    p.drawLine(from, to);
+}
+
+}  // namespace
+
+PendulumScene::PendulumScene()
+    : background_(kWidth, kHeight, QImage::Format_RGB32),
+      picture_(kWidth, kHeight, QImage::Format_RGB32) {
+    background_.fill(scene::kSurfaceColour);
+    picture_ = background_;
+}
+
+void PendulumScene::rebuildBackground(const QImage& photograph, int pivotY) {
+    background_.fill(scene::kSurfaceColour);
+    QPainter p(&background_);
+    if (!photograph.isNull()) p.drawImage(0, 0, photograph);
+
+    // Mast foot: a checkered block of dots.
+    for (int x = 198; x <= 202; ++x) {
+        const int k = x % 2;
+        for (int y = kMastFootTop; y <= kGroundY; y += 2) background_.setPixelColor(x, y + k, kFootGrey);
+    }
+
+    // Mast: five vertical lines shaded as a cylinder.
+    const QColor mastShades[] = {kBlack, kWhite, kLightGrey, kDarkGrey, kBlack};
+    for (int i = 0; i < 5; ++i) {
+        const int x = 198 + i;
+        drawLine(p, mastShades[i], QPointF(x, pivotY - 4), QPointF(x, kMastFootTop));
+    }
+
+    // Hinge: four rings, outermost first.
+    const std::pair<int, QColor> rings[] = {{5, kBlack}, {4, kWhite}, {3, kLightGrey}, {2, kBlack}};
+    p.setBrush(Qt::NoBrush);
+    for (const auto& [radius, colour] : rings) {
+        p.setPen(QPen(colour, 0));
+        p.drawEllipse(QPoint(pendulum::kPivotX, pivotY), radius, radius);
+    }
+    p.end();
+    picture_ = background_;
+}
+
+void PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
+                                 const QImage& shadow) {
+    picture_ = background_;
+    QPainter p(&picture_);
+
+    // Unit vector at right angles to the rod, to draw it as five shaded lines.
+    const double m = -std::tan(s.angle);
+    const double u = 1 / std::sqrt(m * m + 1);
+    const float px = static_cast<float>(u);
+    const float py = static_cast<float>(u * m);
+    const std::pair<float, QColor> strands[] = {
+        {0.0f, kLightGrey}, {0.5f, kDarkGrey}, {-0.5f, kWhite}, {1.0f, kBlack}, {-1.0f, kBlack}};
+    for (const auto& [shift, colour] : strands) {
+        drawLine(p, colour, QPointF(s.pivotX + shift * px, s.pivotY + shift * py),
+                 QPointF(s.bobX + shift * px, s.bobY + shift * py));
+    }
+
+    drawLine(p, kShadowGrey, QPointF(s.pivotX, kGroundY), QPointF(s.bobX, kGroundY));
+    const int half = kSpriteSize / 2;
+    p.drawImage(s.bobX - half, kShadowTop, shadow);
+    p.drawImage(s.bobX - half, s.bobY - half, sphere);
+}
+
+namespace scene {
+
+QImage keyedSprite(const QImage& sprite) {
+    QImage keyed = sprite.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = kSpriteKey.rgb();
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if ((line[x] & 0x00ffffff) == (key & 0x00ffffff)) line[x] = 0;
+    }
+    return keyed;
+}
+
+QString angleLabelText(double angle, const QLocale& locale) {
+    return locale.toString(std::fabs(angle * pendulum::kDegreesPerRadian), 'f', 1) +
+           QStringLiteral("°");
+}
+
+}  // namespace scene

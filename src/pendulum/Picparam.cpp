@@ -1,0 +1,70 @@
+#include "pendulum/Picparam.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "ui/ClickableLabel.h"
+#include "ui/UpDown.h"
+
+namespace {
+
+template <typename W>
+W* place(W* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QLabel* whiteBox(QLabel* label) {
+    label->setAutoFillBackground(true);
+    label->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+Picparam::Picparam(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Picparam"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setFrameShape(QFrame::Box);
+
+    Label8 = place(new ClickableLabel(QStringLiteral(" Paramètres"), this), "Label8", 0, 0, 217, 17);
+    Label8->setStyleSheet(QStringLiteral("background-color: rgb(0,0,128); color: white;"));
+    Label8->setCursor(Qt::PointingHandCursor);
+    Label8->setToolTip(QStringLiteral("Cacher les paramètres"));
+
+    Label1 = place(new QLabel(QStringLiteral("Lieu :"), this), "Label1", 8, 28, 33, 17);
+    Combo1 = place(new QComboBox(this), "Combo1", 48, 24, 145, 21);
+    Combo1->setEditable(false);
+    Combo1->setAccessibleName(QStringLiteral("Lieu"));
+
+    Label5 = place(new QLabel(QStringLiteral("Masse du tavorin :"), this), "Label5", 8, 58, 105, 17);
+    Labmasse = whiteBox(place(new QLabel(this), "Labmasse", 112, 56, 65, 17));
+    UpDown1 = place(new UpDown(this), "UpDown1", 176, 56, 16, 17);
+    UpDown1->setRange(1, 5);
+    UpDown1->setAccessibleName(QStringLiteral("Masse du tavorin"));
+
+    Label2 = place(new QLabel(QStringLiteral("Hauteur du mât :"), this), "Label2", 8, 80, 89, 17);
+    Option1 = place(new QRadioButton(QStringLiteral("2 m"), this), "Option1", 104, 80, 65, 17);
+    Option2 = place(new QRadioButton(QStringLiteral("4 m"), this), "Option2", 104, 96, 65, 17);
+    Option1->setChecked(true);
+
+    Label7 = place(new QLabel(QStringLiteral("Longueur du tavorin, mesurée entre l'axe de rotation "
+                                             "et le centre de la sphère :"),
+                              this),
+                   "Label7", 8, 120, 185, 41);
+    Label7->setWordWrap(true);
+    Labelong = place(new ClickableLabel(this), "Labelong", 8, 164, 57, 17);
+    whiteBox(Labelong);
+    updown2 = place(new QScrollBar(Qt::Horizontal, this), "updown2", 72, 164, 121, 17);
+    updown2->setRange(20, 180);
+    updown2->setSingleStep(1);
+    updown2->setPageStep(10);
+    updown2->setValue(150);
+    updown2->setAccessibleName(QStringLiteral("Longueur du tavorin"));
+}

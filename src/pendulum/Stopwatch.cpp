@@ -1,0 +1,28 @@
+#include "pendulum/Stopwatch.h"
+
+#include <cmath>
+
+namespace stopwatch {
+
+bool tick(Stopwatch& watch, int intervalMs) {
+    if (!watch.running) return false;
+    watch.elapsedMs += intervalMs;
+    return true;
+}
+
+void reset(Stopwatch& watch) { watch.elapsedMs = 0; }
+
+QString displayText(const Stopwatch& watch, const QLocale& locale) {
+    const double t = watch.elapsedMs / 1000.0;
+    const auto h = static_cast<int16_t>(std::floor(t / 3600));
+    const auto m = static_cast<int16_t>(std::floor(t / 60) - 60 * h);
+    const double s = t - 60.0 * m - 3600.0 * h;
+    // Seconds with two digits before and two after the locale's separator.
+    QString seconds = locale.toString(s, 'f', 2);
+    const int separator = seconds.indexOf(locale.decimalPoint());
+    if (separator == 1) seconds.prepend(locale.zeroDigit());
+    return QString::number(h) + QStringLiteral(" h ") + QStringLiteral("%1").arg(m, 2, 10, QChar('0')) +
+           QStringLiteral(" min ") + seconds + QStringLiteral(" s");
+}
+
+}  // namespace stopwatch

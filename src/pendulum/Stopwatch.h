@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+// The stopwatch counts timer ticks, not the wall clock, so it measures the same
+// simulated time as the pendulum.
+struct Stopwatch {
+    int32_t elapsedMs = 0;
+    bool running = false;
+};
+
+namespace stopwatch {
+
+// Adds one timer interval when running; returns whether the display changed.
+bool tick(Stopwatch& watch, int intervalMs);
+void reset(Stopwatch& watch);
+// "0 h 00 min 03,00 s" style display of a running or stopped count.
+QString displayText(const Stopwatch& watch, const QLocale& locale = QLocale());
+// The display right after a reset.
+inline QString resetText() { return QStringLiteral("0"); }
+
+}  // namespace stopwatch
