@@ -1,0 +1,306 @@
+#include "table/CellNumber.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// ---------------------------------------------------------------- reading
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Decimal order of magnitude of a mantissa written with digits and an optional
+// full stop (the position of its first non-zero digit), or nothing when it is zero.
+std::optional<long> mantissaOrder(const std::string& mantissa) {
+    const auto point = mantissa.find('.');
+    const long integerDigits = long(point == std::string::npos ? mantissa.size() : point);
+    long position = integerDigits - 1;
+    for (char c : mantissa) {
+        if (c == '.')
+            continue;
+        if (c != '0')
+            return position;
+        --position;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<float> parseCellNumber(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+
+    std::string number;  // the same number in the C library's syntax
+    qsizetype i = begin;
+    const bool negative = i < end && text[i] == u'-';
+    if (negative) {
+        number += '-';
+        ++i;
+    }
+    std::string mantissa;
+    int digits = 0;
+    bool comma = false;
+    for (; i < end; ++i) {
+        const QChar c = text[i];
+        if (isDigit(c)) {
+            mantissa += char(c.unicode());
+            ++digits;
+        } else if (c == u',' && !comma) {
+            mantissa += '.';
+            comma = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    number += mantissa;
+
+    long exponent = 0;  // saturated: only its sign and rough size matter below
+    if (i < end && (text[i] == u'E' || text[i] == u'e')) {
+        number += 'e';
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == u'+' || text[i] == u'-')) {
+            negativeExponent = text[i] == u'-';
+            number += char(text[i].unicode());
+            ++i;
+        }
+        int exponentDigits = 0;
+        for (; i < end && isDigit(text[i]); ++i) {
+            number += char(text[i].unicode());
+            exponent = std::min(exponent * 10 + text[i].digitValue(), 1'000'000L);
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            return std::nullopt;
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (i != end)
+        return std::nullopt;
+
+    float value = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc() && ptr == number.data() + number.size())
+        return value;
+    if (ec != std::errc::result_out_of_range)
+        return std::nullopt;
+    // Out of range: too large gives no number, too small reads as zero.
+    const auto order = mantissaOrder(mantissa);
+    if (order && *order + exponent >= 0)
+        return std::nullopt;
+    return negative ? -0.0f : 0.0f;
+}
+
+// ---------------------------------------------------------------- writing
+
+namespace {
+
+// A decimal number d1,d2d3... x 10^exponent; no leading or trailing zero digit,
+// and no digits at all for zero.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+
+    bool isZero() const { return digits.empty(); }
+    // The digit of the power 10^power (0 outside the written digits).
+    char digitAt(int power) const {
+        const int index = exponent - power;
+        return index >= 0 && index < int(digits.size()) ? digits[index] : '0';
+    }
+};
+
+void stripTrailingZeros(Decimal& d) {
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+}
+
+// The value with `significant` significant digits, correctly rounded from its
+// binary value: the digits its type really carries, before any pattern rounds them.
+template <typename T>
+Decimal toDecimal(T value, int significant) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific, significant - 1);
+    const std::string text(buffer.data(), result.ptr);  // like -1.2345e+03
+    Decimal d;
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] != '.')
+            d.digits += text[i];
+    }
+    std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + text.size(),
+                    d.exponent);
+    stripTrailingZeros(d);
+    return d;
+}
+
+// Keeps the first `kept` digits, rounding halves away from zero.
+void keepDigits(Decimal& d, int kept) {
+    if (kept >= int(d.digits.size()))
+        return;
+    if (kept < 0) {
+        d.digits.clear();
+        return;
+    }
+    const bool up = d.digits[kept] >= '5';
+    d.digits.resize(kept);
+    if (up) {
+        int i = kept - 1;
+        while (i >= 0 && d.digits[i] == '9')
+            d.digits[i--] = '0';
+        if (i >= 0) {
+            ++d.digits[i];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.exponent;
+        }
+    }
+    stripTrailingZeros(d);
+}
+
+void roundToPower(Decimal& d, int lowestPower) {
+    keepDigits(d, d.exponent - lowestPower + 1);
+}
+
+struct Pattern {
+    enum class Kind { Free, Fixed, Scientific };
+    Kind kind = Kind::Free;
+    int integerDigits = 1;     // fixed form: at least this many before the comma
+    int requiredDecimals = 0;  // always written
+    int optionalDecimals = 0;  // written unless trailing zeros
+    int exponentDigits = 2;
+    bool exponentSignAlways = true;
+};
+
+constexpr int kMaxDecimals = 30;
+constexpr int kMaxIntegerDigits = 30;
+constexpr int kMaxExponentDigits = 4;
+
+void countDecimals(const QString& part, Pattern& p) {
+    const auto point = part.indexOf(u'.');
+    if (point < 0)
+        return;
+    const QString decimals = part.mid(point + 1);
+    p.requiredDecimals = std::min<int>(decimals.count(u'0'), kMaxDecimals);
+    p.optionalDecimals = std::min<int>(decimals.count(u'#'), kMaxDecimals - p.requiredDecimals);
+}
+
+Pattern readPattern(const QString& text) {
+    Pattern p;
+    if (!text.contains(u'0') && !text.contains(u'#'))
+        return p;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const QChar c = text[i];
+        const QChar sign = text[i + 1];
+        if ((c == u'E' || c == u'e') && (sign == u'+' || sign == u'-')) {
+            p.kind = Pattern::Kind::Scientific;
+            countDecimals(text.left(i), p);
+            const QString exponent = text.mid(i + 2);
+            p.exponentDigits =
+                std::clamp<int>(exponent.count(u'0') + exponent.count(u'#'), 1, kMaxExponentDigits);
+            p.exponentSignAlways = sign == u'+';
+            return p;
+        }
+    }
+    p.kind = Pattern::Kind::Fixed;
+    const auto point = text.indexOf(u'.');
+    p.integerDigits = std::clamp<int>(text.left(point < 0 ? text.size() : point).count(u'0'), 1,
+                                      kMaxIntegerDigits);
+    countDecimals(text, p);
+    return p;
+}
+
+// Writes d without exponent: at least `integerDigits` digits before the comma,
+// the digits down to 10^-minDecimals at least, and the comma only before decimals.
+std::string writePlain(const Decimal& d, int integerDigits, int minDecimals) {
+    std::string out;
+    const int highest = std::max(d.isZero() ? 0 : d.exponent, integerDigits - 1);
+    for (int power = highest; power >= 0; --power)
+        out += d.digitAt(power);
+    const int lowestDigit = d.isZero() ? 0 : d.exponent - int(d.digits.size()) + 1;
+    const int decimals = std::max(minDecimals, -lowestDigit);
+    if (decimals > 0) {
+        out += ',';
+        for (int power = -1; power >= -decimals; --power)
+            out += d.digitAt(power);
+    }
+    return out;
+}
+
+std::string writeExponent(int exponent, int minDigits, bool signAlways) {
+    std::string out = "E";
+    if (exponent < 0)
+        out += '-';
+    else if (signAlways)
+        out += '+';
+    std::string digits = std::to_string(std::abs(exponent));
+    if (int(digits.size()) < minDigits)
+        digits.insert(0, std::size_t(minDigits) - digits.size(), '0');
+    return out + digits;
+}
+
+std::string writeScientific(const Decimal& d, int minDecimals, int exponentDigits,
+                            bool signAlways) {
+    Decimal mantissa = d;
+    mantissa.exponent = 0;
+    return writePlain(mantissa, 1, minDecimals) +
+           writeExponent(d.isZero() ? 0 : d.exponent, exponentDigits, signAlways);
+}
+
+template <typename T>
+QString format(T value, const QString& patternText, int typeDigits) {
+    if (!std::isfinite(value))
+        return QString();
+    const Pattern p = readPattern(patternText);
+    Decimal d = toDecimal(value, typeDigits);
+    std::string body;
+    switch (p.kind) {
+        case Pattern::Kind::Free:
+            if (!d.isZero() && (d.exponent < -4 || d.exponent >= typeDigits))
+                body = writeScientific(d, 0, 2, true);
+            else
+                body = writePlain(d, 1, 0);
+            break;
+        case Pattern::Kind::Fixed:
+            roundToPower(d, -(p.requiredDecimals + p.optionalDecimals));
+            body = writePlain(d, p.integerDigits, p.requiredDecimals);
+            break;
+        case Pattern::Kind::Scientific:
+            keepDigits(d, 1 + p.requiredDecimals + p.optionalDecimals);
+            body = writeScientific(d, p.requiredDecimals, p.exponentDigits, p.exponentSignAlways);
+            break;
+    }
+    if (d.negative && !d.isZero())
+        body.insert(body.begin(), '-');
+    return QString::fromLatin1(body);
+}
+
+}  // namespace
+
+QString formatCellNumber(float value, const QString& pattern) {
+    return format(value, pattern, 7);
+}
+
+QString formatCellNumber(double value, const QString& pattern) {
+    return format(value, pattern, 15);
+}

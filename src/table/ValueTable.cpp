@@ -1,0 +1,152 @@
+#include "table/ValueTable.h"
+
+#include <algorithm>
+
+#include "table/CellNumber.h"
+
+ValueTable::ValueTable(QObject* parent) : QObject(parent) {
+    cells_.resize(kInitialRowCount);
+    for (int c = 0; c < kColumnCount; ++c)
+        cells_[0][c] = defaultTitle(c);
+}
+
+QString ValueTable::defaultTitle(int column) {
+    return QStringLiteral("C%1").arg(column + 1);
+}
+
+void ValueTable::notify() {
+    if (batchDepth_ > 0)
+        batchChanged_ = true;
+    else
+        emit changed();
+}
+
+void ValueTable::setRowCount(int rows) {
+    rows = std::clamp(rows, kMinRowCount, kMaxRowCount);
+    if (rows == rowCount())
+        return;
+    cells_.resize(rows);
+    activeRow_ = std::min(activeRow_, rows - 1);
+    notify();
+}
+
+QString ValueTable::cellText(int row, int column) const {
+    return isCell(row, column) ? cells_[row][column] : QString();
+}
+
+void ValueTable::setCellText(int row, int column, const QString& text) {
+    if (!isCell(row, column) || cells_[row][column] == text)
+        return;
+    cells_[row][column] = text;
+    notify();
+}
+
+QString ValueTable::formula(int column) const {
+    return isColumn(column) ? formulas_[column] : QString();
+}
+
+void ValueTable::setFormula(int column, const QString& text) {
+    if (!isColumn(column) || formulas_[column] == text)
+        return;
+    formulas_[column] = text;
+    notify();
+}
+
+void ValueTable::setNumberFormat(const QString& pattern) {
+    if (numberFormat_ == pattern)
+        return;
+    numberFormat_ = pattern;
+    notify();
+}
+
+void ValueTable::setActiveCell(int row, int column) {
+    row = std::clamp(row, 1, rowCount() - 1);
+    column = std::clamp(column, 0, kColumnCount - 1);
+    if (row == activeRow_ && column == activeColumn_)
+        return;
+    activeRow_ = row;
+    activeColumn_ = column;
+    notify();
+}
+
+void ValueTable::moveActiveCell(int row, int column) {
+    UpdateBatch batch(*this);
+    const int oldRow = activeRow_;
+    const int oldColumn = activeColumn_;
+    setActiveCell(row, column);
+    if (activeRow_ != oldRow || activeColumn_ != oldColumn)
+        normaliseCell(oldRow, oldColumn);
+}
+
+void ValueTable::normaliseCell(int row, int column) {
+    if (row < 1 || !isCell(row, column))
+        return;
+    const QString& text = cells_[row][column];
+    if (text.isEmpty())
+        return;
+    const auto value = parseCellNumber(text);
+    setCellText(row, column, value ? formatCellNumber(*value, numberFormat_) : QString());
+}
+
+void ValueTable::reformatAll() {
+    UpdateBatch batch(*this);
+    for (int c = 0; c < kColumnCount; ++c) {
+        for (int r = 1; r < rowCount(); ++r)
+            normaliseCell(r, c);
+    }
+}
+
+void ValueTable::resetTable() {
+    UpdateBatch batch(*this);
+    setRowCount(kInitialRowCount);
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < kColumnCount; ++c)
+            setCellText(r, c, r == 0 ? defaultTitle(c) : QString());
+    }
+    for (int c = 0; c < kColumnCount; ++c)
+        setFormula(c, QString());
+    setActiveCell(1, 0);
+}
+
+void ValueTable::keyTyped(QChar key) {
+    QString text = cellText(activeRow_, activeColumn_);
+    if (key == u'.')
+        key = u',';
+    if ((key >= u'0' && key <= u'9') || key == u',' || key == u'-')
+        text += key;
+    else if (key == u'\b')
+        text.chop(1);
+    else if (key == u'e' || key == u'E')
+        text += u'E';
+    else
+        return;
+    setCellText(activeRow_, activeColumn_, text);
+}
+
+void ValueTable::keyReleased(int key) {
+    if (key == Qt::Key_Delete)
+        setCellText(activeRow_, activeColumn_, QString());
+}
+
+bool ValueTable::canInsertRowAbove() const {
+    return activeRow_ > 0 && activeRow_ < rowCount() && rowCount() < kMaxRowCount;
+}
+
+bool ValueTable::canDeleteActiveRow() const {
+    return activeRow_ != 0 && rowCount() >= 3;
+}
+
+bool ValueTable::canAppendRow() const {
+    return rowCount() < kMaxRowCount;
+}
+
+ValueTable::UpdateBatch::UpdateBatch(ValueTable& table) : table_(table) {
+    ++table_.batchDepth_;
+}
+
+ValueTable::UpdateBatch::~UpdateBatch() {
+    if (--table_.batchDepth_ == 0 && table_.batchChanged_) {
+        table_.batchChanged_ = false;
+        emit table_.changed();
+    }
+}

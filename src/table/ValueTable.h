@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <vector>
+
+// The value table: a small spreadsheet of five columns C1 to C5 whose cells hold
+// texts only (the text is the value: no numeric copy is kept). Row 0 holds the
+// column titles; rows 1 to rowCount() - 1 are data rows. It runs without any
+// window; the grid shows it and reports keys and pointer events to it.
+//
+// Limits kept by every operation: 2 <= rowCount() <= 101; the active cell is a
+// data cell (1 <= activeRow() < rowCount(), 0 <= activeColumn() < 5). Arguments
+// outside the limits are brought back inside them (row counts, the active cell)
+// or ignored (cell, formula addresses outside the table).
+//
+// Every change emits changed() once; several changes can be gathered into one
+// signal with an UpdateBatch. A view re-reads the whole table on changed().
+class ValueTable : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kColumnCount = 5;
+    static constexpr int kMinRowCount = 2;    // the title row and one data row
+    static constexpr int kMaxRowCount = 101;  // the title row and 100 data rows
+    static constexpr int kInitialRowCount = 11;
+
+    explicit ValueTable(QObject* parent = nullptr);
+
+    // The number of rows, title row included.
+    int rowCount() const { return int(cells_.size()); }
+    // Keeps the rows that remain, appends empty rows or drops rows at the end.
+    // Clamped to 2..101; the active row is moved up if its row is dropped.
+    void setRowCount(int rows);
+
+    // Row 0 addresses the titles. Texts are stored as given, without conversion;
+    // an address outside the table reads as empty and is not written.
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString& text);
+
+    // The formula the column was last computed from; empty when it has none.
+    QString formula(int column) const;
+    void setFormula(int column, const QString& text);
+
+    // The number pattern of the whole table (see formatCellNumber). Setting it
+    // does not rewrite the cells: reformatAll() does.
+    QString numberFormat() const { return numberFormat_; }
+    void setNumberFormat(const QString& pattern);
+
+    int activeRow() const { return activeRow_; }
+    int activeColumn() const { return activeColumn_; }
+    // Moves the active cell without touching any text (clamped to the data cells).
+    void setActiveCell(int row, int column);
+    // The grid's move to another cell: the cell left is normalised first.
+    void moveActiveCell(int row, int column);
+
+    // A data cell holding a number is rewritten with the number format, any other
+    // data cell is emptied. The titles are never normalised.
+    void normaliseCell(int row, int column);
+    // Normalises every data cell, column by column.
+    void reformatAll();
+    // Back to 11 rows, titles C1 to C5, empty cells and formulas, active cell
+    // (1, 0); the number format is kept.
+    void resetTable();
+
+    // Typing into the active cell (there is no in-place editor): a digit, a comma
+    // or a minus sign is appended, a full stop appends a comma, e or E appends E,
+    // Backspace removes the last character; every other character is ignored.
+    void keyTyped(QChar key);
+    // A key released on the active cell (a Qt::Key): Delete empties the cell.
+    void keyReleased(int key);
+
+    // Enablings of the table menu's row items, from the active row and row count.
+    bool canInsertRowAbove() const;   // "Insérer une ligne au dessus de la cellule active"
+    bool canDeleteActiveRow() const;  // "Supprimer la ligne de la cellule active"
+    bool canAppendRow() const;        // "Insérer une ligne à la fin du tableau"
+
+    // Gathers the changes made while it lives into one changed() signal.
+    class UpdateBatch {
+      public:
+        explicit UpdateBatch(ValueTable& table);
+        ~UpdateBatch();
+        UpdateBatch(const UpdateBatch&) = delete;
+        UpdateBatch& operator=(const UpdateBatch&) = delete;
+
+      private:
+        ValueTable& table_;
+    };
+
+    // The title a column has at start: "C" followed by its number.
+    static QString defaultTitle(int column);
+
+  signals:
+    // Anything changed: row count, a text, a formula, the format or the active cell.
+    void changed();
+
+  private:
+    using Row = std::array<QString, kColumnCount>;
+
+    static bool isColumn(int column) { return column >= 0 && column < kColumnCount; }
+    bool isCell(int row, int column) const {
+        return row >= 0 && row < rowCount() && isColumn(column);
+    }
+    void notify();
+
+    std::vector<Row> cells_;
+    std::array<QString, kColumnCount> formulas_;
+    QString numberFormat_;
+    int activeRow_ = 1;
+    int activeColumn_ = 0;
+    int batchDepth_ = 0;
+    bool batchChanged_ = false;
+};

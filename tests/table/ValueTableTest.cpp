@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QSignalSpy>
+
+#include "table/CellNumber.h"
+#include "table/ValueTable.h"
+
+namespace {
+
+void type(ValueTable& t, const char* keys) {
+    for (const char* k = keys; *k; ++k)
+        t.keyTyped(QChar::fromLatin1(*k));
+}
+
+TEST(ValueTable, StartsWithElevenRowsTitledC1ToC5) {
+    ValueTable t;
+    EXPECT_EQ(t.rowCount(), 11);
+    EXPECT_EQ(t.cellText(0, 0), "C1");
+    EXPECT_EQ(t.cellText(0, 4), "C5");
+    EXPECT_EQ(t.cellText(10, 4), "");
+    EXPECT_EQ(t.formula(2), "");
+    EXPECT_EQ(t.numberFormat(), "");
+    EXPECT_EQ(t.activeRow(), 1);
+    EXPECT_EQ(t.activeColumn(), 0);
+}
+
+TEST(ValueTable, RowCountKeepsRemainingRowsAndStaysWithinLimits) {
+    ValueTable t;
+    t.setCellText(3, 1, "3");
+    t.setCellText(5, 1, "5");
+    t.setActiveCell(5, 1);
+    t.setRowCount(4);
+    EXPECT_EQ(t.rowCount(), 4);
+    EXPECT_EQ(t.cellText(3, 1), "3");
+    EXPECT_EQ(t.activeRow(), 3);  // its row was dropped
+    t.setRowCount(11);
+    EXPECT_EQ(t.cellText(5, 1), "");  // dropped rows come back empty
+    t.setRowCount(0);
+    EXPECT_EQ(t.rowCount(), 2);
+    t.setRowCount(500);
+    EXPECT_EQ(t.rowCount(), 101);
+}
+
+TEST(ValueTable, AddressesOutsideTheTableAreIgnored) {
+    ValueTable t;
+    t.setCellText(11, 0, "1");
+    t.setCellText(1, 5, "1");
+    t.setCellText(-1, 0, "1");
+    t.setFormula(5, "C1");
+    EXPECT_EQ(t.cellText(11, 0), "");
+    EXPECT_EQ(t.cellText(1, -1), "");
+    EXPECT_EQ(t.formula(-1), "");
+    t.setActiveCell(0, 9);  // the active cell is always a data cell
+    EXPECT_EQ(t.activeRow(), 1);
+    EXPECT_EQ(t.activeColumn(), 4);
+}
+
+struct TypingCase {
+    const char* name;
+    const char* keys;
+    QString format;
+    const char* typed;  // the raw text while the cell is active
+    const char* left;   // the text once the cell is left
+};
+
+TEST(ValueTable, TypedTextIsNormalisedWhenTheCellIsLeft) {
+    const TypingCase cases[] = {
+        {"full stop becomes comma", "1.5", table::kFreeFormat, "1,5", "1,5"},
+        {"two decimals", "1.5", table::kTwoDecimals, "1,5", "1,50"},
+        {"exponent free", "2e3", table::kFreeFormat, "2E3", "2000"},
+        {"exponent scientific", "2e3", table::kScientific3, "2E3", "2,00E+03"},
+        {"two minus signs", "--3", table::kFreeFormat, "--3", ""},
+        {"rounded by the format", "1,23456", table::kTwoDecimals, "1,23456", "1,23"},
+        {"negative three decimals", "-.5", table::kThreeDecimals, "-,5", "-0,500"},
+        {"other characters ignored", "a1 x+2", table::kFreeFormat, "12", "12"},
+        {"backspace", "12\b\b\b3", table::kFreeFormat, "3", "3"},
+        {"intermediate text", "1-,E", table::kFreeFormat, "1-,E", ""},
+        {"beyond single precision", "4e38", table::kFreeFormat, "4E38", ""},
+    };
+    for (const auto& c : cases) {
+        ValueTable t;
+        t.setNumberFormat(c.format);
+        t.setActiveCell(2, 1);
+        type(t, c.keys);
+        EXPECT_EQ(t.cellText(2, 1), QString::fromLatin1(c.typed)) << c.name;
+        t.moveActiveCell(3, 1);
+        EXPECT_EQ(t.cellText(2, 1), QString::fromLatin1(c.left)) << c.name;
+    }
+}
+
+TEST(ValueTable, StayingOnTheSameCellKeepsTheRawText) {
+    ValueTable t;
+    type(t, "2e");
+    t.moveActiveCell(1, 0);
+    EXPECT_EQ(t.cellText(1, 0), "2E");
+}
+
+TEST(ValueTable, DeleteEmptiesTheActiveCellAndOtherKeysDoNothing) {
+    ValueTable t;
+    type(t, "42");
+    t.keyReleased(Qt::Key_A);
+    EXPECT_EQ(t.cellText(1, 0), "42");
+    t.keyReleased(Qt::Key_Delete);
+    EXPECT_EQ(t.cellText(1, 0), "");
+    QSignalSpy spy(&t, &ValueTable::changed);
+    t.keyTyped(u'\b');  // Backspace on an empty cell
+    EXPECT_EQ(t.cellText(1, 0), "");
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(ValueTable, TitlesAreNeverNormalised) {
+    ValueTable t;
+    t.setCellText(0, 2, "Longueur");
+    t.normaliseCell(0, 2);
+    t.reformatAll();
+    EXPECT_EQ(t.cellText(0, 2), "Longueur");
+}
+
+TEST(ValueTable, ReformatAllRewritesFromTheTexts) {
+    ValueTable t;
+    t.setCellText(1, 0, "3,14159");
+    t.setCellText(2, 2, "1E");  // typed but never left
+    t.setNumberFormat(table::kScientific3);
+    t.reformatAll();
+    EXPECT_EQ(t.cellText(1, 0), "3,14E+00");
+    EXPECT_EQ(t.cellText(2, 2), "");
+    t.setNumberFormat(table::kFreeFormat);
+    t.reformatAll();
+    EXPECT_EQ(t.cellText(1, 0), "3,14");       // the text is the value
+    t.setCellText(3, 4, "0,333333333333333");  // a calculator result
+    t.reformatAll();                           // with the same format
+    EXPECT_EQ(t.cellText(3, 4), "0,3333333");
+}
+
+TEST(ValueTable, ResetKeepsOnlyTheNumberFormat) {
+    ValueTable t;
+    t.setRowCount(50);
+    t.setCellText(0, 1, "T");
+    t.setCellText(40, 1, "1");
+    t.setFormula(1, "C1*2");
+    t.setNumberFormat(table::kTwoDecimals);
+    t.setActiveCell(40, 3);
+    t.resetTable();
+    EXPECT_EQ(t.rowCount(), 11);
+    EXPECT_EQ(t.cellText(0, 1), "C2");
+    EXPECT_EQ(t.cellText(1, 1), "");
+    EXPECT_EQ(t.formula(1), "");
+    EXPECT_EQ(t.numberFormat(), table::kTwoDecimals);
+    EXPECT_EQ(t.activeRow(), 1);
+    EXPECT_EQ(t.activeColumn(), 0);
+}
+
+TEST(ValueTable, RowItemEnablingsFollowTheRowCount) {
+    ValueTable t;
+    t.setRowCount(2);
+    EXPECT_TRUE(t.canInsertRowAbove());
+    EXPECT_TRUE(t.canAppendRow());
+    EXPECT_FALSE(t.canDeleteActiveRow());
+    t.setRowCount(3);
+    EXPECT_TRUE(t.canDeleteActiveRow());
+    t.setRowCount(101);
+    EXPECT_FALSE(t.canInsertRowAbove());
+    EXPECT_FALSE(t.canAppendRow());
+    EXPECT_TRUE(t.canDeleteActiveRow());
+}
+
+TEST(ValueTable, BulkOperationsSignalOnce) {
+    ValueTable t;
+    for (int r = 1; r < 11; ++r)
+        t.setCellText(r, 0, "1,5");
+    t.setNumberFormat(table::kTwoDecimals);
+    QSignalSpy spy(&t, &ValueTable::changed);
+    t.reformatAll();
+    EXPECT_EQ(spy.count(), 1);
+    t.reformatAll();  // nothing left to change
+    EXPECT_EQ(spy.count(), 1);
+    {
+        ValueTable::UpdateBatch batch(t);
+        t.setCellText(1, 1, "2");
+        t.setRowCount(20);
+        EXPECT_EQ(spy.count(), 1);
+    }
+    EXPECT_EQ(spy.count(), 2);
+}
+
+}  // namespace
