@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "expression/ExpressionEngine.h"
+
+// The value of the function `name` (one of the ten canonical names) at `x`, or
+// no value when x lies outside its domain or the result is not a finite double.
+std::optional<double> applyFunction(std::string_view name, double x, AngleUnit angleUnit);
