@@ -128,7 +128,8 @@ bool ExpressionEngine::applyFunctions(std::string& text, AngleUnit angleUnit) {
             if (!x) {
                 return false;
             }
-            const std::optional<double> result = applyFunction(text.substr(i - 1, 3), *x, angleUnit);
+            const std::optional<double> result =
+                applyFunction(text.substr(i - 1, 3), *x, angleUnit);
             if (!result) {
                 return false;
             }
@@ -202,7 +203,8 @@ bool ExpressionEngine::reduceOperators(std::string& text) {
                 return false;
             }
             const std::string_view view(text);
-            const std::optional<double> left = readNumber(view.substr(leftStart - 1, k - leftStart));
+            const std::optional<double> left =
+                readNumber(view.substr(leftStart - 1, k - leftStart));
             const std::optional<double> right = readNumber(view.substr(k + 2, rightEnd - k - 3));
             if (!left || !right) {
                 return false;

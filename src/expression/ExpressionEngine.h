@@ -64,7 +64,7 @@ void checkSyntax(const std::string& text, EvalStatus& status);
 // One evaluation context. It holds only the three 16-bit token counters, which
 // every evaluation resets; an engine may be reused for any number of texts.
 class ExpressionEngine {
-public:
+  public:
     // Evaluates `text` in place. On Ok, `text` holds the result, trimmed
     // (read it with readNumber; a text without operator, function or
     // parenthesis such as "E" or "" gives Ok and reads as 0). Otherwise the
@@ -89,7 +89,7 @@ public:
     int16_t operatorCount() const { return operatorCount_; }
     int16_t functionCount() const { return functionCount_; }
 
-private:
+  private:
     // The rewriting cycles after the syntax check; false when they fail.
     bool runCycles(std::string& text, AngleUnit angleUnit);
 

@@ -6,7 +6,9 @@ namespace {
 
 // The circle constant is 4 * atan(1) at every use, in the order of operations
 // written here, so that degree results round the same way everywhere.
-double toRadians(double degrees) { return degrees * 4 * std::atan(1.0) / 180; }
+double toRadians(double degrees) {
+    return degrees * 4 * std::atan(1.0) / 180;
+}
 
 // The inverse sine through the arc tangent; |x| <= 1.
 double arcSine(double x) {

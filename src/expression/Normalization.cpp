@@ -21,7 +21,9 @@ void upperCase(std::string& text) {
     }
 }
 
-void removeSpaces(std::string& text) { std::erase(text, ' '); }
+void removeSpaces(std::string& text) {
+    std::erase(text, ' ');
+}
 
 void dropLeadingPlus(std::string& text) {
     if (!text.empty() && text.front() == '+') {

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Decimal exponents far beyond the range of a double all behave alike; capping
 // them keeps the arithmetic on exponent digits from overflowing.
@@ -25,8 +27,7 @@ size_t skipDigits(std::string_view text, size_t i) {
 long leadingExponent(std::string_view mantissa) {
     const size_t point = std::min(mantissa.find('.'), mantissa.size());
     const size_t first = mantissa.find_first_of("123456789");
-    return first < point ? static_cast<long>(point - first - 1)
-                         : -static_cast<long>(first - point);
+    return first < point ? static_cast<long>(point - first - 1) : -static_cast<long>(first - point);
 }
 
 long readExponent(std::string_view digits, bool negative) {
@@ -110,8 +111,7 @@ std::string formatNumber(double x) {
     digits.erase(digits.find_last_not_of('0') + 1);
     const std::string_view exponentText = scientific.substr(e + 2);
     int exponentValue = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(),
-                    exponentValue);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponentValue);
     const int exponent = scientific[e + 1] == '-' ? -exponentValue : exponentValue;
 
     std::string text = x < 0 ? "-" : "";

@@ -17,7 +17,9 @@ inline bool matchesAt(const std::string& text, size_t pos, std::string_view patt
            std::string_view(text).substr(pos - 1, pattern.size()) == pattern;
 }
 
-inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The ten function names as they stand in a canonical text.
 inline constexpr std::string_view kFunctionNames[] = {"SQR", "EXP", "LOG", "LON", "SIN",
