@@ -1,10 +1,143 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "pendulum/PendulumState.h"
 
-TEST(PendulumModel, ReleaseFromZeroDoesNothing) {
+namespace {
+
+constexpr double kThirtyDegrees = 0.5235988;
+
+PendulumState released(double angle, float gravity = 9.8f, int16_t lengthCm = 150,
+                       unsigned seed = 1) {
     PendulumState s;
-    std::mt19937 rng(1);
-    EXPECT_FALSE(releasePendulum(s, rng));
+    s.gravity = gravity;
+    s.lengthCm = lengthCm;
+    stopPendulum(s);
+    s.angle = angle;
+    std::mt19937 rng(seed);
+    releasePendulum(s, rng);
+    return s;
+}
+
+// The mean period from the downward zero crossings (interpolated between steps)
+// over the given number of swings.
+double measuredPeriod(PendulumState s, int swings) {
+    std::vector<double> crossings;
+    double t = 0;
+    while (static_cast<int>(crossings.size()) <= swings) {
+        const double before = s.angle;
+        stepPendulum(s, 10);
+        t += pendulum::kTimeStep;
+        if (before > 0 && s.angle <= 0) {
+            const double fraction = before / (before - s.angle);
+            crossings.push_back(t - pendulum::kTimeStep + fraction * pendulum::kTimeStep);
+        }
+    }
+    return (crossings.back() - crossings.front()) / swings;
+}
+
+}  // namespace
+
+TEST(PendulumModel, ReleaseFromZeroDoesNothing) {
+    PendulumState s = released(0);
     EXPECT_FALSE(s.running);
+    stepPendulum(s, 60);
+    EXPECT_EQ(s.angle, 0);
+}
+
+TEST(PendulumModel, AmplitudeDoesNotDriftOverTenMinutes) {
+    PendulumState s = released(kThirtyDegrees);
+    double highest = -10, lowest = 10, lastMinuteHighest = -10;
+    const int steps = 600 * 100;
+    for (int i = 0; i < steps; ++i) {
+        stepPendulum(s, 10);
+        highest = std::max(highest, s.angle);
+        lowest = std::min(lowest, s.angle);
+        if (i >= steps - 6000) lastMinuteHighest = std::max(lastMinuteHighest, s.angle);
+    }
+    EXPECT_NEAR(highest, kThirtyDegrees, 1e-6);
+    EXPECT_NEAR(lowest, -kThirtyDegrees, 1e-6);
+    EXPECT_NEAR(lastMinuteHighest, kThirtyDegrees, 2e-4);
+}
+
+TEST(PendulumModel, PeriodMatchesTheExactPendulum) {
+    struct Case {
+        const char* place;
+        float gravity;
+        double exactPeriod;
+    };
+    for (const Case& c : {Case{"Terre", 9.8f, 2.50097}, Case{"Lune", 1.62f, 6.15125}}) {
+        SCOPED_TRACE(c.place);
+        EXPECT_NEAR(measuredPeriod(released(kThirtyDegrees, c.gravity), 20), c.exactPeriod, 2e-3);
+    }
+}
+
+TEST(PendulumModel, TickMakesOneStepPerTenMilliseconds) {
+    PendulumState tick = released(kThirtyDegrees);
+    PendulumState steps = tick;
+    stepPendulum(tick, 60);
+    for (int i = 0; i < 6; ++i) stepPendulum(steps, 10);
+    EXPECT_EQ(tick.angle, steps.angle);
+
+    PendulumState longTick = released(kThirtyDegrees);
+    PendulumState tenSteps = longTick;
+    stepPendulum(longTick, 100);
+    for (int i = 0; i < 10; ++i) stepPendulum(tenSteps, 10);
+    EXPECT_EQ(longTick.angle, tenSteps.angle);
+
+    PendulumState shortTick = released(kThirtyDegrees);
+    stepPendulum(shortTick, 9);
+    EXPECT_EQ(shortTick.angle, kThirtyDegrees);
+}
+
+TEST(PendulumModel, UprightReleaseFallsToEitherSide) {
+    bool fellLeft = false, fellRight = false;
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        PendulumState s = released(pendulum::kPi, 9.8f, 150, seed);
+        ASSERT_TRUE(s.angle == 3.142 || s.angle == 3.141) << s.angle;
+        int tick = 0;
+        while (std::fabs(s.angle) > 3.0 && tick++ < 50) stepPendulum(s, 60);
+        ASSERT_LT(std::fabs(s.angle), 3.0) << "still balanced after 3 s, seed " << seed;
+        (s.angle < 0 ? fellLeft : fellRight) = true;
+    }
+    EXPECT_TRUE(fellLeft);
+    EXPECT_TRUE(fellRight);
+}
+
+TEST(PendulumModel, OnlyAnglesPastPlusPiAreWrapped) {
+    PendulumState right = released(3.142);
+    stepPendulum(right, 10);
+    EXPECT_NEAR(right.angle, 3.142 - pendulum::kTwoPi, 1e-4);
+
+    PendulumState left = released(-3.142);
+    stepPendulum(left, 10);
+    EXPECT_NEAR(left.angle, -3.142, 1e-4);
+}
+
+TEST(PendulumModel, ReleaseNearTheTopStartsFallingAtOnce) {
+    PendulumState s = released(179.99 / 180 * pendulum::kPi);
+    const double start = s.angle;
+    for (int tick = 0; tick * 60 < 2000; ++tick) stepPendulum(s, 60);
+    EXPECT_GT(std::fabs(s.angle - start), 0.01);
+}
+
+TEST(PendulumModel, SphereStaysOnItsCircleAndStopsUnderTheHinge) {
+    PendulumState s = released(2.0, 3.71f, 380);
+    s.pivotY = pendulum::kPivotYTallMast;
+    for (int tick = 0; tick < 500; ++tick) {
+        stepPendulum(s, 60);
+        ASSERT_LE(std::abs(s.bobX - 200), 380);
+        ASSERT_LE(std::abs(s.bobY - s.pivotY), 380);
+        const double radius = std::hypot(s.bobX - 200.0, s.bobY - s.pivotY);
+        ASSERT_NEAR(radius, 380, 1.0);
+    }
+    const double releaseAngle = s.releaseAngle;
+    stopPendulum(s);
+    EXPECT_FALSE(s.running);
+    EXPECT_EQ(s.angle, 0);
+    EXPECT_EQ(s.bobX, 200);
+    EXPECT_EQ(s.bobY, 400);
+    EXPECT_EQ(s.releaseAngle, releaseAngle);
 }

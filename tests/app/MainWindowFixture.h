@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <memory>
+
+#include "ScriptedPlatform.h"
+#include "app/feuilleP.h"
+
+// A main window under a French locale, with scripted dialogs.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        window = std::make_unique<feuilleP>(platform);
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    ScriptedPlatform platform;
+    std::unique_ptr<feuilleP> window;
+};

@@ -1,0 +1,145 @@
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "MainWindowFixture.h"
+#include "app/ScreenFit.h"
+#include "pendulum/PendulumView.h"
+#include "pendulum/Picparam.h"
+#include "ui/ClickableLabel.h"
+
+TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
+    const PendulumState& s = window->pendulum;
+    EXPECT_FALSE(s.running);
+    EXPECT_EQ(s.angle, 0);
+    EXPECT_EQ(s.lengthCm, 150);
+    EXPECT_EQ(s.gravity, 9.8f);
+    EXPECT_EQ(s.pivotY, 220);
+    EXPECT_EQ(s.bobX, 200);
+    EXPECT_EQ(s.bobY, 370);
+    EXPECT_EQ(window->picparam->Labmasse->text(), QStringLiteral("1 kg"));
+    EXPECT_EQ(window->picparam->Labelong->text(), QStringLiteral("1,50 m"));
+    EXPECT_EQ(window->picparam->Combo1->currentText(), QStringLiteral("Terre ( g = 9,8 N / kg )"));
+    EXPECT_EQ(window->picparam->Combo1->count(), 3);
+    EXPECT_TRUE(window->picparam->Option1->isChecked());
+    EXPECT_EQ(window->Labelangle->text(), QStringLiteral("0°"));
+    EXPECT_EQ(window->labelchro->text(), QStringLiteral("0"));
+    EXPECT_FALSE(window->chrono.running);
+    EXPECT_EQ(window->marret->text(), QStringLiteral("Marche"));
+    EXPECT_TRUE(window->Frame4->isHidden());
+    EXPECT_TRUE(window->Commandstop->isHidden());
+    EXPECT_FALSE(window->Picture1->handle()->isHidden());
+    EXPECT_EQ(window->Picture1->handle()->pos(), QPoint(184, 354));
+    EXPECT_TRUE(window->supertext->isReadOnly());
+    EXPECT_TRUE(window->supertext->toPlainText().startsWith(QStringLiteral("Tavorin\n")));
+    EXPECT_EQ(window->infoText(),
+              QStringLiteral("Vous pouvez modifier les paramètres,\r\nouvrir une configuration "
+                             "ou un exercice"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
+    EXPECT_TRUE(window->timer().isActive());
+    EXPECT_EQ(window->timer().interval(), 60);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(MainWindowTest, CommandRowCaptionsInOrder) {
+    const QStringList captions = {"&Ouvrir", "&Enregistrer", "Co&pier", "&Imprimer", "&Tableau",
+                                  "&Calculatrice", "&Voir le cours", "&Aide", "&Fermer"};
+    const QToolButton* buttons[] = {window->Command2, window->Command11, window->Command4,
+                                    window->Command10, window->Check1, window->Command8,
+                                    window->Command9, window->Command7, window->Command1};
+    for (int i = 0; i < captions.size(); ++i) {
+        EXPECT_EQ(buttons[i]->text(), captions[i]);
+        EXPECT_EQ(buttons[i]->y(), 0);
+        EXPECT_EQ(buttons[i]->height(), 41);
+        EXPECT_EQ(buttons[i]->x(), 88 * i);
+    }
+    window->Check1->click();
+    EXPECT_FALSE(window->Frame4->isHidden());
+    window->Check1->click();
+    EXPECT_TRUE(window->Frame4->isHidden());
+}
+
+TEST_F(MainWindowTest, ClosingAsksOnlyWhetherToCloseWhenNothingWasTyped) {
+    window->show();
+    platform.answers = {ui::Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Fermer"));
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Fermer ce simulateur ?"));
+    EXPECT_TRUE(window->isVisible());
+
+    platform.answers = {ui::Answer::Ok};
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindowTest, ClosingAModifiedTextAsksTwice) {
+    window->show();
+    window->fich->setText(QStringLiteral("/tmp/Exercice 1.E10"));
+    window->supertext->setReadOnly(false);
+    window->supertext->insertPlainText(QStringLiteral("Ma réponse"));
+    ASSERT_EQ(window->textModified, 1);
+
+    platform.answers = {ui::Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    platform.answers = {ui::Answer::Ok, ui::Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    platform.answers = {ui::Answer::Ok, ui::Answer::Ok};
+    EXPECT_TRUE(window->close());
+
+    EXPECT_EQ(platform.titles(),
+              QStringList({"Abandon des données?", "Abandon des données?", "Fermer",
+                           "Abandon des données?", "Fermer"}));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Attention: perte des modifications du texte."));
+}
+
+TEST_F(MainWindowTest, TextChangesCountOnlyWithAnOpenFile) {
+    window->supertext->setReadOnly(false);
+    window->supertext->insertPlainText(QStringLiteral("x"));
+    EXPECT_EQ(window->textModified, 0);
+    window->fich->setText(QStringLiteral("/un/long/chemin/vers/Exercice.E10"));
+    EXPECT_EQ(window->fich->toolTip(), window->fich->text());
+    EXPECT_EQ(window->fich->cursorPosition(), window->fich->text().size());
+    window->writePresentation();
+    EXPECT_EQ(window->textModified, 0) << "writing the presentation is not the user's change";
+}
+
+TEST(MainWindowPictures, MissingPhotographIsFatalWhenItsPlaceIsChosen) {
+    QTemporaryDir folder;
+    for (const char* name : {"terre.jpg", "lune.jpg"})
+        ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(name),
+                                QDir(folder.path()).filePath(name)));
+    ScriptedPlatform platform;
+    feuilleP window(platform, {folder.path()});
+    EXPECT_TRUE(platform.messages.empty()) << "Terre starts without a message";
+
+    window.picparam->Combo1->setCurrentIndex(2);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const ui::MessageRecord& m = platform.messages[0];
+    EXPECT_EQ(m.icon, ui::Icon::Critical);
+    EXPECT_EQ(m.title, QStringLiteral("Erreur fatale"));
+    const QString path = QDir::toNativeSeparators(QDir(folder.path()).filePath("mars.jpg"));
+    EXPECT_EQ(m.text, QStringLiteral("Le fichier ") + path +
+                          QStringLiteral(" doit se trouver dans le même répertoire que "
+                                         "l'application.\r\nCe n'est pas le cas actuellement: "
+                                         "sortie de l'application."));
+    EXPECT_EQ(platform.endRequests, std::vector<int>{EXIT_FAILURE});
+}
+
+TEST(ScreenFit, WideScreensGetACentredWindowOf800By600) {
+    EXPECT_EQ(fittedFrame(QRect(0, 0, 1024, 768)), QRect(112, 84, 800, 600));
+    EXPECT_EQ(fittedFrame(QRect(0, 0, 851, 700)), QRect(25, 50, 800, 600));
+    EXPECT_EQ(fittedFrame(QRect(1920, 0, 1920, 1080)), QRect(2480, 240, 800, 600));
+    EXPECT_EQ(fittedFrame(QRect(0, 0, 850, 600)), std::nullopt);
+    EXPECT_EQ(fittedFrame(QRect(0, 0, 800, 600)), std::nullopt);
+}

@@ -1,0 +1,170 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "MainWindowFixture.h"
+#include "pendulum/PendulumView.h"
+#include "pendulum/Picparam.h"
+#include "pendulum/defangle.h"
+#include "ui/ClickableLabel.h"
+#include "ui/UpDown.h"
+
+namespace {
+
+// Runs the dialog that "Définir" opens, acting on it once it is shown.
+void defineAngle(feuilleP& window, const std::function<void(defangle&)>& act) {
+    QTimer::singleShot(0, &window, [act] {
+        auto* dialog = qobject_cast<defangle*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    window.Command3->click();
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, DraggingTheSphereWithTheMouseAndLettingGo) {
+    window->show();
+    SphereHandle* handle = window->Picture1->handle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(16, 16));
+    EXPECT_EQ(window->grabX, 16);
+    // Pull the sphere 75 pixels right and 20 up: the rod turns, keeping its length.
+    QTest::mouseMove(handle, QPoint(16 + 75, 16 - 20));
+    EXPECT_NEAR(window->pendulum.angle, std::atan(75.0 / 130.0), 1e-6);
+    EXPECT_EQ(handle->pos(), QPoint(window->pendulum.bobX - 16, window->pendulum.bobY - 16));
+    EXPECT_EQ(window->Labelangle->text(), QStringLiteral("30,0°"));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(16, 16));
+
+    EXPECT_TRUE(window->pendulum.running);
+    EXPECT_TRUE(handle->isHidden());
+    EXPECT_FALSE(window->Commandstop->isHidden());
+    window->Timer1_Timer();
+    EXPECT_LT(window->pendulum.angle, window->pendulum.releaseAngle);
+
+    window->Commandstop->click();
+    EXPECT_FALSE(window->pendulum.running);
+    EXPECT_FALSE(handle->isHidden());
+    EXPECT_TRUE(window->Commandstop->isHidden());
+    EXPECT_EQ(window->Labelangle->text(), QStringLiteral("0°"));
+}
+
+TEST_F(MainWindowTest, AClickWithoutADragReleasesNothing) {
+    window->show();
+    SphereHandle* handle = window->Picture1->handle();
+    QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(window->pendulum.running);
+    QTest::mousePress(handle, Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseMove(handle, QPoint(60, 10));
+    EXPECT_EQ(window->pendulum.angle, 0) << "only the left button drags";
+}
+
+TEST_F(MainWindowTest, ShortMastClampsTheLengthBeforeLoweringTheMaximum) {
+    window->picparam->Option2->click();
+    EXPECT_EQ(window->pendulum.pivotY, 20);
+    EXPECT_EQ(window->picparam->updown2->maximum(), 380);
+    window->picparam->updown2->setValue(350);
+    EXPECT_EQ(window->pendulum.lengthCm, 350);
+
+    window->picparam->Option1->click();
+    EXPECT_EQ(window->pendulum.pivotY, 220);
+    EXPECT_EQ(window->pendulum.lengthCm, 180);
+    EXPECT_EQ(window->picparam->Labelong->text(), QStringLiteral("1,80 m"));
+    EXPECT_EQ(window->picparam->updown2->maximum(), 180);
+    EXPECT_EQ(window->pendulum.bobY, 400);
+    EXPECT_FALSE(window->pendulum.running);
+}
+
+TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange) {
+    const QImage lightSphere = window->Picture1->handle()->pixmap().toImage();
+    window->pendulum.angle = 0.4;
+    window->Image1_MouseUp();
+    ASSERT_TRUE(window->pendulum.running);
+
+    EXPECT_TRUE(window->changeMass(5));
+    EXPECT_FALSE(window->pendulum.running);
+    EXPECT_EQ(window->picparam->Labmasse->text(), QStringLiteral("10 kg"));
+    EXPECT_NE(window->Picture1->handle()->pixmap().toImage(), lightSphere);
+
+    window->picparam->Combo1->setCurrentIndex(1);
+    EXPECT_EQ(window->pendulum.gravity, 1.62f);
+    EXPECT_TRUE(window->changePlace(2));
+    EXPECT_EQ(window->pendulum.gravity, 3.71f);
+
+    EXPECT_FALSE(window->changePlace(3));
+    EXPECT_FALSE(window->changePlace(-1));
+    EXPECT_FALSE(window->changeMass(0));
+    EXPECT_FALSE(window->changeMass(6));
+    EXPECT_FALSE(window->changeLength(19));
+    EXPECT_FALSE(window->changeLength(181)) << "the short mast's bar stops at 180";
+    EXPECT_EQ(window->placeIndex(), 2);
+    EXPECT_EQ(window->massPosition(), 5);
+    EXPECT_EQ(window->pendulum.lengthCm, 150);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
+    defineAngle(*window, [](defangle& d) {
+        EXPECT_TRUE(d.Option2->isChecked()) << "à gauche at every opening";
+        EXPECT_EQ(d.HScroll1->value(), 0);
+        d.Command2->click();
+        EXPECT_TRUE(d.isVisible()) << "0 releases nothing";
+        d.HScroll1->setValue(30);
+        EXPECT_EQ(d.Label2->text(), QStringLiteral(" 30°"));
+        d.Command2->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_TRUE(window->pendulum.running);
+    window->Timer1_Timer();
+    EXPECT_NEAR(window->pendulum.releaseAngle, 6.2831854 - 30.0 / 180 * 3.1415927, 1e-12);
+    EXPECT_NEAR(window->pendulum.angle, -30.0 / 57.296, 0.01) << "the first tick wraps it";
+
+    defineAngle(*window, [](defangle& d) {
+        EXPECT_FALSE(d.parentWidget() == nullptr);
+        EXPECT_EQ(d.HScroll1->value(), 30);
+        d.HScroll1->setValue(180);
+        d.Option1->click();
+        d.Command2->click();
+    });
+    EXPECT_EQ(window->dialogAngleDeg, 179.99);
+    EXPECT_NEAR(window->pendulum.releaseAngle, 179.99 / 180 * 3.1415927, 1e-12);
+
+    defineAngle(*window, [](defangle& d) {
+        EXPECT_EQ(d.HScroll1->value(), 179);
+        d.Command1->click();
+    });
+    EXPECT_FALSE(window->pendulum.running) << "Définir stops, Annuler keeps it stopped";
+}
+
+TEST_F(MainWindowTest, StopwatchCountsTicksAndShowsFrenchSeconds) {
+    window->marret->click();
+    EXPECT_EQ(window->marret->text(), QStringLiteral("Arrêt"));
+    for (int i = 0; i < 50; ++i) window->Timer1_Timer();
+    window->marret->click();
+    EXPECT_EQ(window->marret->text(), QStringLiteral("Marche"));
+    EXPECT_EQ(window->labelchro->text(), QStringLiteral("0 h 00 min 03,00 s"));
+    window->Timer1_Timer();
+    EXPECT_EQ(window->chrono.elapsedMs, 3000);
+
+    window->RAZ->click();
+    EXPECT_EQ(window->labelchro->text(), QStringLiteral("0"));
+    window->marret->click();
+    window->RAZ->click();
+    window->Timer1_Timer();
+    EXPECT_EQ(window->labelchro->text(), QStringLiteral("0 h 00 min 00,06 s"));
+}
+
+TEST_F(MainWindowTest, ParameterPanelHidesUnderItsTitleAndComesBackFromItsTab) {
+    window->show();
+    QTest::mouseClick(window->picparam->Label8, Qt::LeftButton);
+    EXPECT_TRUE(window->picparam->isHidden());
+    EXPECT_TRUE(window->Image3->isVisible());
+    EXPECT_EQ(window->Image3->toolTip(), QStringLiteral("Modifier les paramètres"));
+    QTest::mouseClick(window->Image3, Qt::LeftButton);
+    EXPECT_FALSE(window->picparam->isHidden());
+}
