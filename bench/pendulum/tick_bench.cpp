@@ -1,0 +1,63 @@
+// One tick of the 60 ms timer while the pendulum swings and the stopwatch runs:
+// the stopwatch update, six steps and one redraw of the scene.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/feuilleP.h"
+#include "pendulum/PendulumScene.h"
+#include "ui/QtPlatform.h"
+
+namespace {
+
+QImage sprite(const QColor& colour) {
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(colour);
+    return scene::keyedSprite(image);
+}
+
+// The logic alone: model, stopwatch text and the picture, no window.
+void BM_TickLogic(benchmark::State& state) {
+    PendulumState s;
+    s.gravity = 9.8f;
+    s.angle = 0.5235988;
+    std::mt19937 rng(1);
+    releasePendulum(s, rng);
+    Stopwatch watch{0, true};
+    PendulumScene scene;
+    QImage photo(PendulumScene::kWidth, PendulumScene::kHeight, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    scene.rebuildBackground(photo, s.pivotY);
+    const QImage sphere = sprite(Qt::red), shadow = sprite(Qt::gray);
+    for (auto _ : state) {
+        stopwatch::tick(watch, 60);
+        benchmark::DoNotOptimize(stopwatch::displayText(watch));
+        stepPendulum(s, 60);
+        scene.drawPendulum(s, sphere, shadow);
+        benchmark::DoNotOptimize(scene::angleLabelText(s.angle));
+    }
+}
+BENCHMARK(BM_TickLogic);
+
+// The main window's own tick handler, labels included (offscreen platform).
+void BM_TickMainWindow(benchmark::State& state) {
+    ui::QtPlatform platform;
+    feuilleP window(platform);
+    window.timer().stop();
+    window.pendulum.angle = 0.5235988;
+    window.Image1_MouseUp();
+    window.marret_Click();
+    for (auto _ : state) window.Timer1_Timer();
+}
+BENCHMARK(BM_TickMainWindow);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
