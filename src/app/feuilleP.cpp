@@ -218,6 +218,7 @@ void feuilleP::startUp() {
     }
     changePlace(0);
 
+    table.resetTable();
     chrono.running = false;
     changeLength(150);
 }

@@ -12,6 +12,7 @@
 #include "pendulum/PendulumScene.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/Stopwatch.h"
+#include "table/ValueTable.h"
 #include "ui/Platform.h"
 
 class QLabel;
@@ -41,6 +42,7 @@ public:
     // Program-wide state.
     PendulumState pendulum;
     Stopwatch chrono;
+    ValueTable table;
     double dialogAngleDeg = 0;
     QString copyMessage;
     int16_t textModified = 0;
