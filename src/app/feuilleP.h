@@ -45,6 +45,8 @@ public:
     ValueTable table;
     double dialogAngleDeg = 0;
     QString copyMessage;
+    // The set-up file last saved, opened or chosen; empty until then.
+    QString configurationPath;
     int16_t textModified = 0;
     int16_t grabX = 0;
     int16_t grabY = 0;
