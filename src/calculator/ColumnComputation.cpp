@@ -1,0 +1,77 @@
+#include "calculator/ColumnComputation.h"
+
+#include "calculator/Keypad.h"
+#include "expression/NumberText.h"
+#include "table/CellNumber.h"
+#include "table/ValueTable.h"
+
+namespace calc {
+
+RowFormula replaceReferences(const ValueTable& table, int row, const std::string& formula) {
+    RowFormula result{formula, std::nullopt};
+    std::string& text = result.text;
+    // The length is taken anew after each replacement; the number put in place of
+    // a reference holds no "C", so the scan may go over it.
+    for (size_t j = 0; j + 1 < text.size(); ++j) {
+        for (int n = 1; n <= ValueTable::kColumnCount; ++n) {
+            if (text[j] != 'C' || text[j + 1] != char('0' + n))
+                continue;
+            const QString cell = table.cellText(row, n - 1).trimmed();
+            if (cell.isEmpty()) {
+                result.fault = ReferenceFault::BlankCell;
+                return result;
+            }
+            const auto value = parseCellNumber(cell);
+            if (!value) {
+                result.fault = ReferenceFault::NotANumber;
+                return result;
+            }
+            text.replace(j, 2, referenceText(*value));
+        }
+    }
+    return result;
+}
+
+ColumnOutcome computeColumn(ValueTable& table, int column, const std::string& formula,
+                            AngleUnit angleUnit, DisplayMode mode, CalculatorState& state,
+                            const std::function<void(int row)>& progress) {
+    ValueTable::UpdateBatch batch(table);
+    table.setFormula(column, QString::fromStdString(formula));
+    const QString format = table.numberFormat();
+    ExpressionEngine engine;
+    ColumnOutcome outcome;
+    for (int row = 1; row < table.rowCount(); ++row) {
+        if (progress)
+            progress(row);
+        const RowFormula rowFormula = replaceReferences(table, row, formula);
+        QString cell;
+        if (rowFormula.fault) {
+            if (rowFormula.fault == ReferenceFault::NotANumber)
+                ++outcome.beeps;
+        } else {
+            const Evaluation evaluation = evaluateText(engine, rowFormula.text, angleUnit, mode);
+            state.lastStatus = evaluation.status;
+            outcome.beeps += evaluation.beeps;
+            if (evaluation.status == EvalStatus::Ok) {
+                // In "Scientifique" the displayed result, rounded to 8 digits, is
+                // the one written down.
+                if (const auto value = readNumber(evaluation.result))
+                    cell = formatCellNumber(*value, format);
+            }
+        }
+        if (cell.isEmpty())
+            ++outcome.uncomputed;
+        table.setCellText(row, column, cell);
+    }
+    return outcome;
+}
+
+std::string uncomputedMessage(int uncomputed) {
+    if (uncomputed <= 0)
+        return {};
+    if (uncomputed == 1)
+        return "Une valeur n'a pas été calculée.";
+    return ' ' + std::to_string(uncomputed) + " valeurs n'ont pas été calculées.";
+}
+
+}  // namespace calc

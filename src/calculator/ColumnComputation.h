@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "calculator/CalculatorState.h"
+#include "calculator/DisplayFormat.h"
+#include "expression/ExpressionEngine.h"
+
+class ValueTable;
+
+namespace calc {
+
+// How a column computation went.
+struct ColumnOutcome {
+    int uncomputed = 0;  // data rows left empty: a blank or non-numeric reference, or a failure
+    int beeps = 0;       // one per non-numeric reference and per result beyond a double
+};
+
+// Why a row's references could not be replaced.
+enum class ReferenceFault { BlankCell, NotANumber };
+
+// The formula of one data row: each "C1" to "C5" replaced by the number of that
+// row's cell, written with 7 significant digits and "." ("C1 * 2" with 1,5 in C1
+// gives "1.5 * 2"). A digit typed after a reference is joined to the number.
+// Gives the fault instead when a referenced cell is blank or holds no number.
+struct RowFormula {
+    std::string text;
+    std::optional<ReferenceFault> fault;
+};
+RowFormula replaceReferences(const ValueTable& table, int row, const std::string& formula);
+
+// Stores `formula` (UTF-8) as the formula of `column` and computes it for every
+// data row, writing each result with the table's number format as a
+// double-precision value, or leaving the row's cell empty when the row cannot be
+// computed. The calculator state keeps the status of the last row evaluated; its
+// last answer is not changed. `progress` is told each row before it is computed.
+ColumnOutcome computeColumn(ValueTable& table, int column, const std::string& formula,
+                            AngleUnit angleUnit, DisplayMode mode, CalculatorState& state,
+                            const std::function<void(int row)>& progress = {});
+
+// The message after a column computation, or empty when every row was computed:
+// "Une valeur n'a pas été calculée." or " N valeurs n'ont pas été calculées.".
+std::string uncomputedMessage(int uncomputed);
+
+}  // namespace calc
