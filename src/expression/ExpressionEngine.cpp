@@ -101,7 +101,7 @@ bool ExpressionEngine::countTokens(const std::string& text) {
         if (text[a - 1] == '(' && !increment(openParenCount_)) {
             return false;
         }
-        if (operatorAt(text, a) && !increment(operatorCount_)) {
+        if (text[a - 1] == ' ' && operatorAt(text, a) && !increment(operatorCount_)) {
             return false;
         }
         if (textpos::functionNameAt(text, a) && !increment(functionCount_)) {

@@ -81,6 +81,29 @@ void spaceName(std::string& text, size_t pos, std::string_view name) {
     }
 }
 
+// The function-name tests at `pos`, in their order, each on the text as the
+// previous one left it. Every name begins with a capital letter.
+void spaceNames(std::string& text, size_t pos) {
+    spaceName(text, pos, "SQR");
+    spaceName(text, pos, "LON");
+    if (matchesAt(text, pos, "LN")) {
+        text.replace(pos - 1, 2, "LON ");
+    }
+    spaceName(text, pos, "SIN");
+    spaceName(text, pos, "COS");
+    spaceName(text, pos, "LOG");
+    spaceName(text, pos, "TAN");
+    spaceName(text, pos, "ISI");
+    spaceName(text, pos, "EXP");
+    spaceName(text, pos, "ITA");
+    spaceName(text, pos, "ICO");
+    if (matchesAt(text, pos, "INV")) {
+        // "INVSIN" becomes "ISI ": I, the first two letters of the function, a space.
+        std::string shortName = "I" + text.substr(pos - 1 + 3, 2) + " ";
+        text.replace(pos - 1, 6, shortName);
+    }
+}
+
 // Writes the operator at `pos` as " op " and moves `pos` onto its closing space,
 // so that the scan goes on after the operator.
 void spaceOperator(std::string& text, size_t& pos, char op, std::string_view notAfter) {
@@ -122,26 +145,12 @@ void spaceTokens(std::string& text) {
     text.insert(text.begin(), ' ');
     text.push_back(' ');
 
-    // No rewrite makes the text more than three times longer.
+    // No rewrite makes the text more than three times longer; past the end of
+    // the text nothing matches any more, so the scan may stop there.
     const size_t scanLength = 3 * text.size();
-    for (size_t i = 1; i <= scanLength; ++i) {
-        spaceName(text, i, "SQR");
-        spaceName(text, i, "LON");
-        if (matchesAt(text, i, "LN")) {
-            text.replace(i - 1, 2, "LON ");
-        }
-        spaceName(text, i, "SIN");
-        spaceName(text, i, "COS");
-        spaceName(text, i, "LOG");
-        spaceName(text, i, "TAN");
-        spaceName(text, i, "ISI");
-        spaceName(text, i, "EXP");
-        spaceName(text, i, "ITA");
-        spaceName(text, i, "ICO");
-        if (matchesAt(text, i, "INV")) {
-            // "INVSIN" becomes "ISI ": I, the first two letters of the function, a space.
-            std::string shortName = "I" + text.substr(i - 1 + 3, 2) + " ";
-            text.replace(i - 1, 6, shortName);
+    for (size_t i = 1; i <= scanLength && i <= text.size(); ++i) {
+        if (textpos::isUpperLetter(text[i - 1])) {
+            spaceNames(text, i);
         }
         spaceOperator(text, i, '^', "");
         spaceOperator(text, i, '*', "");

@@ -13,8 +13,20 @@ inline char charAt(const std::string& text, size_t pos) {
 }
 
 inline bool matchesAt(const std::string& text, size_t pos, std::string_view pattern) {
-    return pos >= 1 && pos - 1 + pattern.size() <= text.size() &&
-           std::string_view(text).substr(pos - 1, pattern.size()) == pattern;
+    if (pos < 1 || pos - 1 + pattern.size() > text.size()) {
+        return false;
+    }
+    // Patterns are two or three characters long: compare them in place.
+    for (size_t k = 0; k < pattern.size(); ++k) {
+        if (text[pos - 1 + k] != pattern[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+inline bool isUpperLetter(char c) {
+    return c >= 'A' && c <= 'Z';
 }
 
 inline bool isDigit(char c) {
@@ -26,6 +38,9 @@ inline constexpr std::string_view kFunctionNames[] = {"SQR", "EXP", "LOG", "LON"
                                                       "COS", "TAN", "ISI", "ICO", "ITA"};
 
 inline bool functionNameAt(const std::string& text, size_t pos) {
+    if (!isUpperLetter(charAt(text, pos))) {
+        return false;
+    }
     for (std::string_view name : kFunctionNames) {
         if (matchesAt(text, pos, name)) {
             return true;
