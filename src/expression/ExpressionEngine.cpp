@@ -93,6 +93,22 @@ void trimSpaces(std::string& text) {
 
 }  // namespace
 
+bool ExpressionEngine::normalize(std::string& text) {
+    // An expression stuck on a function whose argument never becomes a number
+    // normalises the same text twice in each of its hundred cycles.
+    if (normalizedFrom_ && text == *normalizedFrom_) {
+        text = normalizedTo_;
+        return true;
+    }
+    std::string input = text;
+    if (!normalizeExpression(text)) {
+        return false;
+    }
+    normalizedFrom_ = std::move(input);
+    normalizedTo_ = text;
+    return true;
+}
+
 bool ExpressionEngine::countTokens(const std::string& text) {
     openParenCount_ = 0;
     operatorCount_ = 0;
@@ -162,11 +178,11 @@ bool ExpressionEngine::reduceParentheses(std::string& text) {
         if (hasFunctionLetter(group)) {
             return true;
         }
-        if (!normalizeExpression(group) || !reduceOperators(group)) {
+        if (!normalize(group) || !reduceOperators(group)) {
             return false;
         }
         text.replace(open, close - open + 1, group);
-        if (!decrement(openParenCount_) || !normalizeExpression(text)) {
+        if (!decrement(openParenCount_) || !normalize(text)) {
             return false;
         }
         if (openParenCount_ <= 0) {
@@ -176,7 +192,7 @@ bool ExpressionEngine::reduceParentheses(std::string& text) {
 }
 
 bool ExpressionEngine::reduceOperators(std::string& text) {
-    if (!normalizeExpression(text)) {
+    if (!normalize(text)) {
         return false;
     }
     bool reduced = true;
@@ -230,15 +246,14 @@ bool ExpressionEngine::reduceOperators(std::string& text) {
 bool ExpressionEngine::runCycles(std::string& text, AngleUnit angleUnit) {
     std::string previous;
     for (int cycle = 1;; ++cycle) {
-        if (text == previous && !normalizeExpression(text)) {
+        if (text == previous && !normalize(text)) {
             return false;
         }
         previous = text;
         if (cycle > kMaxCycles) {
             return false;
         }
-        if (functionCount_ > 0 &&
-            (!applyFunctions(text, angleUnit) || !normalizeExpression(text))) {
+        if (functionCount_ > 0 && (!applyFunctions(text, angleUnit) || !normalize(text))) {
             return false;
         }
         if (openParenCount_ > 0 && !reduceParentheses(text)) {
@@ -270,7 +285,7 @@ bool ExpressionEngine::runCycles(std::string& text, AngleUnit angleUnit) {
 
 EvalStatus ExpressionEngine::evaluateExpression(std::string& text, AngleUnit angleUnit) {
     try {
-        if (!normalizeExpression(text)) {
+        if (!normalize(text)) {
             return EvalStatus::CannotCompute;
         }
         EvalStatus status = EvalStatus::Ok;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "expression/EvalStatus.h"
@@ -61,8 +62,9 @@ void spaceTokens(std::string& text);
 // counts of "(" and ")" differ; leaves `status` unchanged otherwise.
 void checkSyntax(const std::string& text, EvalStatus& status);
 
-// One evaluation context. It holds only the three 16-bit token counters, which
-// every evaluation resets; an engine may be reused for any number of texts.
+// One evaluation context. It holds the three 16-bit token counters, which every
+// evaluation resets, and a copy of the last text it normalised; an engine may be
+// reused for any number of texts.
 class ExpressionEngine {
   public:
     // Evaluates `text` in place. On Ok, `text` holds the result, trimmed
@@ -93,7 +95,12 @@ class ExpressionEngine {
     // The rewriting cycles after the syntax check; false when they fail.
     bool runCycles(std::string& text, AngleUnit angleUnit);
 
+    // normalizeExpression, remembering its last input and result.
+    bool normalize(std::string& text);
+
     int16_t openParenCount_ = 0;
     int16_t operatorCount_ = 0;
     int16_t functionCount_ = 0;
+    std::optional<std::string> normalizedFrom_;
+    std::string normalizedTo_;
 };

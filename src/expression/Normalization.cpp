@@ -39,6 +39,10 @@ void foldSigns(std::string& text) {
     static constexpr Fold kFolds[] = {{"--", '+'}, {"+-", '-'}, {"-+", '-'}, {"++", '+'}};
     const size_t length = text.size();
     for (size_t b = 1; b <= length; ++b) {
+        const char c = charAt(text, b);
+        if (c != '-' && c != '+') {
+            continue;
+        }
         for (const Fold& fold : kFolds) {
             if (matchesAt(text, b, fold.pair)) {
                 text.replace(b - 1, 2, 1, fold.sign);
@@ -151,6 +155,9 @@ void spaceTokens(std::string& text) {
     for (size_t i = 1; i <= scanLength && i <= text.size(); ++i) {
         if (textpos::isUpperLetter(text[i - 1])) {
             spaceNames(text, i);
+        }
+        if (std::string_view("^*/+-").find(text[i - 1]) == std::string_view::npos) {
+            continue;
         }
         spaceOperator(text, i, '^', "");
         spaceOperator(text, i, '*', "");

@@ -143,6 +143,14 @@ TEST(ExpressionEngine, ReusedEngineStartsEachEvaluationAfresh) {
     std::string text = "SQR SQR 16 + (1 + 1)";
     EXPECT_EQ(engine.evaluateExpression(text, kDeg), kOk);
     EXPECT_EQ(text, "4");
+    std::string empty;
+    EXPECT_EQ(engine.evaluateExpression(empty, kDeg), kOk);
+    EXPECT_EQ(empty, "");
+    std::string unclosed = "(5";
+    EXPECT_EQ(engine.evaluateExpression(unclosed, kDeg), kFail);
+    std::string again = " ";
+    EXPECT_EQ(engine.evaluateExpression(again, kDeg), kOk);
+    EXPECT_EQ(again, "");
 }
 
 TEST(ExpressionEngine, LongChainsAndDeepGroupsFinishWithinTheCycleLimit) {
