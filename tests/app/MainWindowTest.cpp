@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/ScreenFit.h"
+#include "app/Translations.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/Picparam.h"
 #include "ui/ClickableLabel.h"
@@ -142,4 +144,14 @@ TEST(ScreenFit, WideScreensGetACentredWindowOf800By600) {
     EXPECT_EQ(fittedFrame(QRect(1920, 0, 1920, 1080)), QRect(2480, 240, 800, 600));
     EXPECT_EQ(fittedFrame(QRect(0, 0, 850, 600)), std::nullopt);
     EXPECT_EQ(fittedFrame(QRect(0, 0, 800, 600)), std::nullopt);
+}
+
+TEST(MessageBoxes, StandardButtonsSpeakFrench) {
+    ASSERT_TRUE(installQtFrench(*QCoreApplication::instance()));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Fermer"),
+                    QStringLiteral("Fermer ce simulateur ?"), QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), QStringLiteral("Annuler"));
+    QMessageBox yesNo(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(yesNo.button(QMessageBox::Yes)->text().remove('&'), QStringLiteral("Oui"));
+    EXPECT_EQ(yesNo.button(QMessageBox::No)->text().remove('&'), QStringLiteral("Non"));
 }
