@@ -33,35 +33,41 @@ struct Rock {
     double x, z, size;
 };
 
-// The ground under the mast and around the sphere's shadow stays clear.
+// The ground at the mast's foot stays clear.
 bool nearMastFoot(const Rock& r) {
-    return std::abs(r.z - 10) < 3 && std::abs(r.x) < 1.2 + r.size;
+    return std::abs(r.z - 10) < 1.5 && std::abs(r.x) < 0.4 + r.size;
 }
 
 void paintRock(QPainter& p, const GroundView& view, const RockStyle& style, const Rock& rock,
                Rng& rng) {
     const QPointF base = view.project(rock.x, rock.z);
     const double rx = rock.size * view.pixelsPerMetre(rock.z);
-    const double ry = rx * rng.uniform(0.4, 0.65);
+    const double ry = rx * rng.uniform(0.5, 0.85);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 100));
-    p.drawEllipse(QPointF(base.x() + rx * 0.6, base.y()), rx * 0.9, std::max(0.6, ry * 0.22));
+    p.drawEllipse(QPointF(base.x() + rx * 0.7, base.y()), rx * 1.0, std::max(0.6, ry * 0.2));
+    // An irregular outline, flat underneath, cut into facets that meet at a
+    // crest; each facet is lit by how much it faces the Sun on the left.
     QPolygonF outline;
-    const int corners = 11;
+    const int corners = 9;
     for (int i = 0; i < corners; ++i) {
-        const double a = 2 * M_PI * i / corners;
-        const double r = rng.uniform(0.55, 1.0);
-        const double y = std::min(0.2, -std::sin(a)) * ry * r;  // flat underneath
-        outline << QPointF(base.x() + std::cos(a) * rx * r, base.y() - ry * 0.2 + y);
+        const double a = 2 * M_PI * (i + rng.uniform(-0.3, 0.3)) / corners;
+        const double r = rng.uniform(0.65, 1.0);
+        const double y = std::min(0.15, -std::sin(a)) * ry * r;
+        outline << QPointF(base.x() + std::cos(a) * rx * r, base.y() - ry * 0.15 + y);
     }
-    QLinearGradient shade(base.x() - rx, base.y() - ry * 1.2, base.x() + rx, base.y());
-    // A hard turn from the lit face to the shaded one makes it a stone, not a mound.
-    shade.setColorAt(0, QColor(style.lit.toQRgb()));
-    shade.setColorAt(0.42, QColor(mix(style.lit, style.dark, 0.3).toQRgb()));
-    shade.setColorAt(0.52, QColor(mix(style.lit, style.dark, 0.8).toQRgb()));
-    shade.setColorAt(1, QColor(style.dark.toQRgb()));
-    p.setBrush(shade);
-    p.drawPolygon(outline);
+    const QPointF crest(base.x() + rx * rng.uniform(-0.1, 0.3),
+                        base.y() - ry * rng.uniform(0.45, 0.7));
+    for (int i = 0; i < corners; ++i) {
+        const QPointF a = outline[i], b = outline[(i + 1) % corners];
+        const QPointF middle = (a + b) / 2 - crest;
+        const double length = std::max(1e-6, std::hypot(middle.x(), middle.y()));
+        const double facing = (-0.85 * middle.x() - 0.5 * middle.y()) / length;
+        const QColor colour(mix(style.dark, style.lit, clamp01(0.45 + 0.55 * facing)).toQRgb());
+        p.setBrush(colour);
+        p.setPen(QPen(colour, 0.5));  // closes the hairline seams between facets
+        p.drawPolygon(QPolygonF{crest, a, b});
+    }
 }
 
 }  // namespace

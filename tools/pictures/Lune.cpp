@@ -22,15 +22,20 @@ struct Crater {
 std::vector<Crater> makeCraters() {
     Rng rng(51);
     std::vector<Crater> craters;
-    while (craters.size() < 140) {
-        const double z = 4 + std::pow(rng.uniform(), 1.7) * 400;
-        const double x = rng.uniform(-0.26, 0.26) * z;
-        const double radius = 0.25 + std::pow(rng.uniform(), 3.0) * (1.2 + z * 0.07);
-        // Keep the ground under the mast and the swinging sphere's shadow calm.
-        if (std::abs(z - 10) < radius + 2.5 && std::abs(x) < radius + 2.2)
-            continue;
-        craters.push_back({x, z, radius});
-    }
+    auto add = [&](int count, double nearest, double farthest, double power, double sizeByDepth) {
+        for (int placed = 0; placed < count;) {
+            const double z = nearest + std::pow(rng.uniform(), power) * (farthest - nearest);
+            const double x = rng.uniform(-0.26, 0.26) * z;
+            const double radius = 0.2 + std::pow(rng.uniform(), 3.0) * (1.0 + z * sizeByDepth);
+            // Keep the ground at the mast's foot calm.
+            if (std::abs(z - 10) < radius + 1 && std::abs(x) < radius + 0.4)
+                continue;
+            craters.push_back({x, z, radius});
+            ++placed;
+        }
+    };
+    add(140, 4, 400, 1.7, 0.07);  // the plain as far as the eye can see
+    add(40, 8, 20, 1.0, 0.0);     // pits at our feet
     return craters;
 }
 
@@ -105,16 +110,19 @@ Rgb regolith(const std::vector<Crater>& craters, int x, int y) {
 }
 
 Rgb earthAt(double dx, double dy, double r) {
-    // A globe lit from the left: oceans, continents, swirling clouds.
-    const double nz = std::sqrt(std::max(0.0, 1 - (dx * dx + dy * dy) / (r * r)));
+    // A globe lit from the left: deep blue oceans, a few continents, bands of
+    // cloud, a bluish limb and a soft line between day and night.
     const double u = dx / r, v = dy / r;
-    const double land = fractalNoise(u * 2.2 + 3, v * 2.2 + 1, 5, 56);
-    const double cloud = fractalNoise(u * 4 + 9, v * 7 + 2, 5, 57);
-    Rgb c = land > 0.62 ? mix(Rgb{70, 120, 60}, Rgb{170, 150, 100}, smoothstep(0.62, 0.75, land))
-                        : Rgb{28, 72, 160};
-    c = mix(c, Rgb{250, 250, 255}, smoothstep(0.55, 0.7, cloud));
-    const double lit = smoothstep(-0.25, 0.25, -u * 0.9 + nz * 0.2);
-    return mix(c * lit, Rgb{120, 170, 255}, 0.25 * std::pow(1 - nz, 3) * lit);
+    const double w = std::sqrt(std::max(0.0, 1 - u * u - v * v));
+    const double land = fractalNoise(u * 1.7 + 3, v * 1.7 + 1, 5, 56);
+    const double cloud = fractalNoise(u * 2.5 + 9, v * 6 + 2, 5, 57);
+    Rgb c = mix(Rgb{16, 52, 130}, Rgb{36, 92, 178}, w);
+    c = mix(c, mix(Rgb{74, 118, 58}, Rgb{176, 150, 102}, smoothstep(0.64, 0.76, land)),
+            smoothstep(0.6, 0.63, land));
+    c = mix(c, Rgb{246, 248, 252}, smoothstep(0.56, 0.72, cloud) * 0.9);
+    const double sun = (-0.8 * u - 0.2 * v + 0.56 * w);
+    const double lit = smoothstep(-0.12, 0.3, sun);
+    return mix(c, Rgb{130, 180, 255}, 0.45 * std::pow(1 - w, 2)) * lit;
 }
 
 void paintStars(QImage& image) {
@@ -152,7 +160,8 @@ QImage lune() {
         return c;
     });
     paintStars(image);
-    paintRocks(image, kView, {60, 0.05, 0.5, 120, Rgb{200, 198, 192}, Rgb{70, 70, 72}, 59});
+    paintRocks(image, kView, {250, 0.012, 0.04, 40, Rgb{205, 203, 198}, Rgb{70, 70, 72}, 60});
+    paintRocks(image, kView, {60, 0.05, 0.5, 120, Rgb{205, 203, 198}, Rgb{70, 70, 72}, 59});
     return image;
 }
 

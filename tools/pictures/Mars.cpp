@@ -10,7 +10,7 @@ namespace pictures {
 namespace {
 
 const GroundView kView{292};
-const Rgb kSkyTop{178, 128, 92}, kSkyLow{232, 196, 156};
+const Rgb kSkyTop{190, 140, 100}, kSkyLow{236, 202, 160};
 const Rgb kDust{214, 162, 118};
 const QPointF kSun(70, 84);
 
@@ -79,7 +79,8 @@ QImage mars() {
             c = mix(c, ground(x, y), below(y, 301));
         return c;
     });
-    paintRocks(image, kView, {150, 0.04, 0.6, 150, Rgb{170, 100, 66}, Rgb{66, 32, 22}, 69});
+    paintRocks(image, kView, {400, 0.012, 0.04, 40, Rgb{176, 104, 70}, Rgb{80, 40, 26}, 70});
+    paintRocks(image, kView, {150, 0.04, 0.45, 150, Rgb{176, 104, 70}, Rgb{66, 32, 22}, 69});
     return image;
 }
 

@@ -50,7 +50,8 @@ Rgb mountain(int x, int y, double top) {
     const double face = fractalNoise((x + (y - top) * 0.9) / 16.0, y / 40.0, 4, 24);
     const Rgb rock = mix(Rgb{112, 134, 168}, Rgb{168, 186, 210}, smoothstep(0.35, 0.65, face));
     const double snowLine = 258 + 10 * fractalNoise(x / 9.0, y / 5.0, 3, 25);
-    const Rgb slope = y < snowLine ? mix(Rgb{214, 224, 238}, Rgb{246, 249, 253}, face) : rock;
+    const Rgb snow = mix(Rgb{214, 224, 238}, Rgb{246, 249, 253}, face);
+    const Rgb slope = mix(rock, snow, smoothstep(snowLine + 2, snowLine - 2, y));
     return mix(slope, kHaze, 0.3 + 0.45 * smoothstep(top, 300, y));
 }
 
@@ -84,26 +85,45 @@ QImage landscape() {
     });
 }
 
+void paintBroadleaf(QPainter& p, double x, double base, double h) {
+    const Rgb crown = mix(Rgb{40, 82, 44}, kHaze, 0.3);
+    p.setBrush(QColor(70, 62, 52));
+    p.drawRect(QRectF(x - 0.6, base - h * 0.35, 1.2, h * 0.35));
+    QRadialGradient g(QPointF(x - h * 0.15, base - h * 0.8), h * 0.6);
+    g.setColorAt(0, QColor(mix(crown, Rgb{140, 170, 100}, 0.35).toQRgb()));
+    g.setColorAt(1, QColor(crown.toQRgb()));
+    p.setBrush(g);
+    p.drawEllipse(QPointF(x, base - h * 0.62), h * 0.32, h * 0.45);
+}
+
+void paintConifer(QPainter& p, double x, double base, double h) {
+    const Rgb needles = mix(Rgb{28, 64, 42}, kHaze, 0.3);
+    p.setBrush(QColor(60, 54, 46));
+    p.drawRect(QRectF(x - 0.5, base - h * 0.2, 1.0, h * 0.2));
+    QLinearGradient g(x - h * 0.25, 0, x + h * 0.25, 0);
+    g.setColorAt(0, QColor(mix(needles, Rgb{120, 160, 100}, 0.3).toQRgb()));
+    g.setColorAt(1, QColor(needles.toQRgb()));
+    p.setBrush(g);
+    p.drawPolygon(QPolygonF{
+        {x, base - h * 1.1}, {x + h * 0.26, base - h * 0.15}, {x - h * 0.26, base - h * 0.15}});
+}
+
 // Small trees scattered along the wooded hills, away from the mast.
 void paintTrees(QPainter& p, const Skyline& hills) {
     Rng rng(41);
-    for (int i = 0; i < 18; ++i) {
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 20; ++i) {
         double x = rng.uniform(4, 400);
         if (std::abs(x - kMastX) < 70)
             x = x < kMastX ? x - 70 : x + 70;
+        const double base = hills[std::clamp(int(x), 0, kPhotoWidth - 1)] + rng.uniform(1, 6);
+        const double h = rng.uniform(8, 15);
         if (x < 2 || x > 402)
             continue;
-        const double base = hills[int(x)] + rng.uniform(1, 6);
-        const double h = rng.uniform(8, 15);
-        const Rgb crown = mix(Rgb{40, 82, 44}, kHaze, 0.3);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(70, 62, 52));
-        p.drawRect(QRectF(x - 0.6, base - h * 0.35, 1.2, h * 0.35));
-        QRadialGradient g(QPointF(x - h * 0.15, base - h * 0.8), h * 0.6);
-        g.setColorAt(0, QColor(mix(crown, Rgb{140, 170, 100}, 0.35).toQRgb()));
-        g.setColorAt(1, QColor(crown.toQRgb()));
-        p.setBrush(g);
-        p.drawEllipse(QPointF(x, base - h * 0.62), h * 0.32, h * 0.45);
+        if (i % 3 == 2)
+            paintConifer(p, x, base, h);
+        else
+            paintBroadleaf(p, x, base, h);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 bool save(const QImage& image, const QString& dir, const QString& name, const char* format) {
     const QString path = QDir(dir).filePath(name);
-    if (!image.save(path, format, 92)) {
+    if (!image.save(path, format, 95)) {
         std::fprintf(stderr, "tavorin-pictures: cannot write %s\n", qPrintable(path));
         return false;
     }
