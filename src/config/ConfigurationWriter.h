@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "config/RecordFile.h"
+
+class QSaveFile;
+class ValueTable;
+
+// Everything a set-up file (".P07") holds, taken from the main window.
+struct SavedConfiguration {
+    static constexpr int kColumnCount = 5;
+
+    bool tallMast = false;
+    int placeIndex = 0;
+    int massPosition = 2;
+    int lengthCm = 150;
+    double releaseAngle = 0;
+    int rowCount = 0;
+    std::vector<QString> cells;  // row by row from the title row, five per row
+    std::array<QString, kColumnCount> formulas;
+    QString numberFormat;
+
+    // Takes the row count, the cells, the formulas and the format of a table.
+    void takeTable(const ValueTable& table);
+};
+
+// The messages of a save that failed.
+namespace config {
+inline constexpr char16_t kWriteErrorTitle[] = u"Enregistrement impossible";
+inline constexpr char16_t kWriteErrorText[] = u"Ecriture impossible sur disque";
+}  // namespace config
+
+// The bytes of the file: record 1 "TAVORIN", 2 the mast, 3 to 6 the place, the
+// mass, the length and the release angle, 7 the row count, then the cells, the
+// formulas and the format. Nothing when a text cannot be stored in a record.
+std::optional<QByteArray> configurationBytes(const SavedConfiguration& configuration);
+
+// Writes the whole of bytes and makes them the file's content at once. The old
+// file stays as it was unless every byte was written and flushed: on any
+// failure the save is cancelled and false returned.
+bool commitAtomically(QSaveFile& file, const QByteArray& bytes);
+
+// Saves a set-up to path; false (the old file untouched) when a text cannot be
+// stored or the file cannot be written.
+bool writeConfiguration(const QString& path, const SavedConfiguration& configuration);

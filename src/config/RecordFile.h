@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QIODevice;
+
+// The record file of set-ups and exercises: records of 128 bytes, each holding
+// one text as a 16-bit little-endian length followed by that many Windows-1252
+// bytes. Record n (counted from 1) starts at byte (n - 1) * 128.
+namespace records {
+
+inline constexpr int kRecordSize = 128;
+inline constexpr int kMaxTextBytes = kRecordSize - 2;
+
+enum class RecordError {
+    CannotRead,      // the device failed, or the record stops inside its text
+    LengthTooLarge,  // a length field above 126
+    TextTooLong,     // a text needs more than 126 bytes
+    NotEncodable,    // a text holds a character Windows-1252 cannot hold
+};
+
+// The Windows-1252 bytes of a text, or the reason it cannot be stored in a
+// record. Nothing is ever cut or replaced.
+struct EncodedText {
+    QByteArray bytes;
+    std::optional<RecordError> error;
+};
+EncodedText encodeText(const QString& text);
+QString decodeText(const QByteArray& bytes);
+
+// Reads records by number from a device opened for reading (a file or a buffer).
+// Only the record asked for is read, whatever the size of the device.
+class RecordReader {
+  public:
+    explicit RecordReader(QIODevice& device) : device_(device) {}
+
+    // The text of record n (n >= 1); a record wholly beyond the end reads as
+    // empty. Nothing on a read error, which error() then tells.
+    std::optional<QString> read(int record);
+    RecordError error() const { return error_; }
+
+  private:
+    QIODevice& device_;
+    RecordError error_ = RecordError::CannotRead;
+};
+
+// Gathers records one after the other into the bytes of a whole file, every
+// record padded with zero bytes to its full 128 bytes.
+class RecordWriter {
+  public:
+    // Appends the next record. On a refused text nothing is appended.
+    std::optional<RecordError> append(const QString& text);
+    int recordCount() const { return int(bytes_.size() / kRecordSize); }
+    const QByteArray& bytes() const { return bytes_; }
+
+  private:
+    QByteArray bytes_;
+};
+
+}  // namespace records

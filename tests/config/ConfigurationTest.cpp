@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "ConfigFixtures.h"
+#include "config/ConfigurationLoader.h"
+#include "config/ConfigurationWriter.h"
+#include "config/PlainTarget.h"
+
+using config::LoadOutcome;
+
+namespace {
+
+SavedConfiguration defaultConfiguration() {
+    ValueTable table;
+    table.resetTable();
+    SavedConfiguration c;
+    c.takeTable(table);
+    return c;
+}
+
+QByteArray recordAt(const QByteArray& bytes, int n) {
+    return bytes.mid((n - 1) * records::kRecordSize, records::kRecordSize);
+}
+
+LoadOutcome load(const QByteArray& bytes, ConfigurationTarget& target) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return config::applyConfiguration(buffer, target);
+}
+
+// The header and settings of a file, then the default 11-row table.
+QStringList settingsRecords(const char* mast, const char* place, const char* mass,
+                            const char* length, const char* angle = " 0") {
+    return {"TAVORIN", mast, place, mass, length, angle};
+}
+
+QStringList defaultTableRecords() {
+    const SavedConfiguration c = defaultConfiguration();
+    QStringList texts{" 11"};
+    for (const QString& cell : c.cells)
+        texts << cell;
+    return texts << ""
+                 << ""
+                 << ""
+                 << ""
+                 << ""
+                 << "";
+}
+
+// A target that notes each change in the order it comes.
+class LoggingTarget : public PlainTarget {
+  public:
+    std::vector<std::string> log;
+    void selectMast(bool tall) override {
+        log.push_back(tall ? "mast 4 m" : "mast 2 m");
+        PlainTarget::selectMast(tall);
+    }
+    bool selectPlace(int index) override {
+        log.push_back("place " + std::to_string(index));
+        return PlainTarget::selectPlace(index);
+    }
+    bool selectMass(int position) override {
+        log.push_back("mass " + std::to_string(position));
+        return PlainTarget::selectMass(position);
+    }
+    bool selectLength(int length) override {
+        log.push_back("length " + std::to_string(length));
+        return PlainTarget::selectLength(length);
+    }
+    void release(double angle) override {
+        log.push_back("release");
+        PlainTarget::release(angle);
+    }
+};
+
+}  // namespace
+
+TEST(ConfigurationWriter, DefaultStateByteForByte) {
+    const std::optional<QByteArray> bytes = configurationBytes(defaultConfiguration());
+    ASSERT_TRUE(bytes);
+    ASSERT_EQ(bytes->size(), 68 * 128);
+    EXPECT_EQ(recordAt(*bytes, 1).left(9), QByteArray("\x07\x00TAVORIN", 9));
+    EXPECT_EQ(recordAt(*bytes, 2).left(6), QByteArray("\x04\x00OPT1", 6));
+    EXPECT_EQ(recordAt(*bytes, 3).left(4), QByteArray("\x02\x00 0", 4));
+    EXPECT_EQ(recordAt(*bytes, 4).left(4), QByteArray("\x02\x00 2", 4));
+    EXPECT_EQ(recordAt(*bytes, 5).left(6), QByteArray("\x04\x00 150", 6));
+    EXPECT_EQ(recordAt(*bytes, 6).left(4), QByteArray("\x02\x00 0", 4));
+    EXPECT_EQ(recordAt(*bytes, 7).left(5), QByteArray("\x03\x00 11", 5));
+    EXPECT_EQ(recordAt(*bytes, 8).left(4), QByteArray("\x02\x00"
+                                                      "C1",
+                                                      4));
+    EXPECT_EQ(recordAt(*bytes, 12).left(4), QByteArray("\x02\x00"
+                                                       "C5",
+                                                       4));
+    EXPECT_EQ(recordAt(*bytes, 13).left(2), QByteArray("\x00\x00", 2));
+    EXPECT_EQ(recordAt(*bytes, 68), QByteArray(128, '\0'));
+}
+
+TEST(ConfigurationWriter, AFullSetUpComesBackAsItWasSaved) {
+    SavedConfiguration saved;
+    saved.tallMast = true;
+    saved.placeIndex = 2;
+    saved.massPosition = 5;
+    saved.lengthCm = 345;
+    saved.releaseAngle = -0.4363323;
+    ValueTable table;
+    table.setRowCount(101);
+    table.setCellText(0, 0, QStringLiteral("Période"));
+    table.setCellText(0, 1, QStringLiteral("Longueur (m) à l'été"));
+    table.setCellText(1, 0, QStringLiteral("1,25"));
+    table.setCellText(100, 4, QString(126, u'9'));
+    table.setFormula(1, QStringLiteral("2*PI*RAC(C1/9,8)"));
+    table.setFormula(4, QString(126, u'C'));
+    table.setNumberFormat(QStringLiteral("########0.00"));
+    saved.takeTable(table);
+
+    const std::optional<QByteArray> bytes = configurationBytes(saved);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 518 * 128);
+    PlainTarget target;
+    ASSERT_EQ(load(*bytes, target), LoadOutcome::Applied);
+    EXPECT_TRUE(target.tallMast);
+    EXPECT_EQ(target.placeIndex, 2);
+    EXPECT_EQ(target.massPosition, 5);
+    EXPECT_EQ(target.lengthCm, 345);
+    EXPECT_EQ(target.releaseAngle, -0.4363323);
+    EXPECT_TRUE(target.running);
+    SavedConfiguration read = saved;
+    read.takeTable(target.table);
+    EXPECT_EQ(read.cells, saved.cells);
+    EXPECT_EQ(read.formulas, saved.formulas);
+    EXPECT_EQ(read.numberFormat, saved.numberFormat);
+}
+
+TEST(ConfigurationWriter, ATextTooLongOrNotStorableWritesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("essai.P07"));
+    SavedConfiguration old = defaultConfiguration();
+    ASSERT_TRUE(writeConfiguration(path, old));
+    const QByteArray before = fileBytes(path);
+
+    for (const QString& text : {QString(127, u'x'), QStringLiteral("ω")}) {
+        SavedConfiguration c = defaultConfiguration();
+        c.cells[300 % c.cells.size()] = text;
+        EXPECT_FALSE(configurationBytes(c));
+        EXPECT_FALSE(writeConfiguration(path, c));
+        EXPECT_EQ(fileBytes(path), before);
+        c = defaultConfiguration();
+        c.numberFormat = text;
+        EXPECT_FALSE(writeConfiguration(path, c));
+        EXPECT_EQ(fileBytes(path), before);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"essai.P07"});
+}
+
+TEST(ConfigurationWriter, OverwritingALongerFileLeavesOnlyTheNewRecords) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("essai.P07"));
+    ValueTable big;
+    big.setRowCount(101);
+    SavedConfiguration c;
+    c.takeTable(big);
+    ASSERT_TRUE(writeConfiguration(path, c));
+    ASSERT_EQ(fileBytes(path).size(), 518 * 128);
+
+    ASSERT_TRUE(writeConfiguration(path, defaultConfiguration()));
+    EXPECT_EQ(fileBytes(path).size(), 68 * 128);
+    PlainTarget target;
+    target.table.setRowCount(50);
+    ASSERT_EQ(config::applyConfigurationFile(path, target), LoadOutcome::Applied);
+    EXPECT_EQ(target.table.rowCount(), 11);
+}
+
+// A save file whose bytes never all reach the disk, as on a full disk.
+class FailingSaveFile : public QSaveFile {
+  public:
+    using QSaveFile::QSaveFile;
+    qint64 accepted = 0;
+
+  protected:
+    qint64 writeData(const char*, qint64 length) override {
+        const qint64 taken = std::min(length, accepted);
+        accepted -= taken;
+        return taken > 0 ? taken : -1;
+    }
+};
+
+TEST(ConfigurationWriter, AWriteThatFailsLeavesTheOldFileByteForByte) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("essai.P07"));
+    ASSERT_TRUE(putFile(path, "the pupil's earlier set-up"));
+    const QByteArray bytes = *configurationBytes(defaultConfiguration());
+
+    for (qint64 accepted : {qint64(0), qint64(100), qint64(bytes.size() - 1)}) {
+        FailingSaveFile file(path);
+        file.accepted = accepted;
+        EXPECT_FALSE(commitAtomically(file, bytes)) << accepted;
+        EXPECT_EQ(fileBytes(path), QByteArray("the pupil's earlier set-up"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"essai.P07"});
+
+    QSaveFile file(path);
+    EXPECT_TRUE(commitAtomically(file, bytes));
+    EXPECT_EQ(fileBytes(path), bytes);
+}
+
+TEST(ConfigurationWriter, AFolderThatCannotBeWrittenFails) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("essai.P07"));
+    ASSERT_TRUE(putFile(path, "old"));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    if (QFile probe(dir.filePath(QStringLiteral("probe"))); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "this user writes into read-only folders (root)";
+    }
+    EXPECT_FALSE(writeConfiguration(path, defaultConfiguration()));
+    EXPECT_FALSE(
+        writeConfiguration(dir.filePath(QStringLiteral("nouveau.P07")), defaultConfiguration()));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(fileBytes(path), QByteArray("old"));
+    EXPECT_FALSE(writeConfiguration(dir.filePath(QStringLiteral("absent/essai.P07")),
+                                    defaultConfiguration()));
+}
+
+TEST(ConfigurationLoader, AppliesTheValuesInFileOrder) {
+    LoggingTarget target;
+    target.tallMast = true;
+    target.lengthCm = 350;
+    const QByteArray file =
+        recordBytes(settingsRecords("OPT1", " 1", " 3", " 150", " .5") + defaultTableRecords());
+    ASSERT_EQ(load(file, target), LoadOutcome::Applied);
+    EXPECT_EQ(target.log,
+              (std::vector<std::string>{"mast 2 m", "place 1", "mass 3", "length 150", "release"}));
+    EXPECT_FALSE(target.tallMast);
+    EXPECT_EQ(target.lengthCm, 150);
+    EXPECT_EQ(target.angle, 0.5);
+    EXPECT_TRUE(target.running);
+}
+
+TEST(ConfigurationLoader, BadFilesGetTheirOutcomeAndApplyOnlyWhatCameBefore) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        LoadOutcome outcome;
+        std::vector<std::string> applied;
+    };
+    const QStringList table = defaultTableRecords();
+    const std::vector<std::string> settings{"mast 2 m", "place 0", "mass 2", "length 150",
+                                            "release"};
+    const Case cases[] = {
+        {"empty file", {}, LoadOutcome::NotThisApplication, {}},
+        {"header in lower case",
+         recordBytes(QStringList{"tavorin", "OPT1"}),
+         LoadOutcome::NotThisApplication,
+         {}},
+        {"text file",
+         QByteArray("Bonjour,\r\nceci est un texte.\r\n"),
+         LoadOutcome::NotThisApplication,
+         {}},
+        {"one byte", QByteArray(1, '\x07'), LoadOutcome::NotThisApplication, {}},
+        // The records after the header read as empty: mass 0 is refused.
+        {"header only",
+         recordBytes({"TAVORIN"}),
+         LoadOutcome::ReadError,
+         {"mast 4 m", "place 0", "mass 0"}},
+        {"planet 7",
+         recordBytes(settingsRecords("OPT1", " 7", " 2", " 150")),
+         LoadOutcome::ReadError,
+         {"mast 2 m", "place 7"}},
+        {"planet beyond an int",
+         recordBytes(settingsRecords("OPT1", " 1E+300", " 2", " 150")),
+         LoadOutcome::ReadError,
+         {"mast 2 m"}},
+        {"mass 0",
+         recordBytes(settingsRecords("OPT1", " 0", " 0", " 150")),
+         LoadOutcome::ReadError,
+         {"mast 2 m", "place 0", "mass 0"}},
+        {"350 cm on the short mast",
+         recordBytes(settingsRecords("OPT1", " 2", " 5", " 350")),
+         LoadOutcome::ReadError,
+         {"mast 2 m", "place 2", "mass 5", "length 350"}},
+        {"angle beyond a double",
+         recordBytes(settingsRecords("OPT1", " 0", " 2", " 150", "1E999")),
+         LoadOutcome::ReadError,
+         {"mast 2 m", "place 0", "mass 2", "length 150"}},
+        {"length field 127 in the table",
+         recordBytes(settingsRecords("OPT1", " 0", " 2", " 150") + table.mid(0, 10)) +
+             QByteArray("\x7F\x00", 2) + QByteArray(126, 'x'),
+         LoadOutcome::ReadError, settings},
+        {"cut in a cell",
+         recordBytes(settingsRecords("OPT1", " 0", " 2", " 150") + table.mid(0, 10)) +
+             QByteArray("\x05\x00"
+                        "ab",
+                        4),
+         LoadOutcome::ReadError, settings},
+        {"5000 rows",
+         recordBytes(settingsRecords("OPT1", " 0", " 2", " 150") + QStringList{" 5000"}),
+         LoadOutcome::ReadError, settings},
+        // Records beyond the end read as empty: a file without its table empties it.
+        {"no table", recordBytes(settingsRecords("OPT1", " 0", " 2", " 150")), LoadOutcome::Applied,
+         settings},
+    };
+    for (const Case& c : cases) {
+        LoggingTarget target;
+        target.table.setCellText(1, 1, QStringLiteral("7"));
+        EXPECT_EQ(load(c.bytes, target), c.outcome) << c.name;
+        EXPECT_EQ(target.log, c.applied) << c.name;
+        if (c.outcome != LoadOutcome::Applied) {
+            EXPECT_EQ(target.table.rowCount(), 11) << c.name;
+        }
+    }
+}
+
+TEST(ConfigurationLoader, MastAndRowCountRecordsAsTheyAreMeant) {
+    struct Case {
+        const char* mast;
+        const char* rows;
+        bool tall;
+        int rowCount;
+    } cases[] = {
+        {"OPT1", " 11", false, 11},   {"OPT2", " 11", true, 11},  {"", " 11", true, 11},
+        {"opt1", " 11", true, 11},    {"OPT1 ", " 11", true, 11}, {"OPT1", " 1", false, 30},
+        {"OPT1", " 0", false, 30},    {"OPT1", "-3", false, 30},  {"OPT1", " 2", false, 2},
+        {"OPT1", " 101", false, 101},
+    };
+    for (const Case& c : cases) {
+        // The cells are laid out for the row count the table ends with.
+        QStringList texts = settingsRecords(c.mast, " 0", " 2", " 150") << c.rows;
+        for (int i = 0; i < c.rowCount * 5; ++i)
+            texts << QString::number(i);
+        texts << "F1"
+              << ""
+              << ""
+              << ""
+              << "F5"
+              << "0.00";
+        PlainTarget target;
+        target.table.setRowCount(30);
+        ASSERT_EQ(load(recordBytes(texts), target), LoadOutcome::Applied) << c.mast << c.rows;
+        EXPECT_EQ(target.tallMast, c.tall) << c.mast;
+        EXPECT_EQ(target.table.rowCount(), c.rowCount) << c.rows;
+        EXPECT_EQ(target.table.cellText(c.rowCount - 1, 4), QString::number(c.rowCount * 5 - 1));
+        EXPECT_EQ(target.table.formula(4), QStringLiteral("F5"));
+        EXPECT_EQ(target.table.numberFormat(), QStringLiteral("0.00"));
+    }
+}
+
+TEST(ConfigurationLoader, AMissingFileIsAReadError) {
+    PlainTarget target;
+    EXPECT_EQ(config::applyConfigurationFile(QStringLiteral("/nonexistent/essai.P07"), target),
+              LoadOutcome::ReadError);
+}
