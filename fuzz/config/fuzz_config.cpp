@@ -1,0 +1,52 @@
+// Reads arbitrary bytes as a set-up file into a windowless main-window state.
+// A file that applies whole must also save and read back to the same table.
+#include <QBuffer>
+#include <cstdlib>
+
+#include "config/ConfigurationLoader.h"
+#include "config/ConfigurationWriter.h"
+#include "config/PlainTarget.h"
+
+namespace {
+
+config::LoadOutcome load(QByteArray bytes, PlainTarget& target) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return config::applyConfiguration(buffer, target);
+}
+
+SavedConfiguration snapshot(const PlainTarget& target) {
+    SavedConfiguration c;
+    c.tallMast = target.tallMast;
+    c.placeIndex = target.placeIndex;
+    c.massPosition = target.massPosition;
+    c.lengthCm = target.lengthCm;
+    c.releaseAngle = target.releaseAngle;
+    c.takeTable(target.table);
+    return c;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    PlainTarget target;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (load(bytes, target) != config::LoadOutcome::Applied)
+        return 0;
+
+    const SavedConfiguration first = snapshot(target);
+    const std::optional<QByteArray> saved = configurationBytes(first);
+    if (!saved)
+        abort();  // every text read from a record fits one again
+    PlainTarget again;
+    if (load(*saved, again) != config::LoadOutcome::Applied)
+        abort();
+    const SavedConfiguration second = snapshot(again);
+    if (second.cells != first.cells || second.formulas != first.formulas ||
+        second.numberFormat != first.numberFormat || second.tallMast != first.tallMast ||
+        second.placeIndex != first.placeIndex || second.massPosition != first.massPosition ||
+        second.lengthCm != first.lengthCm) {
+        abort();
+    }
+    return 0;
+}
