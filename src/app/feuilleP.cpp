@@ -19,6 +19,7 @@
 #include "app/MainBackground.h"
 #include "app/Presentation.h"
 #include "app/ScreenFit.h"
+#include "calculator/Machine.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
@@ -58,6 +59,7 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
       platform_(platform),
       options_(std::move(options)),
       random_(std::random_device{}()) {
+    showModal = [](QDialog& dialog) { dialog.exec(); };
     setObjectName(QStringLiteral("feuilleP"));
     setWindowTitle(QStringLiteral("Tavorin"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/tavorin.png")));
@@ -144,6 +146,13 @@ void feuilleP::buildCommandRow() {
 
     connect(Check1, &QToolButton::toggled, this, [this](bool on) { Frame4->setVisible(on); });
     connect(Command1, &QToolButton::clicked, this, &QWidget::close);
+    connect(Command8, &QToolButton::clicked, this, &feuilleP::Command8_Click);
+}
+
+void feuilleP::Command8_Click() {
+    Machine machine(calculator, table, platform_, this);
+    machine.useAsCalculator();
+    showModal(machine);
 }
 
 void feuilleP::buildStopwatch() {

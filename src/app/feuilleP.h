@@ -7,14 +7,17 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <random>
 
+#include "calculator/CalculatorState.h"
 #include "pendulum/PendulumScene.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/Stopwatch.h"
 #include "table/ValueTable.h"
 #include "ui/Platform.h"
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +46,7 @@ public:
     PendulumState pendulum;
     Stopwatch chrono;
     ValueTable table;
+    CalculatorState calculator;
     double dialogAngleDeg = 0;
     QString copyMessage;
     // The set-up file last saved, opened or chosen; empty until then.
@@ -71,6 +75,12 @@ public:
     void marret_Click();
     void RAZ_Click();
     void Command3_Click();
+    // "&Calculatrice": the calculator for ordinary use, without column keys.
+    void Command8_Click();
+    // How the windows opened from here are shown modal; tests replace it to work
+    // the window without blocking.
+    std::function<void(QDialog&)> showModal;
+    ui::Platform& platform() { return platform_; }
 
     // The drag of the sphere, in the handle's own pixel coordinates.
     void Image1_MouseDown(QPointF position, Qt::MouseButton button);

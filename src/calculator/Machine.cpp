@@ -1,0 +1,386 @@
+#include "calculator/Machine.h"
+
+#include <QBitmap>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calculator/ColumnComputation.h"
+#include "calculator/MachineBackground.h"
+#include "calculator/avancalc.h"
+#include "table/ValueTable.h"
+
+using calc::DisplayMode;
+using calc::Key;
+
+namespace {
+
+// A picture key: a base and its exponent, as on the keys of a pocket calculator.
+struct Picture {
+    const char* base;
+    const char* exponent;
+};
+
+struct KeyDef {
+    Key key;
+    const char* name;
+    const char* caption;  // empty for a picture key
+    const char* tooltip;  // empty when the key has none
+    int x, y, width, height;
+    Picture picture = {};
+    const char* accessibleName = nullptr;  // for the picture keys
+};
+
+constexpr int kRow1 = 174, kRow2 = 202, kRow3 = 230, kRow4 = 258, kRowHeight = 26;
+constexpr int kBottom1 = 294, kBottom2 = 326, kBottom3 = 358, kBottom4 = 390, kBottomHeight = 28;
+
+int functionColumn(int i) {
+    return 8 + 48 * i;
+}
+int unitColumn(int i) {
+    return 8 + 36 * i;
+}
+int digitColumn(int i) {
+    return 86 + 40 * i;
+}
+
+// clang-format off
+const KeyDef kKeys[] = {
+    {Key::bsin,   "bsin",   "&SIN", "Sinus",    functionColumn(0), kRow1, 46, kRowHeight},
+    {Key::Bcos,   "Bcos",   "&COS", "Cosinus",  functionColumn(1), kRow1, 46, kRowHeight},
+    {Key::Btan,   "Btan",   "&TAN", "Tangente", functionColumn(2), kRow1, 46, kRowHeight},
+    {Key::invsin, "invsin", "INV S&IN", "Inverse sinus",   functionColumn(3), kRow1, 46, kRowHeight},
+    {Key::invcos, "invcos", "INV C&OS", "Inverse cosinus", functionColumn(4), kRow1, 46, kRowHeight},
+    {Key::Btoncommande3, "Btoncommande3", "INV T&AN", "Inverse tangente", functionColumn(5), kRow1, 46, kRowHeight},
+
+    {Key::Bln,      "Bln",      "l&n",  "", functionColumn(0), kRow2, 46, kRowHeight},
+    {Key::Blog,     "Blog",     "&Log", "", functionColumn(1), kRow2, 46, kRowHeight},
+    {Key::Bexp,     "Bexp",     "",     "", functionColumn(2), kRow2, 46, kRowHeight, {"e", "x"}, "Exponentielle"},
+    {Key::B10x,     "B10x",     "",     "", functionColumn(3), kRow2, 46, kRowHeight, {"10", "x"}, "Dix puissance x"},
+    {Key::racine,   "racine",   "\u221A", "Racine carré", functionColumn(4), kRow2, 46, kRowHeight},
+    {Key::Command5, "Command5", "1/x",  "", functionColumn(5), kRow2, 46, kRowHeight},
+
+    {Key::pi,        "pi",        "\u03C0", "3.1415927", functionColumn(0), kRow3, 46, kRowHeight},
+    {Key::Bpo,       "Bpo",       "(",     "", functionColumn(1), kRow3, 46, kRowHeight},
+    {Key::bpf,       "bpf",       ")",     "", functionColumn(2), kRow3, 46, kRowHeight},
+    {Key::puissance, "puissance", "",      "", functionColumn(3), kRow3, 46, kRowHeight, {"x", "y"}, "Puissance"},
+    {Key::btcarre,   "btcarre",   "",      "", functionColumn(4), kRow3, 46, kRowHeight, {"x", "2"}, "Carré"},
+    {Key::ANS,       "ANS",       "ANS",   "Dernière réponse", functionColumn(5), kRow3, 46, kRowHeight},
+
+    {Key::tera,  "tera",  "T",      "Téra",  unitColumn(0), kRow4, 34, kRowHeight},
+    {Key::giga,  "giga",  "G",      "Giga",  unitColumn(1), kRow4, 34, kRowHeight},
+    {Key::mega,  "mega",  "M",      "Méga",  unitColumn(2), kRow4, 34, kRowHeight},
+    {Key::kilo,  "kilo",  "k",      "kilo",  unitColumn(3), kRow4, 34, kRowHeight},
+    {Key::mil,   "mil",   "m",      "milli", unitColumn(4), kRow4, 34, kRowHeight},
+    {Key::micro, "micro", "\u00B5", "micro", unitColumn(5), kRow4, 34, kRowHeight},
+    {Key::nano,  "nano",  "n",      "nano",  unitColumn(6), kRow4, 34, kRowHeight},
+    {Key::pico,  "pico",  "p",      "pico",  unitColumn(7), kRow4, 34, kRowHeight},
+
+    {Key::Command1, "Command1", "M+", "Ajouter à la méoire",      8, kBottom1, 68, kBottomHeight},
+    {Key::Command2, "Command2", "M-", "Soustraire à la mémoire",  8, kBottom2, 68, kBottomHeight},
+    {Key::Command3, "Command3", "RM", "Rappel mémoire",           8, kBottom3, 68, kBottomHeight},
+    {Key::Command4, "Command4", "CM", "Effacer la mémoire",       8, kBottom4, 68, kBottomHeight},
+
+    {Key::B7, "B7", "7", "", digitColumn(0), kBottom1, 36, kBottomHeight},
+    {Key::B8, "B8", "8", "", digitColumn(1), kBottom1, 36, kBottomHeight},
+    {Key::B9, "B9", "9", "", digitColumn(2), kBottom1, 36, kBottomHeight},
+    {Key::B4, "B4", "4", "", digitColumn(0), kBottom2, 36, kBottomHeight},
+    {Key::B5, "B5", "5", "", digitColumn(1), kBottom2, 36, kBottomHeight},
+    {Key::B6, "B6", "6", "", digitColumn(2), kBottom2, 36, kBottomHeight},
+    {Key::B1, "B1", "1", "", digitColumn(0), kBottom3, 36, kBottomHeight},
+    {Key::B2, "B2", "2", "", digitColumn(1), kBottom3, 36, kBottomHeight},
+    {Key::B3, "B3", "3", "", digitColumn(2), kBottom3, 36, kBottomHeight},
+    {Key::B0, "B0", "0", "", digitColumn(0), kBottom4, 36, kBottomHeight},
+    {Key::Bpoint, "Bpoint", ".",   "",         digitColumn(1), kBottom4, 36, kBottomHeight},
+    {Key::BtoEXP, "BtoEXP", "EXP", "x 10\u00AA", digitColumn(2), kBottom4, 36, kBottomHeight},
+
+    {Key::plus,   "plus",   "+",      "", 212, kBottom1, 40, kBottomHeight},
+    {Key::moins,  "moins",  "-",      "", 254, kBottom1, 40, kBottomHeight},
+    {Key::multip, "multip", "x",      "", 212, kBottom2, 40, kBottomHeight},
+    {Key::div,    "div",    "\u00F7", "", 254, kBottom2, 40, kBottomHeight},
+    {Key::EFFACE, "EFFACE", "\u2190", "Effacer dernier caractère", 212, kBottom3, 40, kBottomHeight},
+    {Key::RAZ,    "RAZ",    "AC",     "Tout effacer", 254, kBottom3, 40, kBottomHeight},
+};
+// clang-format on
+
+QIcon pictureIcon(const Picture& picture, const QFont& font) {
+    QPixmap pixmap(30, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont base = font;
+    base.setPointSizeF(10);
+    base.setBold(true);
+    QFont exponent = base;
+    exponent.setPointSizeF(7);
+    painter.setFont(base);
+    const QString baseText = QString::fromUtf8(picture.base);
+    const int baseWidth = QFontMetrics(base).horizontalAdvance(baseText);
+    const int left =
+        (30 - baseWidth -
+         QFontMetrics(exponent).horizontalAdvance(QString::fromUtf8(picture.exponent))) /
+        2;
+    painter.drawText(left, 16, baseText);
+    painter.setFont(exponent);
+    painter.drawText(left + baseWidth + 1, 8, QString::fromUtf8(picture.exponent));
+    return QIcon(pixmap);
+}
+
+// The pointer over the pico key and the column keys: an arrow with a small
+// cell at its tail.
+QCursor cellCursor() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QPolygon arrow({{0, 0}, {0, 15}, {4, 11}, {7, 18}, {9, 17}, {6, 10}, {11, 10}});
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(arrow);
+    painter.setBrush(QColor(0, 128, 128));
+    painter.drawRect(12, 14, 12, 8);
+    return QCursor(pixmap, 0, 0);
+}
+
+QPushButton* makeKey(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                     int width, int height) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(x, y, width, height);
+    // The display keeps the focus, so that typed keys always reach it.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+Machine::Machine(CalculatorState& state, ValueTable& table, ui::Platform& platform, QWidget* parent)
+    : QDialog(parent),
+      keypad_(state),
+      state_(state),
+      table_(table),
+      platform_(platform),
+      background_(machineBackground()) {
+    setObjectName(QStringLiteral("Machine"));
+    setWindowTitle(QStringLiteral("Machine à calculer"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setFixedSize(302, 431);
+
+    z1 = new QLineEdit(this);
+    z1->setObjectName(QStringLiteral("z1"));
+    z1->setAccessibleName(QStringLiteral("Affichage"));
+    z1->setGeometry(8, 16, 286, 89);
+    QFont displayFont(QStringLiteral("Arial"));
+    displayFont.setPointSize(12);
+    displayFont.setBold(true);
+    z1->setFont(displayFont);
+    z1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    z1->setContextMenuPolicy(Qt::NoContextMenu);
+    z1->setDragEnabled(false);
+    z1->setAcceptDrops(false);
+    z1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    z1->installEventFilter(this);
+
+    buildKeys();
+    buildOptions();
+    showDisplay();
+}
+
+void Machine::buildKeys() {
+    for (const KeyDef& def : kKeys) {
+        QPushButton* key = makeKey(this, def.name, QString::fromUtf8(def.caption), def.x, def.y,
+                                   def.width, def.height);
+        if (*def.tooltip)
+            key->setToolTip(QString::fromUtf8(def.tooltip));
+        if (def.picture.base) {
+            key->setIcon(pictureIcon(def.picture, font()));
+            key->setIconSize(QSize(30, 18));
+            key->setAccessibleName(QString::fromUtf8(def.accessibleName));
+        }
+        if (key->fontMetrics().horizontalAdvance(key->text()) > def.width - 8) {
+            QFont narrow = key->font();
+            narrow.setPointSizeF(7);
+            key->setFont(narrow);
+        }
+        buttons_[def.key] = key;
+        connect(key, &QPushButton::clicked, this, [this, k = def.key] { press(k); });
+    }
+    const QCursor cursor = cellCursor();
+    buttons_[Key::pico]->setCursor(cursor);
+    for (int i = 0; i < 5; ++i) {
+        Command6[i] =
+            makeKey(this, "Command6", QStringLiteral("C%1").arg(i + 1), 8 + 58 * i, 92, 54, 20);
+        Command6[i]->setObjectName(QStringLiteral("Command6_%1").arg(i));
+        Command6[i]->setCursor(cursor);
+        Command6[i]->hide();
+        const Key key = Key(int(Key::Command6_0) + i);
+        buttons_[key] = Command6[i];
+        connect(Command6[i], &QPushButton::clicked, this, [this, key] { press(key); });
+    }
+    EXE = makeKey(this, "EXE", QStringLiteral("EXE"), 212, kBottom4, 82, kBottomHeight);
+    EXE->setToolTip(QStringLiteral("Calculer"));
+    connect(EXE, &QPushButton::clicked, this, &Machine::EXE_Click);
+}
+
+void Machine::buildOptions() {
+    const auto optionPair = [this](const char* name, const QString& title, int x,
+                                   const QString& first, const QString& second) {
+        auto* frame = new QGroupBox(title, this);
+        frame->setObjectName(QString::fromLatin1(name));
+        frame->setGeometry(x, 112, 140, 56);
+        std::array<QRadioButton*, 2> options{new QRadioButton(first, frame),
+                                             new QRadioButton(second, frame)};
+        options[0]->setGeometry(10, 16, 120, 18);
+        options[1]->setGeometry(10, 34, 120, 18);
+        for (QRadioButton* option : options)
+            option->setFocusPolicy(Qt::NoFocus);
+        return options;
+    };
+    // The pairs keep their indices: angle 1 "Radians", 0 "Degrés"; C 0
+    // "Scientifique", 1 "Standard".
+    const auto angles = optionPair("Frame1", QStringLiteral("Angles"), 8, QStringLiteral("Degrés"),
+                                   QStringLiteral("Radians"));
+    angle = {angles[0], angles[1]};
+    const auto modes = optionPair("Frame2", QStringLiteral("Affichage"), 154,
+                                  QStringLiteral("Standard"), QStringLiteral("Scientifique"));
+    C = {modes[1], modes[0]};
+    angle[0]->setChecked(true);
+    C[1]->setChecked(true);
+    connect(angle[1], &QRadioButton::toggled, this, [this](bool radians) {
+        keypad_.angleUnit = radians ? AngleUnit::Radians : AngleUnit::Degrees;
+    });
+    connect(C[0], &QRadioButton::clicked, this, [this] {
+        keypad_.setDisplayMode(DisplayMode::Scientific);
+        showDisplay();
+    });
+    connect(C[1], &QRadioButton::clicked, this, [this] {
+        keypad_.setDisplayMode(DisplayMode::Standard);
+        showDisplay();
+    });
+}
+
+QPushButton* Machine::button(Key key) const {
+    const auto found = buttons_.find(key);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+void Machine::useAsCalculator() {
+    setWindowTitle(QStringLiteral("Machine à calculer"));
+    for (QPushButton* key : Command6)
+        key->hide();
+    z1->setGeometry(z1->x(), 16, z1->width(), 89);
+}
+
+void Machine::useForColumn(int column) {
+    targetColumn_ = column;
+    z1->setGeometry(z1->x(), 8, z1->width(), 81);
+    for (int i = 0; i < 5; ++i) {
+        Command6[i]->show();
+        Command6[i]->setEnabled(i != column);
+    }
+    setWindowTitle(QStringLiteral("Calculer: C%1 =").arg(column + 1));
+}
+
+void Machine::recalcule() {
+    keypad_.setExpression(table_.formula(targetColumn_).toStdString());
+    showDisplay();
+}
+
+bool Machine::columnMode() const {
+    return !Command6[0]->isHidden();
+}
+
+void Machine::showDisplay() {
+    const QString text = QString::fromStdString(keypad_.display());
+    if (z1->text() != text)
+        z1->setText(text);
+    z1->setFocus();
+    z1->setCursorPosition(int(text.size()));
+    z1->update();
+}
+
+void Machine::beep(int times) {
+    for (int i = 0; i < times; ++i)
+        platform_.beep();
+}
+
+void Machine::press(Key key) {
+    beep(keypad_.press(key));
+    showDisplay();
+}
+
+void Machine::EXE_Click() {
+    if (columnMode()) {
+        computeColumn();
+        return;
+    }
+    z1->setText(QString::fromUtf8(calc::kWaitingText.data(), calc::kWaitingText.size()));
+    z1->repaint();
+    ExpressionEngine engine;
+    beep(keypad_.execute(engine));
+    showDisplay();
+}
+
+void Machine::computeColumn() {
+    hide();
+    if (QWidget* main = parentWidget())
+        main->repaint();
+    avancalc progress(parentWidget());
+    progress.PBar->setMaximum(table_.rowCount() - 1);
+    progress.show();
+    progress.repaint();
+    z1->setText(QString::fromUtf8(calc::kWaitingText.data(), calc::kWaitingText.size()));
+
+    const calc::ColumnOutcome outcome = calc::computeColumn(
+        table_, targetColumn_, keypad_.expression(), keypad_.angleUnit, keypad_.displayMode(),
+        state_, [&progress](int row) { progress.showProgress(row); });
+    beep(outcome.beeps);
+    const std::string message = calc::uncomputedMessage(outcome.uncomputed);
+    if (!message.empty()) {
+        platform_.message(parentWidget(), ui::Icon::Critical, QStringLiteral("Calcul terminé"),
+                          QString::fromStdString(message), ui::Buttons::Ok);
+    }
+    progress.close();
+    accept();
+}
+
+bool Machine::keyTyped(int key, const QString& text) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        EXE_Click();
+        return true;
+    }
+    if (key == Qt::Key_Backspace) {
+        press(Key::EFFACE);
+        return true;
+    }
+    if (text.size() != 1 || text[0].unicode() > 127)
+        return false;
+    const auto mapped = calc::Keypad::keyForCharacter(char(text[0].unicode()));
+    if (!mapped)
+        return false;
+    press(*mapped);
+    return true;
+}
+
+void Machine::keyPressEvent(QKeyEvent* event) {
+    keyTyped(event->key(), event->text());
+}
+
+bool Machine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == z1 && event->type() == QEvent::KeyPress) {
+        // The display is never edited directly: every key goes to the keypad.
+        keyTyped(static_cast<QKeyEvent*>(event)->key(), static_cast<QKeyEvent*>(event)->text());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Machine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, background_);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <array>
+#include <map>
+
+#include "calculator/CalculatorState.h"
+#include "calculator/Keypad.h"
+#include "ui/Platform.h"
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class ValueTable;
+
+// The calculator window: a scientific calculator with a one-line display, used
+// on its own from the main window or, in column mode, as the formula editor of
+// a table column. The keypad logic is calc::Keypad; this window holds the keys,
+// the display and the option pairs, and shows the progress of a column
+// computation.
+//
+// The opener creates it, prepares it with useAsCalculator() or useForColumn()
+// (and recalcule()), shows it modal and destroys it when it closes; only the
+// CalculatorState outlives it.
+class Machine : public QDialog {
+    Q_OBJECT
+  public:
+    Machine(CalculatorState& state, ValueTable& table, ui::Platform& platform,
+            QWidget* parent = nullptr);
+
+    QLineEdit* z1 = nullptr;                 // the display
+    std::array<QRadioButton*, 2> angle{};    // 0 "Degrés", 1 "Radians"
+    std::array<QRadioButton*, 2> C{};        // 0 "Scientifique", 1 "Standard"
+    std::array<QPushButton*, 5> Command6{};  // the column keys C1 to C5
+    QPushButton* EXE = nullptr;
+    QPushButton* button(calc::Key key) const;
+
+    // The free calculator: caption "Machine à calculer", no column keys, the
+    // display at top 16 with height 89.
+    void useAsCalculator();
+    // The formula editor of a column (0 to 4): caption "Calculer: C" + n + " =",
+    // the column keys shown but the column's own, the display at top 8, height 81.
+    void useForColumn(int column);
+    // The column's stored formula into the expression and the display.
+    void recalcule();
+    bool columnMode() const;
+
+    void press(calc::Key key);
+    // In column mode: stores the formula, computes the column with the progress
+    // window and reports the rows left empty, then closes the window. Otherwise
+    // shows the result, or the message of the failure.
+    void EXE_Click();
+    // A key typed while the window is active; false when it does nothing.
+    bool keyTyped(int key, const QString& text);
+    const calc::Keypad& keypad() const { return keypad_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildKeys();
+    void buildOptions();
+    void showDisplay();
+    void beep(int times);
+    void computeColumn();
+
+    calc::Keypad keypad_;
+    CalculatorState& state_;
+    ValueTable& table_;
+    ui::Platform& platform_;
+    int targetColumn_ = 0;
+    std::map<calc::Key, QPushButton*> buttons_;
+    QImage background_;
+};
