@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QPushButton;
+class QRadioButton;
+class ValueTable;
+
+// The number-format window: chooses the pattern every number of the table is
+// written with, then rewrites every data cell with it. A specimen table to the right
+// shows three example values under each pattern.
+class Formatdonnees : public QDialog {
+    Q_OBJECT
+  public:
+    struct Choice {
+        const char* caption;
+        QString pattern;
+    };
+    // Option1 to Option5, in order.
+    static const std::array<Choice, 5> kChoices;
+
+    Formatdonnees(ValueTable& table, QWidget* parent = nullptr);
+
+    std::array<QRadioButton*, 5> Option{};  // Option1 to Option5
+    QPushButton* Command1 = nullptr;        // "OK"
+    QPushButton* Command2 = nullptr;        // "Annuler"
+
+    // The selected option's pattern becomes the table's (none selected keeps the
+    // pattern), every data cell is rewritten, and the window closes.
+    void Command1_Click();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    ValueTable& table_;
+};

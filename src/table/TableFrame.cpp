@@ -1,0 +1,205 @@
+#include "table/TableFrame.h"
+
+#include <QAction>
+#include <QBitmap>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "table/Formatdonnees.h"
+#include "table/TableGrid.h"
+#include "table/ValueTable.h"
+#include "table/arith.h"
+#include "table/fnblignes.h"
+
+const QString TableFrame::kDataStatus =
+    QStringLiteral("Cliquer sur une cellule pour l'activer et saisir une valeur.");
+const QString TableFrame::kTitleStatus = QStringLiteral(
+    "Cliquer sur la première cellule d'une colonne pour calculer, effacer, nommer ou classer.");
+const QString TableFrame::kImage5Status =
+    QStringLiteral("Modifier le nombre de lignes, obtenir une représentation graphique...");
+
+namespace {
+
+constexpr int kImage5Size = 16;
+
+// The pointer over the column titles: a thick arrow pointing down into the column.
+QCursor titlePointer() {
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(12, 2);
+    arrow.lineTo(20, 2);
+    arrow.lineTo(20, 16);
+    arrow.lineTo(27, 16);
+    arrow.lineTo(16, 29);
+    arrow.lineTo(5, 16);
+    arrow.lineTo(12, 16);
+    arrow.closeSubpath();
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(Qt::black);
+    p.drawPath(arrow);
+    p.end();
+    return QCursor(picture, 16, 29);
+}
+
+QString columnCaption(const char* before, int number, const char* after = "") {
+    return QString::fromUtf8(before) + QString::number(number) + QString::fromUtf8(after);
+}
+
+}  // namespace
+
+TableFrame::TableFrame(ValueTable& table, ui::Platform& platform, QWidget* parent)
+    : QFrame(parent), table_(table), platform_(platform) {
+    setObjectName(QStringLiteral("Frame4"));
+    resize(kWidth, kHeight);
+    setAutoFillBackground(true);
+
+    Image5 = new QLabel(this);
+    Image5->setObjectName(QStringLiteral("Image5"));
+    Image5->setGeometry(0, 0, kImage5Size, kImage5Size);
+    Image5->setPixmap(QPixmap(QStringLiteral(":/pictures/tablemenu.png")));
+    Image5->setScaledContents(true);
+    Image5->setAccessibleName(QStringLiteral("Menu du tableau"));
+    Image5->setCursor(Qt::PointingHandCursor);
+    Image5->setMouseTracking(true);
+    Image5->installEventFilter(this);
+
+    MSFlexGrid1 = new TableGrid(table_, this);
+    MSFlexGrid1->setGeometry(0, kImage5Size, kWidth, kHeight - kImage5Size);
+    connect(MSFlexGrid1, &TableGrid::pointerMoved, this, &TableFrame::MSFlexGrid1_MouseMove);
+    connect(MSFlexGrid1, &TableGrid::buttonReleased, this, &TableFrame::MSFlexGrid1_MouseUp);
+
+    buildColumnMenu();
+    buildTableMenu();
+
+    showModal = [](QDialog& dialog) { dialog.exec(); };
+    showMenu = [](QMenu& menu, QPoint at) { menu.popup(at); };
+}
+
+QAction* TableFrame::addItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void TableFrame::buildColumnMenu() {
+    menucol = new QMenu(this);
+    menucol->setObjectName(QStringLiteral("menucol"));
+    calcutab = addItem(menucol, "calcutab", QStringLiteral("Calculer"));
+    vexpress = addItem(menucol, "vexpress", QStringLiteral("Voir expression"));
+    recalc = addItem(menucol, "recalc", QStringLiteral("Recalculer"));
+    suitar = addItem(menucol, "suitar", QStringLiteral("Suite arithmétique"));
+    menucol->addSeparator();
+    effcol = addItem(menucol, "effcol", QStringLiteral("Effacer la colonne"));
+    titrecol = addItem(menucol, "titrecol", QStringLiteral("Titre de la colonne"));
+    menucol->addSeparator();
+    triertab =
+        addItem(menucol, "triertab",
+                QStringLiteral("Trier la colonne de la cellule active dans l'ordre croissant"));
+    triertab2 =
+        addItem(menucol, "triertab2",
+                QStringLiteral("Trier la colonne de la cellule active dans l'ordre décroissant"));
+    connect(suitar, &QAction::triggered, this, &TableFrame::suitar_Click);
+}
+
+void TableFrame::buildTableMenu() {
+    menutableau = new QMenu(this);
+    menutableau->setObjectName(QStringLiteral("menutableau"));
+    nblignes = addItem(menutableau, "nblignes", QStringLiteral("Nombre de lignes"));
+    insligsous = addItem(menutableau, "insligsous",
+                         QStringLiteral("Insérer une ligne au dessus de la cellule active"));
+    insereligne = addItem(menutableau, "insereligne",
+                          QStringLiteral("Insérer une ligne à la fin du tableau"));
+    efflig =
+        addItem(menutableau, "efflig", QStringLiteral("Supprimer la ligne de la cellule active"));
+    menutableau->addSeparator();
+    formatsc = addItem(menutableau, "formatsc", QStringLiteral("Format d'écriture des données"));
+    menutableau->addSeparator();
+    repgraphe = addItem(menutableau, "repgraphe", QStringLiteral("Représentation graphique"));
+    menutableau->addSeparator();
+    efftableau = addItem(menutableau, "efftableau", QStringLiteral("Effacer tableau"));
+    fermtab = addItem(menutableau, "fermtab", QStringLiteral("Cacher le tableau"));
+    connect(nblignes, &QAction::triggered, this, &TableFrame::nblignes_Click);
+    connect(formatsc, &QAction::triggered, this, &TableFrame::formatsc_Click);
+    connect(fermtab, &QAction::triggered, this, &TableFrame::hideRequested);
+}
+
+void TableFrame::MSFlexGrid1_MouseMove(int yTwips) {
+    if (yTwips >= TableGrid::kTitleRowTwips) {
+        MSFlexGrid1->setCursor(Qt::IBeamCursor);
+        emit statusText(kDataStatus);
+    } else {
+        static const QCursor pointer = titlePointer();
+        MSFlexGrid1->setCursor(pointer);
+        emit statusText(kTitleStatus);
+    }
+    prepareTableMenu();
+}
+
+void TableFrame::prepareTableMenu() {
+    insligsous->setEnabled(table_.canInsertRowAbove());
+    efflig->setEnabled(table_.canDeleteActiveRow());
+    insereligne->setEnabled(table_.canAppendRow());
+}
+
+void TableFrame::prepareColumnMenu() {
+    const int n = table_.activeColumn() + 1;
+    calcutab->setText(columnCaption("Calculer C", n));
+    vexpress->setText(columnCaption("Voir expression C", n));
+    recalc->setText(columnCaption("Recalculer C", n));
+    effcol->setText(columnCaption("Effacer C", n));
+    titrecol->setText(columnCaption("Nommer C", n));
+    triertab->setText(columnCaption("Trier C", n, " dans l'ordre croissant."));
+    triertab2->setText(columnCaption("Trier C", n, " dans l'ordre décroissant."));
+    const bool hasFormula = !table_.formula(table_.activeColumn()).isEmpty();
+    vexpress->setEnabled(hasFormula);
+    recalc->setEnabled(hasFormula);
+}
+
+void TableFrame::MSFlexGrid1_MouseUp(Qt::MouseButton button, int yTwips, QPoint globalPosition) {
+    if (yTwips > 0 && yTwips < TableGrid::kTitleRowTwips) {
+        prepareColumnMenu();
+        showMenu(*menucol, globalPosition);
+    } else if (button == Qt::RightButton) {
+        prepareTableMenu();
+        showMenu(*menutableau, globalPosition);
+    }
+}
+
+void TableFrame::Image5_Click() {
+    prepareTableMenu();
+    showMenu(*menutableau, mapToGlobal(QPoint(0, 0)));
+}
+
+void TableFrame::nblignes_Click() {
+    fnblignes window(table_, this);
+    showModal(window);
+}
+
+void TableFrame::suitar_Click() {
+    arith window(table_, platform_, this);
+    showModal(window);
+}
+
+void TableFrame::formatsc_Click() {
+    Formatdonnees window(table_, this);
+    showModal(window);
+}
+
+bool TableFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image5) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+            emit statusText(kImage5Status);
+        else if (event->type() == QEvent::MouseButtonRelease &&
+                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            Image5_Click();
+    }
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QFrame>
+#include <QPoint>
+#include <functional>
+
+#include "ui/Platform.h"
+
+class QAction;
+class QDialog;
+class QLabel;
+class QMenu;
+class TableGrid;
+class ValueTable;
+
+// The frame Frame4 of the main window (406 x 194 pixels): the value table's grid
+// MSFlexGrid1, the picture Image5 at its top-left corner that opens the table menu,
+// and the table's two popup menus, the column menu menucol and the table menu
+// menutableau.
+//
+// The main window places the frame, shows it with its "&Tableau" toggle, shows
+// statusText() in its status line and hides the table on hideRequested(). The
+// items whose commands live elsewhere (computing, naming, sorting, clearing,
+// inserting and deleting rows, the graph) are public actions for that code to
+// connect to; "Nombre de lignes", "Suite arithmétique" and "Format d'écriture des
+// données" open their windows here.
+class TableFrame : public QFrame {
+    Q_OBJECT
+  public:
+    static constexpr int kWidth = 406;
+    static constexpr int kHeight = 194;
+
+    static const QString kDataStatus;    // pointer over the data rows
+    static const QString kTitleStatus;   // pointer over the title row
+    static const QString kImage5Status;  // pointer over Image5
+
+    TableFrame(ValueTable& table, ui::Platform& platform, QWidget* parent = nullptr);
+
+    TableGrid* MSFlexGrid1 = nullptr;
+    QLabel* Image5 = nullptr;
+
+    // Column menu, shown on a release over a title; captions carry the column number.
+    QMenu* menucol = nullptr;
+    QAction* calcutab = nullptr;   // "Calculer C" + n
+    QAction* vexpress = nullptr;   // "Voir expression C" + n, only with a formula
+    QAction* recalc = nullptr;     // "Recalculer C" + n, only with a formula
+    QAction* suitar = nullptr;     // "Suite arithmétique"
+    QAction* effcol = nullptr;     // "Effacer C" + n
+    QAction* titrecol = nullptr;   // "Nommer C" + n
+    QAction* triertab = nullptr;   // "Trier C" + n + " dans l'ordre croissant."
+    QAction* triertab2 = nullptr;  // "Trier C" + n + " dans l'ordre décroissant."
+
+    // Table menu, shown on a right-button release over the data and from Image5.
+    QMenu* menutableau = nullptr;
+    QAction* nblignes = nullptr;     // "Nombre de lignes"
+    QAction* insligsous = nullptr;   // "Insérer une ligne au dessus de la cellule active"
+    QAction* insereligne = nullptr;  // "Insérer une ligne à la fin du tableau"
+    QAction* efflig = nullptr;       // "Supprimer la ligne de la cellule active"
+    QAction* formatsc = nullptr;     // "Format d'écriture des données"
+    QAction* repgraphe = nullptr;    // "Représentation graphique"
+    QAction* efftableau = nullptr;   // "Effacer tableau"
+    QAction* fermtab = nullptr;      // "Cacher le tableau": emits hideRequested()
+
+    // The pointer over the grid, yTwips from the top of the title row: the pointer
+    // shape, the status text and the enablings of the table menu's row items.
+    void MSFlexGrid1_MouseMove(int yTwips);
+    // A button released over the grid: the column menu over a title, the table
+    // menu for the right button over the data, nothing else.
+    void MSFlexGrid1_MouseUp(Qt::MouseButton button, int yTwips, QPoint globalPosition);
+    // Shows the table menu at the frame's top-left corner.
+    void Image5_Click();
+    // Sets the column menu's captions and enablings for the active column.
+    void prepareColumnMenu();
+    // Sets the enablings of the table menu's row items.
+    void prepareTableMenu();
+
+    void nblignes_Click();
+    void suitar_Click();
+    void formatsc_Click();
+
+    // How the frame shows its modal windows; the program runs them with exec(),
+    // tests replace it to work the window and close it.
+    std::function<void(QDialog&)> showModal;
+    // How the frame pops a menu up; tests replace it to record the menu.
+    std::function<void(QMenu&, QPoint)> showMenu;
+
+  signals:
+    void statusText(const QString& text);
+    void hideRequested();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildColumnMenu();
+    void buildTableMenu();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption);
+
+    ValueTable& table_;
+    ui::Platform& platform_;
+};
