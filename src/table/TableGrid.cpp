@@ -100,7 +100,7 @@ void TableGrid::keyReleaseEvent(QKeyEvent* event) {
 }
 
 int TableGrid::twipsFromTitleTop(QWidget* source, QPoint position) const {
-    const int y = source->mapTo(horizontalHeader(), position).y();
+    const int y = source->mapTo(this, position).y() - horizontalHeader()->y();
     return y * kTwipsPerPixel + kTwipsPerPixel / 2;
 }
 

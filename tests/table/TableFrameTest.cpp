@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "QtPrinters.h"
+#include "support/ScriptedPlatform.h"
+#include "table/CellNumber.h"
+#include "table/TableFrame.h"
+#include "table/TableGrid.h"
+#include "table/ValueTable.h"
+#include "table/fnblignes.h"
+#include "ui/UpDown.h"
+
+namespace {
+
+class TableFrameTest : public ::testing::Test {
+  protected:
+    TableFrameTest() {
+        frame.showMenu = [this](QMenu& menu, QPoint at) {
+            shownMenu = &menu;
+            shownAt = at;
+        };
+        frame.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    }
+
+    TableGrid* grid() { return frame.MSFlexGrid1; }
+    QWidget* titles() { return grid()->horizontalHeader()->viewport(); }
+    QPoint cellCentre(int row, int column) {  // table coordinates: row 1 is the first data row
+        return grid()->visualRect(grid()->model()->index(row - 1, column)).center();
+    }
+    QPoint titleCentre(int column) {
+        QHeaderView* header = grid()->horizontalHeader();
+        return {header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                header->height() / 2};
+    }
+    void clickCell(int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(grid()->viewport(), button, {}, cellCentre(row, column));
+    }
+    void type(const char* keys) { QTest::keyClicks(grid(), QString::fromLatin1(keys)); }
+
+    ValueTable table;
+    ScriptedPlatform platform;
+    TableFrame frame{table, platform};
+    QMenu* shownMenu = nullptr;
+    QPoint shownAt;
+};
+
+TEST_F(TableFrameTest, HasTheFrameAndGridLayout) {
+    EXPECT_EQ(frame.objectName(), "Frame4");
+    EXPECT_EQ(frame.size(), QSize(406, 194));
+    EXPECT_EQ(grid()->objectName(), "MSFlexGrid1");
+    EXPECT_EQ(grid()->rowCount(), 10);
+    EXPECT_EQ(grid()->columnCount(), 5);
+    EXPECT_EQ(grid()->horizontalHeader()->height(), 14);  // 210 twips
+    EXPECT_EQ(grid()->columnWidth(4), 76);                // 1135 twips
+    EXPECT_EQ(grid()->horizontalHeaderItem(0)->text(), "C1");
+    EXPECT_FALSE(frame.Image5->pixmap().isNull());
+    EXPECT_EQ(frame.Image5->pos(), QPoint(0, 0));
+}
+
+TEST_F(TableFrameTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
+    table.setNumberFormat(table::kTwoDecimals);
+    clickCell(2, 1);
+    EXPECT_EQ(table.activeRow(), 2);
+    EXPECT_EQ(table.activeColumn(), 1);
+    type("1.5");
+    EXPECT_EQ(table.cellText(2, 1), "1,5");
+    EXPECT_EQ(grid()->item(1, 1)->text(), "1,5");  // shown raw while typing
+    clickCell(3, 1);
+    EXPECT_EQ(table.cellText(2, 1), "1,50");
+    EXPECT_EQ(grid()->item(1, 1)->text(), "1,50");
+
+    type("2e3x");
+    QTest::keyClick(grid(), Qt::Key_Backspace);
+    EXPECT_EQ(table.cellText(3, 1), "2E");
+    QTest::keyClick(grid(), Qt::Key_Down);  // keyboard moves leave the cell as well
+    EXPECT_EQ(table.cellText(3, 1), "");
+    EXPECT_EQ(table.activeRow(), 4);
+
+    type("7");
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    EXPECT_EQ(table.cellText(4, 1), "");
+}
+
+TEST_F(TableFrameTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {
+    clickCell(1, 0);
+    type("5");
+    QTest::mouseClick(titles(), Qt::LeftButton, {}, titleCentre(2));
+    EXPECT_EQ(table.activeColumn(), 2);
+    EXPECT_EQ(table.cellText(1, 0), "5");  // normalised on leaving: unchanged
+    EXPECT_EQ(grid()->selectionModel()->selectedIndexes().size(), 10);
+    ASSERT_EQ(shownMenu, frame.menucol);
+    EXPECT_EQ(frame.calcutab->text(), "Calculer C3");
+    EXPECT_EQ(frame.vexpress->text(), "Voir expression C3");
+    EXPECT_EQ(frame.recalc->text(), "Recalculer C3");
+    EXPECT_EQ(frame.suitar->text(), "Suite arithmétique");
+    EXPECT_EQ(frame.effcol->text(), "Effacer C3");
+    EXPECT_EQ(frame.titrecol->text(), "Nommer C3");
+    EXPECT_EQ(frame.triertab->text(), "Trier C3 dans l'ordre croissant.");
+    EXPECT_EQ(frame.triertab2->text(), "Trier C3 dans l'ordre décroissant.");
+    EXPECT_FALSE(frame.vexpress->isEnabled());
+    EXPECT_FALSE(frame.recalc->isEnabled());
+
+    // The title row never takes typed characters: they go to the active data cell.
+    type("8");
+    EXPECT_EQ(table.cellText(0, 2), "C3");
+    EXPECT_EQ(grid()->horizontalHeaderItem(2)->text(), "C3");
+
+    table.setFormula(4, "C1*2");
+    shownMenu = nullptr;
+    QTest::mouseClick(titles(), Qt::RightButton, {}, titleCentre(4));
+    EXPECT_EQ(table.activeColumn(), 4);
+    ASSERT_EQ(shownMenu, frame.menucol);
+    EXPECT_EQ(frame.titrecol->text(), "Nommer C5");
+    EXPECT_TRUE(frame.vexpress->isEnabled());
+    EXPECT_TRUE(frame.recalc->isEnabled());
+}
+
+TEST_F(TableFrameTest, ReleasesOverTheDataOpenTheTableMenuForTheRightButtonOnly) {
+    clickCell(2, 3);
+    EXPECT_EQ(shownMenu, nullptr);
+    clickCell(2, 3, Qt::RightButton);
+    EXPECT_EQ(shownMenu, frame.menutableau);
+
+    shownMenu = nullptr;
+    QTest::mouseClick(frame.Image5, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shownMenu, frame.menutableau);
+    EXPECT_EQ(shownAt, frame.mapToGlobal(QPoint(0, 0)));
+}
+
+TEST_F(TableFrameTest, PointerShowsTheStatusTextsAndShapes) {
+    QSignalSpy status(&frame, &TableFrame::statusText);
+    QTest::mouseMove(titles(), titleCentre(1));
+    ASSERT_GE(status.count(), 1);
+    EXPECT_EQ(status.last().at(0).toString(),
+              "Cliquer sur la première cellule d'une colonne pour calculer, effacer, nommer ou "
+              "classer.");
+    EXPECT_EQ(grid()->cursor().shape(), Qt::BitmapCursor);
+
+    QTest::mouseMove(grid()->viewport(), cellCentre(3, 1));
+    EXPECT_EQ(status.last().at(0).toString(),
+              "Cliquer sur une cellule pour l'activer et saisir une valeur.");
+    EXPECT_EQ(grid()->cursor().shape(), Qt::IBeamCursor);
+
+    QTest::mouseMove(frame.Image5, QPoint(4, 4));
+    EXPECT_EQ(status.last().at(0).toString(),
+              "Modifier le nombre de lignes, obtenir une représentation graphique...");
+}
+
+TEST_F(TableFrameTest, RowItemsFollowTheRowCountWhenThePointerMoves) {
+    table.setRowCount(2);
+    frame.MSFlexGrid1_MouseMove(300);
+    EXPECT_TRUE(frame.insligsous->isEnabled());
+    EXPECT_TRUE(frame.insereligne->isEnabled());
+    EXPECT_FALSE(frame.efflig->isEnabled());
+
+    table.setRowCount(101);
+    frame.MSFlexGrid1_MouseMove(300);
+    EXPECT_FALSE(frame.insligsous->isEnabled());
+    EXPECT_FALSE(frame.insereligne->isEnabled());
+    EXPECT_TRUE(frame.efflig->isEnabled());
+    EXPECT_EQ(grid()->rowCount(), 100);
+}
+
+TEST_F(TableFrameTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
+    QStringList names;
+    for (QAction* action : frame.menutableau->actions()) {
+        if (!action->isSeparator())
+            names << action->objectName();
+    }
+    EXPECT_EQ(names, (QStringList{"nblignes", "insligsous", "insereligne", "efflig", "formatsc",
+                                  "repgraphe", "efftableau", "fermtab"}));
+    QSignalSpy hide(&frame, &TableFrame::hideRequested);
+    frame.fermtab->trigger();
+    EXPECT_EQ(hide.count(), 1);
+    frame.efftableau->trigger();  // its command comes later: nothing happens yet
+    EXPECT_EQ(table.rowCount(), 11);
+}
+
+TEST_F(TableFrameTest, RowCountItemOpensItsWindowOnTheTable) {
+    table.setCellText(5, 0, "5");
+    frame.showModal = [](QDialog& dialog) {
+        auto& window = dynamic_cast<fnblignes&>(dialog);
+        EXPECT_EQ(window.UpDown1->value(), 10);
+        window.UpDown1->setValue(3);
+        window.Command1_Click();
+    };
+    frame.nblignes->trigger();
+    EXPECT_EQ(table.rowCount(), 4);
+    EXPECT_EQ(grid()->rowCount(), 3);
+    frame.showModal = [](QDialog& dialog) {
+        dynamic_cast<fnblignes&>(dialog).UpDown1->setValue(10);
+    };
+    frame.nblignes->trigger();  // closed without OK
+    EXPECT_EQ(table.rowCount(), 4);
+}
+
+}  // namespace
