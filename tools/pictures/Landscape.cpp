@@ -16,18 +16,12 @@ QPointF GroundView::project(double lateralM, double depthM) const {
     return {kMastX + focal * lateralM / depthM, horizon + focal * eye() / depthM};
 }
 
-Skyline makeSkyline(const std::function<double(double x)>& top) {
-    Skyline line(kPhotoWidth);
-    for (int x = 0; x < kPhotoWidth; ++x)
-        line[x] = top(x + 0.5);
-    return line;
-}
+namespace {
 
+// Share of pixel row y that lies below a skyline at row `edge`.
 double below(double y, double edge) {
     return clamp01(y + 1.0 - edge);
 }
-
-namespace {
 
 struct Rock {
     double x, z, size;
@@ -90,12 +84,25 @@ void paintRocks(QImage& image, const GroundView& view, const RockStyle& style) {
         paintRock(p, view, style, rock, rng);
 }
 
-QImage paintPixels(const std::function<Rgb(int x, int y)>& colourAt) {
+QImage paintScenery(const std::function<Rgb(int x, int y)>& sky, const std::vector<Layer>& layers) {
+    std::vector<std::vector<double>> skylines;
+    for (const Layer& layer : layers) {
+        std::vector<double>& line = skylines.emplace_back(kPhotoWidth);
+        for (int x = 0; x < kPhotoWidth; ++x)
+            line[x] = layer.top(x + 0.5);
+    }
     QImage image(kPhotoWidth, kPhotoHeight, QImage::Format_RGB32);
     for (int y = 0; y < kPhotoHeight; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kPhotoWidth; ++x)
-            line[x] = colourAt(x, y).toQRgb();
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kPhotoWidth; ++x) {
+            Rgb c = sky(x, y);
+            for (size_t i = 0; i < layers.size(); ++i) {
+                const double cover = below(y, skylines[i][x]);
+                if (cover > 0)
+                    c = mix(c, layers[i].colour(x, y, skylines[i][x]), cover);
+            }
+            row[x] = c.toQRgb();
+        }
     }
     return image;
 }

@@ -34,11 +34,16 @@ struct GroundView {
     double pixelsPerMetre(double depthM) const { return focal / depthM; }
 };
 
-// A skyline: for each column, the row where a layer (hills, ridge) begins.
-using Skyline = std::vector<double>;
-Skyline makeSkyline(const std::function<double(double x)>& top);
-// Share of pixel row y that lies below the skyline edge (antialiased edge).
-double below(double y, double edge);
+// One band of the scenery (mountains, hills, the ground), drawn from its
+// skyline down over what lies behind it.
+struct Layer {
+    std::function<double(double x)> top;  // row where the band begins at column x
+    std::function<Rgb(int x, int y, double top)> colour;
+};
+
+// Paints the sky, then each layer from the farthest to the nearest, with
+// antialiased skylines.
+QImage paintScenery(const std::function<Rgb(int x, int y)>& sky, const std::vector<Layer>& layers);
 
 // Stones lying on the ground, lit from the left, each with its shadow on the
 // right. Far ones are drawn first so that near ones cover them.
@@ -50,8 +55,6 @@ struct RockStyle {
     uint64_t seed;
 };
 void paintRocks(QImage& image, const GroundView& view, const RockStyle& style);
-
-QImage paintPixels(const std::function<Rgb(int x, int y)>& colourAt);
 
 QImage terre();
 QImage lune();

@@ -141,24 +141,23 @@ void paintStars(QImage& image) {
     }
 }
 
+// The night sky with the Earth, a globe of 27 pixels' radius.
+Rgb sky(int x, int y) {
+    const QPointF earth(322, 74);
+    const double dx = x + 0.5 - earth.x(), dy = y + 0.5 - earth.y();
+    const double earthRadius = 27;
+    const double cover = clamp01(earthRadius + 0.5 - std::hypot(dx, dy));
+    return cover > 0 ? earthAt(dx, dy, earthRadius) * cover : Rgb{0, 0, 0};
+}
+
 }  // namespace
 
 QImage lune() {
     const std::vector<Crater> craters = makeCraters();
-    const Skyline highlands = makeSkyline(highlandTop);
-    const QPointF earth(322, 74);
-    const double earthRadius = 27;
-    QImage image = paintPixels([&](int x, int y) {
-        Rgb c{0, 0, 0};
-        const double dx = x + 0.5 - earth.x(), dy = y + 0.5 - earth.y();
-        const double cover = clamp01(earthRadius + 0.5 - std::hypot(dx, dy));
-        if (cover > 0)
-            c = mix(c, earthAt(dx, dy, earthRadius), cover);
-        c = mix(c, highland(x, y, highlands[x]), below(y, highlands[x]));
-        if (y + 1 > 268)
-            c = mix(c, regolith(craters, x, y), below(y, 268));
-        return c;
-    });
+    QImage image =
+        paintScenery(sky, {{highlandTop, highland},
+                           {[](double) { return 268.0; },
+                            [&](int x, int y, double) { return regolith(craters, x, y); }}});
     paintStars(image);
     paintRocks(image, kView, {250, 0.012, 0.04, 40, Rgb{205, 203, 198}, Rgb{70, 70, 72}, 60});
     paintRocks(image, kView, {60, 0.05, 0.5, 120, Rgb{205, 203, 198}, Rgb{70, 70, 72}, 59});

@@ -69,16 +69,10 @@ Rgb ground(int x, int y) {
 }  // namespace
 
 QImage mars() {
-    const Skyline mesas = makeSkyline(mesaTop);
-    const Skyline dunes = makeSkyline(duneTop);
-    QImage image = paintPixels([&](int x, int y) {
-        Rgb c = sky(x, y);
-        c = mix(c, mesa(x, y, mesas[x]), below(y, mesas[x]));
-        c = mix(c, dune(x, y, dunes[x]), below(y, dunes[x]));
-        if (y + 1 > 301)
-            c = mix(c, ground(x, y), below(y, 301));
-        return c;
-    });
+    QImage image = paintScenery(
+        sky, {{mesaTop, mesa},
+              {duneTop, dune},
+              {[](double) { return 301.0; }, [](int x, int y, double) { return ground(x, y); }}});
     paintRocks(image, kView, {400, 0.012, 0.04, 40, Rgb{176, 104, 70}, Rgb{80, 40, 26}, 70});
     paintRocks(image, kView, {150, 0.04, 0.45, 150, Rgb{176, 104, 70}, Rgb{66, 32, 22}, 69});
     return image;

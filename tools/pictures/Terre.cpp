@@ -73,16 +73,10 @@ Rgb meadow(int x, int y) {
 }
 
 QImage landscape() {
-    const Skyline mountains = makeSkyline(mountainTop);
-    const Skyline hills = makeSkyline(hillTop);
-    return paintPixels([&](int x, int y) {
-        Rgb c = sky(x, y);
-        c = mix(c, mountain(x, y, mountains[x]), below(y, mountains[x]));
-        c = mix(c, woods(x, y, hills[x]), below(y, hills[x]));
-        if (y + 1 > 306)
-            c = mix(c, meadow(x, y), below(y, 306));
-        return c;
-    });
+    return paintScenery(
+        sky, {{mountainTop, mountain},
+              {hillTop, woods},
+              {[](double) { return 306.0; }, [](int x, int y, double) { return meadow(x, y); }}});
 }
 
 void paintBroadleaf(QPainter& p, double x, double base, double h) {
@@ -109,14 +103,14 @@ void paintConifer(QPainter& p, double x, double base, double h) {
 }
 
 // Small trees scattered along the wooded hills, away from the mast.
-void paintTrees(QPainter& p, const Skyline& hills) {
+void paintTrees(QPainter& p) {
     Rng rng(41);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 20; ++i) {
         double x = rng.uniform(4, 400);
         if (std::abs(x - kMastX) < 70)
             x = x < kMastX ? x - 70 : x + 70;
-        const double base = hills[std::clamp(int(x), 0, kPhotoWidth - 1)] + rng.uniform(1, 6);
+        const double base = hillTop(x) + rng.uniform(1, 6);
         const double h = rng.uniform(8, 15);
         if (x < 2 || x > 402)
             continue;
@@ -163,7 +157,7 @@ QImage terre() {
     const QImage ground = image.copy();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    paintTrees(p, makeSkyline(hillTop));
+    paintTrees(p);
     paintForeground(p, ground);
     return image;
 }
