@@ -153,6 +153,7 @@ bool ExpressionEngine::applyFunctions(std::string& text, AngleUnit angleUnit) {
             if (!decrement(functionCount_)) {
                 return false;
             }
+            // While functions remain, the scan starts again at position 2.
             i = 1;
         }
         if (i < text.size() && functionCount_ > 0) {
@@ -175,6 +176,7 @@ bool ExpressionEngine::reduceParentheses(std::string& text) {
         }
         std::string group = text.substr(open + 1, close - open - 1);
         // A function name inside the group is applied first, in a later cycle.
+        // Only the letters F to Y count: exponents ("2E-3") do not stop a group.
         if (hasFunctionLetter(group)) {
             return true;
         }
