@@ -9,18 +9,6 @@
 #include <cmath>
 
 namespace pictures {
-
-QImage drawPicture(int width, int height, const std::function<void(QPainter&)>& paint) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::NoPen);
-    paint(p);
-    return image;
-}
-
 namespace {
 
 constexpr int kTabWidth = 97, kTabHeight = 19;

@@ -32,15 +32,15 @@ int main(int argc, char** argv) {
     const QString sprites = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(photos);
     QDir().mkpath(sprites);
-    bool ok = save(pictures::terre(), photos, "terre.jpg", "JPG") &&
-              save(pictures::lune(), photos, "lune.jpg", "JPG") &&
-              save(pictures::mars(), photos, "mars.jpg", "JPG");
+    bool ok = save(pictures::terre(), photos, "terre.jpg", "JPG");
+    ok = save(pictures::lune(), photos, "lune.jpg", "JPG") && ok;
+    ok = save(pictures::mars(), photos, "mars.jpg", "JPG") && ok;
     for (int k = 1; k <= 5; ++k) {
         ok = save(pictures::sphere(k), sprites, QString("sphere%1.png").arg(k), "PNG") && ok;
         ok = save(pictures::shadow(k), sprites, QString("shadow%1.png").arg(k), "PNG") && ok;
     }
-    for (const auto& pictures : {pictures::buttonPictures(), pictures::tabsAndIcon()})
-        for (const auto& [name, image] : pictures)
+    for (const auto& family : {pictures::buttonPictures(), pictures::tabsAndIcon()})
+        for (const auto& [name, image] : family)
             ok = save(image, sprites, name, "PNG") && ok;
     return ok ? 0 : 1;
 }
