@@ -23,6 +23,7 @@
 #include "pendulum/PendulumView.h"
 #include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
+#include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
 
 namespace {
@@ -43,7 +44,7 @@ QToolButton* commandButton(QWidget* parent, const char* name, int left, int widt
     button->setText(caption);
     button->setToolTip(tooltip);
     button->setIcon(QIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(picture))));
-    button->setIconSize(QSize(20, 20));
+    button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(false);
     return button;
@@ -90,19 +91,19 @@ void feuilleP::buildLayout() {
     Picture1 = new PendulumView(this);
     Picture1->move(8, 56);
 
-    Frame4 = place(new QFrame(this), "Frame4", 8, 56, 406, 194);
+    Frame4 = new TableFrame(table, platform_, this);
+    Frame4->move(8, 56);
     Frame4->hide();
+    connect(Frame4, &TableFrame::statusText, this, &feuilleP::setInfo);
+    connect(Frame4, &TableFrame::hideRequested, this, [this] { Check1->setChecked(false); });
 
     picparam = new Picparam(this);
     picparam->setGeometry(576, 56, 209, 193);
-    Image3 = place(new ClickableLabel(QStringLiteral("Paramètres"), this), "Image3", 688, 56, 97, 19);
+    Image3 = place(new ClickableLabel(this), "Image3", 688, 56, 97, 19);
+    Image3->setPixmap(QPixmap(QStringLiteral(":/pictures/parametres.png")));
     Image3->setToolTip(QStringLiteral("Modifier les paramètres"));
     Image3->setAccessibleName(Image3->toolTip());
-    Image3->setAlignment(Qt::AlignCenter);
     Image3->setCursor(Qt::PointingHandCursor);
-    Image3->setStyleSheet(QStringLiteral(
-        "background-color: rgb(0,0,128); color: white; border: 1px solid rgb(192,192,192);"
-        "border-bottom: none; border-top-left-radius: 5px; border-top-right-radius: 5px;"));
     Image3->lower();
 
     buildStopwatch();
@@ -180,14 +181,13 @@ void feuilleP::buildTextArea() {
     fich->setReadOnly(true);
     fich->setAccessibleName(QStringLiteral("Fichier ouvert"));
     BTEXO = place(new QToolButton(this), "BTEXO", 424, 304, 97, 19);
-    BTEXO->setText(QStringLiteral("Exercices"));
+    BTEXO->setIcon(QIcon(QStringLiteral(":/pictures/exercices.png")));
+    BTEXO->setIconSize(QSize(97, 19));
     BTEXO->setToolTip(QStringLiteral("Exercices"));
-    BTEXO->setAccessibleName(QStringLiteral("Exercices"));
-    BTEXO->setStyleSheet(QStringLiteral(
-        "QToolButton { background-color: rgb(0,0,128); color: white; font-weight: bold;"
-        " border: 1px solid rgb(128,128,128); border-top-left-radius: 6px;"
-        " border-top-right-radius: 6px; }"
-        "QToolButton:hover { background-color: rgb(20,100,180); }"));
+    BTEXO->setAccessibleName(BTEXO->toolTip());
+    BTEXO->setAutoRaise(true);
+    BTEXO->setCursor(Qt::PointingHandCursor);
+    BTEXO->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     BTEXO->raise();
     supertext = place(new QTextEdit(this), "supertext", 424, 323, 361, 222);
     supertext->setAcceptRichText(true);

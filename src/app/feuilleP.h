@@ -26,6 +26,7 @@ class QToolButton;
 class ClickableLabel;
 class PendulumView;
 class Picparam;
+class TableFrame;
 
 // The main window: shows the pendulum, the parameter panel, the stopwatch, the
 // value table, the status line and the text area; owns the program-wide state
@@ -103,7 +104,7 @@ public:
     QToolButton* Command7 = nullptr;
     QToolButton* Command1 = nullptr;
     PendulumView* Picture1 = nullptr;
-    QWidget* Frame4 = nullptr;
+    TableFrame* Frame4 = nullptr;
     Picparam* picparam = nullptr;
     ClickableLabel* Image3 = nullptr;
     QLabel* labelchro = nullptr;

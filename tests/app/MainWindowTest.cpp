@@ -17,6 +17,7 @@
 #include "app/Translations.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/Picparam.h"
+#include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
 
 TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
@@ -154,4 +155,15 @@ TEST(MessageBoxes, StandardButtonsSpeakFrench) {
     QMessageBox yesNo(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(yesNo.button(QMessageBox::Yes)->text().remove('&'), QStringLiteral("Oui"));
     EXPECT_EQ(yesNo.button(QMessageBox::No)->text().remove('&'), QStringLiteral("Non"));
+}
+
+TEST_F(MainWindowTest, TableFrameShowsWithTheToggleAndHidesFromItsMenu) {
+    window->Check1->click();
+    ASSERT_FALSE(window->Frame4->isHidden());
+    EXPECT_EQ(window->Frame4->geometry(), QRect(8, 56, 406, 194));
+    window->Frame4->fermtab->trigger();
+    EXPECT_TRUE(window->Frame4->isHidden());
+    EXPECT_FALSE(window->Check1->isChecked());
+    emit window->Frame4->statusText(TableFrame::kTitleStatus);
+    EXPECT_EQ(window->infoText(), TableFrame::kTitleStatus);
 }
