@@ -1,0 +1,89 @@
+#include "table/ColumnCommands.h"
+
+#include <QDialog>
+
+#include "calculator/Machine.h"
+#include "table/ColumnOperations.h"
+#include "table/ValueTable.h"
+
+ColumnCommands::ColumnCommands(ValueTable& table, CalculatorState& calculator,
+                               ui::Platform& platform, QWidget* window)
+    : QObject(window),
+      showModal([](QDialog& dialog) { dialog.exec(); }),
+      table_(table),
+      calculator_(calculator),
+      platform_(platform),
+      window_(window) {}
+
+int ColumnCommands::column() const {
+    return table_.activeColumn();
+}
+
+QString ColumnCommands::columnName() const {
+    return QStringLiteral("C%1").arg(column() + 1);
+}
+
+void ColumnCommands::openCalculator(bool withFormula) {
+    Machine machine(calculator_, table_, platform_, window_);
+    machine.useForColumn(column());
+    if (withFormula)
+        machine.recalcule();
+    showModal(machine);
+}
+
+void ColumnCommands::calcutab_Click() {
+    openCalculator(false);
+}
+
+void ColumnCommands::recalc_Click() {
+    if (!table_.formula(column()).isEmpty())
+        openCalculator(true);
+}
+
+void ColumnCommands::vexpress_Click() {
+    const QString formula = table_.formula(column());
+    if (formula.isEmpty())
+        return;
+    platform_.message(window_, ui::Icon::Information,
+                      QStringLiteral("Expression de ") + columnName(),
+                      columnName() + QStringLiteral(" = ") + formula, ui::Buttons::Ok);
+}
+
+void ColumnCommands::titrecol_Click() {
+    const auto answer = platform_.inputText(
+        window_, QStringLiteral("Nommer ") + columnName(),
+        QStringLiteral("Saisir le texte à afficher pour la colonne ") + columnName(),
+        table_.cellText(0, column()));
+    columns::renameColumn(table_, column(), answer.value_or(QString()));
+}
+
+void ColumnCommands::effcol_Click() {
+    columns::clearColumn(table_, column());
+}
+
+void ColumnCommands::triertab_Click() {
+    columns::sortRows(table_, column(), columns::Order::Ascending);
+}
+
+void ColumnCommands::triertab2_Click() {
+    columns::sortRows(table_, column(), columns::Order::Descending);
+}
+
+void ColumnCommands::insligsous_Click() {
+    columns::insertRowAtActive(table_);
+}
+
+void ColumnCommands::insereligne_Click() {
+    columns::appendRow(table_);
+}
+
+void ColumnCommands::efflig_Click() {
+    columns::deleteActiveRow(table_);
+}
+
+void ColumnCommands::efftableau_Click() {
+    if (platform_.message(window_, ui::Icon::Question, QStringLiteral("Effacer le tableau"),
+                          QStringLiteral("Attention: perte des données."),
+                          ui::Buttons::OkCancel) == ui::Answer::Ok)
+        table_.resetTable();
+}

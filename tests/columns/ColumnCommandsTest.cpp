@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "ScriptedPlatform.h"
+#include "calculator/Machine.h"
+#include "table/ColumnCommands.h"
+#include "table/ValueTable.h"
+
+using calc::Key;
+
+namespace {
+
+class ColumnCommandsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        table.setRowCount(4);
+        table.setCellText(1, 0, "1");
+        table.setCellText(2, 0, "2");
+        table.setCellText(3, 0, "3");
+        table.setActiveCell(1, 1);
+    }
+
+    ScriptedPlatform platform;
+    ValueTable table;
+    CalculatorState calculator;
+    QWidget window;
+    ColumnCommands commands{table, calculator, platform, &window};
+};
+
+TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
+    commands.showModal = [&](QDialog& dialog) {
+        auto& machine = dynamic_cast<Machine&>(dialog);
+        EXPECT_EQ(machine.windowTitle(), "Calculer: C2 =");
+        EXPECT_FALSE(machine.Command6[1]->isEnabled());
+        machine.button(Key::Command6_0)->click();
+        machine.button(Key::btcarre)->click();
+        machine.EXE->click();
+    };
+    commands.calcutab_Click();
+    EXPECT_EQ(table.formula(1), "C1 ^ 2");
+    EXPECT_EQ(table.cellText(3, 1), "9");
+    EXPECT_TRUE(platform.messages.empty());
+
+    // Cleared, then recomputed with the formula it keeps.
+    commands.effcol_Click();
+    EXPECT_EQ(table.cellText(3, 1), "");
+    commands.showModal = [&](QDialog& dialog) {
+        auto& machine = dynamic_cast<Machine&>(dialog);
+        EXPECT_EQ(machine.z1->text(), "C1 ^ 2");
+        machine.EXE->click();
+    };
+    commands.recalc_Click();
+    EXPECT_EQ(table.cellText(3, 1), "9");
+}
+
+TEST_F(ColumnCommandsTest, ClosingTheCalculatorWithoutExeChangesNothing) {
+    table.setFormula(1, "C1 + 1");
+    commands.showModal = [&](QDialog& dialog) {
+        auto& machine = dynamic_cast<Machine&>(dialog);
+        machine.button(Key::B5)->click();
+    };
+    commands.recalc_Click();
+    EXPECT_EQ(table.formula(1), "C1 + 1");
+    EXPECT_EQ(table.cellText(1, 1), "");
+}
+
+TEST_F(ColumnCommandsTest, VoirExpressionShowsTheFormula) {
+    table.setFormula(1, "4 * C1");
+    commands.vexpress_Click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
+    EXPECT_EQ(platform.messages[0].title, "Expression de C2");
+    EXPECT_EQ(platform.messages[0].text, "C2 = 4 * C1");
+}
+
+TEST_F(ColumnCommandsTest, NommerAsksForTheTitle) {
+    platform.inputs = {QStringLiteral("  Période"), QStringLiteral("  "), QString()};
+    commands.titrecol_Click();
+    EXPECT_EQ(table.cellText(0, 1), "  Période");
+    commands.titrecol_Click();
+    commands.titrecol_Click();
+    EXPECT_EQ(table.cellText(0, 1), "  Période");
+    ASSERT_EQ(platform.messages.size(), 3u);
+    EXPECT_EQ(platform.messages[0].title, "Nommer C2");
+    EXPECT_EQ(platform.messages[0].text, "Saisir le texte à afficher pour la colonne C2");
+}
+
+TEST_F(ColumnCommandsTest, EffacerTableauAsksFirst) {
+    table.setFormula(0, "C2");
+    table.setNumberFormat(QStringLiteral("0.00E+00"));
+    platform.answers = {ui::Answer::Cancel};
+    commands.efftableau_Click();
+    EXPECT_EQ(table.rowCount(), 4);
+    EXPECT_EQ(table.formula(0), "C2");
+
+    commands.efftableau_Click();
+    EXPECT_EQ(table.rowCount(), 11);
+    EXPECT_EQ(table.cellText(1, 0), "");
+    EXPECT_EQ(table.cellText(0, 0), "C1");
+    EXPECT_EQ(table.formula(0), "");
+    EXPECT_EQ(table.numberFormat(), "0.00E+00");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question);
+    EXPECT_EQ(platform.messages[0].title, "Effacer le tableau");
+    EXPECT_EQ(platform.messages[0].text, "Attention: perte des données.");
+}
+
+TEST_F(ColumnCommandsTest, RowAndSortCommandsUseTheActiveCell) {
+    table.setActiveCell(2, 0);
+    commands.triertab2_Click();
+    EXPECT_EQ(table.cellText(1, 0), "3");
+    commands.efflig_Click();
+    EXPECT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.cellText(2, 0), "1");
+    commands.insligsous_Click();
+    EXPECT_EQ(table.cellText(2, 0), "");
+    commands.insereligne_Click();
+    EXPECT_EQ(table.rowCount(), 5);
+    commands.triertab_Click();
+    EXPECT_EQ(table.cellText(1, 0), "1");
+}
+
+}  // namespace
