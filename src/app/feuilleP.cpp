@@ -23,6 +23,7 @@
 #include "pendulum/PendulumView.h"
 #include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
+#include "table/ColumnCommands.h"
 #include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
 
@@ -96,6 +97,9 @@ void feuilleP::buildLayout() {
     Frame4->hide();
     connect(Frame4, &TableFrame::statusText, this, &feuilleP::setInfo);
     connect(Frame4, &TableFrame::hideRequested, this, [this] { Check1->setChecked(false); });
+    auto* columnCommands = new ColumnCommands(table, calculator, platform_, this);
+    columnCommands->showModal = [this](QDialog& dialog) { showModal(dialog); };
+    columnCommands->connectTo(*Frame4);
 
     picparam = new Picparam(this);
     picparam->setGeometry(576, 56, 209, 193);

@@ -1,9 +1,11 @@
 #include "table/ColumnCommands.h"
 
+#include <QAction>
 #include <QDialog>
 
 #include "calculator/Machine.h"
 #include "table/ColumnOperations.h"
+#include "table/TableFrame.h"
 #include "table/ValueTable.h"
 
 ColumnCommands::ColumnCommands(ValueTable& table, CalculatorState& calculator,
@@ -14,6 +16,24 @@ ColumnCommands::ColumnCommands(ValueTable& table, CalculatorState& calculator,
       calculator_(calculator),
       platform_(platform),
       window_(window) {}
+
+void ColumnCommands::connectTo(TableFrame& frame) {
+    const std::pair<QAction*, void (ColumnCommands::*)()> items[] = {
+        {frame.calcutab, &ColumnCommands::calcutab_Click},
+        {frame.recalc, &ColumnCommands::recalc_Click},
+        {frame.vexpress, &ColumnCommands::vexpress_Click},
+        {frame.titrecol, &ColumnCommands::titrecol_Click},
+        {frame.effcol, &ColumnCommands::effcol_Click},
+        {frame.triertab, &ColumnCommands::triertab_Click},
+        {frame.triertab2, &ColumnCommands::triertab2_Click},
+        {frame.insligsous, &ColumnCommands::insligsous_Click},
+        {frame.insereligne, &ColumnCommands::insereligne_Click},
+        {frame.efflig, &ColumnCommands::efflig_Click},
+        {frame.efftableau, &ColumnCommands::efftableau_Click},
+    };
+    for (const auto& [action, command] : items)
+        connect(action, &QAction::triggered, this, command);
+}
 
 int ColumnCommands::column() const {
     return table_.activeColumn();

@@ -7,6 +7,7 @@
 #include "ui/Platform.h"
 
 class QDialog;
+class TableFrame;
 class QWidget;
 class ValueTable;
 
@@ -23,6 +24,9 @@ class ColumnCommands : public QObject {
 
     // How the calculator is shown modal; tests replace it to work the window.
     std::function<void(QDialog&)> showModal;
+
+    // Runs the commands from the items of the frame's column and table menus.
+    void connectTo(TableFrame& frame);
 
     void calcutab_Click();     // "Calculer C" + n: the calculator in column mode
     void recalc_Click();       // "Recalculer C" + n: the same with the stored formula

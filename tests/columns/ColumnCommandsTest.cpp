@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 #include "ScriptedPlatform.h"
+#include "app/feuilleP.h"
 #include "calculator/Machine.h"
 #include "table/ColumnCommands.h"
+#include "table/TableFrame.h"
 #include "table/ValueTable.h"
 
 using calc::Key;
@@ -121,6 +125,48 @@ TEST_F(ColumnCommandsTest, RowAndSortCommandsUseTheActiveCell) {
     EXPECT_EQ(table.rowCount(), 5);
     commands.triertab_Click();
     EXPECT_EQ(table.cellText(1, 0), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
+    ScriptedPlatform platform;
+    feuilleP window(platform);
+    ValueTable& table = window.table;
+    table.setCellText(1, 0, "2");
+    table.setActiveCell(1, 2);
+    std::vector<QString> titles;
+    window.showModal = [&](QDialog& dialog) {
+        auto& machine = dynamic_cast<Machine&>(dialog);
+        titles.push_back(machine.windowTitle());
+        if (machine.columnMode()) {
+            machine.button(Key::Command6_0)->click();
+            machine.button(Key::btcarre)->click();
+            machine.EXE->click();
+        } else {
+            EXPECT_EQ(machine.z1->geometry().top(), 16);
+        }
+    };
+    window.Frame4->calcutab->trigger();
+    window.Command8->click();
+    EXPECT_EQ(titles, (std::vector<QString>{"Calculer: C3 =", "Machine à calculer"}));
+    EXPECT_EQ(table.cellText(1, 2), "4");
+
+    window.Frame4->vexpress->trigger();
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().text, "C3 = C1 ^ 2");
+
+    window.Frame4->insereligne->trigger();
+    EXPECT_EQ(table.rowCount(), 12);
+
+    window.Check1->setChecked(true);
+    EXPECT_TRUE(window.Frame4->isVisibleTo(&window));
+    window.Frame4->fermtab->trigger();
+    EXPECT_FALSE(window.Check1->isChecked());
+    EXPECT_FALSE(window.Frame4->isVisibleTo(&window));
+    EXPECT_EQ(table.cellText(1, 2), "4");
 }
 
 }  // namespace
