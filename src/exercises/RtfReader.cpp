@@ -1,0 +1,1391 @@
+#include "exercises/RtfReader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QStringDecoder>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "exercises/RtfDocumentBuilder.h"
+
+namespace {
+
+// Limits that keep a damaged or hostile file from exhausting time or memory.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+constexpr size_t kMaxGroupDepth = 512;  // deeper groups are skipped whole
+constexpr size_t kMaxControlWordLength = 32;
+constexpr qint64 kMaxPicturePixels = 25'000'000;
+constexpr qint64 kMaxDocumentPicturePixels = 60'000'000;
+constexpr double kMaxPictureExtent = 20000;  // displayed size in pixels
+constexpr double kTwipsPerPixel = 15.0;
+constexpr int kDefaultCodePage = 1252;
+
+enum class Destination : uint8_t { Text, FontTable, ColorTable, Picture, Skip };
+
+// Every control word the reader acts on; the others are ignored.
+enum class Kw {
+    // destinations
+    FontTable,
+    ColorTable,
+    Pict,
+    SkipDestination,
+    // document and code pages
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    AnsiCpg,
+    Deff,
+    FCharset,
+    Cpg,
+    Uc,
+    U,
+    Bin,
+    // colour table
+    Red,
+    Green,
+    Blue,
+    // pictures
+    PngBlip,
+    JpegBlip,
+    OtherBlip,
+    PicW,
+    PicH,
+    PicWGoal,
+    PicHGoal,
+    PicScaleX,
+    PicScaleY,
+    // character formatting
+    Plain,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    UnderlineDotted,
+    UnderlineDash,
+    UnderlineDashDot,
+    UnderlineDashDotDot,
+    UnderlineWave,
+    Strike,
+    Super,
+    Sub,
+    NoSuperSub,
+    Font,
+    FontSize,
+    ForeColor,
+    BackColor,
+    Hidden,
+    // paragraph formatting
+    Pard,
+    AlignLeft,
+    AlignRight,
+    AlignCenter,
+    AlignJustify,
+    LeftIndent,
+    RightIndent,
+    FirstIndent,
+    SpaceBefore,
+    SpaceAfter,
+    LineSpacing,
+    LineMultiple,
+    InTable,
+    TableLevel,
+    PageBreakBefore,
+    // breaks and special characters
+    Par,
+    Page,
+    Line,
+    Tab,
+    Cell,
+    NestCell,
+    Row,
+    Emdash,
+    Endash,
+    Bullet,
+    LQuote,
+    RQuote,
+    LDblQuote,
+    RDblQuote,
+    EmSpace,
+    EnSpace,
+    QmSpace,
+    Zwj,
+    Zwnj,
+    Nothing,
+    // table rows
+    TRowD,
+    CellX,
+    TrGaph,
+    TrLeft,
+    TrAlignLeft,
+    TrAlignCenter,
+    TrAlignRight,
+    Border,
+    BorderNone,
+};
+
+const std::unordered_map<std::string_view, Kw>& keywords() {
+    static const std::unordered_map<std::string_view, Kw> table = [] {
+        std::unordered_map<std::string_view, Kw> t = {
+            {"fonttbl", Kw::FontTable},
+            {"colortbl", Kw::ColorTable},
+            {"pict", Kw::Pict},
+            {"ansi", Kw::Ansi},
+            {"mac", Kw::Mac},
+            {"pc", Kw::Pc},
+            {"pca", Kw::Pca},
+            {"ansicpg", Kw::AnsiCpg},
+            {"deff", Kw::Deff},
+            {"fcharset", Kw::FCharset},
+            {"cpg", Kw::Cpg},
+            {"uc", Kw::Uc},
+            {"u", Kw::U},
+            {"bin", Kw::Bin},
+            {"red", Kw::Red},
+            {"green", Kw::Green},
+            {"blue", Kw::Blue},
+            {"pngblip", Kw::PngBlip},
+            {"jpegblip", Kw::JpegBlip},
+            {"wmetafile", Kw::OtherBlip},
+            {"emfblip", Kw::OtherBlip},
+            {"macpict", Kw::OtherBlip},
+            {"dibitmap", Kw::OtherBlip},
+            {"wbitmap", Kw::OtherBlip},
+            {"pmmetafile", Kw::OtherBlip},
+            {"picw", Kw::PicW},
+            {"pich", Kw::PicH},
+            {"picwgoal", Kw::PicWGoal},
+            {"pichgoal", Kw::PicHGoal},
+            {"picscalex", Kw::PicScaleX},
+            {"picscaley", Kw::PicScaleY},
+            {"plain", Kw::Plain},
+            {"b", Kw::Bold},
+            {"i", Kw::Italic},
+            {"ul", Kw::Underline},
+            {"ulnone", Kw::UnderlineNone},
+            {"uld", Kw::UnderlineDotted},
+            {"uldash", Kw::UnderlineDash},
+            {"uldashd", Kw::UnderlineDashDot},
+            {"uldashdd", Kw::UnderlineDashDotDot},
+            {"ulwave", Kw::UnderlineWave},
+            {"ulhwave", Kw::UnderlineWave},
+            {"ululdbwave", Kw::UnderlineWave},
+            {"uldb", Kw::Underline},
+            {"ulth", Kw::Underline},
+            {"ulw", Kw::Underline},
+            {"ulthd", Kw::UnderlineDotted},
+            {"ulthdash", Kw::UnderlineDash},
+            {"strike", Kw::Strike},
+            {"striked", Kw::Strike},
+            {"super", Kw::Super},
+            {"sub", Kw::Sub},
+            {"nosupersub", Kw::NoSuperSub},
+            {"f", Kw::Font},
+            {"fs", Kw::FontSize},
+            {"cf", Kw::ForeColor},
+            {"cb", Kw::BackColor},
+            {"highlight", Kw::BackColor},
+            {"chcbpat", Kw::BackColor},
+            {"v", Kw::Hidden},
+            {"pard", Kw::Pard},
+            {"ql", Kw::AlignLeft},
+            {"qr", Kw::AlignRight},
+            {"qc", Kw::AlignCenter},
+            {"qj", Kw::AlignJustify},
+            {"qd", Kw::AlignJustify},
+            {"li", Kw::LeftIndent},
+            {"lin", Kw::LeftIndent},
+            {"ri", Kw::RightIndent},
+            {"rin", Kw::RightIndent},
+            {"fi", Kw::FirstIndent},
+            {"sb", Kw::SpaceBefore},
+            {"sa", Kw::SpaceAfter},
+            {"sl", Kw::LineSpacing},
+            {"slmult", Kw::LineMultiple},
+            {"intbl", Kw::InTable},
+            {"itap", Kw::TableLevel},
+            {"pagebb", Kw::PageBreakBefore},
+            {"par", Kw::Par},
+            {"sect", Kw::Par},
+            {"page", Kw::Page},
+            {"line", Kw::Line},
+            {"tab", Kw::Tab},
+            {"cell", Kw::Cell},
+            {"nestcell", Kw::NestCell},
+            {"row", Kw::Row},
+            {"emdash", Kw::Emdash},
+            {"endash", Kw::Endash},
+            {"bullet", Kw::Bullet},
+            {"lquote", Kw::LQuote},
+            {"rquote", Kw::RQuote},
+            {"ldblquote", Kw::LDblQuote},
+            {"rdblquote", Kw::RDblQuote},
+            {"emspace", Kw::EmSpace},
+            {"enspace", Kw::EnSpace},
+            {"qmspace", Kw::QmSpace},
+            {"zwj", Kw::Zwj},
+            {"zwnj", Kw::Zwnj},
+            {"ltrmark", Kw::Nothing},
+            {"rtlmark", Kw::Nothing},
+            {"trowd", Kw::TRowD},
+            {"cellx", Kw::CellX},
+            {"trgaph", Kw::TrGaph},
+            {"trleft", Kw::TrLeft},
+            {"trql", Kw::TrAlignLeft},
+            {"trqc", Kw::TrAlignCenter},
+            {"trqr", Kw::TrAlignRight},
+            {"brdrnone", Kw::BorderNone},
+            {"brdrs", Kw::Border},
+            {"brdrth", Kw::Border},
+            {"brdrsh", Kw::Border},
+            {"brdrdb", Kw::Border},
+            {"brdrdot", Kw::Border},
+            {"brdrdash", Kw::Border},
+            {"brdrhair", Kw::Border},
+            {"brdrinset", Kw::Border},
+            {"brdroutset", Kw::Border},
+            {"brdrtriple", Kw::Border},
+        };
+        // Groups whose content is not part of the text: document information,
+        // style sheet, headers and footers, field instructions, alternative
+        // pictures, list definitions and other tables of the word processors.
+        for (std::string_view skipped : {"stylesheet",
+                                         "info",
+                                         "header",
+                                         "headerl",
+                                         "headerr",
+                                         "headerf",
+                                         "footer",
+                                         "footerl",
+                                         "footerr",
+                                         "footerf",
+                                         "footnote",
+                                         "annotation",
+                                         "atnid",
+                                         "atnauthor",
+                                         "fldinst",
+                                         "listtable",
+                                         "listoverridetable",
+                                         "revtbl",
+                                         "rsidtbl",
+                                         "filetbl",
+                                         "xmlnstbl",
+                                         "themedata",
+                                         "colorschememapping",
+                                         "latentstyles",
+                                         "datastore",
+                                         "generator",
+                                         "pgdsctbl",
+                                         "nonshppict",
+                                         "objdata",
+                                         "objclass",
+                                         "objname",
+                                         "xe",
+                                         "tc",
+                                         "txe",
+                                         "rxe",
+                                         "bkmkstart",
+                                         "bkmkend",
+                                         "template",
+                                         "docvar",
+                                         "userprops",
+                                         "private",
+                                         "shpinst",
+                                         "picprop",
+                                         "blipuid",
+                                         "ftnsep",
+                                         "ftnsepc",
+                                         "ftncn",
+                                         "aftnsep",
+                                         "aftnsepc",
+                                         "aftncn",
+                                         "fontemb",
+                                         "fontfile",
+                                         "falt",
+                                         "panose",
+                                         "leveltext",
+                                         "levelnumbers",
+                                         "mmathPr",
+                                         "pn",
+                                         "nesttableprops",
+                                         "listpicture"}) {
+            t.emplace(skipped, Kw::SkipDestination);
+        }
+        return t;
+    }();
+    return table;
+}
+
+QTextCharFormat::UnderlineStyle underlineStyle(Kw kw) {
+    switch (kw) {
+        case Kw::UnderlineDotted:
+            return QTextCharFormat::DotLine;
+        case Kw::UnderlineDash:
+            return QTextCharFormat::DashUnderline;
+        case Kw::UnderlineDashDot:
+            return QTextCharFormat::DashDotLine;
+        case Kw::UnderlineDashDotDot:
+            return QTextCharFormat::DashDotDotLine;
+        case Kw::UnderlineWave:
+            return QTextCharFormat::WaveUnderline;
+        default:
+            return QTextCharFormat::SingleUnderline;
+    }
+}
+
+// The code page of the text written with a font of the given character set.
+int codePageForCharset(int charset, int ansiCodePage) {
+    switch (charset) {
+        case 77:
+            return 10000;
+        case 128:
+            return 932;
+        case 129:
+            return 949;
+        case 134:
+            return 936;
+        case 136:
+            return 950;
+        case 161:
+            return 1253;
+        case 162:
+            return 1254;
+        case 163:
+            return 1258;
+        case 177:
+            return 1255;
+        case 178:
+            return 1256;
+        case 186:
+            return 1257;
+        case 204:
+            return 1251;
+        case 222:
+            return 874;
+        case 238:
+            return 1250;
+        case 254:
+            return 437;
+        case 255:
+            return 850;
+        default:
+            return ansiCodePage;
+    }
+}
+
+QByteArray codePageName(int codePage) {
+    switch (codePage) {
+        case 437:
+            return "IBM437";
+        case 850:
+            return "IBM850";
+        case 932:
+            return "cp932";
+        case 936:
+            return "GBK";
+        case 950:
+            return "Big5";
+        case 10000:
+            return "macintosh";
+        case 65001:
+            return "UTF-8";
+        default:
+            return "windows-" + QByteArray::number(codePage);
+    }
+}
+
+struct CharState {
+    int font = -1;  // -1: the default font
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    bool hidden = false;
+    QTextCharFormat::UnderlineStyle underline = QTextCharFormat::NoUnderline;
+    QTextCharFormat::VerticalAlignment verticalAlignment = QTextCharFormat::AlignNormal;
+    int foreColor = 0;  // index in the colour table, 0 being "automatic"
+    int backColor = 0;
+};
+
+struct ParagraphState {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int leftIndent = 0;  // twips
+    int rightIndent = 0;
+    int firstIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int lineSpacing = 0;
+    bool lineMultiple = false;
+    bool inTable = false;
+    bool pageBreakBefore = false;
+};
+
+struct GroupState {
+    CharState chars;
+    ParagraphState paragraph;
+    Destination destination = Destination::Text;
+    int unicodeSkip = 1;  // \ucN: characters of fallback after each \uN
+};
+
+struct FontEntry {
+    QString name;
+    int codePage = 0;  // 0: the document's code page
+};
+
+struct PictureState {
+    enum class Kind { Unknown, Png, Jpeg, Other } kind = Kind::Unknown;
+    QByteArray data;
+    int pendingNibble = -1;
+    int width = 0, height = 0, goalWidth = 0, goalHeight = 0;
+    int scaleX = 100, scaleY = 100;
+    size_t depth = 0;  // group depth of the picture's group
+};
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isSpecial(char c) {
+    return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\0';
+}
+
+class RtfParser {
+  public:
+    RtfParser(QByteArrayView data, QTextDocument& document)
+        : data_(data), document_(document), builder_(document) {}
+
+    void run();
+
+  private:
+    GroupState& state() { return stack_.back(); }
+    const CharState& chars() const { return stack_.back().chars; }
+    CharState& charsForChange() {
+        formatDirty_ = true;
+        return stack_.back().chars;
+    }
+
+    void openGroup();
+    void closeGroup();
+    void controlSequence();
+    void controlWord(std::string_view word, bool hasParameter, int parameter);
+    void controlSymbol(char symbol);
+    void textByte(char byte);
+    void appendTextBytes(QByteArrayView bytes);
+    void hexByte(char high, char low);
+    void skipBinary(int count);
+    void emitChar(char16_t c);
+
+    void flushBytes();
+    void flushText();
+    void endParagraph();
+
+    int currentCodePage() const;
+    QStringDecoder& decoder(int codePage);
+    const QTextCharFormat& charFormat();
+    QTextBlockFormat blockFormat();
+    void commitFont();
+    void commitColor();
+    void finishPicture();
+
+    QByteArrayView data_;
+    qsizetype pos_ = 0;
+    QTextDocument& document_;
+    RtfDocumentBuilder builder_;
+
+    std::vector<GroupState> stack_;
+    size_t skippedDepth_ = 0;  // groups opened past kMaxGroupDepth, skipped whole
+    bool starPending_ = false;
+    bool finished_ = false;
+    int unicodeSkipRemaining_ = 0;
+    bool pageBreakPending_ = false;
+
+    int ansiCodePage_ = kDefaultCodePage;
+    int defaultFont_ = 0;
+    QHash<int, FontEntry> fonts_;
+    int fontIndex_ = -1;  // entry of the font table being read
+    int fontCharset_ = -1;
+    int fontCodePage_ = 0;
+    QByteArray fontName_;
+    std::vector<QColor> colors_;
+    int red_ = -1, green_ = -1, blue_ = -1;
+
+    std::map<int, std::unique_ptr<QStringDecoder>> decoders_;
+    QByteArray pendingBytes_;
+    int pendingCodePage_ = 0;
+    QString pendingText_;
+
+    QTextCharFormat format_;
+    bool formatDirty_ = true;
+
+    PictureState picture_;
+    int pictureCount_ = 0;
+    qint64 picturePixels_ = 0;
+
+    RtfDocumentBuilder::RowDefinition row_;
+};
+
+void RtfParser::run() {
+    stack_.reserve(64);
+    stack_.push_back(GroupState{});
+    // The first group is the document itself: reading ends when it closes.
+    pos_ = data_.indexOf('{') + 1;
+    while (pos_ < data_.size() && !finished_) {
+        const char c = data_[pos_++];
+        switch (c) {
+            case '{':
+                openGroup();
+                break;
+            case '}':
+                closeGroup();
+                break;
+            case '\\':
+                controlSequence();
+                break;
+            case '\r':
+            case '\n':
+            case '\0':
+                break;
+            default:
+                if (skippedDepth_ == 0 && unicodeSkipRemaining_ == 0 &&
+                    state().destination == Destination::Text) {
+                    // Plain text runs up to the next special character.
+                    const qsizetype start = pos_ - 1;
+                    while (pos_ < data_.size() && !isSpecial(data_[pos_])) {
+                        ++pos_;
+                    }
+                    appendTextBytes(data_.sliced(start, pos_ - start));
+                } else {
+                    textByte(c);
+                }
+        }
+    }
+    flushText();
+    builder_.finish(blockFormat(), charFormat(), state().paragraph.inTable);
+}
+
+void RtfParser::openGroup() {
+    unicodeSkipRemaining_ = 0;
+    if (skippedDepth_ > 0 || stack_.size() >= kMaxGroupDepth) {
+        ++skippedDepth_;
+        return;
+    }
+    flushText();
+    starPending_ = false;
+    stack_.push_back(stack_.back());
+}
+
+void RtfParser::closeGroup() {
+    unicodeSkipRemaining_ = 0;
+    if (skippedDepth_ > 0) {
+        --skippedDepth_;
+        return;
+    }
+    flushText();
+    starPending_ = false;
+    if (stack_.size() == 1) {
+        finished_ = true;  // the document's own group ends the reading
+        return;
+    }
+    const Destination destination = state().destination;
+    if (destination == Destination::FontTable) {
+        commitFont();
+    } else if (destination == Destination::Picture && stack_.size() == picture_.depth) {
+        finishPicture();
+    }
+    stack_.pop_back();
+    formatDirty_ = true;
+}
+
+void RtfParser::controlSequence() {
+    if (pos_ >= data_.size()) {
+        return;
+    }
+    if (!isLetter(data_[pos_])) {
+        controlSymbol(data_[pos_++]);
+        return;
+    }
+    const qsizetype start = pos_;
+    while (pos_ < data_.size() && isLetter(data_[pos_])) {
+        ++pos_;
+    }
+    const size_t length = size_t(pos_ - start);
+    bool negative = false;
+    if (pos_ + 1 < data_.size() && data_[pos_] == '-' && isDigit(data_[pos_ + 1])) {
+        negative = true;
+        ++pos_;
+    }
+    bool hasParameter = false;
+    qint64 value = 0;
+    while (pos_ < data_.size() && isDigit(data_[pos_])) {
+        hasParameter = true;
+        value = std::min<qint64>(value * 10 + (data_[pos_] - '0'), qint64(1) << 40);
+        ++pos_;
+    }
+    if (pos_ < data_.size() && data_[pos_] == ' ') {
+        ++pos_;
+    }
+    value = std::clamp<qint64>(negative ? -value : value, INT32_MIN, INT32_MAX);
+    // A word longer than any real one is skipped like an unknown word.
+    const std::string_view word = length <= kMaxControlWordLength
+                                      ? std::string_view(data_.data() + start, length)
+                                      : std::string_view();
+    controlWord(word, hasParameter, int(value));
+}
+
+void RtfParser::controlWord(std::string_view word, bool hasParameter, int parameter) {
+    const auto found = keywords().find(word);
+    const Kw kw = found == keywords().end() ? Kw::Nothing : found->second;
+    if (kw == Kw::Bin) {
+        skipBinary(hasParameter ? std::max(parameter, 0) : 0);
+        return;
+    }
+    if (skippedDepth_ > 0) {
+        return;
+    }
+    if (unicodeSkipRemaining_ > 0) {
+        --unicodeSkipRemaining_;  // a control word counts as one fallback character
+        return;
+    }
+    const bool starred = std::exchange(starPending_, false);
+    GroupState& group = state();
+    if (group.destination == Destination::Skip) {
+        return;
+    }
+    if (starred && word != "shppict" && kw != Kw::Pict) {
+        // An optional destination the reader does not know: skip the whole group.
+        flushText();
+        group.destination = Destination::Skip;
+        return;
+    }
+    flushBytes();
+    const int p = parameter;
+    switch (kw) {
+        case Kw::FontTable:
+            group.destination = Destination::FontTable;
+            return;
+        case Kw::ColorTable:
+            group.destination = Destination::ColorTable;
+            return;
+        case Kw::SkipDestination:
+            flushText();
+            group.destination = Destination::Skip;
+            return;
+        case Kw::Pict:
+            flushText();
+            if (group.destination == Destination::Picture) {
+                group.destination = Destination::Skip;
+                return;
+            }
+            group.destination = Destination::Picture;
+            picture_ = PictureState{};
+            picture_.depth = stack_.size();
+            return;
+        default:
+            break;
+    }
+
+    if (group.destination == Destination::FontTable) {
+        switch (kw) {
+            case Kw::Font:
+                commitFont();
+                fontIndex_ = p;
+                return;
+            case Kw::FCharset:
+                fontCharset_ = p;
+                return;
+            case Kw::Cpg:
+                fontCodePage_ = p;
+                return;
+            default:
+                return;
+        }
+    }
+    if (group.destination == Destination::ColorTable) {
+        const int component = std::clamp(p, 0, 255);
+        switch (kw) {
+            case Kw::Red:
+                red_ = component;
+                return;
+            case Kw::Green:
+                green_ = component;
+                return;
+            case Kw::Blue:
+                blue_ = component;
+                return;
+            default:
+                return;
+        }
+    }
+    if (group.destination == Destination::Picture) {
+        switch (kw) {
+            case Kw::PngBlip:
+                picture_.kind = PictureState::Kind::Png;
+                return;
+            case Kw::JpegBlip:
+                picture_.kind = PictureState::Kind::Jpeg;
+                return;
+            case Kw::OtherBlip:
+                picture_.kind = PictureState::Kind::Other;
+                return;
+            case Kw::PicW:
+                picture_.width = p;
+                return;
+            case Kw::PicH:
+                picture_.height = p;
+                return;
+            case Kw::PicWGoal:
+                picture_.goalWidth = p;
+                return;
+            case Kw::PicHGoal:
+                picture_.goalHeight = p;
+                return;
+            case Kw::PicScaleX:
+                picture_.scaleX = p;
+                return;
+            case Kw::PicScaleY:
+                picture_.scaleY = p;
+                return;
+            default:
+                return;
+        }
+    }
+
+    ParagraphState& para = group.paragraph;
+    const bool on = !hasParameter || p != 0;
+    switch (kw) {
+        case Kw::Ansi:
+            ansiCodePage_ = kDefaultCodePage;
+            break;
+        case Kw::Mac:
+            ansiCodePage_ = 10000;
+            break;
+        case Kw::Pc:
+            ansiCodePage_ = 437;
+            break;
+        case Kw::Pca:
+            ansiCodePage_ = 850;
+            break;
+        case Kw::AnsiCpg:
+            ansiCodePage_ = p > 0 ? p : kDefaultCodePage;
+            break;
+        case Kw::Deff:
+            defaultFont_ = p;
+            formatDirty_ = true;
+            break;
+        case Kw::Uc:
+            group.unicodeSkip = std::clamp(p, 0, 16);
+            break;
+        case Kw::U:
+            if (hasParameter) {
+                emitChar(char16_t(p < 0 ? p + 65536 : p));
+                unicodeSkipRemaining_ = group.unicodeSkip;
+            }
+            break;
+
+        case Kw::Plain:
+            flushText();
+            charsForChange() = CharState{};
+            break;
+        case Kw::Bold:
+            flushText();
+            charsForChange().bold = on;
+            break;
+        case Kw::Italic:
+            flushText();
+            charsForChange().italic = on;
+            break;
+        case Kw::Strike:
+            flushText();
+            charsForChange().strike = on;
+            break;
+        case Kw::Hidden:
+            flushText();
+            charsForChange().hidden = on;
+            break;
+        case Kw::Underline:
+            flushText();
+            charsForChange().underline =
+                on ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline;
+            break;
+        case Kw::UnderlineNone:
+            flushText();
+            charsForChange().underline = QTextCharFormat::NoUnderline;
+            break;
+        case Kw::UnderlineDotted:
+        case Kw::UnderlineDash:
+        case Kw::UnderlineDashDot:
+        case Kw::UnderlineDashDotDot:
+        case Kw::UnderlineWave:
+            flushText();
+            charsForChange().underline = on ? underlineStyle(kw) : QTextCharFormat::NoUnderline;
+            break;
+        case Kw::Super:
+            flushText();
+            charsForChange().verticalAlignment =
+                on ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal;
+            break;
+        case Kw::Sub:
+            flushText();
+            charsForChange().verticalAlignment =
+                on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal;
+            break;
+        case Kw::NoSuperSub:
+            flushText();
+            charsForChange().verticalAlignment = QTextCharFormat::AlignNormal;
+            break;
+        case Kw::Font:
+            flushText();
+            charsForChange().font = p;
+            break;
+        case Kw::FontSize:
+            flushText();
+            charsForChange().halfPoints = hasParameter ? std::clamp(p, 2, 3276) : 24;
+            break;
+        case Kw::ForeColor:
+            flushText();
+            charsForChange().foreColor = p;
+            break;
+        case Kw::BackColor:
+            flushText();
+            charsForChange().backColor = p;
+            break;
+
+        case Kw::Pard:
+            para = ParagraphState{};
+            break;
+        case Kw::AlignLeft:
+            para.alignment = Qt::AlignLeft;
+            break;
+        case Kw::AlignRight:
+            para.alignment = Qt::AlignRight;
+            break;
+        case Kw::AlignCenter:
+            para.alignment = Qt::AlignHCenter;
+            break;
+        case Kw::AlignJustify:
+            para.alignment = Qt::AlignJustify;
+            break;
+        case Kw::LeftIndent:
+            para.leftIndent = p;
+            break;
+        case Kw::RightIndent:
+            para.rightIndent = p;
+            break;
+        case Kw::FirstIndent:
+            para.firstIndent = p;
+            break;
+        case Kw::SpaceBefore:
+            para.spaceBefore = p;
+            break;
+        case Kw::SpaceAfter:
+            para.spaceAfter = p;
+            break;
+        case Kw::LineSpacing:
+            para.lineSpacing = hasParameter ? p : 0;
+            break;
+        case Kw::LineMultiple:
+            para.lineMultiple = on;
+            break;
+        case Kw::InTable:
+            para.inTable = true;
+            break;
+        case Kw::TableLevel:
+            para.inTable = p > 0;
+            break;
+        case Kw::PageBreakBefore:
+            para.pageBreakBefore = on;
+            break;
+
+        case Kw::Par:
+            endParagraph();
+            break;
+        case Kw::Page:
+            endParagraph();
+            pageBreakPending_ = true;
+            break;
+        case Kw::Line:
+            emitChar(QChar::LineSeparator);
+            break;
+        case Kw::Tab:
+        case Kw::NestCell:
+            emitChar(u'\t');
+            break;
+        case Kw::Emdash:
+            emitChar(u'\u2014');
+            break;
+        case Kw::Endash:
+            emitChar(u'\u2013');
+            break;
+        case Kw::Bullet:
+            emitChar(u'\u2022');
+            break;
+        case Kw::LQuote:
+            emitChar(u'\u2018');
+            break;
+        case Kw::RQuote:
+            emitChar(u'\u2019');
+            break;
+        case Kw::LDblQuote:
+            emitChar(u'\u201C');
+            break;
+        case Kw::RDblQuote:
+            emitChar(u'\u201D');
+            break;
+        case Kw::EmSpace:
+            emitChar(u'\u2003');
+            break;
+        case Kw::EnSpace:
+            emitChar(u'\u2002');
+            break;
+        case Kw::QmSpace:
+            emitChar(u'\u2005');
+            break;
+        case Kw::Zwj:
+            emitChar(u'\u200D');
+            break;
+        case Kw::Zwnj:
+            emitChar(u'\u200C');
+            break;
+
+        case Kw::Cell:
+            flushText();
+            builder_.endCell(blockFormat(), charFormat());
+            break;
+        case Kw::Row:
+            flushText();
+            builder_.endRow(row_);
+            break;
+        case Kw::TRowD:
+            row_ = RtfDocumentBuilder::RowDefinition{};
+            break;
+        case Kw::CellX:
+            if (row_.rightEdges.size() <= size_t(RtfDocumentBuilder::kMaxColumns)) {
+                row_.rightEdges.push_back(p);
+            }
+            break;
+        case Kw::TrGaph:
+            row_.gapTwips = p;
+            break;
+        case Kw::TrLeft:
+            row_.leftTwips = p;
+            break;
+        case Kw::TrAlignLeft:
+            row_.alignment = Qt::AlignLeft;
+            break;
+        case Kw::TrAlignCenter:
+            row_.alignment = Qt::AlignHCenter;
+            break;
+        case Kw::TrAlignRight:
+            row_.alignment = Qt::AlignRight;
+            break;
+        case Kw::Border:
+            row_.borders = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void RtfParser::controlSymbol(char symbol) {
+    if (symbol == '\'') {
+        if (pos_ + 1 < data_.size()) {
+            const char high = data_[pos_], low = data_[pos_ + 1];
+            pos_ += 2;
+            hexByte(high, low);
+        } else {
+            pos_ = data_.size();
+        }
+        return;
+    }
+    if (skippedDepth_ > 0 || state().destination == Destination::Skip) {
+        return;
+    }
+    if (unicodeSkipRemaining_ > 0) {
+        --unicodeSkipRemaining_;
+        return;
+    }
+    switch (symbol) {
+        case '\\':
+        case '{':
+        case '}':
+            textByte(symbol);
+            break;
+        case '~':
+            emitChar(u'\u00A0');
+            break;
+        case '-':
+            emitChar(u'\u00AD');
+            break;
+        case '_':
+            emitChar(u'\u2011');
+            break;
+        case '*':
+            starPending_ = true;
+            break;
+        case '\r':
+        case '\n':
+            flushBytes();
+            endParagraph();
+            break;
+        default:
+            break;
+    }
+}
+
+void RtfParser::hexByte(char high, char low) {
+    const int h = hexValue(high), l = hexValue(low);
+    if (skippedDepth_ > 0 || h < 0 || l < 0) {
+        return;
+    }
+    if (unicodeSkipRemaining_ > 0) {
+        --unicodeSkipRemaining_;
+        return;
+    }
+    const char byte = char(h * 16 + l);
+    switch (state().destination) {
+        case Destination::Text:
+            appendTextBytes(QByteArrayView(&byte, 1));
+            break;
+        case Destination::FontTable:
+            fontName_.append(byte);
+            break;
+        default:
+            break;
+    }
+}
+
+void RtfParser::textByte(char byte) {
+    if (skippedDepth_ > 0) {
+        return;
+    }
+    if (unicodeSkipRemaining_ > 0) {
+        --unicodeSkipRemaining_;
+        return;
+    }
+    switch (state().destination) {
+        case Destination::Text:
+            appendTextBytes(QByteArrayView(&byte, 1));
+            break;
+        case Destination::FontTable:
+            if (byte == ';') {
+                commitFont();
+            } else {
+                fontName_.append(byte);
+            }
+            break;
+        case Destination::ColorTable:
+            if (byte == ';') {
+                commitColor();
+            }
+            break;
+        case Destination::Picture: {
+            const int nibble = hexValue(byte);
+            if (nibble < 0) {
+                break;
+            }
+            if (picture_.pendingNibble < 0) {
+                picture_.pendingNibble = nibble;
+            } else {
+                picture_.data.append(char(picture_.pendingNibble * 16 + nibble));
+                picture_.pendingNibble = -1;
+            }
+            break;
+        }
+        case Destination::Skip:
+            break;
+    }
+}
+
+void RtfParser::appendTextBytes(QByteArrayView bytes) {
+    if (chars().hidden) {
+        return;
+    }
+    const int codePage = currentCodePage();
+    if (!pendingBytes_.isEmpty() && codePage != pendingCodePage_) {
+        flushBytes();
+    }
+    pendingCodePage_ = codePage;
+    pendingBytes_.append(bytes);
+}
+
+void RtfParser::skipBinary(int count) {
+    // The data may claim more bytes than the file holds: take what is there.
+    const qsizetype available = std::min<qsizetype>(count, data_.size() - pos_);
+    if (skippedDepth_ == 0 && state().destination == Destination::Picture) {
+        picture_.data.append(data_.sliced(pos_, available));
+    }
+    pos_ += available;
+}
+
+void RtfParser::emitChar(char16_t c) {
+    if (state().destination != Destination::Text || chars().hidden) {
+        return;
+    }
+    flushBytes();
+    pendingText_.append(QChar(c));
+}
+
+int RtfParser::currentCodePage() const {
+    const int font = chars().font < 0 ? defaultFont_ : chars().font;
+    const auto found = fonts_.constFind(font);
+    if (found != fonts_.constEnd() && found->codePage != 0) {
+        return found->codePage;
+    }
+    return ansiCodePage_;
+}
+
+QStringDecoder& RtfParser::decoder(int codePage) {
+    auto& slot = decoders_[codePage];
+    if (!slot) {
+        slot = std::make_unique<QStringDecoder>(codePageName(codePage).constData());
+        if (!slot->isValid()) {
+            slot = std::make_unique<QStringDecoder>("windows-1252");
+        }
+        if (!slot->isValid()) {
+            slot = std::make_unique<QStringDecoder>(QStringDecoder::Latin1);
+        }
+    }
+    return *slot;
+}
+
+void RtfParser::flushBytes() {
+    if (pendingBytes_.isEmpty()) {
+        return;
+    }
+    pendingText_ += decoder(pendingCodePage_).decode(pendingBytes_);
+    pendingBytes_.clear();
+}
+
+void RtfParser::flushText() {
+    flushBytes();
+    if (pendingText_.isEmpty()) {
+        return;
+    }
+    // Keep only what a paragraph may hold: characters that QTextDocument treats
+    // as structure, control characters and unpaired surrogates are dropped.
+    QString text;
+    text.reserve(pendingText_.size());
+    const qsizetype n = pendingText_.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = pendingText_[i];
+        if (c.isHighSurrogate() && i + 1 < n && pendingText_[i + 1].isLowSurrogate()) {
+            text += c;
+            text += pendingText_[++i];
+        } else if (c.isSurrogate()) {
+            text += QChar::ReplacementCharacter;
+        } else if (c == u'\t' || c == QChar::LineSeparator) {
+            text += c;
+        } else if (c == QChar::ParagraphSeparator) {
+            text += QChar::LineSeparator;
+        } else if (c.unicode() >= 0x20 && c != QChar::ObjectReplacementCharacter &&
+                   c.unicode() != 0xFDD0 && c.unicode() != 0xFDD1 &&
+                   !(c.unicode() >= 0x7F && c.unicode() < 0xA0)) {
+            text += c;
+        }
+    }
+    pendingText_.clear();
+    builder_.addText(text, charFormat());
+}
+
+void RtfParser::endParagraph() {
+    flushText();
+    QTextBlockFormat block = blockFormat();
+    if (std::exchange(pageBreakPending_, false)) {
+        block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
+    builder_.endParagraph(block, charFormat(), state().paragraph.inTable);
+}
+
+const QTextCharFormat& RtfParser::charFormat() {
+    if (!formatDirty_) {
+        return format_;
+    }
+    formatDirty_ = false;
+    const CharState& c = chars();
+    QTextCharFormat f;
+    const auto font = fonts_.constFind(c.font < 0 ? defaultFont_ : c.font);
+    if (font != fonts_.constEnd() && !font->name.isEmpty()) {
+        f.setFontFamilies(QStringList{font->name});
+    }
+    f.setFontPointSize(c.halfPoints / 2.0);
+    if (c.bold)
+        f.setFontWeight(QFont::Bold);
+    if (c.italic)
+        f.setFontItalic(true);
+    if (c.strike)
+        f.setFontStrikeOut(true);
+    if (c.underline != QTextCharFormat::NoUnderline)
+        f.setUnderlineStyle(c.underline);
+    if (c.verticalAlignment != QTextCharFormat::AlignNormal) {
+        f.setVerticalAlignment(c.verticalAlignment);
+    }
+    if (c.foreColor > 0 && size_t(c.foreColor) < colors_.size() && colors_[c.foreColor].isValid()) {
+        f.setForeground(colors_[c.foreColor]);
+    }
+    if (c.backColor > 0 && size_t(c.backColor) < colors_.size() && colors_[c.backColor].isValid()) {
+        f.setBackground(colors_[c.backColor]);
+    }
+    format_ = f;
+    return format_;
+}
+
+QTextBlockFormat RtfParser::blockFormat() {
+    const ParagraphState& p = state().paragraph;
+    auto pixels = [](int twips) { return std::clamp(twips, -31680, 31680) / kTwipsPerPixel; };
+    QTextBlockFormat f;
+    f.setAlignment(p.alignment);
+    if (p.leftIndent != 0)
+        f.setLeftMargin(pixels(p.leftIndent));
+    if (p.rightIndent != 0)
+        f.setRightMargin(pixels(p.rightIndent));
+    if (p.firstIndent != 0)
+        f.setTextIndent(pixels(p.firstIndent));
+    if (p.spaceBefore > 0)
+        f.setTopMargin(pixels(p.spaceBefore));
+    if (p.spaceAfter > 0)
+        f.setBottomMargin(pixels(p.spaceAfter));
+    if (p.lineSpacing != 0) {
+        if (p.lineMultiple && p.lineSpacing > 0) {
+            f.setLineHeight(std::min(p.lineSpacing, 2400) * 100.0 / 240,
+                            QTextBlockFormat::ProportionalHeight);
+        } else if (p.lineSpacing > 0) {
+            f.setLineHeight(pixels(p.lineSpacing), QTextBlockFormat::MinimumHeight);
+        } else {
+            f.setLineHeight(pixels(-p.lineSpacing), QTextBlockFormat::FixedHeight);
+        }
+    }
+    if (p.pageBreakBefore) {
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
+    return f;
+}
+
+void RtfParser::commitFont() {
+    if (fontIndex_ >= 0) {
+        const int codePage = fontCodePage_ > 0   ? fontCodePage_
+                             : fontCharset_ >= 0 ? codePageForCharset(fontCharset_, 0)
+                                                 : 0;
+        FontEntry entry;
+        entry.codePage = codePage;
+        entry.name =
+            QString(decoder(codePage ? codePage : ansiCodePage_).decode(fontName_)).trimmed();
+        fonts_.insert(fontIndex_, entry);
+        formatDirty_ = true;
+    }
+    fontIndex_ = -1;
+    fontCharset_ = -1;
+    fontCodePage_ = 0;
+    fontName_.clear();
+}
+
+void RtfParser::commitColor() {
+    if (red_ < 0 && green_ < 0 && blue_ < 0) {
+        colors_.push_back(QColor());  // "automatic"
+    } else {
+        colors_.push_back(QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
+    }
+    red_ = green_ = blue_ = -1;
+    formatDirty_ = true;
+}
+
+void RtfParser::finishPicture() {
+    PictureState picture = std::move(picture_);
+    picture_ = PictureState{};
+    if (picture.kind == PictureState::Kind::Other || picture.data.isEmpty()) {
+        return;
+    }
+    QBuffer buffer(&picture.data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg") {
+        return;
+    }
+    const QSize size = reader.size();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (size.isEmpty() || pixels > kMaxPicturePixels ||
+        picturePixels_ + pixels > kMaxDocumentPicturePixels) {
+        return;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return;
+    }
+    picturePixels_ += pixels;
+
+    // Shown at the size the file asks for, in twips, else at the picture's own.
+    const double scaleX = std::clamp(picture.scaleX, 1, 1000) / 100.0;
+    const double scaleY = std::clamp(picture.scaleY, 1, 1000) / 100.0;
+    const bool hasGoal = picture.goalWidth > 0 && picture.goalHeight > 0;
+    const double width = hasGoal ? picture.goalWidth / kTwipsPerPixel : image.width();
+    const double height = hasGoal ? picture.goalHeight / kTwipsPerPixel : image.height();
+
+    const QString name = QStringLiteral("rtf-picture-%1").arg(++pictureCount_);
+    document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat imageFormat;
+    imageFormat.setName(name);
+    imageFormat.setWidth(std::clamp(width * scaleX, 1.0, kMaxPictureExtent));
+    imageFormat.setHeight(std::clamp(height * scaleY, 1.0, kMaxPictureExtent));
+    builder_.addText(QString(QChar::ObjectReplacementCharacter), imageFormat);
+}
+
+}  // namespace
+
+bool looksLikeRtf(QByteArrayView data) {
+    qsizetype i = 0;
+    if (data.startsWith("\xEF\xBB\xBF")) {
+        i = 3;
+    }
+    while (i < data.size() &&
+           (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n')) {
+        ++i;
+    }
+    return data.sliced(i).startsWith("{\\rtf");
+}
+
+bool readRtf(QByteArrayView data, QTextDocument& document) {
+    if (!looksLikeRtf(data)) {
+        return false;
+    }
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    document.clear();
+    RtfParser(data, document).run();
+    document.setUndoRedoEnabled(undo);
+    return true;
+}
+
+RtfReadStatus readRtfFile(const QString& path, QTextDocument& document) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
+        return RtfReadStatus::CannotOpen;
+    }
+    const QByteArray data = file.read(kMaxFileSize);
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        return RtfReadStatus::CannotOpen;
+    }
+    return readRtf(data, document) ? RtfReadStatus::Ok : RtfReadStatus::NotRichText;
+}
