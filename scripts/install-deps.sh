@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   # looking at the program headless: a virtual display, screenshots, PDF pages
   xvfb xauth x11-apps imagemagick poppler-utils xdotool
+  # the RTF tests check that LibreOffice reads the files the program writes
+  libreoffice-writer-nogui
 )
 
 missing=()

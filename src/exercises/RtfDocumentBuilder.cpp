@@ -11,7 +11,10 @@ constexpr double kTwipsPerPixel = 15.0;  // 1440 twips per inch, 96 pixels per i
 }  // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document)
-    : document_(document), cursor_(&document) {}
+    : document_(document), cursor_(&document) {
+    // One edit for the whole reading: the document signals and lays out once.
+    cursor_.beginEditBlock();
+}
 
 void RtfDocumentBuilder::addText(const QString& text, const QTextCharFormat& format) {
     if (text.isEmpty()) {
@@ -52,7 +55,7 @@ void RtfDocumentBuilder::endCell(const QTextBlockFormat& block, const QTextCharF
     tableOpen_ = true;
 }
 
-void RtfDocumentBuilder::endRow(const RowDefinition& definition) {
+void RtfDocumentBuilder::endRow(std::shared_ptr<const RowDefinition> definition) {
     if (!currentCell_.paragraphs.empty()) {
         currentRow_.cells.push_back(std::move(currentCell_));
         currentCell_ = {};
@@ -60,7 +63,7 @@ void RtfDocumentBuilder::endRow(const RowDefinition& definition) {
     if (currentRow_.cells.empty()) {
         return;
     }
-    currentRow_.definition = definition;
+    currentRow_.definition = std::move(definition);
     rows_.push_back(std::move(currentRow_));
     currentRow_ = {};
     tableOpen_ = true;
@@ -74,6 +77,7 @@ void RtfDocumentBuilder::finish(const QTextBlockFormat& block, const QTextCharFo
         endParagraph(block, mark, inTable && tableOpen_);
     }
     flushTable();
+    cursor_.endEditBlock();
 }
 
 void RtfDocumentBuilder::insertParagraph(QTextCursor& cursor, const Paragraph& paragraph,
@@ -96,7 +100,7 @@ void RtfDocumentBuilder::flushTable() {
     }
     tableOpen_ = false;
     if (!currentCell_.paragraphs.empty() || !currentRow_.cells.empty()) {
-        endRow(rows_.empty() ? RowDefinition{} : rows_.back().definition);
+        endRow(rows_.empty() ? std::make_shared<RowDefinition>() : rows_.back().definition);
     }
     std::vector<Row> rows = std::move(rows_);
     rows_ = {};
@@ -127,7 +131,8 @@ void RtfDocumentBuilder::flushTable() {
     }
     cellsUsed_ += int(cellCount);
 
-    const RowDefinition& shape = widest->definition;
+    // The first row gives the table's look, the widest its column widths.
+    const RowDefinition& shape = *rows.front().definition;
     QTextTableFormat format;
     format.setBorder(shape.borders ? 1 : 0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -136,10 +141,10 @@ void RtfDocumentBuilder::flushTable() {
     format.setCellSpacing(0);
     format.setCellPadding(std::clamp(shape.gapTwips, 0, 1440) / kTwipsPerPixel);
     format.setAlignment(shape.alignment);
-    if (shape.rightEdges.size() == columns) {
+    if (widest->definition->rightEdges.size() == columns) {
         QList<QTextLength> widths;
-        int left = shape.leftTwips;
-        for (int edge : shape.rightEdges) {
+        int left = widest->definition->leftTwips;
+        for (int edge : widest->definition->rightEdges) {
             widths.append(QTextLength(QTextLength::FixedLength,
                                       std::clamp(edge - left, 1, 31680) / kTwipsPerPixel));
             left = edge;

@@ -4,6 +4,7 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <memory>
 #include <vector>
 
 class QTextDocument;
@@ -33,7 +34,7 @@ class RtfDocumentBuilder {
     void addText(const QString& text, const QTextCharFormat& format);
     void endParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark, bool inTable);
     void endCell(const QTextBlockFormat& block, const QTextCharFormat& mark);
-    void endRow(const RowDefinition& definition);
+    void endRow(std::shared_ptr<const RowDefinition> definition);
     // Puts what is still gathered into the document.
     void finish(const QTextBlockFormat& block, const QTextCharFormat& mark, bool inTable);
 
@@ -52,7 +53,7 @@ class RtfDocumentBuilder {
     };
     struct Row {
         std::vector<Cell> cells;
-        RowDefinition definition;
+        std::shared_ptr<const RowDefinition> definition;
     };
 
     Paragraph takeParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark);

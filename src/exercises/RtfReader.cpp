@@ -190,6 +190,8 @@ const std::unordered_map<std::string_view, Kw>& keywords() {
             {"super", Kw::Super},
             {"sub", Kw::Sub},
             {"nosupersub", Kw::NoSuperSub},
+            {"up", Kw::Super},
+            {"dn", Kw::Sub},
             {"f", Kw::Font},
             {"fs", Kw::FontSize},
             {"cf", Kw::ForeColor},
@@ -543,7 +545,15 @@ class RtfParser {
     int pictureCount_ = 0;
     qint64 picturePixels_ = 0;
 
-    RtfDocumentBuilder::RowDefinition row_;
+    // Shared with the rows gathered so far; copied when a row definition changes it.
+    std::shared_ptr<RtfDocumentBuilder::RowDefinition> row_ =
+        std::make_shared<RtfDocumentBuilder::RowDefinition>();
+    RtfDocumentBuilder::RowDefinition& rowForChange() {
+        if (row_.use_count() > 1) {
+            row_ = std::make_shared<RtfDocumentBuilder::RowDefinition>(*row_);
+        }
+        return *row_;
+    }
 };
 
 void RtfParser::run() {
@@ -583,6 +593,14 @@ void RtfParser::run() {
     }
     flushText();
     builder_.finish(blockFormat(), charFormat(), state().paragraph.inTable);
+    // What the pupil types in a new paragraph takes the file's default font.
+    if (const auto font = fonts_.constFind(defaultFont_);
+        font != fonts_.constEnd() && !font->name.isEmpty()) {
+        QFont defaultFont = document_.defaultFont();
+        defaultFont.setFamilies({font->name});
+        defaultFont.setPointSizeF(CharState{}.halfPoints / 2.0);
+        document_.setDefaultFont(defaultFont);
+    }
 }
 
 void RtfParser::openGroup() {
@@ -799,7 +817,8 @@ void RtfParser::controlWord(std::string_view word, bool hasParameter, int parame
             break;
         case Kw::U:
             if (hasParameter) {
-                emitChar(char16_t(p < 0 ? p + 65536 : p));
+                emitChar(p < -32768 || p > 65535 ? char16_t(QChar::ReplacementCharacter)
+                                                 : char16_t(p < 0 ? p + 65536 : p));
                 unicodeSkipRemaining_ = group.unicodeSkip;
             }
             break;
@@ -978,30 +997,30 @@ void RtfParser::controlWord(std::string_view word, bool hasParameter, int parame
             builder_.endRow(row_);
             break;
         case Kw::TRowD:
-            row_ = RtfDocumentBuilder::RowDefinition{};
+            row_ = std::make_shared<RtfDocumentBuilder::RowDefinition>();
             break;
         case Kw::CellX:
-            if (row_.rightEdges.size() <= size_t(RtfDocumentBuilder::kMaxColumns)) {
-                row_.rightEdges.push_back(p);
+            if (row_->rightEdges.size() <= size_t(RtfDocumentBuilder::kMaxColumns)) {
+                rowForChange().rightEdges.push_back(p);
             }
             break;
         case Kw::TrGaph:
-            row_.gapTwips = p;
+            rowForChange().gapTwips = p;
             break;
         case Kw::TrLeft:
-            row_.leftTwips = p;
+            rowForChange().leftTwips = p;
             break;
         case Kw::TrAlignLeft:
-            row_.alignment = Qt::AlignLeft;
+            rowForChange().alignment = Qt::AlignLeft;
             break;
         case Kw::TrAlignCenter:
-            row_.alignment = Qt::AlignHCenter;
+            rowForChange().alignment = Qt::AlignHCenter;
             break;
         case Kw::TrAlignRight:
-            row_.alignment = Qt::AlignRight;
+            rowForChange().alignment = Qt::AlignRight;
             break;
         case Kw::Border:
-            row_.borders = true;
+            rowForChange().borders = true;
             break;
         default:
             break;
@@ -1348,6 +1367,7 @@ void RtfParser::finishPicture() {
     imageFormat.setName(name);
     imageFormat.setWidth(std::clamp(width * scaleX, 1.0, kMaxPictureExtent));
     imageFormat.setHeight(std::clamp(height * scaleY, 1.0, kMaxPictureExtent));
+    imageFormat.setProperty(kRtfPictureDataProperty, picture.data);
     builder_.addText(QString(QChar::ObjectReplacementCharacter), imageFormat);
 }
 

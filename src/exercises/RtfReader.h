@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QTextFormat>
 
 class QString;
 class QTextDocument;
@@ -14,6 +15,11 @@ class QTextDocument;
 // pictures and simple tables; everything else is skipped without losing the
 // text around it. It never recurses and bounds what it allocates, so a damaged
 // or hostile file yields what could be read, or "not rich text".
+
+// The reader keeps each picture's PNG or JPEG bytes in this property of its
+// QTextImageFormat, so that the writer saves them again as they were, without
+// decoding and encoding them anew.
+inline constexpr int kRtfPictureDataProperty = QTextFormat::UserProperty + 0x5254;
 
 enum class RtfReadStatus {
     Ok,

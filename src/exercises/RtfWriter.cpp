@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <cmath>
 
+#include "exercises/RtfReader.h"
+
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
@@ -398,23 +400,30 @@ void RtfWriter::writeImage(const QTextImageFormat& format) {
     if (image.isNull()) {
         return;
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        return;
+    // A picture read from a file keeps its PNG or JPEG bytes; any other is encoded as PNG.
+    QByteArray data = format.property(kRtfPictureDataProperty).toByteArray();
+    QByteArray kind = "\\pngblip";
+    if (data.startsWith("\xFF\xD8\xFF")) {
+        kind = "\\jpegblip";
+    } else if (!data.startsWith("\x89PNG")) {
+        data.clear();
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) {
+            return;
+        }
     }
     const double width = format.width() > 0 ? format.width() : image.width();
     const double height = format.height() > 0 ? format.height() : image.height();
-    out_ += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
+    out_ += "{\\pict" + kind + "\\picw" + QByteArray::number(image.width()) + "\\pich" +
             QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(twips(width)) +
             "\\pichgoal" + QByteArray::number(twips(height)) + '\n';
     static constexpr char kHex[] = "0123456789abcdef";
     const qsizetype start = out_.size();
-    out_.resize(start + png.size() * 2 + png.size() / 64 + 1);
+    out_.resize(start + data.size() * 2 + data.size() / 64 + 1);
     char* p = out_.data() + start;
-    for (qsizetype i = 0; i < png.size(); ++i) {
-        const uchar byte = uchar(png[i]);
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const uchar byte = uchar(data[i]);
         *p++ = kHex[byte >> 4];
         *p++ = kHex[byte & 15];
         if (i % 64 == 63)
