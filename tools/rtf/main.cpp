@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString usage = QStringLiteral(
-        "usage: tavorin-rtf --to-html IN.rtf [-o OUT.html] | --to-rtf IN.html [-o OUT.rtf]");
+        "utilisation : tavorin-rtf --to-html ENTREE.rtf [-o SORTIE.html]\n"
+        "              tavorin-rtf --to-rtf ENTREE.html [-o SORTIE.rtf]");
     if ((args.size() != 3 && args.size() != 5) || (args.size() == 5 && args[3] != "-o")) {
         return fail(usage);
     }
@@ -85,9 +86,11 @@ int main(int argc, char** argv) {
     if (mode == "--to-html") {
         switch (readRtfFile(input, document)) {
             case RtfReadStatus::CannotOpen:
-                return fail(input + QStringLiteral(": cannot read the file"));
+                return fail(input +
+                            QStringLiteral(
+                                " : lecture impossible (fichier absent, illisible ou trop grand)"));
             case RtfReadStatus::NotRichText:
-                return fail(input + QStringLiteral(": not a rich-text (RTF) file"));
+                return fail(input + QStringLiteral(" : ce n'est pas un fichier au format RTF"));
             case RtfReadStatus::Ok:
                 break;
         }
@@ -96,7 +99,9 @@ int main(int argc, char** argv) {
     } else if (mode == "--to-rtf") {
         QFile file(input);
         if (!file.open(QIODevice::ReadOnly)) {
-            return fail(input + QStringLiteral(": cannot read the file"));
+            return fail(
+                input +
+                QStringLiteral(" : lecture impossible (fichier absent, illisible ou trop grand)"));
         }
         const QByteArray html = file.readAll();
         QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
@@ -113,8 +118,8 @@ int main(int argc, char** argv) {
         return fail(usage);
     }
     if (!writeOutput(output, result)) {
-        return fail((output.isEmpty() ? QStringLiteral("standard output") : output) +
-                    QStringLiteral(": cannot write"));
+        return fail((output.isEmpty() ? QStringLiteral("la sortie standard") : output) +
+                    QStringLiteral(" : écriture impossible"));
     }
     return 0;
 }
