@@ -1,0 +1,56 @@
+#include "printing/ProgramPrinter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+
+namespace printing {
+
+std::unique_ptr<QPrinter> makeProgramPrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        printer->setOutputFormat(QPrinter::PdfFormat);
+    return printer;
+}
+
+QString printerName(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return printer.printerName();
+    const QString file = printer.outputFileName();
+    return file.isEmpty() ? QStringLiteral("Fichier PDF")
+                          : QStringLiteral("Fichier PDF: ") + QDir::toNativeSeparators(file);
+}
+
+double screenDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+}
+
+bool printWithOutput(QPrinter& printer, ui::Platform& platform, QWidget* parent,
+                     const std::function<void()>& print) {
+    const bool askName =
+        printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+    if (askName) {
+        QString name =
+            platform.saveFileName(parent, QStringLiteral("Imprimer dans un fichier PDF"),
+                                  QDir(QDir::homePath()).filePath(QStringLiteral("tavorin.pdf")),
+                                  QStringLiteral("Documents PDF (*.pdf)"));
+        if (name.isEmpty())
+            return false;
+        if (QFileInfo(name).suffix().isEmpty())
+            name += QStringLiteral(".pdf");
+        printer.setOutputFileName(name);
+    }
+    print();
+    if (askName) {
+        // An empty name turns the printer back to its native format.
+        printer.setOutputFileName(QString());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    }
+    return true;
+}
+
+}  // namespace printing

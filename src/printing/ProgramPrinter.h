@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "ui/Platform.h"
+
+class QPrinter;
+class QWidget;
+
+// The program's current printer and its way to a PDF file when the computer
+// has no printer.
+namespace printing {
+
+// The printer of the program, at the printer's own resolution. Without any
+// installed printer it writes a PDF file, whose name is asked at printing time.
+std::unique_ptr<QPrinter> makeProgramPrinter();
+
+// The name shown in the printer field: the printer's name, or "Fichier PDF"
+// (with the file's name once one is chosen) when it writes a PDF file.
+QString printerName(const QPrinter& printer);
+
+// The logical resolution of the screen, 96 dots per inch without a screen.
+double screenDpi();
+
+// Runs print() on the printer. When the printer writes a PDF file whose name is
+// not chosen yet, the name is asked first ("Imprimer dans un fichier PDF") and
+// forgotten afterwards, so that the next printing asks again; false, and
+// nothing printed, when the pupil cancels that choice.
+bool printWithOutput(QPrinter& printer, ui::Platform& platform, QWidget* parent,
+                     const std::function<void()>& print);
+
+}  // namespace printing
