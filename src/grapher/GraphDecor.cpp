@@ -1,0 +1,94 @@
+#include "grapher/GraphDecor.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+namespace grapher {
+
+namespace {
+
+const QColor kLightGrey{192, 192, 192};
+const QColor kDarkGrey{128, 128, 128};
+const QColor kLightBlue{0, 0, 255};
+
+QFont arial(int points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Text whose top-left corner is at (x, top).
+void textAt(QPainter& painter, int x, int top, const QString& text) {
+    painter.drawText(QPoint(x, top + painter.fontMetrics().ascent()), text);
+}
+
+void engravedLine(QPainter& painter, int y) {
+    painter.setPen(kDarkGrey);
+    painter.drawLine(10, y, 147, y);
+    painter.setPen(Qt::white);
+    painter.drawLine(10, y + 1, 147, y + 1);
+}
+
+void heading(QPainter& painter, int top, const QString& text) {
+    const int x = (kPanelWidth - painter.fontMetrics().horizontalAdvance(text)) / 2;
+    painter.setPen(Qt::white);
+    textAt(painter, x, top, text);
+    painter.setPen(kLightBlue);
+    textAt(painter, x - 1, top - 1, text);
+}
+
+void caption(QPainter& painter, const QRect& list, const QString& text) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int x = list.left() - metrics.horizontalAdvance(text);
+    textAt(painter, x, list.center().y() - metrics.height() / 2 + 1, text);
+}
+
+}  // namespace
+
+void paintGraphPanel(QPainter& painter, int height, const QRect& abscissaList,
+                     const QRect& ordinateList) {
+    painter.save();
+    painter.fillRect(0, 0, kPanelWidth, height, kLightGrey);
+    painter.fillRect(kPanelWidth, 0, 1, height, kDarkGrey);
+    engravedLine(painter, 160);
+    engravedLine(painter, 290);
+
+    painter.setFont(arial(12, true));
+    heading(painter, 52, QStringLiteral("Grandeurs:"));
+    heading(painter, 172, QStringLiteral("Options:"));
+    heading(painter, 302, QStringLiteral("Echelles:"));
+
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(8.25);
+    painter.setFont(small);
+    painter.setPen(Qt::black);
+    caption(painter, abscissaList, QStringLiteral("Abscisse:  "));
+    caption(painter, ordinateList, QStringLiteral("Ordonnée:  "));
+    painter.restore();
+}
+
+QColor titleCharColour(int i, int length) {
+    const double b = 100.0 * i / length + 155;
+    return {255, 255, int(std::nearbyint(b))};
+}
+
+void paintTitleBand(QPainter& painter, const QRect& band) {
+    painter.save();
+    painter.fillRect(band, kTitleBandColour);
+    painter.setFont(arial(24, true));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int top = band.top() + (band.height() - metrics.height()) / 2 - 2;
+    const int length = int(kTitle.size());
+    int x = band.left() + 30;
+    for (int i = 1; i <= length; ++i) {
+        const QString character = kTitle.mid(i - 1, 1);
+        painter.setPen(titleCharColour(i, length));
+        textAt(painter, x, top, character);
+        x += metrics.horizontalAdvance(character);
+    }
+    painter.restore();
+}
+
+}  // namespace grapher

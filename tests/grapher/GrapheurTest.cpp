@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "../printing/PdfPages.h"
+#include "ScriptedPlatform.h"
+#include "grapher/GraphDecor.h"
+#include "grapher/grapheur.h"
+#include "table/ValueTable.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+
+class GrapheurTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        main.setWindowTitle(QStringLiteral("Tavorin - essai.P07"));
+        main.setGeometry(40, 30, 792, 571);
+        const char* c1[] = {"1", "2", "3"};
+        const char* c2[] = {"2", "4", "6"};
+        for (int r = 0; r < 3; ++r) {
+            table.setCellText(r + 1, 0, QString::fromLatin1(c1[r]));
+            table.setCellText(r + 1, 1, QString::fromLatin1(c2[r]));
+        }
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    static QString label1(double ux, double uy) {
+        return grapher::divisionText({ux, uy}).replace(QStringLiteral("\r\n"),
+                                                       QStringLiteral("\n"));
+    }
+
+    QWidget main;
+    ValueTable table;
+    QPrinter printer{QPrinter::HighResolution};
+    ScriptedPlatform platform;
+};
+
+}  // namespace
+
+TEST_F(GrapheurTest, OpensOverTheMainWindowShowingC2AgainstC1) {
+    table.setCellText(0, 1, QStringLiteral("Période"));
+    grapheur window(table, printer, platform, &main);
+    EXPECT_EQ(window.geometry(), main.geometry());
+    EXPECT_EQ(window.windowTitle(), main.windowTitle());
+    for (QComboBox* list : {window.Combo1, window.Combo2}) {
+        ASSERT_EQ(list->count(), 5);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(list->itemText(i), QStringLiteral("C%1").arg(i + 1));
+    }
+    EXPECT_EQ(window.Combo1->currentIndex(), 0);
+    EXPECT_EQ(window.Combo2->currentIndex(), 1);
+    for (QCheckBox* box : {window.Check1, window.Check2, window.Check3})
+        EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(window.Check3->accessibleName(),
+              QStringLiteral("Représenter un point par une croix"));
+    // Drawn at once: the point (3, 6) at the top right, the divisions in Label1.
+    EXPECT_EQ(window.picture().pixelColor(485, 15), grapher::kPointColour);
+    EXPECT_EQ(window.Label1->text(), label1(0.5, 1));
+    EXPECT_EQ(window.Picture1->pixmap().toImage().pixelColor(485, 15), grapher::kPointColour);
+}
+
+TEST_F(GrapheurTest, EachChoiceRedrawsTheGraph) {
+    grapheur window(table, printer, platform, &main);
+    // Grid off: tick marks only.
+    EXPECT_EQ(window.picture().pixelColor(2, 415), kWhite);
+    window.Check2->setChecked(false);
+    EXPECT_EQ(window.picture().pixelColor(2, 415), grapher::kAxisColour);
+    EXPECT_EQ(window.picture().pixelColor(300, 415), kWhite);
+    // Joins off, then single pixels.
+    EXPECT_EQ(window.picture().pixelColor(245, 255), grapher::kPointColour);
+    window.Check1->setChecked(false);
+    EXPECT_EQ(window.picture().pixelColor(245, 255), kWhite);
+    window.Check3->setChecked(false);
+    EXPECT_EQ(window.picture().pixelColor(484, 15), kWhite);
+    EXPECT_EQ(window.picture().pixelColor(485, 15), grapher::kPointColour);
+    // C1 against itself: the diagonal, divisions 0,5 both ways.
+    window.Combo2->setCurrentIndex(0);
+    EXPECT_EQ(window.picture().pixelColor(485, 15), grapher::kPointColour);
+    EXPECT_EQ(window.picture().pixelColor(165, 335), grapher::kPointColour);
+    EXPECT_EQ(window.Label1->text(), label1(0.5, 0.5));
+    // An empty column: the message, and Label1 keeps the last divisions.
+    window.Combo2->setCurrentIndex(4);
+    EXPECT_EQ(window.picture().pixelColor(485, 15), kWhite);
+    EXPECT_EQ(window.Label1->text(), label1(0.5, 0.5));
+}
+
+TEST_F(GrapheurTest, AnEmptyTableShowsTheMessageAndTheFirstLabel) {
+    ValueTable empty;
+    grapheur window(empty, printer, platform, &main);
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("En abscisse une division correspond à"));
+    int blue = 0;
+    for (int x = 0; x < grapher::kSurfaceSize; ++x)
+        blue += window.picture().pixelColor(x, 108) == grapher::kMessageColour;
+    EXPECT_GT(blue, 10);
+}
+
+TEST_F(GrapheurTest, CopyPutsTheGraphOnTheClipboard) {
+    grapheur window(table, printer, platform, &main);
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    QTest::mouseClick(window.Image4, Qt::LeftButton);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(501, 501));
+    EXPECT_EQ(copied.pixelColor(485, 15), grapher::kPointColour);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(GrapheurTest, PrintAsksThePrinterSetUpFirst) {
+    QTemporaryDir folder;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    const QString file = folder.filePath(QStringLiteral("graphe.pdf"));
+    printer.setOutputFileName(file);
+    grapheur window(table, printer, platform, &main);
+    platform.printerAnswers = {false};
+    QTest::mouseClick(window.Image2, Qt::LeftButton);
+    EXPECT_EQ(pdfPageCount(file), -1);
+    platform.printerAnswers = {true};
+    QTest::mouseClick(window.Image2, Qt::LeftButton);
+    EXPECT_EQ(pdfPageCount(file), 1);
+}
+
+TEST_F(GrapheurTest, CloseUnloadsTheWindow) {
+    grapheur window(table, printer, platform, &main);
+    window.show();
+    QTest::mouseClick(window.Image5, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    for (QToolButton* b : {window.Image2, window.Image4, window.Image5})
+        EXPECT_FALSE(b->accessibleName().isEmpty());
+}
+
+TEST_F(GrapheurTest, PanelAndTitleBandArePainted) {
+    grapheur window(table, printer, platform, &main);
+    window.show();
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(4, 150), QColor(192, 192, 192));
+    EXPECT_EQ(shot.pixelColor(158, 150), QColor(128, 128, 128));
+    EXPECT_EQ(shot.pixelColor(20, 160), QColor(128, 128, 128));
+    EXPECT_EQ(shot.pixelColor(20, 161), kWhite);
+    EXPECT_EQ(shot.pixelColor(20, 290), QColor(128, 128, 128));
+    EXPECT_EQ(shot.pixelColor(4, 5), grapher::kTitleBandColour);
+    EXPECT_EQ(shot.pixelColor(window.width() - 4, 5), grapher::kTitleBandColour);
+    // Some of the heading "Grandeurs:" in light blue.
+    int blue = 0;
+    for (int y = 50; y < 72; ++y)
+        for (int x = 0; x < 158; ++x)
+            blue += shot.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_GT(blue, 20);
+}
+
+TEST(GraphDecor, TitleFadesFromPaleYellowToWhite) {
+    EXPECT_EQ(grapher::titleCharColour(1, 24), QColor(255, 255, 159));
+    EXPECT_EQ(grapher::titleCharColour(3, 24), QColor(255, 255, 168));  // 167,5 to even
+    EXPECT_EQ(grapher::titleCharColour(12, 24), QColor(255, 255, 205));
+    EXPECT_EQ(grapher::titleCharColour(24, 24), QColor(255, 255, 255));
+}
