@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -74,6 +75,7 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
     buildLayout();
     connectParameters();
     installStatusTexts();
+    connectOutput();
 
     // Timer1 runs for the whole life of the program, also while a modal window is open.
     Timer1.setTimerType(Qt::PreciseTimer);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "calculator/CalculatorState.h"
@@ -20,6 +21,7 @@
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
@@ -27,6 +29,7 @@ class ClickableLabel;
 class PendulumView;
 class Picparam;
 class TableFrame;
+class menuf;
 
 // The main window: shows the pendulum, the parameter panel, the stopwatch, the
 // value table, the status line and the text area; owns the program-wide state
@@ -87,6 +90,15 @@ public:
     void Image1_MouseDown(QPointF position, Qt::MouseButton button);
     void Image1_MouseMove(QPointF position, Qt::MouseButtons buttons);
 
+    // "Co&pier": the copy menu at the pointer; "&Imprimer": the print window;
+    // "Représentation graphique": the graph window (feuilleP_output.cpp).
+    void Command4_Click();
+    void Command10_Click();
+    void repgraphe_Click();
+    // The program's current printer, shared by every printing.
+    QPrinter& printer();
+    menuf* copyMenu() const { return menuf_; }
+
     void setInfo(const QString& text);
     QString infoText() const;
     const PendulumScene& scene() const { return scene_; }
@@ -134,6 +146,7 @@ private:
     void buildTextArea();
     void connectParameters();
     void installStatusTexts();
+    void connectOutput();
     QString statusTextFor(QObject* watched, QEvent::Type type) const;
     void startUp();
     void fitToScreen();
@@ -153,4 +166,6 @@ private:
     QString info_;
     bool fitting_ = false;
     QHash<QObject*, QString> hoverTexts_;
+    menuf* menuf_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
 };

@@ -1,0 +1,40 @@
+// The main window's ways out: the copy menu, the print window and the graph window.
+#include <QCursor>
+#include <QMenu>
+#include <QPrinter>
+#include <QToolButton>
+
+#include "app/feuilleP.h"
+#include "grapher/grapheur.h"
+#include "printing/ProgramPrinter.h"
+#include "printing/confimp.h"
+#include "table/menuf.h"
+
+void feuilleP::connectOutput() {
+    // The grid's picture comes from the table's frame once it is built.
+    menuf_ = new menuf(
+        table, [this] { return scene().picture(); }, nullptr, this);
+    connect(menuf_, &menuf::copied, this, [this] { setInfo(copyMessage); });
+    connect(Command4, &QToolButton::clicked, this, &feuilleP::Command4_Click);
+    connect(Command10, &QToolButton::clicked, this, &feuilleP::Command10_Click);
+}
+
+QPrinter& feuilleP::printer() {
+    if (!printer_)
+        printer_ = printing::makeProgramPrinter();
+    return *printer_;
+}
+
+void feuilleP::Command4_Click() {
+    menuf_->menucop->popup(QCursor::pos());
+}
+
+void feuilleP::Command10_Click() {
+    confimp window(printer(), platform_, scene().picture(), this);
+    window.exec();
+}
+
+void feuilleP::repgraphe_Click() {
+    grapheur window(table, printer(), platform_, this);
+    window.exec();
+}
