@@ -31,10 +31,10 @@ void feuilleP::Command4_Click() {
 
 void feuilleP::Command10_Click() {
     confimp window(printer(), platform_, scene().picture(), this);
-    window.exec();
+    showModal(window);
 }
 
 void feuilleP::repgraphe_Click() {
     grapheur window(table, printer(), platform_, this);
-    window.exec();
+    showModal(window);
 }

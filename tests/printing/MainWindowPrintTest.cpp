@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -17,16 +15,13 @@
 
 namespace {
 
-// Works the print window once "&Imprimer" has shown it modally.
-void whenConfimpShown(QObject* owner, std::function<void(confimp&)> act) {
-    auto* timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, owner, [timer, act] {
-        if (auto* window = qobject_cast<confimp*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            act(*window);
-        }
-    });
-    timer->start(10);
+// Works the print window that "&Imprimer" opens, in place of the modal loop.
+void whenConfimpShown(feuilleP& window, std::function<void(confimp&)> act) {
+    window.showModal = [act](QDialog& dialog) {
+        auto* print = qobject_cast<confimp*>(&dialog);
+        ASSERT_NE(print, nullptr);
+        act(*print);
+    };
 }
 
 }  // namespace
@@ -38,17 +33,15 @@ TEST_F(MainWindowTest, WithoutPrintersTheProgramPrintsToAPdfFile) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("tavorin.pdf"));
     platform.fileNames = {file};
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     int top = -1;
     QString shownPrinter;
-    whenConfimpShown(window.get(), [&](confimp& dialog) {
-        top = dialog.y();
+    whenConfimpShown(*window, [&](confimp& dialog) {
+        top = dialog.frameGeometry().top();
         shownPrinter = dialog.defaut->text();
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     });
     QTest::mouseClick(window->Command10, Qt::LeftButton);
-    EXPECT_EQ(top, window->y() + 20);
+    EXPECT_EQ(top, window->frameGeometry().top() + 20);
     EXPECT_EQ(shownPrinter, QStringLiteral("Fichier PDF"));
     EXPECT_EQ(pdfPageCount(file), 1);
 }
@@ -57,7 +50,7 @@ TEST_F(MainWindowTest, CancellingThePrintWindowPrintsNothing) {
     QTemporaryDir folder;
     window->printer().setOutputFormat(QPrinter::PdfFormat);
     window->printer().setOutputFileName(folder.filePath(QStringLiteral("rien.pdf")));
-    whenConfimpShown(window.get(),
+    whenConfimpShown(*window,
                      [](confimp& dialog) { QTest::mouseClick(dialog.Command3, Qt::LeftButton); });
     QTest::mouseClick(window->Command10, Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(folder.filePath(QStringLiteral("rien.pdf"))), -1);
