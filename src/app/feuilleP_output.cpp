@@ -1,4 +1,5 @@
 // The main window's ways out: the copy menu, the print window and the graph window.
+#include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QPrinter>
@@ -8,15 +9,17 @@
 #include "grapher/grapheur.h"
 #include "printing/ProgramPrinter.h"
 #include "printing/confimp.h"
+#include "table/TableFrame.h"
+#include "table/TableGrid.h"
 #include "table/menuf.h"
 
 void feuilleP::connectOutput() {
-    // The grid's picture comes from the table's frame once it is built.
     menuf_ = new menuf(
-        table, [this] { return scene().picture(); }, nullptr, this);
+        table, [this] { return scene().picture(); }, Frame4->MSFlexGrid1, this);
     connect(menuf_, &menuf::copied, this, [this] { setInfo(copyMessage); });
     connect(Command4, &QToolButton::clicked, this, &feuilleP::Command4_Click);
     connect(Command10, &QToolButton::clicked, this, &feuilleP::Command10_Click);
+    connect(Frame4->repgraphe, &QAction::triggered, this, &feuilleP::repgraphe_Click);
 }
 
 QPrinter& feuilleP::printer() {

@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "app/MainWindowFixture.h"
+#include "table/TableFrame.h"
+#include "table/TableGrid.h"
 #include "table/menuf.h"
 
 TEST_F(MainWindowTest, CopierPopsTheCopyMenuUp) {
@@ -36,4 +38,20 @@ TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
     ASSERT_EQ(copied.size(), picture.size());
     for (QPoint p : {QPoint(10, 10), QPoint(200, 300), QPoint(400, 450)})
         EXPECT_EQ(copied.pixel(p), picture.pixel(p));
+}
+
+TEST_F(MainWindowTest, TypedValueInTheGridIsCopiedNormalisedAndTheGridPictureTaken) {
+    window->Check1->click();
+    TableGrid* grid = window->Frame4->MSFlexGrid1;
+    window->table.setActiveCell(2, 1);
+    QTest::keyClicks(grid, QStringLiteral("2e3"));
+    ASSERT_EQ(window->table.cellText(2, 1), QStringLiteral("2E3"));
+    window->copyMenu()->cop003->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').value(2).toUtf8(),
+              QByteArray("\t2000\t\t\t"));
+    EXPECT_EQ(grid->currentRow() + 1, 1);
+    EXPECT_EQ(grid->currentColumn(), 0);
+
+    window->copyMenu()->cop002->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), grid->grab().size());
 }

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+
+#include "app/MainWindowFixture.h"
+#include "grapher/grapheur.h"
+#include "table/TableFrame.h"
+
+TEST_F(MainWindowTest, RepresentationGraphiqueOpensTheGraphOverTheMainWindow) {
+    window->table.setCellText(1, 0, QStringLiteral("0,5"));
+    window->table.setCellText(1, 1, QStringLiteral("1,42"));
+    bool shown = false;
+    window->showModal = [&](QDialog& dialog) {
+        auto* graph = qobject_cast<grapheur*>(&dialog);
+        ASSERT_NE(graph, nullptr);
+        shown = true;
+        EXPECT_EQ(graph->geometry(), window->geometry());
+        EXPECT_EQ(graph->Combo2->currentText(), QStringLiteral("C2"));
+        EXPECT_EQ(graph->picture().pixelColor(485, 15), grapher::kPointColour);
+    };
+    window->Frame4->repgraphe->trigger();
+    EXPECT_TRUE(shown);
+}
