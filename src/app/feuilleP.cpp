@@ -21,6 +21,8 @@
 #include "app/Presentation.h"
 #include "app/ScreenFit.h"
 #include "calculator/Machine.h"
+#include "config/enregistrer.h"
+#include "config/ouvrir.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
@@ -154,6 +156,14 @@ void feuilleP::buildCommandRow() {
     connect(Check1, &QToolButton::toggled, this, [this](bool on) { Frame4->setVisible(on); });
     connect(Command1, &QToolButton::clicked, this, &QWidget::close);
     connect(Command8, &QToolButton::clicked, this, &feuilleP::Command8_Click);
+    connect(Command2, &QToolButton::clicked, this, [this] {
+        ouvrir window(*this);
+        showModal(window);
+    });
+    connect(Command11, &QToolButton::clicked, this, [this] {
+        enregistrer window(*this);
+        showModal(window);
+    });
 }
 
 void feuilleP::Command8_Click() {

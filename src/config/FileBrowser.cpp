@@ -1,0 +1,79 @@
+#include "config/FileBrowser.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QTreeView>
+
+#include "config/SaveName.h"
+
+FileBrowser::FileBrowser(const QString& directoryCaption, const QString& filesCaption,
+                         QWidget* parent)
+    : QWidget(parent) {
+    model_ = new QFileSystemModel(this);
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    model_->setRootPath(QDir::rootPath());
+
+    Dir1 = new QTreeView(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setAccessibleName(directoryCaption);
+    Dir1->setModel(model_);
+    Dir1->setHeaderHidden(true);
+    for (int column = 1; column < model_->columnCount(); ++column)
+        Dir1->hideColumn(column);
+
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setAccessibleName(filesCaption);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(directoryCaption, this), 0, 0);
+    layout->addWidget(new QLabel(filesCaption, this), 0, 1);
+    layout->addWidget(Dir1, 1, 0);
+    layout->addWidget(File1, 1, 1);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
+
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { setDirectory(model_->filePath(current)); });
+    connect(Dir1, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        Dir1->expand(index);
+        setDirectory(model_->filePath(index));
+    });
+    connect(File1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
+    connect(File1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit fileDoubleClicked(item->text()); });
+
+    setDirectory(QDir::currentPath());
+}
+
+void FileBrowser::setDirectory(const QString& wanted) {
+    if (wanted.isEmpty())
+        return;
+    const QString path = QDir::cleanPath(QDir(wanted).absolutePath());
+    if (path == directory_)
+        return;
+    directory_ = path;
+    const QModelIndex index = model_->index(path);
+    if (index.isValid() && Dir1->currentIndex() != index) {
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            Dir1->expand(up);
+        Dir1->setCurrentIndex(index);
+        Dir1->scrollTo(index);
+    }
+    fillFileList();
+    emit directoryChanged(directory_);
+}
+
+void FileBrowser::fillFileList() {
+    File1->clear();
+    // No case-sensitivity flag: "*.p07" files from other systems are listed too.
+    File1->addItems(QDir(directory_)
+                        .entryList({u'*' + QString::fromUtf16(config::kExtension)}, QDir::Files,
+                                   QDir::Name | QDir::IgnoreCase));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QFileSystemModel;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QTreeView;
+
+// The directory tree and the list of the set-up files ("*.P07") of the chosen
+// directory, side by side under their captions. It starts at the process's
+// current directory.
+class FileBrowser : public QWidget {
+    Q_OBJECT
+  public:
+    FileBrowser(const QString& directoryCaption, const QString& filesCaption,
+                QWidget* parent = nullptr);
+
+    // The directory whose files the list shows.
+    QString directory() const { return directory_; }
+    void setDirectory(const QString& wanted);
+
+    QTreeView* Dir1 = nullptr;
+    QListWidget* File1 = nullptr;
+
+  signals:
+    void directoryChanged(const QString& path);
+    void fileClicked(const QString& name);
+    void fileDoubleClicked(const QString& name);
+
+  private:
+    void fillFileList();
+
+    QFileSystemModel* model_ = nullptr;
+    QString directory_;
+};

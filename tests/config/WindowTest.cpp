@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ConfigFixtures.h"
+#include "app/MainWindowFixture.h"
+#include "config/FileBrowser.h"
+#include "config/MainWindowConfiguration.h"
+#include "config/enregistrer.h"
+#include "config/ouvrir.h"
+#include "pendulum/Picparam.h"
+#include "ui/ClickableLabel.h"
+
+namespace {
+
+// A main window, a scratch directory that is also the current directory.
+class ConfigWindowTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        previousDirectory = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    }
+    void TearDown() override {
+        QDir::setCurrent(previousDirectory);
+        MainWindowTest::TearDown();
+    }
+
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    void expectMessages(const std::vector<std::pair<QString, QString>>& expected) {
+        ASSERT_EQ(platform.messages.size(), expected.size())
+            << platform.titles().join(" | ").toStdString();
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(platform.messages[i].title, expected[i].first);
+            EXPECT_EQ(platform.messages[i].text, expected[i].second);
+        }
+        platform.messages.clear();
+    }
+
+    void setUpLesson() {
+        window->changeMast(true);
+        window->changePlace(2);
+        window->changeMass(5);
+        window->changeLength(345);
+        window->pendulum.angle = -0.4363323;
+        window->Image1_MouseUp();
+        window->table.setRowCount(101);
+        window->table.setCellText(0, 0, QStringLiteral("Période"));
+        window->table.setCellText(1, 0, QStringLiteral("1,25"));
+        window->table.setCellText(100, 4, QStringLiteral("-3,5E-07"));
+        window->table.setFormula(1, QStringLiteral("2*PI*RAC(C1/9,8)"));
+        window->table.setNumberFormat(QStringLiteral("########0.00"));
+    }
+
+    void changeEverything() {
+        window->changeMast(false);
+        window->changePlace(0);
+        window->changeMass(1);
+        window->changeLength(40);
+        window->table.resetTable();
+        window->table.setNumberFormat({});
+    }
+
+    QTemporaryDir dir;
+    QString previousDirectory;
+};
+
+const QString kSaveTitle = QStringLiteral("Enregistrement impossible");
+const QString kReadTitle = QStringLiteral("Erreur lors du chargement du fichier");
+
+}  // namespace
+
+TEST_F(ConfigWindowTest, ALessonSavedAndReopenedComesBackWhole) {
+    setUpLesson();
+    ASSERT_TRUE(config::saveConfiguration(*window, path("lecon.P07"), window.get()));
+    EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("lecon.P07"));
+    changeEverything();
+    window->setWindowTitle(QStringLiteral("Tavorin"));
+
+    window->configurationPath = path("lecon.P07");
+    config::applyConfiguration(*window, window.get());
+    expectMessages({});
+    EXPECT_TRUE(window->tallMast());
+    EXPECT_EQ(window->placeIndex(), 2);
+    EXPECT_EQ(window->picparam->Labmasse->text(), QStringLiteral("10 kg"));
+    EXPECT_EQ(window->picparam->Labelong->text(), QStringLiteral("3,45 m"));
+    EXPECT_FLOAT_EQ(window->pendulum.gravity, 3.71f);
+    EXPECT_TRUE(window->pendulum.running);
+    EXPECT_EQ(window->pendulum.releaseAngle, -0.4363323);
+    EXPECT_EQ(window->table.rowCount(), 101);
+    EXPECT_EQ(window->table.cellText(0, 0), QStringLiteral("Période"));
+    EXPECT_EQ(window->table.cellText(100, 4), QStringLiteral("-3,5E-07"));
+    EXPECT_EQ(window->table.formula(1), QStringLiteral("2*PI*RAC(C1/9,8)"));
+    EXPECT_EQ(window->table.numberFormat(), QStringLiteral("########0.00"));
+    EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("lecon.P07"));
+}
+
+TEST_F(ConfigWindowTest, TheMastComesFirstSoTheLengthFitsIt) {
+    SavedConfiguration shortMast = config::currentConfiguration(*window);
+    ASSERT_TRUE(writeConfiguration(path("court.P07"), shortMast));
+    window->changeMast(true);
+    window->changeLength(350);
+
+    window->configurationPath = path("court.P07");
+    config::applyConfiguration(*window, window.get());
+    expectMessages({});
+    EXPECT_FALSE(window->tallMast());
+    EXPECT_EQ(window->pendulum.lengthCm, 150);
+    EXPECT_EQ(window->picparam->updown2->maximum(), 180);
+    EXPECT_FALSE(window->pendulum.running);
+}
+
+TEST_F(ConfigWindowTest, ALengthTheMastRefusesStopsTheReadAfterMastPlaceAndMass) {
+    ASSERT_TRUE(putFile(path("long.P07"),
+                        recordBytes({"TAVORIN", "OPT1", " 1", " 4", " 350", " .5", " 11"})));
+    window->changeMast(true);
+    window->changeLength(300);
+    window->configurationPath = path("long.P07");
+    config::applyConfiguration(*window, window.get());
+
+    expectMessages({{kReadTitle, QStringLiteral("Lecture impossible sur disque")}});
+    EXPECT_FALSE(window->tallMast());
+    EXPECT_EQ(window->pendulum.lengthCm, 180);  // cut down by the mast change
+    EXPECT_EQ(window->placeIndex(), 1);
+    EXPECT_EQ(window->massPosition(), 4);
+    EXPECT_FALSE(window->pendulum.running);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
+}
+
+TEST_F(ConfigWindowTest, AFileOfAnotherProgramAppliesNothing) {
+    ASSERT_TRUE(putFile(path("texte.P07"), "Bonjour,\r\nceci n'est pas un tavorin.\r\n"));
+    window->changeMast(true);
+    window->configurationPath = path("texte.P07");
+    config::applyConfiguration(*window, window.get());
+    expectMessages({{QStringLiteral("Fichier non valide"),
+                     QStringLiteral("Ce fichier ne correspond pas à cette application")}});
+    EXPECT_EQ(platform.messages.size(), 0u);
+    EXPECT_TRUE(window->tallMast());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
+}
+
+TEST_F(ConfigWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
+    struct Case {
+        const char* typed;
+        QString saved;  // empty: no name left
+    } cases[] = {
+        {"  essai.ter.P07 ", path("essai.P07")},
+        {"Période", path("Période.P07")},
+        {".P07", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        window->setWindowTitle(QStringLiteral("Tavorin"));
+        enregistrer save(*window);
+        save.browser->setDirectory(dir.path());
+        save.Text1->setText(QString::fromUtf8(c.typed));
+        save.Command1->click();
+        if (c.saved.isEmpty()) {
+            expectMessages({{kSaveTitle, QStringLiteral("Il faut donner un nom au fichier!")}});
+            EXPECT_EQ(save.result(), QDialog::Rejected);
+            continue;
+        }
+        expectMessages({});
+        EXPECT_EQ(save.result(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(save.Text1->text(), c.saved);
+        EXPECT_EQ(window->configurationPath, c.saved);
+        EXPECT_EQ(window->windowTitle(), "Tavorin - " + c.saved);
+        EXPECT_EQ(fileBytes(c.saved).size(), 68 * 128);
+    }
+}
+
+TEST_F(ConfigWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
+    ASSERT_TRUE(putFile(path("essai.P07"), "old"));
+    window->configurationPath = path("essai.P07");
+    {
+        enregistrer save(*window);
+        EXPECT_EQ(save.Text1->text(), path("essai.P07"));
+        platform.answers.push_back(ui::Answer::No);
+        save.Command1->click();
+        expectMessages({{QStringLiteral("Ce fichier existe déjà!"),
+                         QStringLiteral("Ecraser le fichier existant?")}});
+        EXPECT_EQ(fileBytes(path("essai.P07")), QByteArray("old"));
+        EXPECT_EQ(save.result(), QDialog::Rejected);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
+    }
+    enregistrer save(*window);
+    platform.answers.push_back(ui::Answer::Yes);
+    save.Command1->click();
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(fileBytes(path("essai.P07")).size(), 68 * 128);
+    EXPECT_EQ(save.result(), QDialog::Accepted);
+}
+
+TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
+    const QString name = path("essai.P07");
+    ASSERT_TRUE(config::saveConfiguration(*window, name, window.get()));
+    const QByteArray before = fileBytes(name);
+    window->configurationPath = name;
+    window->setWindowTitle(QStringLiteral("Tavorin"));
+    window->table.setCellText(60, 2, QString(127, u'7'));  // beyond row 11: dropped
+    window->table.setRowCount(80);
+    window->table.setCellText(60, 2, QString(127, u'7'));
+
+    enregistrer save(*window);
+    platform.answers.push_back(ui::Answer::Yes);
+    save.Command1->click();
+    platform.messages.erase(platform.messages.begin());  // the overwrite question
+    expectMessages({{kSaveTitle, QStringLiteral("Ecriture impossible sur disque")}});
+    EXPECT_EQ(fileBytes(name), before);
+    EXPECT_EQ(save.result(), QDialog::Rejected);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ConfigWindowTest, TheSaveWindowKeepsTheBareNameInANewDirectoryAndSavesOnDoubleClick) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cours")));
+    window->configurationPath = path("essai.P07");
+    enregistrer save(*window);
+    save.show();
+    EXPECT_EQ(save.pos(), window->pos() + QPoint(20, 20));
+    save.browser->setDirectory(path("cours"));
+    EXPECT_EQ(save.Text1->text(), QStringLiteral("essai.P07"));
+    save.Command1->click();
+    EXPECT_EQ(window->configurationPath, path("cours/essai.P07"));
+    EXPECT_EQ(QDir::currentPath(), path("cours"));
+
+    enregistrer again(*window);
+    again.show();
+    again.browser->setDirectory(path("cours"));
+    QListWidget* files = again.browser->File1;
+    ASSERT_EQ(files->count(), 1);
+    again.Text1->clear();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                      files->visualItemRect(files->item(0)).center());
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {},
+                       files->visualItemRect(files->item(0)).center());
+    expectMessages({{QStringLiteral("Ce fichier existe déjà!"),
+                     QStringLiteral("Ecraser le fichier existant?")}});
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+}
+
+TEST_F(ConfigWindowTest, TheOpenWindowReadsTheClickedFile) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cours")));
+    window->changeMast(true);
+    ASSERT_TRUE(config::saveConfiguration(*window, path("cours/lecon.P07"), window.get()));
+    ASSERT_TRUE(putFile(path("cours/notes.txt"), "x"));
+    window->changeMast(false);
+    window->setWindowTitle(QStringLiteral("Tavorin"));
+
+    ouvrir open(*window);
+    open.show();
+    EXPECT_EQ(open.pos(), window->pos() + QPoint(20, 20));
+    EXPECT_TRUE(open.ficharge->text().isEmpty());
+    open.Command1->click();  // an empty name does nothing
+    expectMessages({});
+    EXPECT_TRUE(open.isVisible());
+
+    open.browser->setDirectory(path("cours"));
+    QListWidget* files = open.browser->File1;
+    ASSERT_EQ(files->count(), 1);
+    const QPoint item = files->visualItemRect(files->item(0)).center();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, item);
+    EXPECT_EQ(open.ficharge->text(), path("cours/lecon.P07"));
+    EXPECT_EQ(QDir::currentPath(), path("cours"));
+    open.Command1->click();
+    expectMessages({});
+    EXPECT_EQ(open.result(), QDialog::Accepted);
+    EXPECT_TRUE(window->tallMast());
+    EXPECT_EQ(window->configurationPath, path("cours/lecon.P07"));
+    EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("cours/lecon.P07"));
+}
+
+TEST_F(ConfigWindowTest, TheOpenWindowStaysOpenOnANameThatIsNoFile) {
+    ouvrir open(*window);
+    open.show();
+    for (const QString& name : {path("absent.P07"), dir.path()}) {
+        open.ficharge->setText(name);
+        open.Command1->click();
+        expectMessages({{QStringLiteral("impossible d'ouvrir ce fichier"),
+                         QStringLiteral("Nom de fichier incorrect ou chemin non valide")}});
+        EXPECT_TRUE(open.isVisible());
+        EXPECT_EQ(window->configurationPath, name);
+    }
+}
+
+TEST_F(ConfigWindowTest, TheCommandButtonsOpenTheWindows) {
+    QStringList titles;
+    window->showModal = [&titles](QDialog& dialog) { titles << dialog.windowTitle(); };
+    window->Command2->click();
+    window->Command11->click();
+    EXPECT_EQ(titles, (QStringList{"Ouvrir une configuration", "Enregistrer les paramètres."}));
+}
