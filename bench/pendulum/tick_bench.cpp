@@ -2,7 +2,6 @@
 // the stopwatch update, six steps and one redraw of the scene.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "app/feuilleP.h"
 #include "pendulum/PendulumScene.h"
@@ -52,12 +51,3 @@ void BM_TickMainWindow(benchmark::State& state) {
 BENCHMARK(BM_TickMainWindow);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // Reading and writing a 20-page exercise statement with pictures and tables.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextCursor>
@@ -141,12 +140,3 @@ void BM_WriteStatementEncodingPictures(benchmark::State& state) {
 BENCHMARK(BM_WriteStatementEncodingPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // The table's number texts, the rewrite of a full table, and the grid showing it.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "table/CellNumber.h"
 #include "table/TableGrid.h"
@@ -74,12 +73,3 @@ void BM_GridShowsTypedKey(benchmark::State& state) {
 BENCHMARK(BM_GridShowsTypedKey);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
