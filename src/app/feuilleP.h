@@ -84,7 +84,6 @@ public:
     // How the windows opened from here are shown modal; tests replace it to work
     // the window without blocking.
     std::function<void(QDialog&)> showModal;
-    ui::Platform& platform() { return platform_; }
 
     // The drag of the sphere, in the handle's own pixel coordinates.
     void Image1_MouseDown(QPointF position, Qt::MouseButton button);

@@ -44,7 +44,6 @@ Evaluation evaluateText(ExpressionEngine& engine, std::string text, AngleUnit an
         evaluation.beeps = 1;
         return evaluation;
     }
-    evaluation.value = *value;
     evaluation.result = resultText(*value, mode);
     return evaluation;
 }

@@ -16,8 +16,7 @@ inline constexpr std::string_view kWaitingText = "    Patience... Calculs en cou
 // The outcome of evaluating one text with the calculator's options.
 struct Evaluation {
     EvalStatus status = EvalStatus::Ok;
-    double value = 0;    // the result, when Ok
-    std::string result;  // its display text, when Ok
+    std::string result;  // the display text of the result, when Ok
     int beeps = 0;       // one when the result text cannot be read back
 };
 
@@ -30,61 +29,17 @@ Evaluation evaluateText(ExpressionEngine& engine, std::string text, AngleUnit an
 // The keys of the calculator, under the names of their buttons. Command6_0 to
 // Command6_4 insert the column references C1 to C5; Command1 to Command4 are the
 // memory keys M+, M-, RM and CM. EXE is not here: it depends on the window's mode.
+// clang-format off
 enum class Key {
-    B0,
-    B1,
-    B2,
-    B3,
-    B4,
-    B5,
-    B6,
-    B7,
-    B8,
-    B9,
-    Bpoint,
-    BtoEXP,
-    tera,
-    giga,
-    mega,
-    kilo,
-    mil,
-    micro,
-    nano,
-    pico,
-    pi,
-    Bpo,
-    bpf,
-    bsin,
-    Bcos,
-    Btan,
-    invsin,
-    invcos,
-    Btoncommande3,
-    Bln,
-    Blog,
-    Bexp,
-    racine,
-    B10x,
-    Command5,
-    Command6_0,
-    Command6_1,
-    Command6_2,
-    Command6_3,
-    Command6_4,
-    plus,
-    moins,
-    multip,
-    div,
-    puissance,
-    btcarre,
-    ANS,
-    EFFACE,
-    RAZ,
-    Command1,
-    Command2,
-    Command3,
-    Command4,
+    B0, B1, B2, B3, B4, B5, B6, B7, B8, B9, Bpoint, BtoEXP,
+    tera, giga, mega, kilo, mil, micro, nano, pico,
+    pi, Bpo, bpf, bsin, Bcos, Btan, invsin, invcos, Btoncommande3,
+    Bln, Blog, Bexp, racine, B10x, Command5,
+    Command6_0, Command6_1, Command6_2, Command6_3, Command6_4,
+    plus, moins, multip, div, puissance, btcarre, ANS, EFFACE, RAZ,
+    Command1, Command2, Command3, Command4,
 };
+// clang-format on
 
 // The keypad of the calculator without its window: the expression being typed,
 // the display text, the two option pairs, and the keys acting on them and on the
@@ -96,7 +51,6 @@ class Keypad {
 
     const std::string& expression() const { return expression_; }
     const std::string& display() const { return display_; }
-    const CalculatorState& state() const { return state_; }
 
     AngleUnit angleUnit = AngleUnit::Degrees;
     DisplayMode displayMode() const { return displayMode_; }
@@ -115,8 +69,6 @@ class Keypad {
 
     // Puts a stored formula in the expression and the display.
     void setExpression(std::string text);
-    // Shows a text without changing the expression.
-    void showText(std::string text) { display_ = std::move(text); }
 
     // EXE outside the column mode: on success the display shows the result, which
     // becomes the last answer, and the expression is emptied; on failure the
