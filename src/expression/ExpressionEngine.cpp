@@ -197,50 +197,54 @@ bool ExpressionEngine::reduceOperators(std::string& text) {
     if (!normalize(text)) {
         return false;
     }
-    bool reduced = true;
-    while (reduced) {
-        reduced = false;
-        for (std::string_view pattern : kOperatorRank) {
-            const size_t found = text.find(pattern, 2);
-            if (found == std::string::npos) {
-                continue;
-            }
-            const size_t k = found + 1;
-            // Left operand: the run without spaces that ends at k - 1.
-            size_t leftStart = k - 2;
-            while (leftStart >= 1 && text[leftStart - 1] != ' ') {
-                --leftStart;
-            }
-            ++leftStart;
-            // Right operand: the run without spaces that begins at k + 3.
-            size_t rightEnd = k + 4;
-            while (rightEnd <= text.size() && text[rightEnd - 1] != ' ') {
-                ++rightEnd;
-            }
-            if (rightEnd > text.size()) {
-                return false;
-            }
-            const std::string_view view(text);
-            const std::optional<double> left =
-                readNumber(view.substr(leftStart - 1, k - leftStart));
-            const std::optional<double> right = readNumber(view.substr(k + 2, rightEnd - k - 3));
-            if (!left || !right) {
-                return false;
-            }
-            const std::optional<double> result = applyOperator(pattern[1], *left, *right);
-            if (!result) {
-                return false;
-            }
-            text.replace(leftStart - 1, rightEnd - leftStart, formatNumber(*result));
-            if (!decrement(operatorCount_)) {
-                return false;
-            }
-            if (operatorCount_ <= 0) {
-                return true;
-            }
-            reduced = true;
-            break;
+    // Each reduction puts a number without spaces between two spaces that stay,
+    // so it never creates an operator: a pattern absent once stays absent, and
+    // the leftmost occurrence of a pattern never lies left of the last result.
+    // The scan of the rank therefore resumes where it stood instead of
+    // starting again from " ^ " at position 3, with the same outcome.
+    size_t rank = 0;
+    size_t searchFrom = 2;
+    while (rank < std::size(kOperatorRank)) {
+        const std::string_view pattern = kOperatorRank[rank];
+        const size_t found = text.find(pattern, searchFrom);
+        if (found == std::string::npos) {
+            ++rank;
+            searchFrom = 2;
+            continue;
         }
+        const size_t k = found + 1;
+        // Left operand: the run without spaces that ends at k - 1.
+        size_t leftStart = k - 2;
+        while (leftStart >= 1 && text[leftStart - 1] != ' ') {
+            --leftStart;
+        }
+        ++leftStart;
+        // Right operand: the run without spaces that begins at k + 3.
+        size_t rightEnd = k + 4;
+        while (rightEnd <= text.size() && text[rightEnd - 1] != ' ') {
+            ++rightEnd;
+        }
+        if (rightEnd > text.size()) {
+            return false;
+        }
+        const std::string_view view(text);
+        const std::optional<double> left = readNumber(view.substr(leftStart - 1, k - leftStart));
+        const std::optional<double> right = readNumber(view.substr(k + 2, rightEnd - k - 3));
+        if (!left || !right) {
+            return false;
+        }
+        const std::optional<double> result = applyOperator(pattern[1], *left, *right);
+        if (!result) {
+            return false;
+        }
+        text.replace(leftStart - 1, rightEnd - leftStart, formatNumber(*result));
+        if (!decrement(operatorCount_)) {
+            return false;
+        }
+        if (operatorCount_ <= 0) {
+            return true;
+        }
+        searchFrom = std::max<size_t>(2, leftStart >= 2 ? leftStart - 2 : 0);
     }
     return true;
 }
