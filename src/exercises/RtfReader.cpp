@@ -526,7 +526,8 @@ class RtfParser {
     int ansiCodePage_ = kDefaultCodePage;
     int defaultFont_ = 0;
     QHash<int, FontEntry> fonts_;
-    int fontIndex_ = -1;  // entry of the font table being read
+    int fontIndex_ = -1;    // entry of the font table being read
+    size_t fontDepth_ = 0;  // depth of the group that holds that entry
     int fontCharset_ = -1;
     int fontCodePage_ = 0;
     QByteArray fontName_;
@@ -627,8 +628,8 @@ void RtfParser::closeGroup() {
         return;
     }
     const Destination destination = state().destination;
-    if (destination == Destination::FontTable) {
-        commitFont();
+    if (destination == Destination::FontTable && stack_.size() <= fontDepth_) {
+        commitFont();  // the group of the entry ends, even without its ';'
     } else if (destination == Destination::Picture && stack_.size() == picture_.depth) {
         finishPicture();
     }
@@ -729,6 +730,7 @@ void RtfParser::controlWord(std::string_view word, bool hasParameter, int parame
             case Kw::Font:
                 commitFont();
                 fontIndex_ = p;
+                fontDepth_ = stack_.size();
                 return;
             case Kw::FCharset:
                 fontCharset_ = p;

@@ -83,7 +83,7 @@ QByteArray RtfWriter::run() {
     out_ += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036\\uc1\n{\\fonttbl";
     for (qsizetype i = 0; i < fonts_.size(); ++i) {
         out_ += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
-        writeText(fonts_[i]);
+        writeText(QString(fonts_[i]).remove(u';'));  // ';' ends the entry
         out_ += ";}";
     }
     out_ += "}\n{\\colortbl;";

@@ -419,10 +419,10 @@ TEST(RtfReader, ReadsWhatWordProcessorsWrite) {
 
 TEST(RtfReader, ScopesFormattingToGroups) {
     QTextDocument document;
-    ASSERT_TRUE(
-        readRtf(R"({\rtf1{\fonttbl{\f0 Arial;}{\f1 Courier New;}}{\colortbl;\red0\green128\blue0;})"
-                R"(\f0\fs20 {\b\f1\fs32\cf1 gras}normal \i ital\plain\fs24  simple})",
-                document));
+    ASSERT_TRUE(readRtf(
+        R"({\rtf1{\fonttbl{\f0{\*\panose 020b}Arial;}{\f1 Courier{\fcharset0} New;}}{\colortbl;\red0\green128\blue0;})"
+        R"(\f0\fs20 {\b\f1\fs32\cf1 gras}normal \i ital\plain\fs24  simple})",
+        document));
     const QTextCharFormat bold = formatOf(document, "gras");
     EXPECT_TRUE(bold.font().bold());
     EXPECT_EQ(familyOf(bold.font()), "Courier New");
