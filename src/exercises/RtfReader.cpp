@@ -692,6 +692,13 @@ void RtfParser::controlWord(std::string_view word, bool hasParameter, int parame
     if (group.destination == Destination::Skip) {
         return;
     }
+    // Destinations belong to groups: in the document's own group (a damaged
+    // file) they would swallow the rest of the text.
+    const bool inDocumentGroup = stack_.size() == 1;
+    if (inDocumentGroup && (starred || kw == Kw::FontTable || kw == Kw::ColorTable ||
+                            kw == Kw::SkipDestination || kw == Kw::Pict)) {
+        return;
+    }
     if (starred && word != "shppict" && kw != Kw::Pict) {
         // An optional destination the reader does not know: skip the whole group.
         flushText();

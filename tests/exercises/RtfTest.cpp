@@ -506,6 +506,8 @@ TEST(RtfReader, SurvivesHostileFiles) {
         {"font table of 30000 entries", fonts, true, QStringLiteral("texte")},
         {"colour index out of range", "{\\rtf1{\\colortbl;\\red1;}\\cf99999\\cb-3\\highlight7 x}",
          true, QStringLiteral("x")},
+        {"destinations outside any group", "{\\rtf1 avant\\header\\*\\x\\pict apr\\'e8s}", true,
+         QStringLiteral("avantaprès")},
         {"cell and row without a table", "{\\rtf1 a\\cell b\\row\\cell\\row c}", true,
          QStringLiteral("\na\nb\nc")},
     };
