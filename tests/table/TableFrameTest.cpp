@@ -3,16 +3,20 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "QtPrinters.h"
 #include "support/ScriptedPlatform.h"
 #include "table/CellNumber.h"
+#include "table/Formatdonnees.h"
 #include "table/TableFrame.h"
 #include "table/TableGrid.h"
 #include "table/ValueTable.h"
+#include "table/arith.h"
 #include "table/fnblignes.h"
 #include "ui/UpDown.h"
 
@@ -199,6 +203,29 @@ TEST_F(TableFrameTest, RowCountItemOpensItsWindowOnTheTable) {
     };
     frame.nblignes->trigger();  // closed without OK
     EXPECT_EQ(table.rowCount(), 4);
+}
+
+TEST_F(TableFrameTest, FillAndFormatItemsOpenTheirWindowsOnTheActiveColumn) {
+    clickCell(1, 3);
+    frame.showModal = [](QDialog& dialog) {
+        auto& window = dynamic_cast<arith&>(dialog);
+        window.Text1[0]->setText("1");
+        window.Text1[1]->setText("2");
+        window.Text1[2]->setText("0,5");
+        window.Command1_Click();
+    };
+    frame.suitar->trigger();
+    EXPECT_EQ(table.cellText(3, 3), "2");
+    EXPECT_EQ(grid()->item(2, 3)->text(), "2");
+
+    frame.showModal = [](QDialog& dialog) {
+        auto& window = dynamic_cast<Formatdonnees&>(dialog);
+        window.Option[0]->setChecked(true);
+        window.Command1_Click();
+    };
+    frame.formatsc->trigger();
+    EXPECT_EQ(table.cellText(2, 3), "1,50");
+    EXPECT_EQ(grid()->item(1, 3)->text(), "1,50");
 }
 
 }  // namespace
