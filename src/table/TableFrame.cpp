@@ -56,7 +56,7 @@ QString columnCaption(const char* before, int number, const char* after = "") {
 }  // namespace
 
 TableFrame::TableFrame(ValueTable& table, ui::Platform& platform, QWidget* parent)
-    : QFrame(parent), table_(table), platform_(platform) {
+    : QFrame(parent), table_(table), platform_(platform), titlePointer_(titlePointer()) {
     setObjectName(QStringLiteral("Frame4"));
     resize(kWidth, kHeight);
     setAutoFillBackground(true);
@@ -136,8 +136,7 @@ void TableFrame::MSFlexGrid1_MouseMove(int yTwips) {
         MSFlexGrid1->setCursor(Qt::IBeamCursor);
         emit statusText(kDataStatus);
     } else {
-        static const QCursor pointer = titlePointer();
-        MSFlexGrid1->setCursor(pointer);
+        MSFlexGrid1->setCursor(titlePointer_);
         emit statusText(kTitleStatus);
     }
     prepareTableMenu();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QFrame>
 #include <QPoint>
 #include <functional>
@@ -98,4 +99,5 @@ class TableFrame : public QFrame {
 
     ValueTable& table_;
     ui::Platform& platform_;
+    QCursor titlePointer_;
 };
