@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 #include <QTreeView>
 
 #include "config/SaveName.h"
@@ -44,6 +45,9 @@ FileBrowser::FileBrowser(const QString& directoryCaption, const QString& filesCa
         Dir1->expand(index);
         setDirectory(model_->filePath(index));
     });
+    // The model reads directories in the background: bring the chosen one back
+    // into view as the rows above it arrive.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, &FileBrowser::scrollToDirectory);
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
     connect(File1, &QListWidget::itemDoubleClicked, this,
@@ -68,6 +72,16 @@ void FileBrowser::setDirectory(const QString& wanted) {
     }
     fillFileList();
     emit directoryChanged(directory_);
+}
+
+void FileBrowser::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Only a view with its final size can centre the directory.
+    QTimer::singleShot(0, this, &FileBrowser::scrollToDirectory);
+}
+
+void FileBrowser::scrollToDirectory() {
+    Dir1->scrollTo(Dir1->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void FileBrowser::fillFileList() {

@@ -30,8 +30,12 @@ class FileBrowser : public QWidget {
     void fileClicked(const QString& name);
     void fileDoubleClicked(const QString& name);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void fillFileList();
+    void scrollToDirectory();
 
     QFileSystemModel* model_ = nullptr;
     QString directory_;

@@ -55,6 +55,7 @@ enregistrer::enregistrer(feuilleP& window) : QDialog(&window), window_(window) {
     layout->addWidget(Text1);
     layout->addLayout(buttons);
     resize(560, 380);
+    Text1->setFocus();
 
     connect(Text1, &QLineEdit::returnPressed, this, &enregistrer::Command1_Click);
     connect(Command1, &QPushButton::clicked, this, &enregistrer::Command1_Click);

@@ -37,6 +37,7 @@ ouvrir::ouvrir(feuilleP& window) : QDialog(&window), window_(window) {
     layout->addWidget(ficharge);
     layout->addLayout(buttons);
     resize(560, 380);
+    ficharge->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &ouvrir::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
