@@ -103,6 +103,8 @@ public:
     const PendulumScene& scene() const { return scene_; }
     QTimer& timer() { return Timer1; }
     QString programFolder() const;
+    // The desktop's dialogs, for the windows the main window opens.
+    ui::Platform& platform() const { return platform_; }
 
     // Controls, under their designer names.
     QToolButton* Command2 = nullptr;
