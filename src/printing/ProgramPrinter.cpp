@@ -31,9 +31,8 @@ double screenDpi() {
 
 bool printWithOutput(QPrinter& printer, ui::Platform& platform, QWidget* parent,
                      const std::function<void()>& print) {
-    const bool askName =
-        printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
-    if (askName) {
+    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
+    if (toPdf && printer.outputFileName().isEmpty()) {
         QString name =
             platform.saveFileName(parent, QStringLiteral("Imprimer dans un fichier PDF"),
                                   QDir(QDir::homePath()).filePath(QStringLiteral("tavorin.pdf")),
@@ -45,8 +44,9 @@ bool printWithOutput(QPrinter& printer, ui::Platform& platform, QWidget* parent,
         printer.setOutputFileName(name);
     }
     print();
-    if (askName) {
-        // An empty name turns the printer back to its native format.
+    if (toPdf) {
+        // The file is written: the next printing must not overwrite it unasked.
+        // (An empty name turns the printer back to its native format.)
         printer.setOutputFileName(QString());
         printer.setOutputFormat(QPrinter::PdfFormat);
     }

@@ -25,9 +25,10 @@ QString printerName(const QPrinter& printer);
 double screenDpi();
 
 // Runs print() on the printer. When the printer writes a PDF file whose name is
-// not chosen yet, the name is asked first ("Imprimer dans un fichier PDF") and
-// forgotten afterwards, so that the next printing asks again; false, and
-// nothing printed, when the pupil cancels that choice.
+// not chosen yet (in the printer set-up dialog), the name is asked first
+// ("Imprimer dans un fichier PDF"); false, and nothing printed, when the pupil
+// cancels that choice. The name is forgotten after printing, so that no later
+// printing overwrites the file unasked.
 bool printWithOutput(QPrinter& printer, ui::Platform& platform, QWidget* parent,
                      const std::function<void()>& print);
 

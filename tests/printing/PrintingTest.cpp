@@ -142,12 +142,14 @@ TEST_F(PrintingTest, WithoutAChosenFileThePdfNameIsAskedEachTime) {
     EXPECT_TRUE(printer.outputFileName().isEmpty());
 }
 
-TEST_F(PrintingTest, ChosenFileIsKept) {
+TEST_F(PrintingTest, AFileChosenInTheSetUpIsWrittenOnceThenAskedAgain) {
+    EXPECT_EQ(printing::printerName(printer), QStringLiteral("Fichier PDF: ") + path("sortie.pdf"));
     int printed = 0;
     EXPECT_TRUE(printing::printWithOutput(printer, platform, nullptr, [&] { ++printed; }));
     EXPECT_EQ(printed, 1);
-    EXPECT_EQ(printer.outputFileName(), path("sortie.pdf"));
-    EXPECT_EQ(printing::printerName(printer), QStringLiteral("Fichier PDF: ") + path("sortie.pdf"));
+    EXPECT_EQ(printing::printerName(printer), QStringLiteral("Fichier PDF"));
+    EXPECT_FALSE(printing::printWithOutput(printer, platform, nullptr, [&] { ++printed; }));
+    EXPECT_EQ(printed, 1);
 }
 
 TEST_F(PrintingTest, ConfimpOpensWithItsInitialChoices) {
