@@ -1,4 +1,5 @@
 #include "app/feuilleP.h"
+#include "ui/Place.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -7,8 +8,8 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -30,17 +31,12 @@
 #include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
 
+using ui::place;
+
 namespace {
 
 const QString kStartInfo = QStringLiteral(
     "Vous pouvez modifier les paramètres,\r\nouvrir une configuration ou un exercice");
-
-template <typename W>
-W* place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 QToolButton* commandButton(QWidget* parent, const char* name, int left, int width,
                            const QString& caption, const QString& tooltip, const char* picture) {
@@ -128,7 +124,8 @@ void feuilleP::buildLayout() {
     Labelangle->setAutoFillBackground(true);
     Labelangle->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
     Labelangle->setAlignment(Qt::AlignCenter);
-    Command3 = place(new QPushButton(QStringLiteral("Définir"), this), "Command3", 344, 520, 65, 17);
+    Command3 =
+        place(new QPushButton(QStringLiteral("Définir"), this), "Command3", 344, 520, 65, 17);
     connect(Command3, &QPushButton::clicked, this, &feuilleP::Command3_Click);
 }
 
@@ -210,7 +207,8 @@ void feuilleP::buildTextArea() {
     supertext->setAccessibleName(QStringLiteral("Texte"));
 
     connect(supertext, &QTextEdit::textChanged, this, [this] {
-        if (!fich->text().isEmpty()) textModified = 1;
+        if (!fich->text().isEmpty())
+            textModified = 1;
     });
     connect(fich, &QLineEdit::textChanged, this, [this](const QString& text) {
         fich->setCursorPosition(static_cast<int>(text.size()));
@@ -239,7 +237,8 @@ void feuilleP::startUp() {
     {
         QSignalBlocker block(picparam->Combo1);
         picparam->Combo1->clear();
-        for (const Planet& planet : planets()) picparam->Combo1->addItem(planet.listText);
+        for (const Planet& planet : planets())
+            picparam->Combo1->addItem(planet.listText);
     }
     changePlace(0);
 
@@ -250,13 +249,14 @@ void feuilleP::startUp() {
 
 QString feuilleP::programFolder() const {
     return options_.dataDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
-                                             : options_.dataDirectory;
+                                            : options_.dataDirectory;
 }
 
 QImage feuilleP::loadPhotograph(const QString& fileName) {
     const QString path = QDir::toNativeSeparators(QDir(programFolder()).filePath(fileName));
     QImage photograph;
-    if (photograph.load(path)) return photograph;
+    if (photograph.load(path))
+        return photograph;
     platform_.message(this, ui::Icon::Critical, QStringLiteral("Erreur fatale"),
                       QStringLiteral("Le fichier ") + path +
                           QStringLiteral(" doit se trouver dans le même répertoire que "
@@ -287,21 +287,27 @@ void feuilleP::setInfo(const QString& text) {
     info->setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-QString feuilleP::infoText() const { return info_; }
+QString feuilleP::infoText() const {
+    return info_;
+}
 
 void feuilleP::fitToScreen() {
     const QScreen* screen = this->screen();
-    if (screen == nullptr || fitting_) return;
+    if (screen == nullptr || fitting_)
+        return;
     const std::optional<QRect> frame = fittedFrame(screen->geometry());
-    if (!frame) return;
+    if (!frame)
+        return;
     fitting_ = true;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     // The frame is 800 x 600; the client area is what the window decorations leave.
     const QSize decorations = frameGeometry().size() - geometry().size();
     const QSize client = frame->size() - decorations;
-    if (size() != client) resize(client);
-    if (frameGeometry().topLeft() != frame->topLeft()) move(frame->topLeft());
+    if (size() != client)
+        resize(client);
+    if (frameGeometry().topLeft() != frame->topLeft())
+        move(frame->topLeft());
     fitting_ = false;
 }
 
@@ -344,7 +350,8 @@ void feuilleP::closeEvent(QCloseEvent* event) {
 void feuilleP::mouseMoveEvent(QMouseEvent* event) {
     if (childAt(event->position().toPoint()) == nullptr) {
         const QString text = statusTextFor(this, QEvent::MouseMove);
-        if (text != infoText()) setInfo(text);
+        if (text != infoText())
+            setInfo(text);
     }
     QWidget::mouseMoveEvent(event);
 }

@@ -1,4 +1,5 @@
 #include "grapher/grapheur.h"
+#include "ui/Place.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,16 +16,11 @@
 #include "printing/confimp.h"
 #include "table/ValueTable.h"
 
+using ui::place;
+
 namespace {
 
 constexpr int kTitleHeight = 44;
-
-template <typename W>
-W* place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 // The title band tito, painted character by character.
 class TitleBand : public QWidget {

@@ -1,4 +1,5 @@
 #include "pendulum/Picparam.h"
+#include "ui/Place.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -7,14 +8,9 @@
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
-namespace {
+using ui::place;
 
-template <typename W>
-W* place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
+namespace {
 
 QLabel* whiteBox(QLabel* label) {
     label->setAutoFillBackground(true);
@@ -33,7 +29,8 @@ Picparam::Picparam(QWidget* parent) : QFrame(parent) {
     setPalette(pal);
     setFrameShape(QFrame::Box);
 
-    Label8 = place(new ClickableLabel(QStringLiteral(" Paramètres"), this), "Label8", 0, 0, 217, 17);
+    Label8 =
+        place(new ClickableLabel(QStringLiteral(" Paramètres"), this), "Label8", 0, 0, 217, 17);
     Label8->setStyleSheet(QStringLiteral("background-color: rgb(0,0,128); color: white;"));
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->setToolTip(QStringLiteral("Cacher les paramètres"));
@@ -43,7 +40,8 @@ Picparam::Picparam(QWidget* parent) : QFrame(parent) {
     Combo1->setEditable(false);
     Combo1->setAccessibleName(QStringLiteral("Lieu"));
 
-    Label5 = place(new QLabel(QStringLiteral("Masse du tavorin :"), this), "Label5", 8, 58, 105, 17);
+    Label5 =
+        place(new QLabel(QStringLiteral("Masse du tavorin :"), this), "Label5", 8, 58, 105, 17);
     Labmasse = whiteBox(place(new QLabel(this), "Labmasse", 112, 56, 65, 17));
     UpDown1 = place(new UpDown(this), "UpDown1", 176, 56, 16, 17);
     UpDown1->setRange(1, 5);

@@ -1,4 +1,5 @@
 #include "printing/confimp.h"
+#include "ui/Place.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,14 +12,9 @@
 #include "printing/ProgramPrinter.h"
 #include "ui/UpDown.h"
 
-namespace {
+using ui::place;
 
-template <typename W>
-W* place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
+namespace {
 
 constexpr int kWidth = 393;
 constexpr int kHeight = 209;
