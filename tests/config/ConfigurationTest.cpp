@@ -212,7 +212,19 @@ TEST(ConfigurationWriter, AWriteThatFailsLeavesTheOldFileByteForByte) {
     EXPECT_EQ(fileBytes(path), bytes);
 }
 
-TEST(ConfigurationWriter, AFolderThatCannotBeWrittenFails) {
+TEST(ConfigurationWriter, APlaceThatCannotHoldTheFileFails) {
+    // Checks that hold for every user, root included.
+    QTemporaryDir dir;
+    const QString notAFolder = dir.filePath(QStringLiteral("texte.txt"));
+    ASSERT_TRUE(putFile(notAFolder, "old"));
+    EXPECT_FALSE(
+        writeConfiguration(notAFolder + QStringLiteral("/essai.P07"), defaultConfiguration()));
+    EXPECT_FALSE(writeConfiguration(dir.filePath(QStringLiteral("absent/essai.P07")),
+                                    defaultConfiguration()));
+    EXPECT_EQ(fileBytes(notAFolder), QByteArray("old"));
+}
+
+TEST(ConfigurationWriter, AReadOnlyFolderKeepsItsOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("essai.P07"));
     ASSERT_TRUE(putFile(path, "old"));
@@ -227,8 +239,6 @@ TEST(ConfigurationWriter, AFolderThatCannotBeWrittenFails) {
         writeConfiguration(dir.filePath(QStringLiteral("nouveau.P07")), defaultConfiguration()));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(fileBytes(path), QByteArray("old"));
-    EXPECT_FALSE(writeConfiguration(dir.filePath(QStringLiteral("absent/essai.P07")),
-                                    defaultConfiguration()));
 }
 
 TEST(ConfigurationLoader, AppliesTheValuesInFileOrder) {
