@@ -1,6 +1,7 @@
 #include "config/FileBrowser.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -48,6 +49,9 @@ FileBrowser::FileBrowser(const QString& directoryCaption, const QString& filesCa
     // The model reads directories in the background: bring the chosen one back
     // into view as the rows above it arrive.
     connect(model_, &QFileSystemModel::directoryLoaded, this, &FileBrowser::scrollToDirectory);
+    connect(model_, &QFileSystemModel::layoutChanged, this, &FileBrowser::scrollToDirectory);
+    Dir1->viewport()->installEventFilter(this);
+    Dir1->installEventFilter(this);
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
     connect(File1, &QListWidget::itemDoubleClicked, this,
@@ -63,6 +67,7 @@ void FileBrowser::setDirectory(const QString& wanted) {
     if (path == directory_)
         return;
     directory_ = path;
+    pendingScroll_ = true;
     const QModelIndex index = model_->index(path);
     if (index.isValid() && Dir1->currentIndex() != index) {
         for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
@@ -77,11 +82,37 @@ void FileBrowser::setDirectory(const QString& wanted) {
 void FileBrowser::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Only a view with its final size can centre the directory.
+    pendingScroll_ = true;
     QTimer::singleShot(0, this, &FileBrowser::scrollToDirectory);
 }
 
 void FileBrowser::scrollToDirectory() {
-    Dir1->scrollTo(Dir1->currentIndex(), QAbstractItemView::PositionAtCenter);
+    if (!pendingScroll_)
+        return;
+    // Expanding a folder whose rows have not arrived yet does not open it for
+    // good, and the model sorts its rows later: open the whole chain again and
+    // scroll once the rows are laid out, until the directory is in view.
+    const QModelIndex index = Dir1->currentIndex();
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        Dir1->expand(up);
+    QTimer::singleShot(0, Dir1, [this, index = QPersistentModelIndex(index)] {
+        if (!index.isValid())
+            return;
+        Dir1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    });
+}
+
+bool FileBrowser::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+            pendingScroll_ = false;
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FileBrowser::fillFileList() {

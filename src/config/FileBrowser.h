@@ -33,9 +33,15 @@ class FileBrowser : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void fillFileList();
     void scrollToDirectory();
+    // Set until the user moves about the tree: until then the tree keeps the
+    // chosen directory in view while the model reads folders in the background.
+    bool pendingScroll_ = true;
 
     QFileSystemModel* model_ = nullptr;
     QString directory_;
