@@ -4,14 +4,11 @@
 #include <QPainter>
 #include <cmath>
 
+#include "pendulum/Palette.h"
+
 namespace {
 
-const QColor kDarkBlue(0, 0, 128);
-const QColor kLightGrey(192, 192, 192);
-const QColor kDarkGrey(128, 128, 128);
-const QColor kCaptionBlue(0, 0, 200);
-const QColor kFaceBlue(20, 100, 180);
-const QColor kPaleYellow(255, 255, 230);
+using namespace palette;
 
 const QPoint kFaceCentre(492, 112);
 constexpr double kAspect = 0.8;

@@ -3,14 +3,11 @@
 #include <QPainter>
 #include <cmath>
 
+#include "pendulum/Palette.h"
+
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kLightGrey(192, 192, 192);
-const QColor kDarkGrey(128, 128, 128);
-const QColor kFootGrey(80, 80, 80);
-const QColor kShadowGrey(90, 90, 90);
+using namespace palette;
 
 constexpr int kMastFootTop = 410;
 constexpr int kShadowTop = 404;
