@@ -35,9 +35,6 @@ using ui::place;
 
 namespace {
 
-const QString kStartInfo = QStringLiteral(
-    "Vous pouvez modifier les paramètres,\r\nouvrir une configuration ou un exercice");
-
 QToolButton* commandButton(QWidget* parent, const char* name, int left, int width,
                            const QString& caption, const QString& tooltip, const char* picture) {
     auto* button = place(new QToolButton(parent), name, left, 0, width, 41);
@@ -230,7 +227,7 @@ void feuilleP::startUp() {
     Picture1->handle()->move(184, pendulum.lengthCm + 204);
     fitToScreen();
     writePresentation();
-    setInfo(kStartInfo);
+    setInfo(kBackgroundInfo);
     copyMessage = QStringLiteral(
         "L'image est copiée: vous pouvez la retrouver depuis toute application Windows (coller)");
 

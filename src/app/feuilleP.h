@@ -98,6 +98,8 @@ public:
     QPrinter& printer();
     menuf* copyMenu() const { return menuf_; }
 
+    // The status line's text over the window's background, also shown at start.
+    static const QString kBackgroundInfo;
     void setInfo(const QString& text);
     QString infoText() const;
     const PendulumScene& scene() const { return scene_; }

@@ -12,10 +12,11 @@
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
+const QString feuilleP::kBackgroundInfo = QStringLiteral(
+    "Vous pouvez modifier les paramètres,\r\nouvrir une configuration ou un exercice");
+
 namespace {
 
-const QString kBackgroundText = QStringLiteral(
-    "Vous pouvez modifier les paramètres,\r\nouvrir une configuration ou un exercice");
 const QString kMassText = QStringLiteral("Modifier la masse du tavorin");
 const QString kLengthLabelText =
     QStringLiteral("Utiliser le curseur pour modifier la longueur du tavorin");
@@ -65,7 +66,7 @@ QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
         return {};
     }
     if (type != QEvent::Enter && type != QEvent::MouseMove) return {};
-    if (watched == this) return kBackgroundText;
+    if (watched == this) return kBackgroundInfo;
     if (watched == Picture1 || watched == Picture1->handle())
         return pendulum.running
                    ? QStringLiteral("Il faut arrêter le tavorin pour modifier l'amplitude")
