@@ -174,7 +174,7 @@ void feuilleP::Command3_Click() {
             Image1_MouseUp();
         },
         this);
-    dialog.exec();
+    showModal(dialog);
 }
 
 void feuilleP::Timer1_Timer() {
