@@ -2,7 +2,6 @@
 // the stopwatch update, six steps and one redraw of the scene.
 #include <benchmark/benchmark.h>
 
-
 #include "app/feuilleP.h"
 #include "pendulum/PendulumScene.h"
 #include "ui/QtPlatform.h"
@@ -46,7 +45,8 @@ void BM_TickMainWindow(benchmark::State& state) {
     window.pendulum.angle = 0.5235988;
     window.Image1_MouseUp();
     window.marret_Click();
-    for (auto _ : state) window.Timer1_Timer();
+    for (auto _ : state)
+        window.Timer1_Timer();
 }
 BENCHMARK(BM_TickMainWindow);
 

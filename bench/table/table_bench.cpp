@@ -1,7 +1,6 @@
 // The table's number texts, the rewrite of a full table, and the grid showing it.
 #include <benchmark/benchmark.h>
 
-
 #include "table/CellNumber.h"
 #include "table/TableGrid.h"
 #include "table/ValueTable.h"

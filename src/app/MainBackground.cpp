@@ -13,7 +13,9 @@ using namespace palette;
 const QPoint kFaceCentre(492, 112);
 constexpr double kAspect = 0.8;
 
-int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+int nearest(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 void gradient(QPainter& p) {
     for (int y = 0; y <= 600; ++y) {

@@ -75,7 +75,8 @@ void fillPresentation(QTextDocument& document) {
         const QTextCharFormat format = charFormat(piece.style);
         const QStringList lines = QString::fromUtf8(piece.text).split(QStringLiteral("\r\n"));
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0) cursor.insertBlock(blockFormat(Style::Plain), format);
+            if (i > 0)
+                cursor.insertBlock(blockFormat(Style::Plain), format);
             cursor.insertText(lines[i], format);
         }
     }

@@ -3,7 +3,8 @@
 std::optional<QRect> fittedFrame(const QRect& screen) {
     constexpr int kWidth = 800;
     constexpr int kHeight = 600;
-    if (screen.width() <= 850) return std::nullopt;
+    if (screen.width() <= 850)
+        return std::nullopt;
     return QRect(screen.left() + (screen.width() - kWidth) / 2,
                  screen.top() + (screen.height() - kHeight) / 2, kWidth, kHeight);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QEvent>
 #include <QHash>
 #include <QImage>
 #include <QString>
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -36,7 +36,7 @@ class menuf;
 // and opens every other window.
 class feuilleP : public QWidget {
     Q_OBJECT
-public:
+  public:
     struct Options {
         // Where the place photographs are looked up; empty means the program's folder.
         QString dataDirectory;
@@ -134,7 +134,7 @@ public:
     QLabel* Labelangle = nullptr;
     QPushButton* Command3 = nullptr;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -142,7 +142,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildLayout();
     void buildCommandRow();
     void buildStopwatch();

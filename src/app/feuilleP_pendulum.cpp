@@ -28,7 +28,8 @@ constexpr int kMinLengthCm = 20;
 void feuilleP::connectParameters() {
     Picparam* p = picparam;
     connect(p->Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) changePlace(index);
+        if (index >= 0)
+            changePlace(index);
     });
     connect(p->UpDown1, &UpDown::valueChanged, this, &feuilleP::changeMass);
     connect(p->updown2, &QScrollBar::valueChanged, this, &feuilleP::changeLength);
@@ -43,12 +44,19 @@ void feuilleP::connectParameters() {
     connect(handle, &SphereHandle::released, this, [this] { Image1_MouseUp(); });
 }
 
-int feuilleP::placeIndex() const { return picparam->Combo1->currentIndex(); }
-int feuilleP::massPosition() const { return picparam->UpDown1->value(); }
-bool feuilleP::tallMast() const { return picparam->Option2->isChecked(); }
+int feuilleP::placeIndex() const {
+    return picparam->Combo1->currentIndex();
+}
+int feuilleP::massPosition() const {
+    return picparam->UpDown1->value();
+}
+bool feuilleP::tallMast() const {
+    return picparam->Option2->isChecked();
+}
 
 bool feuilleP::changePlace(int index) {
-    if (index < 0 || index >= static_cast<int>(planets().size())) return false;
+    if (index < 0 || index >= static_cast<int>(planets().size()))
+        return false;
     if (picparam->Combo1->currentIndex() != index) {
         QSignalBlocker block(picparam->Combo1);
         picparam->Combo1->setCurrentIndex(index);
@@ -67,7 +75,8 @@ void feuilleP::rebuildBackground() {
 }
 
 bool feuilleP::changeMass(int position) {
-    if (position < 1 || position > 5) return false;
+    if (position < 1 || position > 5)
+        return false;
     if (picparam->UpDown1->value() != position) {
         QSignalBlocker block(picparam->UpDown1);
         picparam->UpDown1->setValue(position);
@@ -86,7 +95,8 @@ void feuilleP::loadMassPictures(int position) {
 
 bool feuilleP::changeLength(int lengthCm) {
     QScrollBar* bar = picparam->updown2;
-    if (lengthCm < bar->minimum() || lengthCm > bar->maximum()) return false;
+    if (lengthCm < bar->minimum() || lengthCm > bar->maximum())
+        return false;
     if (bar->value() != lengthCm) {
         QSignalBlocker block(bar);
         bar->setValue(lengthCm);
@@ -107,7 +117,8 @@ void feuilleP::changeMast(bool tall) {
     QScrollBar* bar = picparam->updown2;
     if (!tall) {
         pendulum.pivotY = pendulum::kPivotYShortMast;
-        if (bar->value() > kShortMastMaxCm) changeLength(kShortMastMaxCm);
+        if (bar->value() > kShortMastMaxCm)
+            changeLength(kShortMastMaxCm);
         QSignalBlocker block(bar);
         bar->setMaximum(kShortMastMaxCm);
     } else {
@@ -142,19 +153,22 @@ void feuilleP::Commandstop_Click() {
 }
 
 void feuilleP::Image1_MouseUp() {
-    if (!releasePendulum(pendulum, random_)) return;
+    if (!releasePendulum(pendulum, random_))
+        return;
     Commandstop->show();
     Picture1->handle()->hide();
 }
 
 void feuilleP::Image1_MouseDown(QPointF position, Qt::MouseButton button) {
-    if (button != Qt::LeftButton) return;
+    if (button != Qt::LeftButton)
+        return;
     grabX = static_cast<int16_t>(std::nearbyint(position.x()));
     grabY = static_cast<int16_t>(std::nearbyint(position.y()));
 }
 
 void feuilleP::Image1_MouseMove(QPointF position, Qt::MouseButtons buttons) {
-    if (buttons != Qt::LeftButton) return;
+    if (buttons != Qt::LeftButton)
+        return;
     SphereHandle* handle = Picture1->handle();
     SphereDrag drag;
     drag.sphereX = static_cast<float>(position.x()) + handle->x() - grabX + 16;
@@ -179,17 +193,20 @@ void feuilleP::Command3_Click() {
 
 void feuilleP::Timer1_Timer() {
     const int interval = Timer1.interval();
-    if (stopwatch::tick(chrono, interval)) labelchro->setText(stopwatch::displayText(chrono));
-    if (!pendulum.running) return;
+    if (stopwatch::tick(chrono, interval))
+        labelchro->setText(stopwatch::displayText(chrono));
+    if (!pendulum.running)
+        return;
     stepPendulum(pendulum, interval);
     tige();
 }
 
 void feuilleP::showMarret() {
     marret->setText(chrono.running ? QStringLiteral("Arrêt") : QStringLiteral("Marche"));
-    marret->setStyleSheet(chrono.running
-                              ? QStringLiteral("background-color: rgb(255,233,100); border: 1px solid gray;")
-                              : QStringLiteral("background-color: rgb(128,255,128); border: 1px solid gray;"));
+    marret->setStyleSheet(
+        chrono.running
+            ? QStringLiteral("background-color: rgb(255,233,100); border: 1px solid gray;")
+            : QStringLiteral("background-color: rgb(128,255,128); border: 1px solid gray;"));
 }
 
 void feuilleP::marret_Click() {

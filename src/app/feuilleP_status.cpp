@@ -36,7 +36,8 @@ void feuilleP::installStatusTexts() {
         {Command8, QStringLiteral("Activer la machine à calculer")},
         {Command9, QStringLiteral("Accéder directement à une partie du cours du manuel")},
         {Command7, QStringLiteral("Si vous rencontrez une difficulté avec cette application")},
-        {Command1, QStringLiteral("Pour retrouver le module principal et quitter cette application")},
+        {Command1,
+         QStringLiteral("Pour retrouver le module principal et quitter cette application")},
         {BTEXO, QStringLiteral("Ouvrir un énoncé d'exercice, enregistrer le texte, obtenir la "
                                "correction, imprimer ou fermer.")},
         {Image3, QStringLiteral("Modifier la masse, la planète, la longueur du tavorin")},
@@ -49,37 +50,46 @@ void feuilleP::installStatusTexts() {
         {picparam->Label7, kLengthLabelText},
         {picparam->Labelong, kLengthLabelText},
     };
-    for (QObject* control : hoverTexts_.keys()) control->installEventFilter(this);
-    for (QObject* control : {static_cast<QObject*>(picparam->Combo1),
-                             static_cast<QObject*>(picparam->updown2),
-                             static_cast<QObject*>(Picture1),
-                             static_cast<QObject*>(Picture1->handle())})
+    for (QObject* control : hoverTexts_.keys())
         control->installEventFilter(this);
-    connect(picparam->Labelong, &ClickableLabel::clicked, this, [this] { setInfo(kLengthLabelText); });
+    for (QObject* control :
+         {static_cast<QObject*>(picparam->Combo1), static_cast<QObject*>(picparam->updown2),
+          static_cast<QObject*>(Picture1), static_cast<QObject*>(Picture1->handle())})
+        control->installEventFilter(this);
+    connect(picparam->Labelong, &ClickableLabel::clicked, this,
+            [this] { setInfo(kLengthLabelText); });
     connect(picparam->updown2, &QScrollBar::sliderMoved, this, [this] { setInfo(kLengthBarText); });
 }
 
 QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
     if (type == QEvent::FocusIn) {
-        if (watched == picparam->Combo1) return QStringLiteral("Modifier la planète");
-        if (watched == picparam->updown2) return kLengthBarText;
+        if (watched == picparam->Combo1)
+            return QStringLiteral("Modifier la planète");
+        if (watched == picparam->updown2)
+            return kLengthBarText;
         return {};
     }
-    if (type != QEvent::Enter && type != QEvent::MouseMove) return {};
-    if (watched == this) return kBackgroundInfo;
+    if (type != QEvent::Enter && type != QEvent::MouseMove)
+        return {};
+    if (watched == this)
+        return kBackgroundInfo;
     if (watched == Picture1 || watched == Picture1->handle())
         return pendulum.running
                    ? QStringLiteral("Il faut arrêter le tavorin pour modifier l'amplitude")
-                   : QStringLiteral("Utiliser la souris sur la figure pour écarter le tavorin de "
-                                    "sa position d'équilibre");
-    if (type != QEvent::Enter) return {};
+                   : QStringLiteral(
+                         "Utiliser la souris sur la figure pour écarter le tavorin de "
+                         "sa position d'équilibre");
+    if (type != QEvent::Enter)
+        return {};
     // After a copy, the confirmation stays while the pointer is over "Copier".
-    if (watched == Command4 && infoText() == copyMessage) return {};
+    if (watched == Command4 && infoText() == copyMessage)
+        return {};
     return hoverTexts_.value(watched);
 }
 
 bool feuilleP::eventFilter(QObject* watched, QEvent* event) {
     const QString text = statusTextFor(watched, event->type());
-    if (!text.isEmpty() && text != infoText()) setInfo(text);
+    if (!text.isEmpty() && text != infoText())
+        setInfo(text);
     return QWidget::eventFilter(watched, event);
 }

@@ -29,12 +29,14 @@ PendulumScene::PendulumScene()
 void PendulumScene::rebuildBackground(const QImage& photograph, int pivotY) {
     background_.fill(scene::kSurfaceColour);
     QPainter p(&background_);
-    if (!photograph.isNull()) p.drawImage(0, 0, photograph);
+    if (!photograph.isNull())
+        p.drawImage(0, 0, photograph);
 
     // Mast foot: a checkered block of dots.
     for (int x = 198; x <= 202; ++x) {
         const int k = x % 2;
-        for (int y = kMastFootTop; y <= kGroundY; y += 2) background_.setPixelColor(x, y + k, kFootGrey);
+        for (int y = kMastFootTop; y <= kGroundY; y += 2)
+            background_.setPixelColor(x, y + k, kFootGrey);
     }
 
     // Mast: five vertical lines shaded as a cylinder.
@@ -86,7 +88,8 @@ QImage keyedSprite(const QImage& sprite) {
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
         for (int x = 0; x < keyed.width(); ++x)
-            if ((line[x] & 0x00ffffff) == (key & 0x00ffffff)) line[x] = 0;
+            if ((line[x] & 0x00ffffff) == (key & 0x00ffffff))
+                line[x] = 0;
     }
     return keyed;
 }

@@ -11,7 +11,7 @@
 // moving layer (rod, sphere, shadows) redrawn over a fresh copy of it after every
 // step. The screen, the printer and the clipboard all take picture().
 class PendulumScene {
-public:
+  public:
     static constexpr int kWidth = 404;
     static constexpr int kHeight = 456;
     static constexpr int kGroundY = 420;
@@ -28,7 +28,7 @@ public:
     const QImage& picture() const { return picture_; }
     const QImage& background() const { return background_; }
 
-private:
+  private:
     QImage background_;
     QImage picture_;
 };

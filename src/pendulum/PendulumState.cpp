@@ -6,12 +6,15 @@ using namespace pendulum;
 
 namespace {
 
-int16_t roundToPixel(double value) { return static_cast<int16_t>(std::nearbyint(value)); }
+int16_t roundToPixel(double value) {
+    return static_cast<int16_t>(std::nearbyint(value));
+}
 
 }  // namespace
 
 bool releasePendulum(PendulumState& s, std::mt19937& random) {
-    if (s.angle == 0) return false;
+    if (s.angle == 0)
+        return false;
     if (s.angle == kPi) {
         std::uniform_real_distribution<double> uniform(0.0, 1.0);
         const int r = static_cast<int>(std::floor(2 * uniform(random)));
@@ -34,14 +37,16 @@ void stopPendulum(PendulumState& s) {
 }
 
 void stepPendulum(PendulumState& s, int intervalMs) {
-    if (!s.running) return;
+    if (!s.running)
+        return;
     const double L = s.lengthCm / 100.0;
     const double dt = kTimeStep;
     const double g = s.gravity;
     const double C = s.energyConstant;
 
     // Only angles past +pi are wrapped, once per tick.
-    if (s.angle > kPi) s.angle -= kTwoPi;
+    if (s.angle > kPi)
+        s.angle -= kTwoPi;
 
     for (int counter = 0; counter <= intervalMs - 10; counter += 10) {
         const double omega0 = s.angularVelocity;
@@ -51,7 +56,8 @@ void stepPendulum(PendulumState& s, int intervalMs) {
         // The speed comes from the conservation of energy at the new angle, only
         // its direction from the Euler step: the amplitude cannot drift.
         double w = 2 * (g * L * std::cos(s.angle) + C) / (L * L);
-        if (w < 0) w = 0;
+        if (w < 0)
+            w = 0;
         s.angularVelocity = eulerOmega >= 0 ? std::sqrt(w) : -std::sqrt(w);
     }
 

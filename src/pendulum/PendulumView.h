@@ -7,15 +7,15 @@
 // The drag handle over the sphere: reports the mouse in its own pixel coordinates.
 class SphereHandle : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit SphereHandle(QWidget* parent);
 
-signals:
+  signals:
     void pressed(QPointF position, Qt::MouseButton button);
     void dragged(QPointF position, Qt::MouseButtons buttons);
     void released(QPointF position, Qt::MouseButton button);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -24,16 +24,16 @@ protected:
 // The drawing surface of the pendulum scene: shows the scene's current picture.
 class PendulumView : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PendulumView(QWidget* parent);
 
     void setPicture(const QImage& picture);
     SphereHandle* handle() const { return handle_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage picture_;
     SphereHandle* handle_;
 };

@@ -13,7 +13,7 @@ class UpDown;
 // wires its controls to the change operations.
 class Picparam : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit Picparam(QWidget* parent);
 
     ClickableLabel* Label8;  // the title " Paramètres", hides the panel

@@ -5,12 +5,15 @@
 namespace stopwatch {
 
 bool tick(Stopwatch& watch, int intervalMs) {
-    if (!watch.running) return false;
+    if (!watch.running)
+        return false;
     watch.elapsedMs += intervalMs;
     return true;
 }
 
-void reset(Stopwatch& watch) { watch.elapsedMs = 0; }
+void reset(Stopwatch& watch) {
+    watch.elapsedMs = 0;
+}
 
 QString displayText(const Stopwatch& watch, const QLocale& locale) {
     const double t = watch.elapsedMs / 1000.0;
@@ -20,9 +23,11 @@ QString displayText(const Stopwatch& watch, const QLocale& locale) {
     // Seconds with two digits before and two after the locale's separator.
     QString seconds = locale.toString(s, 'f', 2);
     const int separator = seconds.indexOf(locale.decimalPoint());
-    if (separator == 1) seconds.prepend(locale.zeroDigit());
-    return QString::number(h) + QStringLiteral(" h ") + QStringLiteral("%1").arg(m, 2, 10, QChar('0')) +
-           QStringLiteral(" min ") + seconds + QStringLiteral(" s");
+    if (separator == 1)
+        seconds.prepend(locale.zeroDigit());
+    return QString::number(h) + QStringLiteral(" h ") +
+           QStringLiteral("%1").arg(m, 2, 10, QChar('0')) + QStringLiteral(" min ") + seconds +
+           QStringLiteral(" s");
 }
 
 }  // namespace stopwatch

@@ -19,6 +19,8 @@ void reset(Stopwatch& watch);
 // "0 h 00 min 03,00 s" style display of a running or stopped count.
 QString displayText(const Stopwatch& watch, const QLocale& locale = QLocale());
 // The display right after a reset.
-inline QString resetText() { return QStringLiteral("0"); }
+inline QString resetText() {
+    return QStringLiteral("0");
+}
 
 }  // namespace stopwatch

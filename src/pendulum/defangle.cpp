@@ -57,7 +57,8 @@ defangle::defangle(double& dialogAngleDeg, Release release, QWidget* parent)
     Option2->setGeometry(128, 108, 97, 17);
     Option1 = new QRadioButton(QStringLiteral("à droite"), this);
     Option1->setGeometry(128, 128, 97, 17);
-    for (QRadioButton* option : {Option1, Option2}) option->setStyleSheet(kPaleYellowOnBlue);
+    for (QRadioButton* option : {Option1, Option2})
+        option->setStyleSheet(kPaleYellowOnBlue);
     Option2->setChecked(true);
 
     Command1 = new QPushButton(QStringLiteral("Annuler"), this);
@@ -80,8 +81,10 @@ void defangle::HScroll1_Change() {
 
 void defangle::Command2_Click() {
     dialogAngleDeg_ = HScroll1->value();
-    if (dialogAngleDeg_ > 179.9) dialogAngleDeg_ = 179.99;
-    if (dialogAngleDeg_ == 0) return;
+    if (dialogAngleDeg_ > 179.9)
+        dialogAngleDeg_ = 179.99;
+    if (dialogAngleDeg_ == 0)
+        return;
     const double radians = dialogAngleDeg_ / 180 * pendulum::kPi;
     release_(Option1->isChecked() ? radians : pendulum::kTwoPi - radians);
     accept();

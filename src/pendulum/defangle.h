@@ -12,7 +12,7 @@ class QScrollBar;
 // pendulum go from there. dialogAngleDeg survives between openings.
 class defangle : public QDialog {
     Q_OBJECT
-public:
+  public:
     using Release = std::function<void(double angle)>;
 
     defangle(double& dialogAngleDeg, Release release, QWidget* parent);
@@ -28,7 +28,7 @@ public:
     void HScroll1_Change();
     void Command2_Click();
 
-private:
+  private:
     double& dialogAngleDeg_;
     Release release_;
 };

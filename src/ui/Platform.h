@@ -23,7 +23,7 @@ struct MessageRecord {
 // The program uses QtPlatform; tests install a scripted stand-in that records
 // every box and answers as the test decided, so no test ever blocks on a dialog.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     virtual Answer message(QWidget* parent, Icon icon, const QString& title, const QString& text,

@@ -6,7 +6,7 @@ namespace ui {
 
 // The real desktop: Qt's message boxes, input box, file and printer dialogs.
 class QtPlatform final : public Platform {
-public:
+  public:
     Answer message(QWidget* parent, Icon icon, const QString& title, const QString& text,
                    Buttons buttons) override;
     std::optional<QString> inputText(QWidget* parent, const QString& title, const QString& prompt,

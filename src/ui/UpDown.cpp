@@ -25,7 +25,8 @@ void UpDown::setRange(int minimum, int maximum) {
 
 void UpDown::setValue(int value) {
     value = std::clamp(value, minimum_, maximum_);
-    if (value == value_) return;
+    if (value == value_)
+        return;
     value_ = value;
     emit valueChanged(value_);
 }

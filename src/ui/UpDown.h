@@ -8,7 +8,7 @@ class QToolButton;
 // between a minimum and a maximum, with no text field of its own.
 class UpDown : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit UpDown(QWidget* parent = nullptr);
 
     int value() const { return value_; }
@@ -18,13 +18,13 @@ public:
     // Emits valueChanged when the value actually changes.
     void setValue(int value);
 
-signals:
+  signals:
     void valueChanged(int value);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QToolButton* up_;
     QToolButton* down_;
     int value_ = 0;

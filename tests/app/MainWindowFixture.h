@@ -10,7 +10,7 @@
 
 // A main window under a French locale, with scripted dialogs.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         window = std::make_unique<feuilleP>(platform);

@@ -54,11 +54,12 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
 }
 
 TEST_F(MainWindowTest, CommandRowCaptionsInOrder) {
-    const QStringList captions = {"&Ouvrir", "&Enregistrer", "Co&pier", "&Imprimer", "&Tableau",
-                                  "&Calculatrice", "&Voir le cours", "&Aide", "&Fermer"};
-    const QToolButton* buttons[] = {window->Command2, window->Command11, window->Command4,
-                                    window->Command10, window->Check1, window->Command8,
-                                    window->Command9, window->Command7, window->Command1};
+    const QStringList captions = {"&Ouvrir",        "&Enregistrer", "Co&pier",
+                                  "&Imprimer",      "&Tableau",     "&Calculatrice",
+                                  "&Voir le cours", "&Aide",        "&Fermer"};
+    const QToolButton* buttons[] = {window->Command2,  window->Command11, window->Command4,
+                                    window->Command10, window->Check1,    window->Command8,
+                                    window->Command9,  window->Command7,  window->Command1};
     for (int i = 0; i < captions.size(); ++i) {
         EXPECT_EQ(buttons[i]->text(), captions[i]);
         EXPECT_EQ(buttons[i]->y(), 0);
@@ -99,9 +100,8 @@ TEST_F(MainWindowTest, ClosingAModifiedTextAsksTwice) {
     platform.answers = {ui::Answer::Ok, ui::Answer::Ok};
     EXPECT_TRUE(window->close());
 
-    EXPECT_EQ(platform.titles(),
-              QStringList({"Abandon des données?", "Abandon des données?", "Fermer",
-                           "Abandon des données?", "Fermer"}));
+    EXPECT_EQ(platform.titles(), QStringList({"Abandon des données?", "Abandon des données?",
+                                              "Fermer", "Abandon des données?", "Fermer"}));
     EXPECT_EQ(platform.messages[0].text,
               QStringLiteral("Attention: perte des modifications du texte."));
 }
@@ -150,9 +150,11 @@ TEST(ScreenFit, WideScreensGetACentredWindowOf800By600) {
 TEST(MessageBoxes, StandardButtonsSpeakFrench) {
     ASSERT_TRUE(installQtFrench(*QCoreApplication::instance()));
     QMessageBox box(QMessageBox::Question, QStringLiteral("Fermer"),
-                    QStringLiteral("Fermer ce simulateur ?"), QMessageBox::Ok | QMessageBox::Cancel);
+                    QStringLiteral("Fermer ce simulateur ?"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), QStringLiteral("Annuler"));
-    QMessageBox yesNo(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    QMessageBox yesNo(QMessageBox::Question, QString(), QString(),
+                      QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(yesNo.button(QMessageBox::Yes)->text().remove('&'), QStringLiteral("Oui"));
     EXPECT_EQ(yesNo.button(QMessageBox::No)->text().remove('&'), QStringLiteral("Non"));
 }

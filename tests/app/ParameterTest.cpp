@@ -22,7 +22,8 @@ void defineAngle(feuilleP& window, const std::function<void(defangle&)>& act) {
         auto* dialog = qobject_cast<defangle*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         act(*dialog);
-        if (dialog->isVisible()) dialog->reject();
+        if (dialog->isVisible())
+            dialog->reject();
     });
     window.Command3->click();
 }
@@ -144,7 +145,8 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
 TEST_F(MainWindowTest, StopwatchCountsTicksAndShowsFrenchSeconds) {
     window->marret->click();
     EXPECT_EQ(window->marret->text(), QStringLiteral("Arrêt"));
-    for (int i = 0; i < 50; ++i) window->Timer1_Timer();
+    for (int i = 0; i < 50; ++i)
+        window->Timer1_Timer();
     window->marret->click();
     EXPECT_EQ(window->marret->text(), QStringLiteral("Marche"));
     EXPECT_EQ(window->labelchro->text(), QStringLiteral("0 h 00 min 03,00 s"));

@@ -22,8 +22,8 @@ TEST(Presentation, TitleThenIndentedTextWithBlueKeyWords) {
 
     const QString text = document.toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Tavorin\n\nCe simulateur permet de visualiser")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral(
-        "choisissez d'abord l'activité Prise en main dans le menu Exercices.")));
+    EXPECT_TRUE(text.endsWith(
+        QStringLiteral("choisissez d'abord l'activité Prise en main dans le menu Exercices.")));
     EXPECT_TRUE(text.contains(QStringLiteral("- sa longueur (de 0,2 à 4,8 m),\n\n- sa masse ")));
     EXPECT_TRUE(text.contains(QStringLiteral("en appuyant sur l'onglet Exercices.\n\nPour")));
 
@@ -35,8 +35,8 @@ TEST(Presentation, TitleThenIndentedTextWithBlueKeyWords) {
     EXPECT_EQ(titleFormat.fontPointSize(), 18);
     EXPECT_EQ(titleFormat.foreground().color(), QColor(0, 0, 200));
 
-    for (const char* blue : {"- sa longueur", "- le champ de gravitation", "Exercices.",
-                             "Prise en main"}) {
+    for (const char* blue :
+         {"- sa longueur", "- le champ de gravitation", "Exercices.", "Prise en main"}) {
         const QTextCharFormat f = formatAt(document, QString::fromUtf8(blue).left(8));
         EXPECT_EQ(f.foreground().color(), QColor(0, 0, 200)) << blue;
         EXPECT_EQ(f.fontPointSize(), 10) << blue;

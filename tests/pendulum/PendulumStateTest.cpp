@@ -55,7 +55,8 @@ TEST(PendulumModel, AmplitudeDoesNotDriftOverTenMinutes) {
         stepPendulum(s, 10);
         highest = std::max(highest, s.angle);
         lowest = std::min(lowest, s.angle);
-        if (i >= steps - 6000) lastMinuteHighest = std::max(lastMinuteHighest, s.angle);
+        if (i >= steps - 6000)
+            lastMinuteHighest = std::max(lastMinuteHighest, s.angle);
     }
     EXPECT_NEAR(highest, kThirtyDegrees, 1e-6);
     EXPECT_NEAR(lowest, -kThirtyDegrees, 1e-6);
@@ -78,13 +79,15 @@ TEST(PendulumModel, TickMakesOneStepPerTenMilliseconds) {
     PendulumState tick = released(kThirtyDegrees);
     PendulumState steps = tick;
     stepPendulum(tick, 60);
-    for (int i = 0; i < 6; ++i) stepPendulum(steps, 10);
+    for (int i = 0; i < 6; ++i)
+        stepPendulum(steps, 10);
     EXPECT_EQ(tick.angle, steps.angle);
 
     PendulumState longTick = released(kThirtyDegrees);
     PendulumState tenSteps = longTick;
     stepPendulum(longTick, 100);
-    for (int i = 0; i < 10; ++i) stepPendulum(tenSteps, 10);
+    for (int i = 0; i < 10; ++i)
+        stepPendulum(tenSteps, 10);
     EXPECT_EQ(longTick.angle, tenSteps.angle);
 
     PendulumState shortTick = released(kThirtyDegrees);
@@ -98,7 +101,8 @@ TEST(PendulumModel, UprightReleaseFallsToEitherSide) {
         PendulumState s = released(pendulum::kPi, 9.8f, 150, seed);
         ASSERT_TRUE(s.angle == 3.142 || s.angle == 3.141) << s.angle;
         int tick = 0;
-        while (std::fabs(s.angle) > 3.0 && tick++ < 50) stepPendulum(s, 60);
+        while (std::fabs(s.angle) > 3.0 && tick++ < 50)
+            stepPendulum(s, 60);
         ASSERT_LT(std::fabs(s.angle), 3.0) << "still balanced after 3 s, seed " << seed;
         (s.angle < 0 ? fellLeft : fellRight) = true;
     }
@@ -119,7 +123,8 @@ TEST(PendulumModel, OnlyAnglesPastPlusPiAreWrapped) {
 TEST(PendulumModel, ReleaseNearTheTopStartsFallingAtOnce) {
     PendulumState s = released(179.99 / 180 * pendulum::kPi);
     const double start = s.angle;
-    for (int tick = 0; tick * 60 < 2000; ++tick) stepPendulum(s, 60);
+    for (int tick = 0; tick * 60 < 2000; ++tick)
+        stepPendulum(s, 60);
     EXPECT_GT(std::fabs(s.angle - start), 0.01);
 }
 

@@ -42,7 +42,8 @@ TEST(PendulumScene, PictureAtRestWithTheShortMast) {
     // The mast's five shades, seen between the sphere and the ground.
     const QColor shades[] = {Qt::black, Qt::white, QColor(192, 192, 192), QColor(128, 128, 128),
                              Qt::black};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(picture.pixelColor(198 + i, 395), shades[i]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(picture.pixelColor(198 + i, 395), shades[i]) << i;
     // The checkered foot below the mast lines, under the sphere's shadow.
     const QImage background = sceneAtRest(150, 220).background();
     EXPECT_EQ(background.pixelColor(198, 412), QColor(80, 80, 80));

@@ -42,8 +42,10 @@ TEST(SphereDrag, PointerChoosesTheDirectionWithinTheLimits) {
         s.angle = c.previousAngle;
         dragSphere(s, {c.sphereX, c.sphereY, c.tallMast});
         EXPECT_NEAR(s.angle, c.expectedAngle, 1e-4);
-        EXPECT_EQ(s.bobX, static_cast<int16_t>(std::nearbyint(200 + c.lengthCm * std::sin(s.angle))));
-        EXPECT_EQ(s.bobY, static_cast<int16_t>(std::nearbyint(s.pivotY + c.lengthCm * std::cos(s.angle))));
+        EXPECT_EQ(s.bobX,
+                  static_cast<int16_t>(std::nearbyint(200 + c.lengthCm * std::sin(s.angle))));
+        EXPECT_EQ(s.bobY,
+                  static_cast<int16_t>(std::nearbyint(s.pivotY + c.lengthCm * std::cos(s.angle))));
     }
 }
 

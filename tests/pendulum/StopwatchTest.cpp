@@ -9,7 +9,8 @@ const QLocale kFrench(QLocale::French, QLocale::France);
 Stopwatch countedFor(int ticks) {
     Stopwatch watch;
     watch.running = true;
-    for (int i = 0; i < ticks; ++i) stopwatch::tick(watch, 60);
+    for (int i = 0; i < ticks; ++i)
+        stopwatch::tick(watch, 60);
     return watch;
 }
 

@@ -15,15 +15,18 @@ ui::Answer ScriptedPlatform::message(QWidget*, ui::Icon icon, const QString& tit
 std::optional<QString> ScriptedPlatform::inputText(QWidget*, const QString& title,
                                                    const QString& prompt, const QString&) {
     messages.push_back({ui::Icon::None, title, prompt});
-    if (inputs.empty()) return std::nullopt;
+    if (inputs.empty())
+        return std::nullopt;
     const QString answer = inputs.front();
     inputs.pop_front();
-    if (answer.isNull()) return std::nullopt;
+    if (answer.isNull())
+        return std::nullopt;
     return answer;
 }
 
 QString ScriptedPlatform::openFileName(QWidget*, const QString&, const QString&, const QString&) {
-    if (fileNames.empty()) return {};
+    if (fileNames.empty())
+        return {};
     QString name = fileNames.front();
     fileNames.pop_front();
     return name;
@@ -35,7 +38,8 @@ QString ScriptedPlatform::saveFileName(QWidget* parent, const QString& title,
 }
 
 bool ScriptedPlatform::printerSetup(QWidget*, QPrinter&) {
-    if (printerAnswers.empty()) return false;
+    if (printerAnswers.empty())
+        return false;
     bool answer = printerAnswers.front();
     printerAnswers.pop_front();
     return answer;
@@ -43,6 +47,7 @@ bool ScriptedPlatform::printerSetup(QWidget*, QPrinter&) {
 
 QStringList ScriptedPlatform::titles() const {
     QStringList list;
-    for (const auto& m : messages) list << m.title;
+    for (const auto& m : messages)
+        list << m.title;
     return list;
 }

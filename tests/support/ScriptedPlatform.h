@@ -9,7 +9,7 @@
 // A stand-in for the desktop's dialogs: every message box is recorded and answered
 // from a queue the test fills (Ok, or the first button, when the queue is empty).
 class ScriptedPlatform final : public ui::Platform {
-public:
+  public:
     std::vector<ui::MessageRecord> messages;
     std::deque<ui::Answer> answers;
     // Answers of the input box; a null QString stands for Cancel.
