@@ -76,23 +76,19 @@ TEST(PendulumModel, PeriodMatchesTheExactPendulum) {
 }
 
 TEST(PendulumModel, TickMakesOneStepPerTenMilliseconds) {
-    PendulumState tick = released(kThirtyDegrees);
-    PendulumState steps = tick;
-    stepPendulum(tick, 60);
-    for (int i = 0; i < 6; ++i)
-        stepPendulum(steps, 10);
-    EXPECT_EQ(tick.angle, steps.angle);
-
-    PendulumState longTick = released(kThirtyDegrees);
-    PendulumState tenSteps = longTick;
-    stepPendulum(longTick, 100);
-    for (int i = 0; i < 10; ++i)
-        stepPendulum(tenSteps, 10);
-    EXPECT_EQ(longTick.angle, tenSteps.angle);
-
-    PendulumState shortTick = released(kThirtyDegrees);
-    stepPendulum(shortTick, 9);
-    EXPECT_EQ(shortTick.angle, kThirtyDegrees);
+    struct Case {
+        int intervalMs;
+        int steps;
+    };
+    for (const Case& c : {Case{60, 6}, Case{100, 10}, Case{9, 0}}) {
+        SCOPED_TRACE(c.intervalMs);
+        PendulumState tick = released(kThirtyDegrees);
+        PendulumState steps = tick;
+        stepPendulum(tick, c.intervalMs);
+        for (int i = 0; i < c.steps; ++i)
+            stepPendulum(steps, 10);
+        EXPECT_EQ(tick.angle, steps.angle);
+    }
 }
 
 TEST(PendulumModel, UprightReleaseFallsToEitherSide) {
