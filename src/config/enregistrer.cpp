@@ -1,13 +1,12 @@
 #include "config/enregistrer.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/feuilleP.h"
 #include "config/FileBrowser.h"
@@ -33,33 +32,22 @@ class BusyPointer {
 
 }  // namespace
 
-enregistrer::enregistrer(feuilleP& window) : QDialog(&window), window_(window) {
-    setWindowTitle(QStringLiteral("Enregistrer les paramètres."));
-    browser = new FileBrowser(QStringLiteral("Répertoire:"), QStringLiteral("Fichiers enregistrés"),
-                              this);
+enregistrer::enregistrer(feuilleP& window)
+    : SetupFileDialog(window, QStringLiteral("Enregistrer les paramètres."),
+                      QStringLiteral("Répertoire:"), QStringLiteral("Fichiers enregistrés"),
+                      QStringLiteral("ENREGISTRER")) {
     Text1 = new QLineEdit(window.configurationPath, this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Nom du fichier:"));
-    Command1 = new QPushButton(QStringLiteral("ENREGISTRER"), this);
-    Command2 = new QPushButton(QStringLiteral("ANNULER"), this);
-    for (QPushButton* button : {Command1, Command2})
-        button->setAutoDefault(false);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(browser, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Nom du fichier:"), this));
-    layout->addWidget(Text1);
-    layout->addLayout(buttons);
-    resize(560, 380);
+    mainLayout()->addWidget(new QLabel(QStringLiteral("Nom du fichier:"), this));
+    mainLayout()->addWidget(Text1);
+    addButtonRow();
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
     Text1->setFocus();
 
     connect(Text1, &QLineEdit::returnPressed, this, &enregistrer::Command1_Click);
     connect(Command1, &QPushButton::clicked, this, &enregistrer::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(browser, &FileBrowser::fileDoubleClicked, this, [this](const QString& name) {
         Text1->setText(name);
         Command1_Click();
@@ -92,9 +80,4 @@ void enregistrer::Command1_Click() {
     busy.restore();
     if (config::saveConfiguration(window_, *path, this))
         accept();
-}
-
-void enregistrer::showEvent(QShowEvent* event) {
-    move(window_.pos() + QPoint(20, 20));
-    QDialog::showEvent(event);
 }

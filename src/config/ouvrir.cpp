@@ -1,46 +1,34 @@
 #include "config/ouvrir.h"
 
+#include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/feuilleP.h"
 #include "config/FileBrowser.h"
 #include "config/MainWindowConfiguration.h"
 #include "config/SaveName.h"
 
-ouvrir::ouvrir(feuilleP& window) : QDialog(&window), window_(window) {
-    setWindowTitle(QStringLiteral("Ouvrir une configuration"));
-    browser = new FileBrowser(QStringLiteral("Répertoire"), QStringLiteral("Fichiers"), this);
+ouvrir::ouvrir(feuilleP& window)
+    : SetupFileDialog(window, QStringLiteral("Ouvrir une configuration"),
+                      QStringLiteral("Répertoire"), QStringLiteral("Fichiers"),
+                      QStringLiteral("OUVRIR")) {
     ficharge = new QLineEdit(this);
     ficharge->setObjectName(QStringLiteral("ficharge"));
     ficharge->setAccessibleName(QStringLiteral("Nom du fichier"));
     patience = new QLabel(QStringLiteral("Patience: chargement du fichier"), this);
     patience->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); font-weight: bold;"));
     patience->hide();
-    Command1 = new QPushButton(QStringLiteral("OUVRIR"), this);
-    Command2 = new QPushButton(QStringLiteral("ANNULER"), this);
-    for (QPushButton* button : {Command1, Command2})
-        button->setAutoDefault(false);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(patience);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(browser, 1);
-    layout->addWidget(ficharge);
-    layout->addLayout(buttons);
-    resize(560, 380);
+    mainLayout()->addWidget(ficharge);
+    addButtonRow(patience);
+    setTabOrder(ficharge, Command1);
+    setTabOrder(Command1, Command2);
     ficharge->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &ouvrir::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(browser, &FileBrowser::fileClicked, this, [this](const QString& name) {
         ficharge->setText(config::pathInDirectory(browser->directory(), name));
         QDir::setCurrent(browser->directory());
@@ -62,9 +50,4 @@ void ouvrir::Command1_Click() {
     repaint();
     config::applyConfiguration(window_, this);
     accept();
-}
-
-void ouvrir::showEvent(QShowEvent* event) {
-    move(window_.pos() + QPoint(20, 20));
-    QDialog::showEvent(event);
 }

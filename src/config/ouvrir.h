@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "config/SetupFileDialog.h"
 
-class FileBrowser;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class feuilleP;
 
 // The open window: a set-up file is picked among the files of a directory (or
 // its name typed) and applied to the main window.
-class ouvrir : public QDialog {
+class ouvrir : public SetupFileDialog {
     Q_OBJECT
   public:
     explicit ouvrir(feuilleP& window);
@@ -19,16 +16,6 @@ class ouvrir : public QDialog {
     // closes the window, unless no such file exists.
     void Command1_Click();
 
-    FileBrowser* browser = nullptr;
     QLineEdit* ficharge = nullptr;
     QLabel* patience = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-
-  protected:
-    // Placed 20 pixels right of and below the main window's corner.
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    feuilleP& window_;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class FileBrowser;
+class QBoxLayout;
+class QPushButton;
+class feuilleP;
+
+// What the save and the open windows share: the directory tree with its list of
+// set-up files, the action button and "ANNULER", and their place 20 pixels right
+// of and below the main window's corner.
+class SetupFileDialog : public QDialog {
+    Q_OBJECT
+  public:
+    FileBrowser* browser = nullptr;
+    QPushButton* Command1 = nullptr;  // the action: "ENREGISTRER" or "OUVRIR"
+    QPushButton* Command2 = nullptr;  // "ANNULER"
+
+  protected:
+    SetupFileDialog(feuilleP& window, const QString& title, const QString& directoryCaption,
+                    const QString& filesCaption, const QString& actionCaption);
+
+    // The window's layout: the browser on top; the caller adds its own rows,
+    // then the button row (optionally led by a widget) with addButtonRow().
+    QBoxLayout* mainLayout() const { return layout_; }
+    void addButtonRow(QWidget* leading = nullptr);
+
+    void showEvent(QShowEvent* event) override;
+
+    feuilleP& window_;
+
+  private:
+    QBoxLayout* layout_ = nullptr;
+};
