@@ -11,8 +11,11 @@ packages=(
   qt6-translations-l10n fonts-liberation2
   # tests, benchmarks and fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+  # packaging: the Debian package's library dependencies, and the checks of the
+  # desktop entry and of the AppStream description
+  dpkg-dev file desktop-file-utils appstream
   # looking at the program headless: a virtual display, screenshots, PDF pages
-  xvfb xauth x11-apps imagemagick poppler-utils xdotool
+  xvfb xauth x11-apps x11-utils imagemagick poppler-utils xdotool
   # the RTF tests check that LibreOffice reads the files the program writes
   libreoffice-writer-nogui
 )

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/DataFolder.h"
 #include "app/Translations.h"
 #include "app/feuilleP.h"
 #include "ui/QtPlatform.h"
@@ -10,7 +11,9 @@ int main(int argc, char** argv) {
     installQtFrench(app);
 
     ui::QtPlatform platform;
-    feuilleP window(platform);
+    feuilleP::Options options;
+    options.dataDirectory = programDataFolder();
+    feuilleP window(platform, options);
     window.show();
     return app.exec();
 }

@@ -63,10 +63,14 @@ void sliders(QPainter& p) {
         p.drawRoundedRect(QRectF(knobs[i] - 1.5, 3.5 + 4 * i, 3, 4), 1, 1);
 }
 
+}  // namespace
+
 // The window icon: a pendulum under a sky, swinging from its hinge, with a
-// faint trail of its swing.
-QImage windowIcon() {
-    return drawPicture(64, 64, [](QPainter& p) {
+// faint trail of its swing. Drawn on a 64-unit grid scaled to `size`, so that
+// the desktop's icon sizes are as sharp as the window's own.
+QImage windowIcon(int size) {
+    return drawPicture(size, size, [size](QPainter& p) {
+        p.scale(size / 64.0, size / 64.0);
         const QRectF frame(2, 2, 60, 60);
         QLinearGradient sky(0, 2, 0, 62);
         sky.setColorAt(0, QColor(120, 180, 235));
@@ -101,12 +105,10 @@ QImage windowIcon() {
     });
 }
 
-}  // namespace
-
 std::vector<NamedPicture> tabsAndIcon() {
     return {{"exercices.png", tab("Exercices", pencilOnSheet)},
             {"parametres.png", tab("Paramètres", sliders)},
-            {"tavorin.png", windowIcon()}};
+            {"tavorin.png", windowIcon(64)}};
 }
 
 }  // namespace pictures

@@ -18,5 +18,7 @@ struct NamedPicture {
 std::vector<NamedPicture> buttonPictures();
 // The "Exercices" and " Paramètres" tabs and the 64 x 64 window icon.
 std::vector<NamedPicture> tabsAndIcon();
+// The window icon drawn at `size` x `size` pixels.
+QImage windowIcon(int size);
 
 }  // namespace pictures

@@ -1,6 +1,7 @@
-// tavorin-pictures PHOTO_DIR SPRITE_DIR
+// tavorin-pictures PHOTO_DIR SPRITE_DIR [ICON_THEME_DIR]
 // Writes the place photographs (JPEG) into PHOTO_DIR and the sprites, button
-// pictures and icon (PNG) into SPRITE_DIR.
+// pictures and icon (PNG) into SPRITE_DIR; with ICON_THEME_DIR, also the
+// program's icon at the desktop's usual sizes, as ICON_THEME_DIR/NxN/apps/tavorin.png.
 #include "Icons.h"
 #include "Landscape.h"
 #include "Sprites.h"
@@ -24,8 +25,8 @@ bool save(const QImage& image, const QString& dir, const QString& name, const ch
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tavorin-pictures PHOTO_DIR SPRITE_DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: tavorin-pictures PHOTO_DIR SPRITE_DIR [ICON_THEME_DIR]\n");
         return 2;
     }
     const QString photos = QString::fromLocal8Bit(argv[1]);
@@ -42,5 +43,13 @@ int main(int argc, char** argv) {
     for (const auto& family : {pictures::buttonPictures(), pictures::tabsAndIcon()})
         for (const auto& [name, image] : family)
             ok = save(image, sprites, name, "PNG") && ok;
+    if (argc == 4) {
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString dir =
+                QDir(QString::fromLocal8Bit(argv[3])).filePath(QString("%1x%1/apps").arg(size));
+            QDir().mkpath(dir);
+            ok = save(pictures::windowIcon(size), dir, "tavorin.png", "PNG") && ok;
+        }
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree, checks its desktop entry and
+# AppStream description, installs it with apt, starts the installed program on a
+# virtual display and checks that its main window shows with the photographs
+# found in the installed data folder, then purges it and checks that nothing is
+# left. Run as root (or with sudo), after scripts/build.sh.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+
+cd "$build"
+rm -f tavorin_*.deb
+cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+deb=$(ls "$build"/tavorin_*.deb)
+echo "Package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+dpkg-deb -f "$deb" Depends
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "$deb" "$work/root"
+desktop-file-validate "$work/root/usr/share/applications/org.tavorin.Tavorin.desktop"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.tavorin.Tavorin.metainfo.xml"
+
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+    { cat "$work/apt.log"; exit 1; }
+dpkg -L tavorin | sort >"$work/files"
+test -x /usr/bin/tavorin
+test -f /usr/share/tavorin/terre.jpg
+
+# The desktop entry's command, started on a virtual display from a folder that
+# holds no data, so that the photographs can only come from the installed folder.
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/org.tavorin.Tavorin.desktop)
+cd "$work"
+shown=0
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    '"$command"' & pid=$!
+    for i in $(seq 1 60); do
+        sleep 0.5
+        if xwininfo -root -tree 2>/dev/null | grep -q "\"Tavorin\""; then
+            sleep 1
+            import -window root screen.png
+            kill $pid; wait $pid 2>/dev/null
+            exit 0
+        fi
+        kill -0 $pid 2>/dev/null || exit 1
+    done
+    kill $pid; exit 1' && shown=1
+if ((shown == 0)); then
+    echo "The installed program did not show its main window." >&2
+    exit 1
+fi
+# A missing photograph would have ended the program with a message box and no
+# main window; the scene's photograph also leaves many colours on the screen.
+colours=$(convert screen.png -format %k info:)
+echo "Installed program shown: $colours colours on the screen"
+if ((colours < 1000)); then
+    echo "The screen holds too few colours for the pendulum's photograph." >&2
+    exit 1
+fi
+cd "$build"
+
+DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y tavorin >"$work/apt.log" 2>&1 ||
+    { cat "$work/apt.log"; exit 1; }
+left=0
+while read -r path; do
+    if [ -f "$path" ] || { [ -d "$path" ] && [ -n "$(ls -A "$path" 2>/dev/null)" ] &&
+        [[ "$path" == */tavorin* ]]; }; then
+        echo "Left after purge: $path" >&2
+        left=1
+    fi
+done <"$work/files"
+if [ -e /usr/share/tavorin ]; then echo "Left after purge: /usr/share/tavorin" >&2; left=1; fi
+exit $left
