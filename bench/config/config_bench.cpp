@@ -5,7 +5,8 @@
 
 #include "config/ConfigurationLoader.h"
 #include "config/ConfigurationWriter.h"
-#include "config/PlainTarget.h"
+#include "pendulum/PendulumSetup.h"
+#include "table/ValueTable.h"
 
 namespace {
 
@@ -34,10 +35,11 @@ BENCHMARK(BM_ConfigurationBytes);
 void BM_ApplyConfiguration(benchmark::State& state) {
     QByteArray bytes = *configurationBytes(largestSetUp());
     for (auto _ : state) {
-        PlainTarget target;
+        PendulumSetup setup(1);
+        ValueTable table;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(config::applyConfiguration(buffer, target));
+        benchmark::DoNotOptimize(config::applyConfiguration(buffer, setup, table));
     }
 }
 BENCHMARK(BM_ApplyConfiguration);

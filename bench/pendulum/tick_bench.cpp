@@ -42,8 +42,7 @@ void BM_TickMainWindow(benchmark::State& state) {
     ui::QtPlatform platform;
     feuilleP window(platform);
     window.timer().stop();
-    window.pendulum.angle = 0.5235988;
-    window.Image1_MouseUp();
+    window.setup.releaseAt(0.5235988);
     window.marret_Click();
     for (auto _ : state)
         window.Timer1_Timer();

@@ -1,35 +1,34 @@
-// Reads arbitrary bytes as a set-up file into a windowless main-window state.
+// Reads arbitrary bytes as a set-up file into a set-up and a table.
 // A file that applies whole must also save and read back to the same table.
 #include <QBuffer>
 #include <cstdlib>
 
 #include "config/ConfigurationLoader.h"
 #include "config/ConfigurationWriter.h"
-#include "config/PlainTarget.h"
+#include "pendulum/PendulumSetup.h"
+#include "table/ValueTable.h"
 
 namespace {
 
-config::LoadOutcome load(QByteArray bytes, PlainTarget& target) {
+struct Target {
+    PendulumSetup setup{1};
+    ValueTable table;
+};
+
+config::LoadOutcome load(QByteArray bytes, Target& target) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return config::applyConfiguration(buffer, target);
+    return config::applyConfiguration(buffer, target.setup, target.table);
 }
 
-SavedConfiguration snapshot(const PlainTarget& target) {
-    SavedConfiguration c;
-    c.tallMast = target.tallMast;
-    c.placeIndex = target.placeIndex;
-    c.massPosition = target.massPosition;
-    c.lengthCm = target.lengthCm;
-    c.releaseAngle = target.releaseAngle;
-    c.takeTable(target.table);
-    return c;
+SavedConfiguration snapshot(const Target& target) {
+    return savedConfiguration(target.setup, target.table);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    PlainTarget target;
+    Target target;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (load(bytes, target) != config::LoadOutcome::Applied)
         return 0;
@@ -38,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<QByteArray> saved = configurationBytes(first);
     if (!saved)
         abort();  // every text read from a record fits one again
-    PlainTarget again;
+    Target again;
     if (load(*saved, again) != config::LoadOutcome::Applied)
         abort();
     const SavedConfiguration second = snapshot(again);

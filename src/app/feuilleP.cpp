@@ -53,10 +53,7 @@ feuilleP::feuilleP(ui::Platform& platform, QWidget* parent)
     : feuilleP(platform, Options{}, parent) {}
 
 feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
-    : QWidget(parent),
-      platform_(platform),
-      options_(std::move(options)),
-      random_(std::random_device{}()) {
+    : QWidget(parent), platform_(platform), options_(std::move(options)) {
     showModal = [](QDialog& dialog) { dialog.exec(); };
     setObjectName(QStringLiteral("feuilleP"));
     setWindowTitle(QStringLiteral("Tavorin"));
@@ -151,13 +148,21 @@ void feuilleP::buildCommandRow() {
     connect(Command1, &QToolButton::clicked, this, &QWidget::close);
     connect(Command8, &QToolButton::clicked, this, &feuilleP::Command8_Click);
     connect(Command2, &QToolButton::clicked, this, [this] {
-        ouvrir window(*this);
+        ouvrir window(setupFiles());
         showModal(window);
     });
     connect(Command11, &QToolButton::clicked, this, [this] {
-        enregistrer window(*this);
+        enregistrer window(setupFiles());
         showModal(window);
     });
+}
+
+SetupFiles feuilleP::setupFiles() {
+    return {setup, table, platform_, configurationPath, *this};
+}
+
+config::LoadOutcome feuilleP::applyConfiguration() {
+    return config::applyConfiguration(setupFiles(), this);
 }
 
 void feuilleP::Command8_Click() {
@@ -214,17 +219,8 @@ void feuilleP::buildTextArea() {
 }
 
 void feuilleP::startUp() {
-    pendulum.running = false;
-    pendulum.angularVelocity = 0;
-    pendulum.lengthCm = 150;
-    pendulum.bobX = 420;
-    pendulum.bobY = 200;
-    pendulum.pivotX = pendulum::kPivotX;
-    pendulum.pivotY = pendulum::kPivotYShortMast;
-    pendulum.gravity = 9.81f;
-
-    changeMass(2);
-    Picture1->handle()->move(184, pendulum.lengthCm + 204);
+    setup.changeMass(PendulumSetup::kStartMass);
+    Picture1->handle()->move(184, setup.lengthCm() + 204);
     fitToScreen();
     writePresentation();
     setInfo(kBackgroundInfo);
@@ -237,11 +233,11 @@ void feuilleP::startUp() {
         for (const Planet& planet : planets())
             picparam->Combo1->addItem(planet.listText);
     }
-    changePlace(0);
+    setup.changePlace(0);
 
     table.resetTable();
     chrono.running = false;
-    changeLength(150);
+    setup.changeLength(PendulumSetup::kStartLengthCm);
 }
 
 QString feuilleP::programFolder() const {

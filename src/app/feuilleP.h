@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 
 #include "calculator/CalculatorState.h"
+#include "config/SetupFiles.h"
 #include "pendulum/PendulumScene.h"
-#include "pendulum/PendulumState.h"
+#include "pendulum/PendulumSetup.h"
 #include "pendulum/Stopwatch.h"
 #include "table/ValueTable.h"
 #include "ui/Platform.h"
@@ -47,7 +47,7 @@ class feuilleP : public QWidget {
     ~feuilleP() override;
 
     // Program-wide state.
-    PendulumState pendulum;
+    PendulumSetup setup;
     Stopwatch chrono;
     ValueTable table;
     CalculatorState calculator;
@@ -59,20 +59,18 @@ class feuilleP : public QWidget {
     int16_t grabX = 0;
     int16_t grabY = 0;
 
-    // Operations other windows and the configuration loading call.
-    void tige();
+    // Draws the pendulum as the set-up holds it, with its angle label.
+    void redrawPendulum();
     void writePresentation();
+    // Letting go of the sphere: the release from the dragged angle.
     void Image1_MouseUp();
+    // "Arrêter le tavorin".
     void Commandstop_Click();
-    // The parameter changes: the single way a parameter changes. Each stops the
-    // pendulum; each refuses (returns false, changing nothing) a value out of range.
-    bool changePlace(int index);
-    bool changeMass(int position);
-    bool changeLength(int lengthCm);
-    void changeMast(bool tallMast);
-    int placeIndex() const;
-    int massPosition() const;
-    bool tallMast() const;
+    // What the save and open windows (and the exercises) read and write.
+    SetupFiles setupFiles();
+    // Reads the set-up file named by configurationPath into the set-up and the
+    // table, reporting a failure over this window.
+    config::LoadOutcome applyConfiguration();
 
     // One tick of Timer1: the stopwatch, then the pendulum.
     void Timer1_Timer();
@@ -156,6 +154,13 @@ class feuilleP : public QWidget {
     void showMarret();
     void placeHandleOnSphere();
     void rebuildBackground();
+    // The view's side of the set-up's changes.
+    void showPlace(int index);
+    void showMass(int position);
+    void showLength(int lengthCm);
+    void showMast(bool tall);
+    void showReleased();
+    void showStopped();
     QImage loadPhotograph(const QString& fileName);
     void loadMassPictures(int position);
 
@@ -164,7 +169,6 @@ class feuilleP : public QWidget {
     PendulumScene scene_;
     QImage sphere_;
     QImage shadow_;
-    std::mt19937 random_;
     QTimer Timer1;
     QString info_;
     bool fitting_ = false;

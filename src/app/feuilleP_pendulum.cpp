@@ -11,30 +11,21 @@
 #include "pendulum/PendulumView.h"
 #include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
-#include "pendulum/SphereDrag.h"
 #include "pendulum/defangle.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
-namespace {
-
-const char* const kMassTexts[] = {"500 g", "1 kg", "2 kg", "5 kg", "10 kg"};
-constexpr int kShortMastMaxCm = 180;
-constexpr int kTallMastMaxCm = 380;
-constexpr int kMinLengthCm = 20;
-
-}  // namespace
-
 void feuilleP::connectParameters() {
+    // The controls' change handlers: each runs the set-up's own operation.
     Picparam* p = picparam;
     connect(p->Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            changePlace(index);
+            setup.changePlace(index);
     });
-    connect(p->UpDown1, &UpDown::valueChanged, this, &feuilleP::changeMass);
-    connect(p->updown2, &QScrollBar::valueChanged, this, &feuilleP::changeLength);
-    connect(p->Option1, &QRadioButton::clicked, this, [this] { changeMast(false); });
-    connect(p->Option2, &QRadioButton::clicked, this, [this] { changeMast(true); });
+    connect(p->UpDown1, &UpDown::valueChanged, &setup, &PendulumSetup::changeMass);
+    connect(p->updown2, &QScrollBar::valueChanged, &setup, &PendulumSetup::changeLength);
+    connect(p->Option1, &QRadioButton::clicked, this, [this] { setup.changeMast(false); });
+    connect(p->Option2, &QRadioButton::clicked, this, [this] { setup.changeMast(true); });
     connect(p->Label8, &ClickableLabel::clicked, this, [this] { picparam->hide(); });
     connect(Image3, &ClickableLabel::clicked, this, [this] { picparam->show(); });
 
@@ -42,50 +33,39 @@ void feuilleP::connectParameters() {
     connect(handle, &SphereHandle::pressed, this, &feuilleP::Image1_MouseDown);
     connect(handle, &SphereHandle::dragged, this, &feuilleP::Image1_MouseMove);
     connect(handle, &SphereHandle::released, this, [this] { Image1_MouseUp(); });
+
+    // The view follows the set-up, whoever changed it.
+    connect(&setup, &PendulumSetup::placeChanged, this, &feuilleP::showPlace);
+    connect(&setup, &PendulumSetup::massChanged, this, &feuilleP::showMass);
+    connect(&setup, &PendulumSetup::lengthChanged, this, &feuilleP::showLength);
+    connect(&setup, &PendulumSetup::mastChanged, this, &feuilleP::showMast);
+    connect(&setup, &PendulumSetup::released, this, &feuilleP::showReleased);
+    connect(&setup, &PendulumSetup::stopped, this, &feuilleP::showStopped);
+    connect(&setup, &PendulumSetup::moved, this, &feuilleP::redrawPendulum);
 }
 
-int feuilleP::placeIndex() const {
-    return picparam->Combo1->currentIndex();
-}
-int feuilleP::massPosition() const {
-    return picparam->UpDown1->value();
-}
-bool feuilleP::tallMast() const {
-    return picparam->Option2->isChecked();
-}
-
-bool feuilleP::changePlace(int index) {
-    if (index < 0 || index >= static_cast<int>(planets().size()))
-        return false;
+void feuilleP::showPlace(int index) {
     if (picparam->Combo1->currentIndex() != index) {
         QSignalBlocker block(picparam->Combo1);
         picparam->Combo1->setCurrentIndex(index);
     }
-    Commandstop_Click();
-    pendulum.gravity = planets()[static_cast<size_t>(index)].gravity;
     rebuildBackground();
-    return true;
 }
 
 void feuilleP::rebuildBackground() {
-    const int index = std::max(0, placeIndex());
-    scene_.rebuildBackground(loadPhotograph(planets()[static_cast<size_t>(index)].photograph),
-                             pendulum.pivotY);
+    const Planet& planet = planets()[static_cast<size_t>(setup.placeIndex())];
+    scene_.rebuildBackground(loadPhotograph(planet.photograph), setup.pendulum().pivotY);
     Picture1->setPicture(scene_.picture());
 }
 
-bool feuilleP::changeMass(int position) {
-    if (position < 1 || position > 5)
-        return false;
+void feuilleP::showMass(int position) {
     if (picparam->UpDown1->value() != position) {
         QSignalBlocker block(picparam->UpDown1);
         picparam->UpDown1->setValue(position);
     }
-    picparam->Labmasse->setText(QString::fromUtf8(kMassTexts[position - 1]));
+    picparam->Labmasse->setText(PendulumSetup::massText(position));
     loadMassPictures(position);
     Picture1->handle()->setPixmap(QPixmap::fromImage(sphere_));
-    Commandstop_Click();
-    return true;
 }
 
 void feuilleP::loadMassPictures(int position) {
@@ -93,68 +73,54 @@ void feuilleP::loadMassPictures(int position) {
     shadow_ = scene::keyedSprite(QImage(QStringLiteral(":/pictures/shadow%1.png").arg(position)));
 }
 
-bool feuilleP::changeLength(int lengthCm) {
+void feuilleP::showLength(int lengthCm) {
     QScrollBar* bar = picparam->updown2;
-    if (lengthCm < bar->minimum() || lengthCm > bar->maximum())
-        return false;
     if (bar->value() != lengthCm) {
         QSignalBlocker block(bar);
         bar->setValue(lengthCm);
     }
-    picparam->Labelong->setText(QLocale().toString(lengthCm / 100.0, 'f', 2) +
-                                QStringLiteral(" m"));
-    pendulum.lengthCm = static_cast<int16_t>(lengthCm);
-    Commandstop_Click();
-    return true;
+    picparam->Labelong->setText(PendulumSetup::lengthText(lengthCm));
 }
 
-void feuilleP::changeMast(bool tall) {
+void feuilleP::showMast(bool tall) {
     {
         QSignalBlocker block1(picparam->Option1);
         QSignalBlocker block2(picparam->Option2);
         (tall ? picparam->Option2 : picparam->Option1)->setChecked(true);
     }
-    QScrollBar* bar = picparam->updown2;
-    if (!tall) {
-        pendulum.pivotY = pendulum::kPivotYShortMast;
-        if (bar->value() > kShortMastMaxCm)
-            changeLength(kShortMastMaxCm);
-        QSignalBlocker block(bar);
-        bar->setMaximum(kShortMastMaxCm);
-    } else {
-        pendulum.pivotY = pendulum::kPivotYTallMast;
-        QSignalBlocker block(bar);
-        bar->setMaximum(kTallMastMaxCm);
-    }
-    Picture1->hide();
-    changePlace(std::max(0, placeIndex()));
-    Picture1->show();
-    Commandstop_Click();
+    QSignalBlocker block(picparam->updown2);
+    picparam->updown2->setMaximum(setup.maxLengthCm());
 }
 
-void feuilleP::tige() {
-    scene_.drawPendulum(pendulum, sphere_, shadow_);
+void feuilleP::redrawPendulum() {
+    scene_.drawPendulum(setup.pendulum(), sphere_, shadow_);
     Picture1->setPicture(scene_.picture());
-    Labelangle->setText(scene::angleLabelText(pendulum.angle));
+    Labelangle->setText(scene::angleLabelText(setup.pendulum().angle));
 }
 
 void feuilleP::placeHandleOnSphere() {
     SphereHandle* handle = Picture1->handle();
+    const PendulumState& pendulum = setup.pendulum();
     handle->move(pendulum.bobX - handle->width() / 2, pendulum.bobY - handle->height() / 2);
 }
 
 void feuilleP::Commandstop_Click() {
+    setup.stop();
+}
+
+void feuilleP::showStopped() {
     Commandstop->hide();
-    stopPendulum(pendulum);
-    tige();
+    redrawPendulum();
     placeHandleOnSphere();
     Labelangle->setText(QStringLiteral("0°"));
     Picture1->handle()->show();
 }
 
 void feuilleP::Image1_MouseUp() {
-    if (!releasePendulum(pendulum, random_))
-        return;
+    setup.release();
+}
+
+void feuilleP::showReleased() {
     Commandstop->show();
     Picture1->handle()->hide();
 }
@@ -170,24 +136,15 @@ void feuilleP::Image1_MouseMove(QPointF position, Qt::MouseButtons buttons) {
     if (buttons != Qt::LeftButton)
         return;
     SphereHandle* handle = Picture1->handle();
-    SphereDrag drag;
-    drag.sphereX = static_cast<float>(position.x()) + handle->x() - grabX + 16;
-    drag.sphereY = static_cast<float>(position.y()) + handle->y() - grabY + 16;
-    drag.tallMast = tallMast();
-    dragSphere(pendulum, drag);
-    tige();
+    setup.dragSphereTo(static_cast<float>(position.x()) + handle->x() - grabX + 16,
+                       static_cast<float>(position.y()) + handle->y() - grabY + 16);
     placeHandleOnSphere();
 }
 
 void feuilleP::Command3_Click() {
     Commandstop_Click();
     defangle dialog(
-        dialogAngleDeg,
-        [this](double angle) {
-            pendulum.angle = angle;
-            Image1_MouseUp();
-        },
-        this);
+        dialogAngleDeg, [this](double angle) { setup.releaseAt(angle); }, this);
     showModal(dialog);
 }
 
@@ -195,10 +152,7 @@ void feuilleP::Timer1_Timer() {
     const int interval = Timer1.interval();
     if (stopwatch::tick(chrono, interval))
         labelchro->setText(stopwatch::displayText(chrono));
-    if (!pendulum.running)
-        return;
-    stepPendulum(pendulum, interval);
-    tige();
+    setup.tick(interval);
 }
 
 void feuilleP::showMarret() {

@@ -74,7 +74,7 @@ QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
     if (watched == this)
         return kBackgroundInfo;
     if (watched == Picture1 || watched == Picture1->handle())
-        return pendulum.running
+        return setup.running()
                    ? QStringLiteral("Il faut arrêter le tavorin pour modifier l'amplitude")
                    : QStringLiteral(
                          "Utiliser la souris sur la figure pour écarter le tavorin de "

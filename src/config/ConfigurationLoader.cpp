@@ -7,6 +7,7 @@
 
 #include "config/RecordFile.h"
 #include "config/RecordNumber.h"
+#include "pendulum/PendulumSetup.h"
 #include "table/ValueTable.h"
 
 namespace config {
@@ -44,25 +45,25 @@ class Cursor {
     int next_ = 1;
 };
 
-bool applySettings(Cursor& in, ConfigurationTarget& target) {
+bool applySettings(Cursor& in, PendulumSetup& setup) {
     const std::optional<QString> mast = in.text();
     if (!mast)
         return false;
-    target.selectMast(*mast != QLatin1String("OPT1"));
+    setup.changeMast(*mast != QLatin1String("OPT1"));
 
     const std::optional<int> place = in.integer();
-    if (!place || !target.selectPlace(*place))
+    if (!place || !setup.changePlace(*place))
         return false;
     const std::optional<int> mass = in.integer();
-    if (!mass || !target.selectMass(*mass))
+    if (!mass || !setup.changeMass(*mass))
         return false;
     const std::optional<int> length = in.integer();
-    if (!length || !target.selectLength(*length))
+    if (!length || !setup.changeLength(*length))
         return false;
     const std::optional<double> angle = in.number();
     if (!angle)
         return false;
-    target.release(*angle);
+    setup.releaseAt(*angle);
     return true;
 }
 
@@ -101,25 +102,24 @@ bool applyTable(Cursor& in, ValueTable& table) {
 
 }  // namespace
 
-LoadOutcome applyConfiguration(QIODevice& device, ConfigurationTarget& target) {
+LoadOutcome applyConfiguration(QIODevice& device, PendulumSetup& setup, ValueTable& table) {
     Cursor in(device);
     // A file too short for a header, or whose first length field is out of
     // range (any text file), is no set-up of this program either.
     const std::optional<QString> header = in.text();
     if (!header || *header != QLatin1String("TAVORIN"))
         return LoadOutcome::NotThisApplication;
-    if (!applySettings(in, target))
+    if (!applySettings(in, setup))
         return LoadOutcome::ReadError;
-    ValueTable& table = target.valueTable();
     const ValueTable::UpdateBatch batch(table);
     return applyTable(in, table) ? LoadOutcome::Applied : LoadOutcome::ReadError;
 }
 
-LoadOutcome applyConfigurationFile(const QString& path, ConfigurationTarget& target) {
+LoadOutcome applyConfigurationFile(const QString& path, PendulumSetup& setup, ValueTable& table) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return LoadOutcome::ReadError;
-    return applyConfiguration(file, target);
+    return applyConfiguration(file, setup, table);
 }
 
 }  // namespace config

@@ -20,6 +20,13 @@ void SavedConfiguration::takeTable(const ValueTable& table) {
     numberFormat = table.numberFormat();
 }
 
+SavedConfiguration savedConfiguration(const PendulumSetup& setup, const ValueTable& table) {
+    SavedConfiguration c;
+    static_cast<SetupValues&>(c) = setup.values();
+    c.takeTable(table);
+    return c;
+}
+
 std::optional<QByteArray> configurationBytes(const SavedConfiguration& c) {
     QStringList texts{
         QStringLiteral("TAVORIN"),

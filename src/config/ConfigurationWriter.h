@@ -7,19 +7,15 @@
 #include <vector>
 
 #include "config/RecordFile.h"
+#include "pendulum/PendulumSetup.h"
 
 class QSaveFile;
 class ValueTable;
 
-// Everything a set-up file (".P07") holds, taken from the main window.
-struct SavedConfiguration {
+// Everything a set-up file (".P07") holds: the set-up's values and the table.
+struct SavedConfiguration : SetupValues {
     static constexpr int kColumnCount = 5;
 
-    bool tallMast = false;
-    int placeIndex = 0;
-    int massPosition = 2;
-    int lengthCm = 150;
-    double releaseAngle = 0;
     int rowCount = 0;
     std::vector<QString> cells;  // row by row from the title row, five per row
     std::array<QString, kColumnCount> formulas;
@@ -28,6 +24,9 @@ struct SavedConfiguration {
     // Takes the row count, the cells, the formulas and the format of a table.
     void takeTable(const ValueTable& table);
 };
+
+// The set-up and the table as they are now, as a file would hold them.
+SavedConfiguration savedConfiguration(const PendulumSetup& setup, const ValueTable& table);
 
 // The messages of a save that failed.
 namespace config {

@@ -4,13 +4,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/feuilleP.h"
 #include "config/FileBrowser.h"
 
-SetupFileDialog::SetupFileDialog(feuilleP& window, const QString& title,
+SetupFileDialog::SetupFileDialog(const SetupFiles& files, const QString& title,
                                  const QString& directoryCaption, const QString& filesCaption,
                                  const QString& actionCaption)
-    : QDialog(&window), window_(window) {
+    : QDialog(&files.owner), files_(files) {
     setWindowTitle(title);
     browser = new FileBrowser(directoryCaption, filesCaption, this);
     Command1 = new QPushButton(actionCaption, this);
@@ -35,6 +34,6 @@ void SetupFileDialog::addButtonRow(QWidget* leading) {
 }
 
 void SetupFileDialog::showEvent(QShowEvent* event) {
-    move(window_.pos() + QPoint(20, 20));
+    move(files_.owner.pos() + QPoint(20, 20));
     QDialog::showEvent(event);
 }

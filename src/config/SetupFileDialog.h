@@ -2,14 +2,15 @@
 
 #include <QDialog>
 
+#include "config/SetupFiles.h"
+
 class FileBrowser;
 class QBoxLayout;
 class QPushButton;
-class feuilleP;
 
 // What the save and the open windows share: the directory tree with its list of
 // set-up files, the action button and "ANNULER", and their place 20 pixels right
-// of and below the main window's corner.
+// of and below the owner window's corner.
 class SetupFileDialog : public QDialog {
     Q_OBJECT
   public:
@@ -18,7 +19,7 @@ class SetupFileDialog : public QDialog {
     QPushButton* Command2 = nullptr;  // "ANNULER"
 
   protected:
-    SetupFileDialog(feuilleP& window, const QString& title, const QString& directoryCaption,
+    SetupFileDialog(const SetupFiles& files, const QString& title, const QString& directoryCaption,
                     const QString& filesCaption, const QString& actionCaption);
 
     // The window's layout: the browser on top; the caller adds its own rows,
@@ -28,7 +29,7 @@ class SetupFileDialog : public QDialog {
 
     void showEvent(QShowEvent* event) override;
 
-    feuilleP& window_;
+    SetupFiles files_;
 
   private:
     QBoxLayout* layout_ = nullptr;

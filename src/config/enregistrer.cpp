@@ -8,10 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/feuilleP.h"
 #include "config/FileBrowser.h"
-#include "config/MainWindowConfiguration.h"
 #include "config/SaveName.h"
+#include "ui/Platform.h"
 
 namespace {
 
@@ -32,11 +31,11 @@ class BusyPointer {
 
 }  // namespace
 
-enregistrer::enregistrer(feuilleP& window)
-    : SetupFileDialog(window, QStringLiteral("Enregistrer les paramètres."),
+enregistrer::enregistrer(const SetupFiles& files)
+    : SetupFileDialog(files, QStringLiteral("Enregistrer les paramètres."),
                       QStringLiteral("Répertoire:"), QStringLiteral("Fichiers enregistrés"),
                       QStringLiteral("ENREGISTRER")) {
-    Text1 = new QLineEdit(window.configurationPath, this);
+    Text1 = new QLineEdit(files.path, this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Nom du fichier:"));
     mainLayout()->addWidget(new QLabel(QStringLiteral("Nom du fichier:"), this));
@@ -62,22 +61,22 @@ void enregistrer::Command1_Click() {
     const std::optional<QString> path = config::saveFileName(Text1->text(), browser->directory());
     if (!path) {
         busy.restore();
-        config::showError(window_, this, u"Enregistrement impossible",
+        config::showError(files_.platform, this, u"Enregistrement impossible",
                           u"Il faut donner un nom au fichier!");
         return;
     }
     Text1->setText(*path);
-    window_.configurationPath = *path;
+    files_.path = *path;
     QDir::setCurrent(browser->directory());
 
     if (QFileInfo::exists(*path)) {
-        const ui::Answer answer = window_.platform().message(
+        const ui::Answer answer = files_.platform.message(
             this, ui::Icon::Warning, QStringLiteral("Ce fichier existe déjà!"),
             QStringLiteral("Ecraser le fichier existant?"), ui::Buttons::YesNo);
         if (answer != ui::Answer::Yes)
             return;
     }
     busy.restore();
-    if (config::saveConfiguration(window_, *path, this))
+    if (config::saveConfiguration(files_, *path, this))
         accept();
 }

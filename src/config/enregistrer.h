@@ -5,11 +5,11 @@
 class QLineEdit;
 
 // The save window: the file name is typed or picked among the set-up files of
-// a directory, and the main window's set-up is written there.
+// a directory, and the set-up and the table are written there.
 class enregistrer : public SetupFileDialog {
     Q_OBJECT
   public:
-    explicit enregistrer(feuilleP& window);
+    explicit enregistrer(const SetupFiles& files);
 
     // "ENREGISTRER": builds the full name, asks before overwriting, saves, and
     // closes the window once the file is written.

@@ -7,13 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/feuilleP.h"
 #include "config/FileBrowser.h"
-#include "config/MainWindowConfiguration.h"
 #include "config/SaveName.h"
 
-ouvrir::ouvrir(feuilleP& window)
-    : SetupFileDialog(window, QStringLiteral("Ouvrir une configuration"),
+ouvrir::ouvrir(const SetupFiles& files)
+    : SetupFileDialog(files, QStringLiteral("Ouvrir une configuration"),
                       QStringLiteral("Répertoire"), QStringLiteral("Fichiers"),
                       QStringLiteral("OUVRIR")) {
     ficharge = new QLineEdit(this);
@@ -40,14 +38,14 @@ void ouvrir::Command1_Click() {
     const QString name = ficharge->text();
     if (name.trimmed().isEmpty())
         return;
-    window_.configurationPath = name;
+    files_.path = name;
     if (!QFileInfo(name).isFile()) {
-        config::showError(window_, this, u"impossible d'ouvrir ce fichier",
+        config::showError(files_.platform, this, u"impossible d'ouvrir ce fichier",
                           u"Nom de fichier incorrect ou chemin non valide");
         return;
     }
     patience->show();
     repaint();
-    config::applyConfiguration(window_, this);
+    config::applyConfiguration(files_, this);
     accept();
 }

@@ -6,13 +6,13 @@ class QLabel;
 class QLineEdit;
 
 // The open window: a set-up file is picked among the files of a directory (or
-// its name typed) and applied to the main window.
+// its name typed) and read into the set-up and the table.
 class ouvrir : public SetupFileDialog {
     Q_OBJECT
   public:
-    explicit ouvrir(feuilleP& window);
+    explicit ouvrir(const SetupFiles& files);
 
-    // "OUVRIR": reads the file named in ficharge into the main window and
+    // "OUVRIR": reads the file named in ficharge into the set-up and
     // closes the window, unless no such file exists.
     void Command1_Click();
 

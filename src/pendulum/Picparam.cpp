@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "pendulum/PendulumSetup.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
@@ -44,7 +45,7 @@ Picparam::Picparam(QWidget* parent) : QFrame(parent) {
         place(new QLabel(QStringLiteral("Masse du tavorin :"), this), "Label5", 8, 58, 105, 17);
     Labmasse = whiteBox(place(new QLabel(this), "Labmasse", 112, 56, 65, 17));
     UpDown1 = place(new UpDown(this), "UpDown1", 176, 56, 16, 17);
-    UpDown1->setRange(1, 5);
+    UpDown1->setRange(PendulumSetup::kMinMass, PendulumSetup::kMaxMass);
     UpDown1->setAccessibleName(QStringLiteral("Masse du tavorin"));
 
     Label2 = place(new QLabel(QStringLiteral("Hauteur du mât :"), this), "Label2", 8, 80, 89, 17);
@@ -60,9 +61,9 @@ Picparam::Picparam(QWidget* parent) : QFrame(parent) {
     Labelong = place(new ClickableLabel(this), "Labelong", 8, 164, 57, 17);
     whiteBox(Labelong);
     updown2 = place(new QScrollBar(Qt::Horizontal, this), "updown2", 72, 164, 121, 17);
-    updown2->setRange(20, 180);
-    updown2->setSingleStep(1);
-    updown2->setPageStep(10);
-    updown2->setValue(150);
+    updown2->setRange(PendulumSetup::kMinLengthCm, PendulumSetup::kShortMastMaxCm);
+    updown2->setSingleStep(PendulumSetup::kLengthArrowStep);
+    updown2->setPageStep(PendulumSetup::kLengthPageStep);
+    updown2->setValue(PendulumSetup::kStartLengthCm);
     updown2->setAccessibleName(QStringLiteral("Longueur du tavorin"));
 }

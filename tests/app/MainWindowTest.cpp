@@ -21,7 +21,7 @@
 #include "ui/ClickableLabel.h"
 
 TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
-    const PendulumState& s = window->pendulum;
+    const PendulumState& s = window->setup.pendulum();
     EXPECT_FALSE(s.running);
     EXPECT_EQ(s.angle, 0);
     EXPECT_EQ(s.lengthCm, 150);

@@ -37,19 +37,20 @@ TEST_F(MainWindowTest, DraggingTheSphereWithTheMouseAndLettingGo) {
     EXPECT_EQ(window->grabX, 16);
     // Pull the sphere 75 pixels right and 20 up: the rod turns, keeping its length.
     QTest::mouseMove(handle, QPoint(16 + 75, 16 - 20));
-    EXPECT_NEAR(window->pendulum.angle, std::atan(75.0 / 130.0), 1e-6);
-    EXPECT_EQ(handle->pos(), QPoint(window->pendulum.bobX - 16, window->pendulum.bobY - 16));
+    EXPECT_NEAR(window->setup.pendulum().angle, std::atan(75.0 / 130.0), 1e-6);
+    EXPECT_EQ(handle->pos(),
+              QPoint(window->setup.pendulum().bobX - 16, window->setup.pendulum().bobY - 16));
     EXPECT_EQ(window->Labelangle->text(), QStringLiteral("30,0°"));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(16, 16));
 
-    EXPECT_TRUE(window->pendulum.running);
+    EXPECT_TRUE(window->setup.pendulum().running);
     EXPECT_TRUE(handle->isHidden());
     EXPECT_FALSE(window->Commandstop->isHidden());
     window->Timer1_Timer();
-    EXPECT_LT(window->pendulum.angle, window->pendulum.releaseAngle);
+    EXPECT_LT(window->setup.pendulum().angle, window->setup.pendulum().releaseAngle);
 
     window->Commandstop->click();
-    EXPECT_FALSE(window->pendulum.running);
+    EXPECT_FALSE(window->setup.pendulum().running);
     EXPECT_FALSE(handle->isHidden());
     EXPECT_TRUE(window->Commandstop->isHidden());
     EXPECT_EQ(window->Labelangle->text(), QStringLiteral("0°"));
@@ -59,53 +60,52 @@ TEST_F(MainWindowTest, AClickWithoutADragReleasesNothing) {
     window->show();
     SphereHandle* handle = window->Picture1->handle();
     QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_FALSE(window->pendulum.running);
+    EXPECT_FALSE(window->setup.pendulum().running);
     QTest::mousePress(handle, Qt::RightButton, {}, QPoint(10, 10));
     QTest::mouseMove(handle, QPoint(60, 10));
-    EXPECT_EQ(window->pendulum.angle, 0) << "only the left button drags";
+    EXPECT_EQ(window->setup.pendulum().angle, 0) << "only the left button drags";
 }
 
 TEST_F(MainWindowTest, ShortMastClampsTheLengthBeforeLoweringTheMaximum) {
     window->picparam->Option2->click();
-    EXPECT_EQ(window->pendulum.pivotY, 20);
+    EXPECT_EQ(window->setup.pendulum().pivotY, 20);
     EXPECT_EQ(window->picparam->updown2->maximum(), 380);
     window->picparam->updown2->setValue(350);
-    EXPECT_EQ(window->pendulum.lengthCm, 350);
+    EXPECT_EQ(window->setup.pendulum().lengthCm, 350);
 
     window->picparam->Option1->click();
-    EXPECT_EQ(window->pendulum.pivotY, 220);
-    EXPECT_EQ(window->pendulum.lengthCm, 180);
+    EXPECT_EQ(window->setup.pendulum().pivotY, 220);
+    EXPECT_EQ(window->setup.pendulum().lengthCm, 180);
     EXPECT_EQ(window->picparam->Labelong->text(), QStringLiteral("1,80 m"));
     EXPECT_EQ(window->picparam->updown2->maximum(), 180);
-    EXPECT_EQ(window->pendulum.bobY, 400);
-    EXPECT_FALSE(window->pendulum.running);
+    EXPECT_EQ(window->setup.pendulum().bobY, 400);
+    EXPECT_FALSE(window->setup.pendulum().running);
 }
 
 TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange) {
     const QImage lightSphere = window->Picture1->handle()->pixmap().toImage();
-    window->pendulum.angle = 0.4;
-    window->Image1_MouseUp();
-    ASSERT_TRUE(window->pendulum.running);
+    window->setup.releaseAt(0.4);
+    ASSERT_TRUE(window->setup.pendulum().running);
 
-    EXPECT_TRUE(window->changeMass(5));
-    EXPECT_FALSE(window->pendulum.running);
+    EXPECT_TRUE(window->setup.changeMass(5));
+    EXPECT_FALSE(window->setup.pendulum().running);
     EXPECT_EQ(window->picparam->Labmasse->text(), QStringLiteral("10 kg"));
     EXPECT_NE(window->Picture1->handle()->pixmap().toImage(), lightSphere);
 
     window->picparam->Combo1->setCurrentIndex(1);
-    EXPECT_EQ(window->pendulum.gravity, 1.62f);
-    EXPECT_TRUE(window->changePlace(2));
-    EXPECT_EQ(window->pendulum.gravity, 3.71f);
+    EXPECT_EQ(window->setup.pendulum().gravity, 1.62f);
+    EXPECT_TRUE(window->setup.changePlace(2));
+    EXPECT_EQ(window->setup.pendulum().gravity, 3.71f);
 
-    EXPECT_FALSE(window->changePlace(3));
-    EXPECT_FALSE(window->changePlace(-1));
-    EXPECT_FALSE(window->changeMass(0));
-    EXPECT_FALSE(window->changeMass(6));
-    EXPECT_FALSE(window->changeLength(19));
-    EXPECT_FALSE(window->changeLength(181)) << "the short mast's bar stops at 180";
-    EXPECT_EQ(window->placeIndex(), 2);
-    EXPECT_EQ(window->massPosition(), 5);
-    EXPECT_EQ(window->pendulum.lengthCm, 150);
+    EXPECT_FALSE(window->setup.changePlace(3));
+    EXPECT_FALSE(window->setup.changePlace(-1));
+    EXPECT_FALSE(window->setup.changeMass(0));
+    EXPECT_FALSE(window->setup.changeMass(6));
+    EXPECT_FALSE(window->setup.changeLength(19));
+    EXPECT_FALSE(window->setup.changeLength(181)) << "the short mast's bar stops at 180";
+    EXPECT_EQ(window->picparam->Combo1->currentIndex(), 2);
+    EXPECT_EQ(window->picparam->UpDown1->value(), 5);
+    EXPECT_EQ(window->setup.pendulum().lengthCm, 150);
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -120,10 +120,10 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
         d.Command2->click();
         EXPECT_FALSE(d.isVisible());
     });
-    ASSERT_TRUE(window->pendulum.running);
+    ASSERT_TRUE(window->setup.pendulum().running);
     window->Timer1_Timer();
-    EXPECT_NEAR(window->pendulum.releaseAngle, 6.2831854 - 30.0 / 180 * 3.1415927, 1e-12);
-    EXPECT_NEAR(window->pendulum.angle, -30.0 / 57.296, 0.01) << "the first tick wraps it";
+    EXPECT_NEAR(window->setup.pendulum().releaseAngle, 6.2831854 - 30.0 / 180 * 3.1415927, 1e-12);
+    EXPECT_NEAR(window->setup.pendulum().angle, -30.0 / 57.296, 0.01) << "the first tick wraps it";
 
     defineAngle(*window, [](defangle& d) {
         EXPECT_FALSE(d.parentWidget() == nullptr);
@@ -133,13 +133,13 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
         d.Command2->click();
     });
     EXPECT_EQ(window->dialogAngleDeg, 179.99);
-    EXPECT_NEAR(window->pendulum.releaseAngle, 179.99 / 180 * 3.1415927, 1e-12);
+    EXPECT_NEAR(window->setup.pendulum().releaseAngle, 179.99 / 180 * 3.1415927, 1e-12);
 
     defineAngle(*window, [](defangle& d) {
         EXPECT_EQ(d.HScroll1->value(), 179);
         d.Command1->click();
     });
-    EXPECT_FALSE(window->pendulum.running) << "Définir stops, Annuler keeps it stopped";
+    EXPECT_FALSE(window->setup.pendulum().running) << "Définir stops, Annuler keeps it stopped";
 }
 
 TEST_F(MainWindowTest, StopwatchCountsTicksAndShowsFrenchSeconds) {

@@ -11,7 +11,8 @@
 #include "ConfigFixtures.h"
 #include "config/ConfigurationLoader.h"
 #include "config/ConfigurationWriter.h"
-#include "config/PlainTarget.h"
+#include "pendulum/PendulumSetup.h"
+#include "table/ValueTable.h"
 
 using config::LoadOutcome;
 
@@ -29,11 +30,17 @@ QByteArray recordAt(const QByteArray& bytes, int n) {
     return bytes.mid((n - 1) * records::kRecordSize, records::kRecordSize);
 }
 
-LoadOutcome load(const QByteArray& bytes, ConfigurationTarget& target) {
+// A set-up and a table to read files into.
+struct SetupAndTable : PendulumSetup {
+    SetupAndTable() : PendulumSetup(1) {}
+    ValueTable table;
+};
+
+LoadOutcome load(const QByteArray& bytes, SetupAndTable& target) {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    return config::applyConfiguration(buffer, target);
+    return config::applyConfiguration(buffer, target, target.table);
 }
 
 // The header and settings of a file, then the default 11-row table.
@@ -56,28 +63,28 @@ QStringList defaultTableRecords() {
 }
 
 // A target that notes each change in the order it comes.
-class LoggingTarget : public PlainTarget {
+class LoggingTarget : public SetupAndTable {
   public:
     std::vector<std::string> log;
-    void selectMast(bool tall) override {
+    void changeMast(bool tall) override {
         log.push_back(tall ? "mast 4 m" : "mast 2 m");
-        PlainTarget::selectMast(tall);
+        SetupAndTable::changeMast(tall);
     }
-    bool selectPlace(int index) override {
+    bool changePlace(int index) override {
         log.push_back("place " + std::to_string(index));
-        return PlainTarget::selectPlace(index);
+        return SetupAndTable::changePlace(index);
     }
-    bool selectMass(int position) override {
+    bool changeMass(int position) override {
         log.push_back("mass " + std::to_string(position));
-        return PlainTarget::selectMass(position);
+        return SetupAndTable::changeMass(position);
     }
-    bool selectLength(int length) override {
+    bool changeLength(int length) override {
         log.push_back("length " + std::to_string(length));
-        return PlainTarget::selectLength(length);
+        return SetupAndTable::changeLength(length);
     }
-    void release(double angle) override {
+    bool releaseAt(double angle) override {
         log.push_back("release");
-        PlainTarget::release(angle);
+        return SetupAndTable::releaseAt(angle);
     }
 };
 
@@ -125,14 +132,14 @@ TEST(ConfigurationWriter, AFullSetUpComesBackAsItWasSaved) {
     const std::optional<QByteArray> bytes = configurationBytes(saved);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), 518 * 128);
-    PlainTarget target;
+    SetupAndTable target;
     ASSERT_EQ(load(*bytes, target), LoadOutcome::Applied);
-    EXPECT_TRUE(target.tallMast);
-    EXPECT_EQ(target.placeIndex, 2);
-    EXPECT_EQ(target.massPosition, 5);
-    EXPECT_EQ(target.lengthCm, 345);
-    EXPECT_EQ(target.releaseAngle, -0.4363323);
-    EXPECT_TRUE(target.running);
+    EXPECT_TRUE(target.tallMast());
+    EXPECT_EQ(target.placeIndex(), 2);
+    EXPECT_EQ(target.massPosition(), 5);
+    EXPECT_EQ(target.lengthCm(), 345);
+    EXPECT_EQ(target.pendulum().releaseAngle, -0.4363323);
+    EXPECT_TRUE(target.running());
     SavedConfiguration read = saved;
     read.takeTable(target.table);
     EXPECT_EQ(read.cells, saved.cells);
@@ -173,9 +180,9 @@ TEST(ConfigurationWriter, OverwritingALongerFileLeavesOnlyTheNewRecords) {
 
     ASSERT_TRUE(writeConfiguration(path, defaultConfiguration()));
     EXPECT_EQ(fileBytes(path).size(), 68 * 128);
-    PlainTarget target;
+    SetupAndTable target;
     target.table.setRowCount(50);
-    ASSERT_EQ(config::applyConfigurationFile(path, target), LoadOutcome::Applied);
+    ASSERT_EQ(config::applyConfigurationFile(path, target, target.table), LoadOutcome::Applied);
     EXPECT_EQ(target.table.rowCount(), 11);
 }
 
@@ -243,17 +250,18 @@ TEST(ConfigurationWriter, AReadOnlyFolderKeepsItsOldFile) {
 
 TEST(ConfigurationLoader, AppliesTheValuesInFileOrder) {
     LoggingTarget target;
-    target.tallMast = true;
-    target.lengthCm = 350;
+    target.changeMast(true);
+    target.changeLength(350);
+    target.log.clear();
     const QByteArray file =
         recordBytes(settingsRecords("OPT1", " 1", " 3", " 150", " .5") + defaultTableRecords());
     ASSERT_EQ(load(file, target), LoadOutcome::Applied);
     EXPECT_EQ(target.log,
               (std::vector<std::string>{"mast 2 m", "place 1", "mass 3", "length 150", "release"}));
-    EXPECT_FALSE(target.tallMast);
-    EXPECT_EQ(target.lengthCm, 150);
-    EXPECT_EQ(target.angle, 0.5);
-    EXPECT_TRUE(target.running);
+    EXPECT_FALSE(target.tallMast());
+    EXPECT_EQ(target.lengthCm(), 150);
+    EXPECT_EQ(target.pendulum().angle, 0.5);
+    EXPECT_TRUE(target.running());
 }
 
 TEST(ConfigurationLoader, BadFilesGetTheirOutcomeAndApplyOnlyWhatCameBefore) {
@@ -353,10 +361,10 @@ TEST(ConfigurationLoader, MastAndRowCountRecordsAsTheyAreMeant) {
               << ""
               << "F5"
               << "0.00";
-        PlainTarget target;
+        SetupAndTable target;
         target.table.setRowCount(30);
         ASSERT_EQ(load(recordBytes(texts), target), LoadOutcome::Applied) << c.mast << c.rows;
-        EXPECT_EQ(target.tallMast, c.tall) << c.mast;
+        EXPECT_EQ(target.tallMast(), c.tall) << c.mast;
         EXPECT_EQ(target.table.rowCount(), c.rowCount) << c.rows;
         EXPECT_EQ(target.table.cellText(c.rowCount - 1, 4), QString::number(c.rowCount * 5 - 1));
         EXPECT_EQ(target.table.formula(4), QStringLiteral("F5"));
@@ -365,7 +373,8 @@ TEST(ConfigurationLoader, MastAndRowCountRecordsAsTheyAreMeant) {
 }
 
 TEST(ConfigurationLoader, AMissingFileIsAReadError) {
-    PlainTarget target;
-    EXPECT_EQ(config::applyConfigurationFile(QStringLiteral("/nonexistent/essai.P07"), target),
+    SetupAndTable target;
+    EXPECT_EQ(config::applyConfigurationFile(QStringLiteral("/nonexistent/essai.P07"), target,
+                                             target.table),
               LoadOutcome::ReadError);
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,11 +17,12 @@
 #include "ConfigFixtures.h"
 #include "app/MainWindowFixture.h"
 #include "config/FileBrowser.h"
-#include "config/MainWindowConfiguration.h"
+#include "config/SetupFiles.h"
 #include "config/enregistrer.h"
 #include "config/ouvrir.h"
 #include "pendulum/Picparam.h"
 #include "ui/ClickableLabel.h"
+#include "ui/UpDown.h"
 
 namespace {
 
@@ -50,12 +52,11 @@ class ConfigWindowTest : public MainWindowTest {
     }
 
     void setUpLesson() {
-        window->changeMast(true);
-        window->changePlace(2);
-        window->changeMass(5);
-        window->changeLength(345);
-        window->pendulum.angle = -0.4363323;
-        window->Image1_MouseUp();
+        window->setup.changeMast(true);
+        window->setup.changePlace(2);
+        window->setup.changeMass(5);
+        window->setup.changeLength(345);
+        window->setup.releaseAt(-0.4363323);
         window->table.setRowCount(101);
         window->table.setCellText(0, 0, QStringLiteral("Période"));
         window->table.setCellText(1, 0, QStringLiteral("1,25"));
@@ -65,10 +66,10 @@ class ConfigWindowTest : public MainWindowTest {
     }
 
     void changeEverything() {
-        window->changeMast(false);
-        window->changePlace(0);
-        window->changeMass(1);
-        window->changeLength(40);
+        window->setup.changeMast(false);
+        window->setup.changePlace(0);
+        window->setup.changeMass(1);
+        window->setup.changeLength(40);
         window->table.resetTable();
         window->table.setNumberFormat({});
     }
@@ -84,21 +85,21 @@ const QString kReadTitle = QStringLiteral("Erreur lors du chargement du fichier"
 
 TEST_F(ConfigWindowTest, ALessonSavedAndReopenedComesBackWhole) {
     setUpLesson();
-    ASSERT_TRUE(config::saveConfiguration(*window, path("lecon.P07"), window.get()));
+    ASSERT_TRUE(config::saveConfiguration(window->setupFiles(), path("lecon.P07"), window.get()));
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("lecon.P07"));
     changeEverything();
     window->setWindowTitle(QStringLiteral("Tavorin"));
 
     window->configurationPath = path("lecon.P07");
-    config::applyConfiguration(*window, window.get());
+    window->applyConfiguration();
     expectMessages({});
-    EXPECT_TRUE(window->tallMast());
-    EXPECT_EQ(window->placeIndex(), 2);
+    EXPECT_TRUE(window->picparam->Option2->isChecked());
+    EXPECT_EQ(window->picparam->Combo1->currentIndex(), 2);
     EXPECT_EQ(window->picparam->Labmasse->text(), QStringLiteral("10 kg"));
     EXPECT_EQ(window->picparam->Labelong->text(), QStringLiteral("3,45 m"));
-    EXPECT_FLOAT_EQ(window->pendulum.gravity, 3.71f);
-    EXPECT_TRUE(window->pendulum.running);
-    EXPECT_EQ(window->pendulum.releaseAngle, -0.4363323);
+    EXPECT_FLOAT_EQ(window->setup.pendulum().gravity, 3.71f);
+    EXPECT_TRUE(window->setup.pendulum().running);
+    EXPECT_EQ(window->setup.pendulum().releaseAngle, -0.4363323);
     EXPECT_EQ(window->table.rowCount(), 101);
     EXPECT_EQ(window->table.cellText(0, 0), QStringLiteral("Période"));
     EXPECT_EQ(window->table.cellText(100, 4), QStringLiteral("-3,5E-07"));
@@ -108,46 +109,46 @@ TEST_F(ConfigWindowTest, ALessonSavedAndReopenedComesBackWhole) {
 }
 
 TEST_F(ConfigWindowTest, TheMastComesFirstSoTheLengthFitsIt) {
-    SavedConfiguration shortMast = config::currentConfiguration(*window);
+    SavedConfiguration shortMast = savedConfiguration(window->setup, window->table);
     ASSERT_TRUE(writeConfiguration(path("court.P07"), shortMast));
-    window->changeMast(true);
-    window->changeLength(350);
+    window->setup.changeMast(true);
+    window->setup.changeLength(350);
 
     window->configurationPath = path("court.P07");
-    config::applyConfiguration(*window, window.get());
+    window->applyConfiguration();
     expectMessages({});
-    EXPECT_FALSE(window->tallMast());
-    EXPECT_EQ(window->pendulum.lengthCm, 150);
+    EXPECT_FALSE(window->picparam->Option2->isChecked());
+    EXPECT_EQ(window->setup.pendulum().lengthCm, 150);
     EXPECT_EQ(window->picparam->updown2->maximum(), 180);
-    EXPECT_FALSE(window->pendulum.running);
+    EXPECT_FALSE(window->setup.pendulum().running);
 }
 
 TEST_F(ConfigWindowTest, ALengthTheMastRefusesStopsTheReadAfterMastPlaceAndMass) {
     ASSERT_TRUE(putFile(path("long.P07"),
                         recordBytes({"TAVORIN", "OPT1", " 1", " 4", " 350", " .5", " 11"})));
-    window->changeMast(true);
-    window->changeLength(300);
+    window->setup.changeMast(true);
+    window->setup.changeLength(300);
     window->configurationPath = path("long.P07");
-    config::applyConfiguration(*window, window.get());
+    window->applyConfiguration();
 
     expectMessages({{kReadTitle, QStringLiteral("Lecture impossible sur disque")}});
-    EXPECT_FALSE(window->tallMast());
-    EXPECT_EQ(window->pendulum.lengthCm, 180);  // cut down by the mast change
-    EXPECT_EQ(window->placeIndex(), 1);
-    EXPECT_EQ(window->massPosition(), 4);
-    EXPECT_FALSE(window->pendulum.running);
+    EXPECT_FALSE(window->picparam->Option2->isChecked());
+    EXPECT_EQ(window->setup.pendulum().lengthCm, 180);  // cut down by the mast change
+    EXPECT_EQ(window->picparam->Combo1->currentIndex(), 1);
+    EXPECT_EQ(window->picparam->UpDown1->value(), 4);
+    EXPECT_FALSE(window->setup.pendulum().running);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
 }
 
 TEST_F(ConfigWindowTest, AFileOfAnotherProgramAppliesNothing) {
     ASSERT_TRUE(putFile(path("texte.P07"), "Bonjour,\r\nceci n'est pas un tavorin.\r\n"));
-    window->changeMast(true);
+    window->setup.changeMast(true);
     window->configurationPath = path("texte.P07");
-    config::applyConfiguration(*window, window.get());
+    window->applyConfiguration();
     expectMessages({{QStringLiteral("Fichier non valide"),
                      QStringLiteral("Ce fichier ne correspond pas à cette application")}});
     EXPECT_EQ(platform.messages.size(), 0u);
-    EXPECT_TRUE(window->tallMast());
+    EXPECT_TRUE(window->picparam->Option2->isChecked());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
 }
 
@@ -163,7 +164,7 @@ TEST_F(ConfigWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
     };
     for (const Case& c : cases) {
         window->setWindowTitle(QStringLiteral("Tavorin"));
-        enregistrer save(*window);
+        enregistrer save(window->setupFiles());
         save.browser->setDirectory(dir.path());
         save.Text1->setText(QString::fromUtf8(c.typed));
         save.Command1->click();
@@ -185,7 +186,7 @@ TEST_F(ConfigWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
     ASSERT_TRUE(putFile(path("essai.P07"), "old"));
     window->configurationPath = path("essai.P07");
     {
-        enregistrer save(*window);
+        enregistrer save(window->setupFiles());
         EXPECT_EQ(save.Text1->text(), path("essai.P07"));
         platform.answers.push_back(ui::Answer::No);
         save.Command1->click();
@@ -195,7 +196,7 @@ TEST_F(ConfigWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
         EXPECT_EQ(save.result(), QDialog::Rejected);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
     }
-    enregistrer save(*window);
+    enregistrer save(window->setupFiles());
     platform.answers.push_back(ui::Answer::Yes);
     save.Command1->click();
     EXPECT_EQ(platform.messages.size(), 1u);
@@ -205,7 +206,7 @@ TEST_F(ConfigWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
 
 TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
     const QString name = path("essai.P07");
-    ASSERT_TRUE(config::saveConfiguration(*window, name, window.get()));
+    ASSERT_TRUE(config::saveConfiguration(window->setupFiles(), name, window.get()));
     const QByteArray before = fileBytes(name);
     window->configurationPath = name;
     window->setWindowTitle(QStringLiteral("Tavorin"));
@@ -213,7 +214,7 @@ TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
     window->table.setRowCount(80);
     window->table.setCellText(60, 2, QString(127, u'7'));
 
-    enregistrer save(*window);
+    enregistrer save(window->setupFiles());
     platform.answers.push_back(ui::Answer::Yes);
     save.Command1->click();
     platform.messages.erase(platform.messages.begin());  // the overwrite question
@@ -227,7 +228,7 @@ TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
 TEST_F(ConfigWindowTest, TheSaveWindowKeepsTheBareNameInANewDirectoryAndSavesOnDoubleClick) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cours")));
     window->configurationPath = path("essai.P07");
-    enregistrer save(*window);
+    enregistrer save(window->setupFiles());
     save.show();
     EXPECT_EQ(save.pos(), window->pos() + QPoint(20, 20));
     save.browser->setDirectory(path("cours"));
@@ -236,7 +237,7 @@ TEST_F(ConfigWindowTest, TheSaveWindowKeepsTheBareNameInANewDirectoryAndSavesOnD
     EXPECT_EQ(window->configurationPath, path("cours/essai.P07"));
     EXPECT_EQ(QDir::currentPath(), path("cours"));
 
-    enregistrer again(*window);
+    enregistrer again(window->setupFiles());
     again.show();
     again.browser->setDirectory(path("cours"));
     QListWidget* files = again.browser->File1;
@@ -253,13 +254,14 @@ TEST_F(ConfigWindowTest, TheSaveWindowKeepsTheBareNameInANewDirectoryAndSavesOnD
 
 TEST_F(ConfigWindowTest, TheOpenWindowReadsTheClickedFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cours")));
-    window->changeMast(true);
-    ASSERT_TRUE(config::saveConfiguration(*window, path("cours/lecon.P07"), window.get()));
+    window->setup.changeMast(true);
+    ASSERT_TRUE(
+        config::saveConfiguration(window->setupFiles(), path("cours/lecon.P07"), window.get()));
     ASSERT_TRUE(putFile(path("cours/notes.txt"), "x"));
-    window->changeMast(false);
+    window->setup.changeMast(false);
     window->setWindowTitle(QStringLiteral("Tavorin"));
 
-    ouvrir open(*window);
+    ouvrir open(window->setupFiles());
     open.show();
     EXPECT_EQ(open.pos(), window->pos() + QPoint(20, 20));
     EXPECT_TRUE(open.ficharge->text().isEmpty());
@@ -277,13 +279,13 @@ TEST_F(ConfigWindowTest, TheOpenWindowReadsTheClickedFile) {
     open.Command1->click();
     expectMessages({});
     EXPECT_EQ(open.result(), QDialog::Accepted);
-    EXPECT_TRUE(window->tallMast());
+    EXPECT_TRUE(window->picparam->Option2->isChecked());
     EXPECT_EQ(window->configurationPath, path("cours/lecon.P07"));
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("cours/lecon.P07"));
 }
 
 TEST_F(ConfigWindowTest, TheOpenWindowStaysOpenOnANameThatIsNoFile) {
-    ouvrir open(*window);
+    ouvrir open(window->setupFiles());
     open.show();
     for (const QString& name : {path("absent.P07"), dir.path()}) {
         open.ficharge->setText(name);

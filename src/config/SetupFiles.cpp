@@ -1,0 +1,49 @@
+#include "config/SetupFiles.h"
+
+#include <QWidget>
+
+#include "ui/Platform.h"
+
+namespace config {
+
+void showError(ui::Platform& platform, QWidget* parent, const char16_t* title,
+               const char16_t* text) {
+    platform.message(parent, ui::Icon::Critical, QString::fromUtf16(title),
+                     QString::fromUtf16(text), ui::Buttons::Ok);
+}
+
+namespace {
+
+void showTitle(QWidget& owner, const QString& path) {
+    owner.setWindowTitle(QStringLiteral("Tavorin - ") + path);
+}
+
+}  // namespace
+
+bool saveConfiguration(const SetupFiles& files, const QString& path, QWidget* parent) {
+    if (!writeConfiguration(path, savedConfiguration(files.setup, files.table))) {
+        showError(files.platform, parent, kWriteErrorTitle, kWriteErrorText);
+        return false;
+    }
+    showTitle(files.owner, path);
+    return true;
+}
+
+LoadOutcome applyConfiguration(const SetupFiles& files, QWidget* parent) {
+    const QString path = files.path;
+    const LoadOutcome outcome = applyConfigurationFile(path, files.setup, files.table);
+    switch (outcome) {
+        case LoadOutcome::Applied:
+            showTitle(files.owner, path);
+            break;
+        case LoadOutcome::NotThisApplication:
+            showError(files.platform, parent, kForeignFileTitle, kForeignFileText);
+            break;
+        case LoadOutcome::ReadError:
+            showError(files.platform, parent, kReadErrorTitle, kReadErrorText);
+            break;
+    }
+    return outcome;
+}
+
+}  // namespace config

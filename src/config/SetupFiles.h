@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include "config/ConfigurationLoader.h"
+#include "config/ConfigurationWriter.h"
+
+class PendulumSetup;
+class QWidget;
+class ValueTable;
+
+namespace ui {
+class Platform;
+}
+
+// What the save and the open windows work on: the narrow pieces of the main
+// window that a set-up file is written from and read into.
+struct SetupFiles {
+    PendulumSetup& setup;
+    ValueTable& table;
+    ui::Platform& platform;
+    // The set-up file last saved, opened or chosen; empty until then.
+    QString& path;
+    // The main window: the windows stand over it, and its title shows the file.
+    QWidget& owner;
+};
+
+namespace config {
+
+// An error box (error icon, OK) over parent.
+void showError(ui::Platform& platform, QWidget* parent, const char16_t* title,
+               const char16_t* text);
+
+// Saves the set-up and the table to path. On success the owner's title shows
+// the path; on failure the message is shown over parent, the old file and the
+// title stay as they were, and false is returned.
+bool saveConfiguration(const SetupFiles& files, const QString& path, QWidget* parent);
+
+// Reads the file named by files.path into the set-up and the table; a failure
+// is reported over parent. On success the owner's title shows the path.
+LoadOutcome applyConfiguration(const SetupFiles& files, QWidget* parent);
+
+}  // namespace config

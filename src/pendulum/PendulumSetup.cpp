@@ -1,0 +1,99 @@
+#include "pendulum/PendulumSetup.h"
+
+#include <QLocale>
+
+#include "pendulum/Planet.h"
+#include "pendulum/SphereDrag.h"
+
+PendulumSetup::PendulumSetup(QObject* parent) : PendulumSetup(std::random_device{}(), parent) {}
+
+PendulumSetup::PendulumSetup(std::uint32_t seed, QObject* parent)
+    : QObject(parent), random_(seed) {}
+
+SetupValues PendulumSetup::values() const {
+    return {tallMast_, placeIndex_, massPosition_, state_.lengthCm, state_.releaseAngle};
+}
+
+QString PendulumSetup::massText(int position) {
+    if (position < kMinMass || position > kMaxMass)
+        return {};
+    return QString::fromUtf8(kMassTexts[static_cast<size_t>(position - kMinMass)]);
+}
+
+QString PendulumSetup::lengthText(int lengthCm) {
+    return QLocale().toString(lengthCm / 100.0, 'f', 2) + QStringLiteral(" m");
+}
+
+bool PendulumSetup::changePlace(int index) {
+    if (index < 0 || index >= static_cast<int>(planets().size()))
+        return false;
+    placeIndex_ = index;
+    stop();
+    // The gravity is the new place's before its photograph is loaded.
+    state_.gravity = planets()[static_cast<size_t>(index)].gravity;
+    emit placeChanged(index);
+    return true;
+}
+
+bool PendulumSetup::changeMass(int position) {
+    if (position < kMinMass || position > kMaxMass)
+        return false;
+    massPosition_ = position;
+    emit massChanged(position);
+    stop();
+    return true;
+}
+
+bool PendulumSetup::changeLength(int lengthCm) {
+    if (lengthCm < kMinLengthCm || lengthCm > maxLengthCm())
+        return false;
+    state_.lengthCm = static_cast<int16_t>(lengthCm);
+    emit lengthChanged(lengthCm);
+    stop();
+    return true;
+}
+
+void PendulumSetup::changeMast(bool tall) {
+    tallMast_ = tall;
+    if (!tall) {
+        state_.pivotY = pendulum::kPivotYShortMast;
+        if (state_.lengthCm > kShortMastMaxCm)
+            PendulumSetup::changeLength(kShortMastMaxCm);
+    } else {
+        state_.pivotY = pendulum::kPivotYTallMast;
+    }
+    emit mastChanged(tall);
+    // The background is rebuilt with the mast at its new height.
+    PendulumSetup::changePlace(placeIndex_);
+    stop();
+}
+
+bool PendulumSetup::release() {
+    if (!releasePendulum(state_, random_))
+        return false;
+    emit released();
+    return true;
+}
+
+bool PendulumSetup::releaseAt(double angle) {
+    state_.angle = angle;
+    state_.releaseAngle = angle;
+    return release();
+}
+
+void PendulumSetup::stop() {
+    stopPendulum(state_);
+    emit stopped();
+}
+
+void PendulumSetup::dragSphereTo(float x, float y) {
+    dragSphere(state_, SphereDrag{x, y, tallMast_});
+    emit moved();
+}
+
+void PendulumSetup::tick(int intervalMs) {
+    if (!state_.running)
+        return;
+    stepPendulum(state_, intervalMs);
+    emit moved();
+}

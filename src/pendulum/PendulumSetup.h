@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <random>
+
+#include "pendulum/PendulumState.h"
+
+struct SetupValues;
+
+// The experiment as the user sets it up: the pendulum, the place, the mast, the
+// mass and the rod length, with their limits. Its operations are the single way
+// these change, whether the user works the controls or a saved set-up is read;
+// each parameter change stops the pendulum, so a swing always runs with one set
+// of parameters. The window redraws from the signals.
+class PendulumSetup : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kMinLengthCm = 20;
+    static constexpr int kShortMastMaxCm = 180;
+    static constexpr int kTallMastMaxCm = 380;
+    static constexpr int kStartLengthCm = 150;
+    // The length bar moves by one centimetre per arrow, ten per page.
+    static constexpr int kLengthArrowStep = 1;
+    static constexpr int kLengthPageStep = 10;
+    static constexpr int kMinMass = 1;
+    static constexpr int kMaxMass = 5;
+    static constexpr int kStartMass = 2;
+    // The mass texts, by position from kMinMass (UTF-8).
+    static constexpr std::array<const char*, kMaxMass - kMinMass + 1> kMassTexts = {
+        "500 g", "1 kg", "2 kg", "5 kg", "10 kg"};
+
+    explicit PendulumSetup(QObject* parent = nullptr);
+    // A fixed seed for the side an upright release falls to.
+    PendulumSetup(std::uint32_t seed, QObject* parent = nullptr);
+
+    const PendulumState& pendulum() const { return state_; }
+    bool running() const { return state_.running; }
+    int placeIndex() const { return placeIndex_; }
+    int massPosition() const { return massPosition_; }
+    bool tallMast() const { return tallMast_; }
+    int lengthCm() const { return state_.lengthCm; }
+    // The longest rod the chosen mast takes.
+    int maxLengthCm() const { return tallMast_ ? kTallMastMaxCm : kShortMastMaxCm; }
+    // What a saved set-up keeps of the current one.
+    SetupValues values() const;
+
+    // The label texts: "1 kg"; "1,50 m" (two decimals, the user's locale).
+    static QString massText(int position);
+    static QString lengthText(int lengthCm);
+
+    // The parameter changes. Each stops the pendulum; each refuses (false,
+    // nothing changed, nothing signalled) a value out of range. These and
+    // releaseAt() are what a set-up file drives; they are virtual so that a
+    // stand-in can watch the order in which it drives them.
+    virtual bool changePlace(int index);
+    virtual bool changeMass(int position);
+    virtual bool changeLength(int lengthCm);
+    // The short mast cuts a longer rod down to its maximum first.
+    virtual void changeMast(bool tall);
+
+    // Lets the pendulum go from its current angle; false (nothing changed) from 0.
+    bool release();
+    // The angle becomes the pendulum's angle and release angle, then the
+    // pendulum is let go as when the user releases the sphere.
+    virtual bool releaseAt(double angle);
+    // Stops the motion and puts the sphere at rest under the hinge.
+    void stop();
+    // The sphere dragged towards (x, y) in picture pixels: the rod turns, within limits.
+    void dragSphereTo(float x, float y);
+    // One timer tick of intervalMs; nothing at rest.
+    void tick(int intervalMs);
+
+  signals:
+    void placeChanged(int index);
+    void massChanged(int position);
+    void lengthChanged(int lengthCm);
+    void mastChanged(bool tall);
+    void released();
+    void stopped();
+    // The pendulum moved (a tick or a drag): its picture is out of date.
+    void moved();
+
+  private:
+    PendulumState state_;
+    int placeIndex_ = 0;
+    int massPosition_ = kStartMass;
+    bool tallMast_ = false;
+    std::mt19937 random_;
+};
+
+// The values of a set-up that a user chooses and a saved set-up keeps.
+struct SetupValues {
+    bool tallMast = false;
+    int placeIndex = 0;
+    int massPosition = PendulumSetup::kStartMass;
+    int lengthCm = PendulumSetup::kStartLengthCm;
+    double releaseAngle = 0;
+};

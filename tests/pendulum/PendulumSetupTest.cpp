@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pendulum/PendulumSetup.h"
+
+namespace {
+
+// A set-up whose signals are noted in the order they come.
+struct WatchedSetup {
+    PendulumSetup setup{1};
+    std::vector<std::string> log;
+
+    WatchedSetup() {
+        auto note = [this](std::string what) { log.push_back(std::move(what)); };
+        QObject::connect(&setup, &PendulumSetup::placeChanged,
+                         [=](int i) { note("place " + std::to_string(i)); });
+        QObject::connect(&setup, &PendulumSetup::massChanged,
+                         [=](int p) { note("mass " + std::to_string(p)); });
+        QObject::connect(&setup, &PendulumSetup::lengthChanged,
+                         [=](int cm) { note("length " + std::to_string(cm)); });
+        QObject::connect(&setup, &PendulumSetup::mastChanged,
+                         [=](bool tall) { note(tall ? "mast 4 m" : "mast 2 m"); });
+        QObject::connect(&setup, &PendulumSetup::released, [=] { note("released"); });
+        QObject::connect(&setup, &PendulumSetup::stopped, [=] { note("stopped"); });
+        QObject::connect(&setup, &PendulumSetup::moved, [=] { note("moved"); });
+    }
+};
+
+}  // namespace
+
+TEST(PendulumSetup, EachChangeStopsTheSwingInTheOrderTheViewRedrawsIn) {
+    struct Case {
+        const char* name;
+        std::function<bool(PendulumSetup&)> change;
+        std::vector<std::string> log;
+    } cases[] = {
+        // The stop's redraw comes first: the new background then wipes the rod.
+        {"place", [](PendulumSetup& s) { return s.changePlace(1); }, {"stopped", "place 1"}},
+        {"mass", [](PendulumSetup& s) { return s.changeMass(4); }, {"mass 4", "stopped"}},
+        {"length", [](PendulumSetup& s) { return s.changeLength(99); }, {"length 99", "stopped"}},
+        {"tall mast",
+         [](PendulumSetup& s) {
+             s.changeMast(true);
+             return true;
+         },
+         {"mast 4 m", "stopped", "place 0", "stopped"}},
+    };
+    for (const Case& c : cases) {
+        WatchedSetup w;
+        ASSERT_TRUE(w.setup.releaseAt(0.5)) << c.name;
+        w.log.clear();
+        EXPECT_TRUE(c.change(w.setup)) << c.name;
+        EXPECT_EQ(w.log, c.log) << c.name;
+        EXPECT_FALSE(w.setup.running()) << c.name;
+        EXPECT_EQ(w.setup.pendulum().angle, 0) << c.name;
+        EXPECT_EQ(w.setup.pendulum().releaseAngle, 0.5) << c.name << ": kept after a stop";
+    }
+}
+
+TEST(PendulumSetup, TheShortMastCutsTheRodBeforeItsRangeShrinks) {
+    WatchedSetup w;
+    w.setup.changeMast(true);
+    EXPECT_EQ(w.setup.maxLengthCm(), 380);
+    EXPECT_EQ(w.setup.pendulum().pivotY, 20);
+    ASSERT_TRUE(w.setup.changeLength(350));
+    w.log.clear();
+
+    w.setup.changeMast(false);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"length 180", "stopped", "mast 2 m", "stopped",
+                                               "place 0", "stopped"}));
+    EXPECT_EQ(w.setup.lengthCm(), 180);
+    EXPECT_EQ(w.setup.maxLengthCm(), 180);
+    EXPECT_EQ(w.setup.pendulum().pivotY, 220);
+    EXPECT_EQ(w.setup.pendulum().bobY, 400);
+    EXPECT_FALSE(w.setup.changeLength(181));
+}
+
+TEST(PendulumSetup, ValuesOutOfRangeChangeAndSignalNothing) {
+    struct Case {
+        const char* name;
+        bool tallMast;
+        std::function<bool(PendulumSetup&)> change;
+    } cases[] = {
+        {"place -1", false, [](PendulumSetup& s) { return s.changePlace(-1); }},
+        {"place 3", false, [](PendulumSetup& s) { return s.changePlace(3); }},
+        {"mass 0", false, [](PendulumSetup& s) { return s.changeMass(0); }},
+        {"mass 6", false, [](PendulumSetup& s) { return s.changeMass(6); }},
+        {"length 19", false, [](PendulumSetup& s) { return s.changeLength(19); }},
+        {"length 181 on the short mast", false,
+         [](PendulumSetup& s) { return s.changeLength(181); }},
+        {"length 381 on the tall mast", true, [](PendulumSetup& s) { return s.changeLength(381); }},
+    };
+    for (const Case& c : cases) {
+        WatchedSetup w;
+        w.setup.changeMast(c.tallMast);
+        ASSERT_TRUE(w.setup.releaseAt(0.5));
+        w.log.clear();
+        EXPECT_FALSE(c.change(w.setup)) << c.name;
+        EXPECT_TRUE(w.log.empty()) << c.name;
+        EXPECT_TRUE(w.setup.running()) << c.name << ": a refused value does not stop";
+        EXPECT_EQ(w.setup.placeIndex(), 0) << c.name;
+        EXPECT_EQ(w.setup.massPosition(), PendulumSetup::kStartMass) << c.name;
+        EXPECT_EQ(w.setup.lengthCm(), PendulumSetup::kStartLengthCm) << c.name;
+    }
+}
+
+TEST(PendulumSetup, ReleaseAtAZeroAngleStaysAtRestButKeepsTheAngle) {
+    WatchedSetup w;
+    ASSERT_TRUE(w.setup.releaseAt(-0.25));
+    w.setup.stop();
+    w.log.clear();
+
+    EXPECT_FALSE(w.setup.releaseAt(0));
+    EXPECT_TRUE(w.log.empty());
+    EXPECT_FALSE(w.setup.running());
+    EXPECT_EQ(w.setup.pendulum().releaseAngle, 0) << "a saved zero angle comes back as zero";
+    EXPECT_EQ(w.setup.values().releaseAngle, 0);
+}
+
+TEST(PendulumSetup, TicksMoveOnlyASwingingPendulum) {
+    WatchedSetup w;
+    w.setup.tick(60);
+    EXPECT_TRUE(w.log.empty());
+    w.setup.releaseAt(0.5);
+    w.setup.tick(60);
+    w.setup.tick(60);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"released", "moved", "moved"}));
+    EXPECT_LT(w.setup.pendulum().angle, 0.5);
+}
+
+TEST(PendulumSetup, DraggingKeepsTheTallMastsLimit) {
+    PendulumSetup setup(1);
+    // Straight to the right of the hinge: 90 degrees, allowed on the short mast.
+    setup.dragSphereTo(350, 220);
+    EXPECT_NEAR(setup.pendulum().angle, 3.1415927 / 2, 1e-9);
+    setup.changeMast(true);
+    setup.dragSphereTo(200, 20 - 100);  // straight above: beyond 1.7 rad, refused
+    EXPECT_EQ(setup.pendulum().angle, 0);
+}
+
+TEST(PendulumSetup, ValuesAndLabelTexts) {
+    PendulumSetup setup(1);
+    setup.changeMast(true);
+    setup.changePlace(2);
+    setup.changeMass(5);
+    setup.changeLength(345);
+    setup.releaseAt(-0.4363323);
+    const SetupValues v = setup.values();
+    EXPECT_TRUE(v.tallMast);
+    EXPECT_EQ(v.placeIndex, 2);
+    EXPECT_EQ(v.massPosition, 5);
+    EXPECT_EQ(v.lengthCm, 345);
+    EXPECT_EQ(v.releaseAngle, -0.4363323);
+    EXPECT_FLOAT_EQ(setup.pendulum().gravity, 3.71f);
+
+    EXPECT_EQ(PendulumSetup::massText(1), QStringLiteral("500 g"));
+    EXPECT_EQ(PendulumSetup::massText(5), QStringLiteral("10 kg"));
+    EXPECT_EQ(PendulumSetup::massText(6), QString());
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(PendulumSetup::lengthText(180), QStringLiteral("1,80 m"));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(PendulumSetup::lengthText(20), QStringLiteral("0.20 m"));
+}
