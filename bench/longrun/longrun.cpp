@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     const double release = 0.5235988;  // 30 degrees
-    window.pendulum.angle = release;
-    window.Image1_MouseUp();
+    window.setup.releaseAt(release);
     window.marret_Click();
     QApplication::processEvents();
 
@@ -57,7 +56,7 @@ int main(int argc, char** argv) {
         if (i == 1000)  // once the caches and the first paints have settled
             rssStart = residentKb();
         if (i >= ticks - lastSwings)
-            largestAtEnd = std::max(largestAtEnd, std::abs(window.pendulum.angle));
+            largestAtEnd = std::max(largestAtEnd, std::abs(window.setup.pendulum().angle));
     }
     const long rssEnd = residentKb();
 
