@@ -7,8 +7,11 @@ packages=(
   # build
   cmake ninja-build g++ make pkg-config
   qt6-base-dev libgl-dev
+  # the modelling window: least-squares fits (GSL) and its plots (Qt Charts)
+  libgsl-dev qt6-charts-dev libqt6opengl6-dev
   # run: Qt's French translations (standard buttons), a font metric-compatible with Arial
   qt6-translations-l10n fonts-liberation2
+  libgsl27 libgslcblas0 libqt6charts6 libqt6openglwidgets6
   # tests, benchmarks and fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   # packaging: the Debian package's library dependencies, and the checks of the

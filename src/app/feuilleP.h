@@ -92,6 +92,8 @@ class feuilleP : public QWidget {
     void Command4_Click();
     void Command10_Click();
     void repgraphe_Click();
+    // "Modélisation": the modelling window on C2 against C1.
+    void modelis_Click();
     // The program's current printer, shared by every printing.
     QPrinter& printer();
     menuf* copyMenu() const { return menuf_; }

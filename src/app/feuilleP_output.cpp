@@ -1,4 +1,5 @@
-// The main window's ways out: the copy menu, the print window and the graph window.
+// The main window's ways out: the copy menu, the print window, the graph and
+// modelling windows.
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -6,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/feuilleP.h"
+#include "grapher/Modelisation.h"
 #include "grapher/grapheur.h"
 #include "printing/ProgramPrinter.h"
 #include "printing/confimp.h"
@@ -20,6 +22,7 @@ void feuilleP::connectOutput() {
     connect(Command4, &QToolButton::clicked, this, &feuilleP::Command4_Click);
     connect(Command10, &QToolButton::clicked, this, &feuilleP::Command10_Click);
     connect(Frame4->repgraphe, &QAction::triggered, this, &feuilleP::repgraphe_Click);
+    connect(Frame4->modelis, &QAction::triggered, this, &feuilleP::modelis_Click);
 }
 
 QPrinter& feuilleP::printer() {
@@ -39,5 +42,11 @@ void feuilleP::Command10_Click() {
 
 void feuilleP::repgraphe_Click() {
     grapheur window(table, printer(), platform_, this);
+    window.showModal = [this](QDialog& dialog) { showModal(dialog); };
+    showModal(window);
+}
+
+void feuilleP::modelis_Click() {
+    Modelisation window(table, printer(), platform_, 0, 1, this);
     showModal(window);
 }

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "grapher/GraphDecor.h"
+#include "grapher/Modelisation.h"
 #include "printing/PicturePrinting.h"
 #include "printing/ProgramPrinter.h"
 #include "printing/confimp.h"
@@ -72,6 +74,7 @@ grapheur::grapheur(ValueTable& table, QPrinter& printer, ui::Platform& platform,
       platform_(platform),
       picture_(grapher::blankSurface()),
       screenDpi_(printing::screenDpi()) {
+    showModal = [](QDialog& dialog) { dialog.exec(); };
     setObjectName(QStringLiteral("grapheur"));
     setModal(true);
     QFont font(QStringLiteral("Arial"));
@@ -116,6 +119,9 @@ void grapheur::buildPanel() {
     Image2 = pictureButton(this, "Image2", QStringLiteral("Imprimer le graphe"), "print");
     Image4 = pictureButton(this, "Image4", QStringLiteral("Copier"), "copy");
     Image5 = pictureButton(this, "Image5", QStringLiteral("Fermer"), "close");
+    Modeliser =
+        place(new QPushButton(QStringLiteral("Modéliser"), this), "Modeliser", 19, 0, 120, 26);
+    Modeliser->setAutoDefault(false);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &grapheur::majgraf);
     connect(Combo2, &QComboBox::currentIndexChanged, this, &grapheur::majgraf);
@@ -124,6 +130,7 @@ void grapheur::buildPanel() {
     connect(Image2, &QToolButton::clicked, this, &grapheur::Image2_Click);
     connect(Image4, &QToolButton::clicked, this, &grapheur::Image4_Click);
     connect(Image5, &QToolButton::clicked, this, &grapheur::Image5_Click);
+    connect(Modeliser, &QPushButton::clicked, this, &grapheur::Modeliser_Click);
 }
 
 void grapheur::fillLists() {
@@ -181,6 +188,13 @@ void grapheur::Image5_Click() {
     done(QDialog::Accepted);
 }
 
+void grapheur::Modeliser_Click() {
+    Modelisation window(table_, printer_, platform_, std::max(0, Combo1->currentIndex()),
+                        std::max(0, Combo2->currentIndex()), this);
+    showModal(window);
+    majgraf();
+}
+
 void grapheur::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     grapher::paintGraphPanel(painter, height(), Combo1->geometry(), Combo2->geometry());
@@ -198,4 +212,5 @@ void grapheur::resizeEvent(QResizeEvent* event) {
     Image2->move(19, buttonsTop);
     Image4->move(59, buttonsTop);
     Image5->move(99, buttonsTop);
+    Modeliser->move(19, buttonsTop - 34);
 }

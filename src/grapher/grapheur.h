@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <functional>
 
 #include "grapher/majgraf.h"
 #include "ui/Platform.h"
@@ -10,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPrinter;
+class QPushButton;
 class QToolButton;
 class ValueTable;
 
@@ -35,6 +37,9 @@ class grapheur : public QDialog {
     QToolButton* Image2 = nullptr;  // "Imprimer le graphe"
     QToolButton* Image4 = nullptr;  // "Copier"
     QToolButton* Image5 = nullptr;  // "Fermer"
+    // "Modéliser": the modelling window on the same two columns. It sits in the
+    // panel above the three picture buttons, clear of the painted decoration.
+    QPushButton* Modeliser = nullptr;
 
     // Redraws the whole graph from the table and the window's choices.
     void majgraf();
@@ -46,6 +51,13 @@ class grapheur : public QDialog {
     void Image4_Click();
     // Close.
     void Image5_Click();
+    // Opens the modelling window on the abscissa and ordinate shown, then
+    // redraws, since a model may have been written into the table.
+    void Modeliser_Click();
+
+    // How the modelling window is shown modal; tests replace it to work the
+    // window without blocking.
+    std::function<void(QDialog&)> showModal;
 
     // The screen resolution the printed graph's size is taken from.
     void setScreenDpi(double dpi) { screenDpi_ = dpi; }

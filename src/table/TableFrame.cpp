@@ -123,6 +123,7 @@ void TableFrame::buildTableMenu() {
     formatsc = addItem(menutableau, "formatsc", QStringLiteral("Format d'écriture des données"));
     menutableau->addSeparator();
     repgraphe = addItem(menutableau, "repgraphe", QStringLiteral("Représentation graphique"));
+    modelis = addItem(menutableau, "modelis", QStringLiteral("Modélisation"));
     menutableau->addSeparator();
     efftableau = addItem(menutableau, "efftableau", QStringLiteral("Effacer tableau"));
     fermtab = addItem(menutableau, "fermtab", QStringLiteral("Cacher le tableau"));

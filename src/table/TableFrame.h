@@ -59,6 +59,7 @@ class TableFrame : public QFrame {
     QAction* efflig = nullptr;       // "Supprimer la ligne de la cellule active"
     QAction* formatsc = nullptr;     // "Format d'écriture des données"
     QAction* repgraphe = nullptr;    // "Représentation graphique"
+    QAction* modelis = nullptr;      // "Modélisation": fitting a law to two columns
     QAction* efftableau = nullptr;   // "Effacer tableau"
     QAction* fermtab = nullptr;      // "Cacher le tableau": emits hideRequested()
 

@@ -179,7 +179,7 @@ TEST_F(TableFrameTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
             names << action->objectName();
     }
     EXPECT_EQ(names, (QStringList{"nblignes", "insligsous", "insereligne", "efflig", "formatsc",
-                                  "repgraphe", "efftableau", "fermtab"}));
+                                  "repgraphe", "modelis", "efftableau", "fermtab"}));
     QSignalSpy hide(&frame, &TableFrame::hideRequested);
     frame.fermtab->trigger();
     EXPECT_EQ(hide.count(), 1);

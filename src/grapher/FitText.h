@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "grapher/CurveFit.h"
+
+// The numbers of a fit as the modelling window writes them: a decimal comma,
+// an uncertainty with two significant figures and its value rounded to the
+// same decimal place.
+namespace fitting {
+
+// value with exactly `decimals` digits after the comma ("-0,50", "12").
+QString fixedText(double value, int decimals);
+// value with `digits` significant figures; the exponent form ("1,23E-07") only
+// for magnitudes below 10⁻⁴ or from 10⁶ on.
+QString significantText(double value, int digits);
+// "9,81 ± 0,12", "(2,998 ± 0,012)E+08"; the value alone with four significant
+// figures when the uncertainty is not a positive number.
+QString measureText(double value, double uncertainty);
+// R² with as many decimals as its leading nines need to show how close to 1 it is.
+QString rSquaredText(double rSquared);
+
+// The lines of the window's results: one per parameter ("a = 4,03 ± 0,01"),
+// the residual standard deviation, R² and the number of points.
+QStringList fitLines(const Fit& fit);
+
+}  // namespace fitting

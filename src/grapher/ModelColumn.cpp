@@ -1,0 +1,54 @@
+#include "grapher/ModelColumn.h"
+
+#include <cmath>
+#include <limits>
+
+#include "table/CellNumber.h"
+#include "table/ValueTable.h"
+
+namespace fitting {
+
+TablePoints tablePoints(const ValueTable& table, int xColumn, int yColumn) {
+    TablePoints points;
+    for (int r = 1; r < table.rowCount(); ++r) {
+        const auto x = parseCellNumber(table.cellText(r, xColumn));
+        const auto y = parseCellNumber(table.cellText(r, yColumn));
+        if (!x || !y)
+            continue;
+        points.rows.push_back(r);
+        points.x.push_back(*x);
+        points.y.push_back(*y);
+    }
+    return points;
+}
+
+std::vector<int> emptyColumns(const ValueTable& table) {
+    std::vector<int> columns;
+    for (int c = 0; c < ValueTable::kColumnCount; ++c) {
+        bool empty = true;
+        for (int r = 1; r < table.rowCount() && empty; ++r)
+            empty = table.cellText(r, c).trimmed().isEmpty();
+        if (empty)
+            columns.push_back(c);
+    }
+    return columns;
+}
+
+void reportModel(ValueTable& table, int column, int xColumn, const Fit& fit) {
+    ValueTable::UpdateBatch batch(table);
+    for (int r = 1; r < table.rowCount(); ++r) {
+        const auto x = parseCellNumber(table.cellText(r, xColumn));
+        QString text;
+        if (x) {
+            const double y = modelValue(fit.model, fit.parameters, *x);
+            // Cells hold single-precision values: a larger one would not read back.
+            if (std::isfinite(y) && std::abs(y) <= std::numeric_limits<float>::max())
+                text = formatCellNumber(float(y), table.numberFormat());
+        }
+        table.setCellText(r, column, text);
+    }
+    table.setCellText(0, column, modelTitle(fit.model));
+    table.setFormula(column, QString());
+}
+
+}  // namespace fitting

@@ -1,0 +1,329 @@
+#include "grapher/Modelisation.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "grapher/FitPlot.h"
+#include "grapher/FitText.h"
+#include "printing/ProgramPrinter.h"
+#include "printing/confimp.h"
+#include "table/ValueTable.h"
+
+namespace {
+
+const QString kWindowTitle = QStringLiteral("Modélisation");
+const QColor kPointColour{255, 0, 0};
+const QColor kCurveColour{0, 0, 128};
+const QColor kErrorColour{128, 0, 0};
+
+QComboBox* columnList(QWidget* parent, const char* name, const QString& accessibleName,
+                      int column) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setAccessibleName(accessibleName);
+    for (int c = 0; c < ValueTable::kColumnCount; ++c)
+        list->addItem(QStringLiteral("C%1").arg(c + 1));
+    list->setCurrentIndex(std::clamp(column, 0, ValueTable::kColumnCount - 1));
+    return list;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QValueAxis* axis(QChart* chart, Qt::Alignment side) {
+    auto* a = new QValueAxis(chart);
+    a->setGridLineVisible(true);
+    chart->addAxis(a, side);
+    return a;
+}
+
+// Numbers on the axes are written the French way, with a decimal comma.
+QChart* chart() {
+    auto* c = new QChart();
+    c->setLocalizeNumbers(true);
+    c->setLocale(QLocale(QLocale::French, QLocale::France));
+    c->setBackgroundRoundness(0);
+    c->setMargins(QMargins(4, 4, 4, 4));
+    return c;
+}
+
+void attach(QChart* chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+void setRange(QValueAxis* axis, const fitting::Range& range) {
+    axis->setRange(range.low, range.high);
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(fitting::axisLabelFormat(axis->min(), axis->max(), axis->tickCount()));
+}
+
+QList<QPointF> list(const std::vector<QPointF>& points) {
+    return QList<QPointF>(points.begin(), points.end());
+}
+
+}  // namespace
+
+Modelisation::Modelisation(ValueTable& table, QPrinter& printer, ui::Platform& platform,
+                           int xColumn, int yColumn, QWidget* parent)
+    : QDialog(parent), table_(table), printer_(printer), platform_(platform) {
+    setObjectName(QStringLiteral("Modelisation"));
+    setWindowTitle(kWindowTitle);
+    setModal(true);
+    setSizeGripEnabled(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    Combo1 = columnList(this, "Combo1", QStringLiteral("Abscisse"), xColumn);
+    Combo2 = columnList(this, "Combo2", QStringLiteral("Ordonnée"), yColumn);
+    buildControls();
+    buildCharts();
+
+    auto* layout = new QHBoxLayout(this);
+    auto* panel = new QWidget(this);
+    panel->setFixedWidth(270);
+    auto* side = new QVBoxLayout(panel);
+    side->setContentsMargins(0, 0, 0, 0);
+    auto* choices = new QFormLayout();
+    choices->addRow(QStringLiteral("Abscisse :"), Combo1);
+    choices->addRow(QStringLiteral("Ordonnée :"), Combo2);
+    choices->addRow(QStringLiteral("Modèle :"), ComboModele);
+    side->addLayout(choices);
+    side->addWidget(Resultats);
+    side->addSpacing(12);
+    auto* report = new QFormLayout();
+    report->addRow(QStringLiteral("Colonne :"), ComboColonne);
+    side->addLayout(report);
+    side->addWidget(Reporter);
+    side->addStretch(1);
+    auto* commands = new QHBoxLayout();
+    commands->addWidget(Imprimer);
+    commands->addWidget(Copier);
+    commands->addWidget(Fermer);
+    side->addLayout(commands);
+    layout->addWidget(panel);
+    layout->addWidget(plots_, 1);
+
+    resize(960, 660);
+    setMinimumSize(720, 480);
+    fillEmptyColumns();
+    modelise();
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &Modelisation::modelise);
+    connect(Combo2, &QComboBox::currentIndexChanged, this, &Modelisation::modelise);
+    connect(ComboModele, &QComboBox::currentIndexChanged, this, &Modelisation::modelise);
+    connect(Reporter, &QPushButton::clicked, this, &Modelisation::Reporter_Click);
+    connect(Imprimer, &QPushButton::clicked, this, &Modelisation::Imprimer_Click);
+    connect(Copier, &QPushButton::clicked, this, &Modelisation::Copier_Click);
+    connect(Fermer, &QPushButton::clicked, this, &Modelisation::Fermer_Click);
+}
+
+void Modelisation::buildControls() {
+    ComboModele = new QComboBox(this);
+    ComboModele->setObjectName(QStringLiteral("ComboModele"));
+    ComboModele->setAccessibleName(QStringLiteral("Modèle"));
+    for (fitting::Model m : fitting::kModels)
+        ComboModele->addItem(fitting::modelText(m));
+
+    Resultats = new QLabel(this);
+    Resultats->setObjectName(QStringLiteral("Resultats"));
+    Resultats->setAccessibleName(QStringLiteral("Résultats"));
+    Resultats->setWordWrap(true);
+    Resultats->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Resultats->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Resultats->setMinimumHeight(150);
+    QFont big = Resultats->font();
+    big.setPointSizeF(big.pointSizeF() * 1.15);
+    Resultats->setFont(big);
+
+    ComboColonne = new QComboBox(this);
+    ComboColonne->setObjectName(QStringLiteral("ComboColonne"));
+    ComboColonne->setAccessibleName(QStringLiteral("Colonne du modèle"));
+    Reporter = button(this, "Reporter", QStringLiteral("Reporter dans le tableau"));
+    Imprimer = button(this, "Imprimer", QStringLiteral("Imprimer"));
+    Copier = button(this, "Copier", QStringLiteral("Copier"));
+    Fermer = button(this, "Fermer", QStringLiteral("Fermer"));
+}
+
+void Modelisation::buildCharts() {
+    chart_ = chart();
+    axisX_ = axis(chart_, Qt::AlignBottom);
+    axisY_ = axis(chart_, Qt::AlignLeft);
+    points_ = new QScatterSeries(chart_);
+    points_->setName(QStringLiteral("Mesures"));
+    points_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    points_->setMarkerSize(9);
+    points_->setColor(kPointColour);
+    points_->setBorderColor(kPointColour.darker());
+    curve_ = new QLineSeries(chart_);
+    curve_->setPen(QPen(kCurveColour, 2));
+    attach(chart_, curve_, axisX_, axisY_);
+    attach(chart_, points_, axisX_, axisY_);
+    chart_->legend()->setAlignment(Qt::AlignTop);
+
+    residualChart_ = chart();
+    residualX_ = axis(residualChart_, Qt::AlignBottom);
+    residualY_ = axis(residualChart_, Qt::AlignLeft);
+    residualY_->setTitleText(QStringLiteral("Résidus"));
+    zero_ = new QLineSeries(residualChart_);
+    zero_->setPen(QPen(kCurveColour, 1));
+    residuals_ = new QScatterSeries(residualChart_);
+    residuals_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    residuals_->setMarkerSize(7);
+    residuals_->setColor(kPointColour);
+    residuals_->setBorderColor(kPointColour.darker());
+    attach(residualChart_, zero_, residualX_, residualY_);
+    attach(residualChart_, residuals_, residualX_, residualY_);
+    residualChart_->legend()->hide();
+
+    plots_ = new QWidget(this);
+    plots_->setObjectName(QStringLiteral("plots"));
+    plots_->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(plots_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    Courbe = new QChartView(chart_, plots_);
+    Courbe->setObjectName(QStringLiteral("Courbe"));
+    Courbe->setAccessibleName(QStringLiteral("Courbe"));
+    Courbe->setRenderHint(QPainter::Antialiasing);
+    Residus = new QChartView(residualChart_, plots_);
+    Residus->setObjectName(QStringLiteral("Residus"));
+    Residus->setAccessibleName(QStringLiteral("Résidus"));
+    Residus->setRenderHint(QPainter::Antialiasing);
+    Residus->setMinimumHeight(150);
+    column->addWidget(Courbe, 3);
+    column->addWidget(Residus, 1);
+}
+
+fitting::Model Modelisation::model() const {
+    return fitting::kModels[size_t(std::max(0, ComboModele->currentIndex()))];
+}
+
+void Modelisation::modelise() {
+    const int xColumn = Combo1->currentIndex();
+    const int yColumn = Combo2->currentIndex();
+    const auto points = fitting::tablePoints(table_, xColumn, yColumn);
+    const auto outcome = fitting::fitModel(model(), points.x, points.y);
+    fit_ = outcome.fit;
+    if (fit_) {
+        QStringList lines{fitting::modelText(model())};
+        lines << fitting::fitLines(*fit_);
+        Resultats->setStyleSheet(QString());
+        Resultats->setText(lines.join(u'\n'));
+    } else {
+        Resultats->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
+                                     .arg(kErrorColour.red())
+                                     .arg(kErrorColour.green())
+                                     .arg(kErrorColour.blue()));
+        Resultats->setText(outcome.error);
+    }
+    Reporter->setEnabled(fit_.has_value());
+    axisX_->setTitleText(table_.cellText(0, xColumn));
+    axisY_->setTitleText(table_.cellText(0, yColumn));
+    residualX_->setTitleText(table_.cellText(0, xColumn));
+    curve_->setName(fitting::modelText(model()));
+    drawPlots(points);
+}
+
+void Modelisation::drawPlots(const fitting::TablePoints& points) {
+    const auto plot = fitting::plotData(points, fit_);
+    points_->replace(list(plot.points));
+    curve_->replace(list(plot.curve));
+    residuals_->replace(list(plot.residuals));
+    zero_->replace(QList<QPointF>{{plot.x.low, 0}, {plot.x.high, 0}});
+    setRange(axisX_, plot.x);
+    setRange(axisY_, plot.y);
+    setRange(residualX_, plot.x);
+    setRange(residualY_, plot.residual);
+    // The zero line spans the nice range the axis ended up with.
+    zero_->replace(QList<QPointF>{{axisX_->min(), 0}, {axisX_->max(), 0}});
+}
+
+void Modelisation::fillEmptyColumns() {
+    ComboColonne->clear();
+    for (int c : fitting::emptyColumns(table_))
+        ComboColonne->addItem(QStringLiteral("C%1").arg(c + 1), c);
+}
+
+void Modelisation::Reporter_Click() {
+    if (!fit_)
+        return;
+    if (ComboColonne->count() == 0) {
+        platform_.message(this, ui::Icon::Information, kWindowTitle,
+                          QStringLiteral("Aucune colonne vide : effacer une colonne du tableau "
+                                         "pour y reporter le modèle."),
+                          ui::Buttons::Ok);
+        return;
+    }
+    const int column = ComboColonne->currentData().toInt();
+    fitting::reportModel(table_, column, Combo1->currentIndex(), *fit_);
+    fillEmptyColumns();
+}
+
+QImage Modelisation::picture() const {
+    return plots_->grab().toImage();
+}
+
+void Modelisation::Copier_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return;
+    clipboard->clear();
+    clipboard->setImage(picture());
+}
+
+void Modelisation::Imprimer_Click() {
+    bool accepted = false;
+    {
+        // The set-up dialog belongs to the print window, unloaded at once.
+        confimp setup(printer_, platform_, QImage(), this);
+        accepted = setup.Command2_Click();
+    }
+    if (!accepted)
+        return;
+    printing::printWithOutput(printer_, platform_, this, [this] { printPage(); });
+}
+
+// The model and its numbers at the top of the page, the plots under them at
+// the page's width.
+void Modelisation::printPage() {
+    const QImage plots = picture();
+    QPainter painter;
+    if (!painter.begin(&printer_))
+        return;
+    const QRect page = painter.viewport();
+    QFont font(QStringLiteral("Arial"), 11);
+    painter.setFont(font);
+    const QString heading = QStringLiteral("Modélisation de %1 en fonction de %2")
+                                .arg(table_.cellText(0, Combo2->currentIndex()),
+                                     table_.cellText(0, Combo1->currentIndex()));
+    const QString text = heading + u'\n' + Resultats->text();
+    QRect textBox = painter.boundingRect(page, Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(page, Qt::AlignLeft | Qt::AlignTop, text);
+    const int top = textBox.bottom() + page.height() / 40;
+    QSizeF size = plots.size();
+    size.scale(QSizeF(page.width(), page.bottom() - top), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(QPointF(page.left() + (page.width() - size.width()) / 2, top), size),
+                      plots);
+    painter.end();
+}
+
+void Modelisation::Fermer_Click() {
+    done(QDialog::Accepted);
+}

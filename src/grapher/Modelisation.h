@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <optional>
+
+#include "grapher/CurveFit.h"
+#include "grapher/ModelColumn.h"
+#include "ui/Platform.h"
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineSeries;
+class QPrinter;
+class QPushButton;
+class QScatterSeries;
+class QValueAxis;
+class ValueTable;
+
+// The modelling window: fits a law to the points of one column of the value
+// table against another and shows the parameters with their uncertainties,
+// the points with the fitted curve and, under them, the residuals. Opened
+// modally from the graph window's "Modéliser" and from the table menu.
+class Modelisation : public QDialog {
+    Q_OBJECT
+  public:
+    Modelisation(ValueTable& table, QPrinter& printer, ui::Platform& platform, int xColumn,
+                 int yColumn, QWidget* parent = nullptr);
+
+    QComboBox* Combo1 = nullptr;        // abscissa, "C1" to "C5"
+    QComboBox* Combo2 = nullptr;        // ordinate, "C1" to "C5"
+    QComboBox* ComboModele = nullptr;   // the five laws
+    QLabel* Resultats = nullptr;        // parameters, or why the law cannot be fitted
+    QComboBox* ComboColonne = nullptr;  // the empty columns the model can go into
+    QPushButton* Reporter = nullptr;    // "Reporter dans le tableau"
+    QPushButton* Imprimer = nullptr;
+    QPushButton* Copier = nullptr;
+    QPushButton* Fermer = nullptr;
+    QChartView* Courbe = nullptr;   // the points and the fitted curve
+    QChartView* Residus = nullptr;  // the residuals
+
+    // Fits the chosen law to the chosen columns and redraws both plots.
+    void modelise();
+    // Writes the model's values into the chosen empty column.
+    void Reporter_Click();
+    // The printer set-up dialog, then the results and the plots on one page.
+    void Imprimer_Click();
+    // The plots on the clipboard as a picture.
+    void Copier_Click();
+    void Fermer_Click();
+
+    // The two plots as they are shown: what is copied and printed.
+    QImage picture() const;
+    const std::optional<fitting::Fit>& fit() const { return fit_; }
+    fitting::Model model() const;
+
+  private:
+    void buildControls();
+    void buildCharts();
+    void fillEmptyColumns();
+    void drawPlots(const fitting::TablePoints& points);
+    void printPage();
+
+    ValueTable& table_;
+    QPrinter& printer_;
+    ui::Platform& platform_;
+    std::optional<fitting::Fit> fit_;
+    QWidget* plots_ = nullptr;
+    QChart* chart_ = nullptr;
+    QChart* residualChart_ = nullptr;
+    QScatterSeries* points_ = nullptr;
+    QLineSeries* curve_ = nullptr;
+    QScatterSeries* residuals_ = nullptr;
+    QLineSeries* zero_ = nullptr;
+    QValueAxis* axisX_ = nullptr;
+    QValueAxis* axisY_ = nullptr;
+    QValueAxis* residualX_ = nullptr;
+    QValueAxis* residualY_ = nullptr;
+};

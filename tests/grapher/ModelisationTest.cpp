@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+#include <cmath>
+
+#include "../printing/PdfPages.h"
+#include "ScriptedPlatform.h"
+#include "app/MainWindowFixture.h"
+#include "grapher/Modelisation.h"
+#include "grapher/grapheur.h"
+#include "table/CellNumber.h"
+#include "table/TableFrame.h"
+#include "table/ValueTable.h"
+
+namespace {
+
+// Lengths in C1, periods in C2 and their squares in C3, as a pupil records them.
+void fillPendulumTable(ValueTable& table) {
+    table.setCellText(0, 0, QStringLiteral("L (m)"));
+    table.setCellText(0, 1, QStringLiteral("T (s)"));
+    table.setCellText(0, 2, QStringLiteral("T² (s²)"));
+    const char* lengths[] = {"0,2", "0,4", "0,6", "0,8", "1", "1,2", "1,4", "1,6", "1,8"};
+    const char* periods[] = {"0,898", "1,27",  "1,555", "1,796", "2,007",
+                             "2,199", "2,375", "2,539", "2,694"};
+    for (int r = 0; r < 9; ++r) {
+        table.setCellText(r + 1, 0, QString::fromLatin1(lengths[r]));
+        table.setCellText(r + 1, 1, QString::fromLatin1(periods[r]));
+        const float t = *parseCellNumber(table.cellText(r + 1, 1));
+        table.setCellText(r + 1, 2, formatCellNumber(t * t, QString()));
+    }
+}
+
+int pixelsOf(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+}  // namespace
+
+// From the graph of T² against L: "Modéliser", the line through the origin,
+// its slope giving g, and the model written into an empty column.
+TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
+    fillPendulumTable(window->table);
+    bool modelled = false;
+    window->showModal = [&](QDialog& dialog) {
+        if (auto* graph = qobject_cast<grapheur*>(&dialog)) {
+            graph->Combo2->setCurrentIndex(2);
+            QTest::mouseClick(graph->Modeliser, Qt::LeftButton);
+            return;
+        }
+        auto* model = qobject_cast<Modelisation*>(&dialog);
+        ASSERT_NE(model, nullptr);
+        modelled = true;
+        EXPECT_EQ(model->windowTitle(), QStringLiteral("Modélisation"));
+        EXPECT_EQ(model->Combo1->currentIndex(), 0);
+        EXPECT_EQ(model->Combo2->currentIndex(), 2);
+        EXPECT_EQ(model->ComboModele->currentText(), QStringLiteral("y = a·x"));
+        ASSERT_TRUE(model->fit());
+        const double g = 4 * M_PI * M_PI / model->fit()->parameters[0];
+        EXPECT_NEAR(g, 9.8, 9.8 * 0.005);
+        EXPECT_TRUE(model->Resultats->text().startsWith(QStringLiteral("y = a·x\na = 4,0")))
+            << model->Resultats->text().toStdString();
+        EXPECT_TRUE(model->Resultats->text().contains(QStringLiteral(" ± 0,0")));
+        auto* xAxis = qobject_cast<QValueAxis*>(model->Courbe->chart()->axes(Qt::Horizontal)[0]);
+        auto* yAxis = qobject_cast<QValueAxis*>(model->Courbe->chart()->axes(Qt::Vertical)[0]);
+        EXPECT_EQ(xAxis->titleText(), QStringLiteral("L (m)"));
+        EXPECT_EQ(yAxis->titleText(), QStringLiteral("T² (s²)"));
+        EXPECT_LE(xAxis->min(), 0);
+
+        // The first empty column is C4; the model goes there.
+        EXPECT_EQ(model->ComboColonne->currentText(), QStringLiteral("C4"));
+        QTest::mouseClick(model->Reporter, Qt::LeftButton);
+        EXPECT_EQ(model->ComboColonne->currentText(), QStringLiteral("C5"));
+    };
+    window->Frame4->repgraphe->trigger();
+    ASSERT_TRUE(modelled);
+    EXPECT_EQ(window->table.cellText(0, 3), QStringLiteral("a·x"));
+    const float reported = *parseCellNumber(window->table.cellText(9, 3));
+    EXPECT_NEAR(reported, 1.8 * 4 * M_PI * M_PI / 9.8, 0.02);
+}
+
+TEST_F(MainWindowTest, TheTableMenuOpensModellingOnC2AgainstC1) {
+    fillPendulumTable(window->table);
+    bool shown = false;
+    window->showModal = [&](QDialog& dialog) {
+        auto* model = qobject_cast<Modelisation*>(&dialog);
+        ASSERT_NE(model, nullptr);
+        shown = true;
+        EXPECT_EQ(model->Combo1->currentIndex(), 0);
+        EXPECT_EQ(model->Combo2->currentIndex(), 1);
+        // T against L is a power law with n close to 1/2.
+        model->ComboModele->setCurrentIndex(2);
+        ASSERT_TRUE(model->fit());
+        EXPECT_NEAR(model->fit()->parameters[1], 0.5, 0.01);
+    };
+    window->Frame4->modelis->trigger();
+    EXPECT_TRUE(shown);
+}
+
+class ModelisationTest : public ::testing::Test {
+  protected:
+    void SetUp() override { fillPendulumTable(table); }
+
+    ValueTable table;
+    QPrinter printer{QPrinter::HighResolution};
+    ScriptedPlatform platform;
+};
+
+TEST_F(ModelisationTest, ARefusedModelIsExplainedAndCannotBeReported) {
+    table.setCellText(1, 0, QStringLiteral("0"));
+    Modelisation window(table, printer, platform, 0, 2);
+    ASSERT_TRUE(window.fit());
+    window.ComboModele->setCurrentIndex(2);  // y = a·xⁿ with x = 0
+    EXPECT_FALSE(window.fit());
+    EXPECT_EQ(window.Resultats->text(),
+              QStringLiteral("Le modèle y = a·xⁿ demande des abscisses strictement positives."));
+    EXPECT_FALSE(window.Reporter->isEnabled());
+    window.ComboModele->setCurrentIndex(1);
+    EXPECT_TRUE(window.fit());
+    EXPECT_TRUE(window.Reporter->isEnabled());
+}
+
+TEST_F(ModelisationTest, WithoutAnEmptyColumnReportingSaysSo) {
+    for (int c = 3; c < 5; ++c)
+        table.setCellText(5, c, QStringLiteral("1"));
+    Modelisation window(table, printer, platform, 0, 2);
+    EXPECT_EQ(window.ComboColonne->count(), 0);
+    QTest::mouseClick(window.Reporter, Qt::LeftButton);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Aucune colonne vide : effacer une colonne du tableau pour y "
+                             "reporter le modèle."));
+}
+
+// The plots show red markers; the same picture goes to the clipboard and,
+// after the printer set-up, onto one printed page.
+TEST_F(ModelisationTest, CopiesAndPrintsThePlots) {
+    Modelisation window(table, printer, platform, 0, 2);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.picture();
+    EXPECT_GT(pixelsOf(shown, QColor(255, 0, 0)), 100);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    QTest::mouseClick(window.Copier, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), shown.size());
+
+    QTemporaryDir folder;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = folder.filePath(QStringLiteral("modele.pdf"));
+    printer.setOutputFileName(file);
+    platform.printerAnswers = {false};
+    QTest::mouseClick(window.Imprimer, Qt::LeftButton);
+    EXPECT_EQ(pdfPageCount(file), -1);
+    platform.printerAnswers = {true};
+    QTest::mouseClick(window.Imprimer, Qt::LeftButton);
+    EXPECT_EQ(pdfPageCount(file), 1);
+
+    QTest::mouseClick(window.Fermer, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+}
