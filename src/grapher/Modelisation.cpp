@@ -194,6 +194,10 @@ void Modelisation::buildCharts() {
 
     plots_ = new QWidget(this);
     plots_->setObjectName(QStringLiteral("plots"));
+    // White around the charts too, as the picture is copied and printed.
+    QPalette white = plots_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    plots_->setPalette(white);
     plots_->setAutoFillBackground(true);
     auto* column = new QVBoxLayout(plots_);
     column->setContentsMargins(0, 0, 0, 0);
