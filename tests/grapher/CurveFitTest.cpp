@@ -212,6 +212,39 @@ TEST(CurveFit, RefusesWhatCannotBeFittedWithAFrenchReason) {
     }
 }
 
+// Whatever the table holds, within the range of its single-precision cells,
+// a law is fitted with finite numbers or refused with a reason: never a crash
+// of the library, a hang or a non-finite result shown.
+TEST(CurveFit, ExtremeTablesGiveAFitOrAReason) {
+    struct Case {
+        const char* name;
+        std::vector<double> x;
+        std::vector<double> y;
+    };
+    const double big = 3.4e38, tiny = 1.2e-38;
+    const std::vector<Case> cases = {
+        {"overflowing exponential", {0, 1000, 2000}, {1, 2, 3}},
+        {"all zero ordinates", {1, 2, 3}, {0, 0, 0}},
+        {"largest cells", {big, -big, big / 2}, {big, big, -big}},
+        {"smallest cells", {tiny, 2 * tiny, 3 * tiny}, {tiny, tiny, 2 * tiny}},
+        {"mixed signs", {1, 2, 3, 4}, {-5, 7, -9, 11}},
+    };
+    for (const Case& c : cases) {
+        for (Model model : fitting::kModels) {
+            SCOPED_TRACE(std::string(c.name) + ", " + fitting::modelTitle(model).toStdString());
+            const auto outcome = fitting::fitModel(model, c.x, c.y);
+            if (!outcome.fit) {
+                EXPECT_FALSE(outcome.error.isEmpty());
+                continue;
+            }
+            for (double p : outcome.fit->parameters)
+                EXPECT_TRUE(std::isfinite(p));
+            for (const QString& line : fitting::fitLines(*outcome.fit))
+                EXPECT_FALSE(line.contains(u'?')) << line.toStdString();
+        }
+    }
+}
+
 TEST(CurveFit, AsManyPointsAsParametersGiveTheValuesWithoutUncertainties) {
     const std::vector<double> x{1, 3}, y{2, 6};
     const auto outcome = fitting::fitModel(Model::Affine, x, y);
