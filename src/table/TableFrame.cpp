@@ -75,6 +75,7 @@ TableFrame::TableFrame(ValueTable& table, ui::Platform& platform, QWidget* paren
     MSFlexGrid1->setGeometry(0, kImage5Size, kWidth, kHeight - kImage5Size);
     connect(MSFlexGrid1, &TableGrid::pointerMoved, this, &TableFrame::MSFlexGrid1_MouseMove);
     connect(MSFlexGrid1, &TableGrid::buttonReleased, this, &TableFrame::MSFlexGrid1_MouseUp);
+    connect(&table_, &ValueTable::typingRejected, this, [this] { platform_.beep(); });
 
     buildColumnMenu();
     buildTableMenu();

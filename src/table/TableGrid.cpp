@@ -82,6 +82,8 @@ void TableGrid::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     if (event->key() == Qt::Key_Backspace) {
         table_.keyTyped(u'\b');
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        table_.enterPressed();
     } else if (!text.isEmpty() && text[0].isPrint()) {
         // Every printable character belongs to the table, which ignores what it
         // does not take; none reaches the view's own keyboard search.

@@ -26,7 +26,7 @@ void ValueTable::setRowCount(int rows) {
     if (rows == rowCount())
         return;
     cells_.resize(rows);
-    activeRow_ = std::min(activeRow_, rows - 1);
+    moveTo(std::min(activeRow_, rows - 1), activeColumn_);
     notify();
 }
 
@@ -35,7 +35,11 @@ QString ValueTable::cellText(int row, int column) const {
 }
 
 void ValueTable::setCellText(int row, int column, const QString& text) {
-    if (!isCell(row, column) || cells_[row][column] == text)
+    if (!isCell(row, column))
+        return;
+    if (isTypingCell(row, column))
+        typingOrigin_.reset();  // a command overrides the typing in progress
+    if (cells_[row][column] == text)
         return;
     cells_[row][column] = text;
     notify();
@@ -64,28 +68,49 @@ void ValueTable::setActiveCell(int row, int column) {
     column = std::clamp(column, 0, kColumnCount - 1);
     if (row == activeRow_ && column == activeColumn_)
         return;
+    moveTo(row, column);
+    notify();
+}
+
+void ValueTable::moveTo(int row, int column) {
+    if (row != activeRow_ || column != activeColumn_)
+        typingOrigin_.reset();
     activeRow_ = row;
     activeColumn_ = column;
-    notify();
 }
 
 void ValueTable::moveActiveCell(int row, int column) {
     UpdateBatch batch(*this);
-    const int oldRow = activeRow_;
-    const int oldColumn = activeColumn_;
+    row = std::clamp(row, 1, rowCount() - 1);
+    column = std::clamp(column, 0, kColumnCount - 1);
+    if (row != activeRow_ || column != activeColumn_)
+        normaliseCell(activeRow_, activeColumn_);
     setActiveCell(row, column);
-    if (activeRow_ != oldRow || activeColumn_ != oldColumn)
-        normaliseCell(oldRow, oldColumn);
+}
+
+void ValueTable::enterPressed() {
+    if (activeRow_ + 1 < rowCount())
+        moveActiveCell(activeRow_ + 1, activeColumn_);
+    else
+        normaliseCell(activeRow_, activeColumn_);
 }
 
 void ValueTable::normaliseCell(int row, int column) {
     if (row < 1 || !isCell(row, column))
         return;
-    const QString& text = cells_[row][column];
+    const bool typed = isTypingCell(row, column);
+    const QString origin = typed ? *typingOrigin_ : QString();
+    typingOrigin_.reset();
+    const QString text = cells_[row][column];
     if (text.isEmpty())
         return;
-    const auto value = parseCellNumber(text);
+    auto value = parseCellNumber(text);
+    const bool rejected = typed && !value;
+    if (rejected)
+        value = parseCellNumber(origin);
     setCellText(row, column, value ? formatCellNumber(*value, numberFormat_) : QString());
+    if (rejected)
+        emit typingRejected();
 }
 
 void ValueTable::reformatAll() {
@@ -109,18 +134,22 @@ void ValueTable::resetTable() {
 }
 
 void ValueTable::keyTyped(QChar key) {
-    QString text = cellText(activeRow_, activeColumn_);
     if (key == u'.')
         key = u',';
-    if ((key >= u'0' && key <= u'9') || key == u',' || key == u'-')
-        text += key;
-    else if (key == u'\b')
-        text.chop(1);
-    else if (key == u'e' || key == u'E')
-        text += u'E';
-    else
+    if (key == u'e')
+        key = u'E';
+    const bool appends = (key >= u'0' && key <= u'9') || key == u',' || key == u'-' || key == u'E';
+    QString& text = cells_[activeRow_][activeColumn_];
+    if (!appends && !(key == u'\b' && !text.isEmpty()))
         return;
-    setCellText(activeRow_, activeColumn_, text);
+    if (!typingOrigin_)
+        typingOrigin_ = text;
+    // The text is changed where it lies, so that typing a long text stays linear.
+    if (appends)
+        text += key;
+    else
+        text.chop(1);
+    notify();
 }
 
 void ValueTable::keyReleased(int key) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 // The value table: a small spreadsheet of five columns C1 to C5 whose cells hold
@@ -55,7 +56,9 @@ class ValueTable : public QObject {
     void moveActiveCell(int row, int column);
 
     // A data cell holding a number is rewritten with the number format, any other
-    // data cell is emptied. The titles are never normalised.
+    // data cell is emptied. The titles are never normalised. The active cell being
+    // typed into is the exception: a typed text that is not a number gives the cell
+    // back the text it held before the typing, and typingRejected() is emitted.
     void normaliseCell(int row, int column);
     // Normalises every data cell, column by column.
     void reformatAll();
@@ -69,6 +72,9 @@ class ValueTable : public QObject {
     void keyTyped(QChar key);
     // A key released on the active cell (a Qt::Key): Delete empties the cell.
     void keyReleased(int key);
+    // Enter leaves the active cell for the cell below, as in a spreadsheet; on the
+    // last row the cell is only left (normalised) where it is.
+    void enterPressed();
 
     // Enablings of the table menu's row items, from the active row and row count.
     bool canInsertRowAbove() const;   // "Insérer une ligne au dessus de la cellule active"
@@ -93,6 +99,9 @@ class ValueTable : public QObject {
   signals:
     // Anything changed: row count, a text, a formula, the format or the active cell.
     void changed();
+    // A typed text that was not a number has been replaced by the cell's previous
+    // value; the view beeps.
+    void typingRejected();
 
   private:
     using Row = std::array<QString, kColumnCount>;
@@ -102,12 +111,19 @@ class ValueTable : public QObject {
         return row >= 0 && row < rowCount() && isColumn(column);
     }
     void notify();
+    void moveTo(int row, int column);
+    bool isTypingCell(int row, int column) const {
+        return typingOrigin_ && row == activeRow_ && column == activeColumn_;
+    }
 
     std::vector<Row> cells_;
     std::array<QString, kColumnCount> formulas_;
     QString numberFormat_;
     int activeRow_ = 1;
     int activeColumn_ = 0;
+    // The active cell's text before the typing in progress began; empty when no
+    // typing is in progress, so that a mistyped value never loses the old one.
+    std::optional<QString> typingOrigin_;
     int batchDepth_ = 0;
     bool batchChanged_ = false;
 };

@@ -92,6 +92,20 @@ TEST_F(TableFrameTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
     EXPECT_EQ(table.cellText(4, 1), "");
 }
 
+TEST_F(TableFrameTest, EnterMovesDownAndAMistypedValueComesBackWithABeep) {
+    clickCell(2, 1);
+    type("1.8");
+    QTest::keyClick(grid(), Qt::Key_Return);
+    EXPECT_EQ(table.activeRow(), 3);
+    QTest::keyClick(grid(), Qt::Key_Up);
+    type("-");
+    EXPECT_EQ(table.cellText(2, 1), "1,8-");
+    QTest::keyClick(grid(), Qt::Key_Enter);
+    EXPECT_EQ(table.cellText(2, 1), "1,8");
+    EXPECT_EQ(grid()->item(1, 1)->text(), "1,8");
+    EXPECT_EQ(platform.beeps, 1);
+}
+
 TEST_F(TableFrameTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {
     clickCell(1, 0);
     type("5");

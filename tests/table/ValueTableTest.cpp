@@ -90,6 +90,58 @@ TEST(ValueTable, TypedTextIsNormalisedWhenTheCellIsLeft) {
     }
 }
 
+struct RetypeCase {
+    const char* name;
+    QString format;
+    const char* before;  // the cell's value before the typing
+    const char* keys;    // typed keys; D is the Delete key released
+    const char* left;    // the text once the cell is left
+    bool beeps;
+};
+
+TEST(ValueTable, MistypedTextGivesBackThePreviousValue) {
+    const RetypeCase cases[] = {
+        {"appended to a value", table::kFreeFormat, "1,8", "9,99", "1,8", true},
+        {"kept with the format", table::kTwoDecimals, "1,80", "-", "1,80", true},
+        {"an empty cell stays empty", table::kFreeFormat, "", "--3", "", true},
+        {"a number typed after the value", table::kFreeFormat, "1,8", "5", "1,85", false},
+        {"erased then retyped", table::kFreeFormat, "1,8", "\b\b\b2,5", "2,5", false},
+        {"erased to nothing", table::kFreeFormat, "1,8", "\b\b\b", "", false},
+        {"Delete then mistyped", table::kFreeFormat, "1,8", "D--", "", true},
+    };
+    for (const auto& c : cases) {
+        ValueTable t;
+        t.setNumberFormat(c.format);
+        t.setCellText(2, 1, QString::fromLatin1(c.before));
+        t.setActiveCell(2, 1);
+        QSignalSpy beeps(&t, &ValueTable::typingRejected);
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == 'D')
+                t.keyReleased(Qt::Key_Delete);
+            else
+                t.keyTyped(QChar::fromLatin1(*k));
+        }
+        t.moveActiveCell(3, 1);
+        EXPECT_EQ(t.cellText(2, 1), QString::fromLatin1(c.left)) << c.name;
+        EXPECT_EQ(beeps.count(), c.beeps ? 1 : 0) << c.name;
+    }
+}
+
+TEST(ValueTable, EnterLeavesTheCellForTheOneBelow) {
+    ValueTable t;
+    t.setRowCount(3);
+    type(t, "1.5");
+    t.enterPressed();
+    type(t, "2e");
+    EXPECT_EQ(t.cellText(1, 0), "1,5");
+    EXPECT_EQ(t.activeRow(), 2);
+    t.enterPressed();  // the last row: the cell is left where it is
+    EXPECT_EQ(t.activeRow(), 2);
+    EXPECT_EQ(t.cellText(2, 0), "");
+    type(t, "3");
+    EXPECT_EQ(t.cellText(2, 0), "3");
+}
+
 TEST(ValueTable, StayingOnTheSameCellKeepsTheRawText) {
     ValueTable t;
     type(t, "2e");
