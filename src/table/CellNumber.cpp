@@ -130,14 +130,9 @@ void stripTrailingZeros(Decimal& d) {
         d.digits.pop_back();
 }
 
-// The value with `significant` significant digits, correctly rounded from its
-// binary value: the digits its type really carries, before any pattern rounds them.
-template <typename T>
-Decimal toDecimal(T value, int significant) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific, significant - 1);
-    const std::string text(buffer.data(), result.ptr);  // like -1.2345e+03
+// Reads the C library's scientific form (like -1.2345e+03) as a Decimal.
+Decimal fromScientific(const char* begin, const char* end) {
+    const std::string text(begin, end);
     Decimal d;
     std::size_t i = 0;
     if (text[i] == '-') {
@@ -152,6 +147,27 @@ Decimal toDecimal(T value, int significant) {
                     d.exponent);
     stripTrailingZeros(d);
     return d;
+}
+
+// The value with `significant` significant digits, correctly rounded from its
+// binary value: the digits its type really carries (the free format).
+template <typename T>
+Decimal toDecimal(T value, int significant) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific, significant - 1);
+    return fromScientific(buffer.data(), result.ptr);
+}
+
+// The fewest digits that read back as the same value: the number as it was typed
+// or computed (12345,678 and not 12345,677734375). A pattern rounds these digits
+// once; cutting them to 7 digits first would round twice (12345,680).
+template <typename T>
+Decimal toShortestDecimal(T value) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific);
+    return fromScientific(buffer.data(), result.ptr);
 }
 
 // Keeps the first `kept` digits, rounding halves away from zero.
@@ -272,7 +288,8 @@ QString format(T value, const QString& patternText, int typeDigits) {
     if (!std::isfinite(value))
         return QString();
     const Pattern p = readPattern(patternText);
-    Decimal d = toDecimal(value, typeDigits);
+    Decimal d =
+        p.kind == Pattern::Kind::Free ? toDecimal(value, typeDigits) : toShortestDecimal(value);
     std::string body;
     switch (p.kind) {
         case Pattern::Kind::Free:

@@ -14,8 +14,7 @@ inline const QString kTwoDecimals = QStringLiteral("########0.00");
 inline const QString kThreeDecimals = QStringLiteral("########0.000");
 inline const QString kScientific3 = QStringLiteral("0.00E+00");
 inline const QString kScientific4 = QStringLiteral("0.000E+00");
-// Every significant digit (7 for a float), at most 30 after the comma; used while
-// sorting.
+// Every digit of the value as typed, at most 30 after the comma; used while sorting.
 inline const QString kFullPrecision =
     QStringLiteral("#############################0.##############################");
 
@@ -30,10 +29,12 @@ std::optional<float> parseCellNumber(const QString& text);
 
 // Writes a number with a number pattern, with a decimal comma, a leading minus
 // sign for a negative value (never for a value written as zero) and no thousands
-// separator. The value is first taken with the significant digits of its type
-// (7 for a float, 15 for a double, correctly rounded), then the pattern rounds
-// these digits, halves away from zero: 0,125 and 2,675 give 0,13 and 2,68 with two
-// decimals, and a computed 0,70000005 is 0,7 in the free format.
+// separator. A pattern rounds the value once, halves away from zero, from the
+// fewest digits that read back as the same value (its digits as typed): 0,125 and
+// 2,675 give 0,13 and 2,68 with two decimals, 12345,678 keeps its 8 digits with
+// three decimals. The free format writes the significant digits of the type (7
+// for a float, 15 for a double, correctly rounded), so that a computed 0,70000005
+// is 0,7.
 //
 // The pattern is read this way, so that any text a configuration file carries
 // gives a number and never a failure:

@@ -16,6 +16,7 @@ struct ParseCase {
 };
 
 TEST(CellNumber, ParsesTheTableSyntax) {
+    const std::string fiftyNines(50, '9');  // outlives the table that points into it
     const ParseCase cases[] = {
         {"integer", "12", 12.0f},
         {"decimal comma", "1,5", 1.5f},
@@ -42,7 +43,7 @@ TEST(CellNumber, ParsesTheTableSyntax) {
         {"beyond single precision", "3,5E38", std::nullopt},
         {"far beyond single precision", "1E99999999999999999999", std::nullopt},
         {"negative beyond range", "-1E39", std::nullopt},
-        {"long digits beyond range", std::string(50, '9').c_str(), std::nullopt},
+        {"long digits beyond range", fiftyNines.c_str(), std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseCellNumber(QString::fromLatin1(c.text)), c.expected) << c.name;
@@ -79,6 +80,8 @@ TEST(CellNumber, FormatsSingleValuesWithEachPattern) {
         {"three decimals", 2.0f, kThreeDecimals, "2,000"},
         {"three decimals negative", -0.5f, kThreeDecimals, "-0,500"},
         {"three decimals carry", 9.9996f, kThreeDecimals, "10,000"},
+        {"three decimals round once from eight digits", 12345.678f, kThreeDecimals, "12345,678"},
+        {"two decimals round once from eight digits", 12345.675f, kTwoDecimals, "12345,68"},
         {"scientific 3", 2000.0f, kScientific3, "2,00E+03"},
         {"scientific 3 pi", 3.14159f, kScientific3, "3,14E+00"},
         {"scientific 3 small", 0.0258f, kScientific3, "2,58E-02"},
@@ -89,7 +92,7 @@ TEST(CellNumber, FormatsSingleValuesWithEachPattern) {
         {"full precision", 0.1f, kFullPrecision, "0,1"},
         {"full precision whole", 2000.0f, kFullPrecision, "2000"},
         {"full precision large", 3e10f, kFullPrecision, "30000000000"},
-        {"full precision seven digits", 3.1415927f, kFullPrecision, "3,141593"},
+        {"full precision keeps every typed digit", 3.1415927f, kFullPrecision, "3,1415927"},
         {"full precision beyond 30 decimals", 1e-35f, kFullPrecision, "0"},
         {"computed sum rounds from its seven digits", 0.1f + 0.1f * 6, kFreeFormat, "0,7"},
     };
