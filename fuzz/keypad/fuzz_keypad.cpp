@@ -15,7 +15,7 @@ namespace {
 
 using calc::Key;
 
-constexpr int kKeyCount = int(Key::Command4) + 1;
+constexpr int kKeyCount = int(Key::MemoryClear) + 1;
 constexpr uint8_t kExe = 250;
 constexpr uint8_t kScientific = 251;
 constexpr uint8_t kStandard = 252;

@@ -32,9 +32,29 @@ RowFormula replaceReferences(const ValueTable& table, int row, const std::string
     return result;
 }
 
+std::optional<EvalStatus> formulaSyntaxFault(const std::string& formula) {
+    // The syntax check looks only at the shape of the text, so any number in
+    // place of the references shows the faults of every row at once.
+    std::string text = formula;
+    for (size_t j = 0; j + 1 < text.size(); ++j) {
+        if (text[j] == 'C' && text[j + 1] >= '1' && text[j + 1] <= '5')
+            text.replace(j, 2, "1");
+    }
+    ExpressionEngine engine;
+    const EvalStatus status = engine.evaluateExpression(text, AngleUnit::Radians);
+    if (status == EvalStatus::ParenthesesError || status == EvalStatus::OperatorError)
+        return status;
+    return std::nullopt;
+}
+
 ColumnOutcome computeColumn(ValueTable& table, int column, const std::string& formula,
                             AngleUnit angleUnit, DisplayMode mode, CalculatorState& state,
                             const std::function<void(int row)>& progress) {
+    if (const auto fault = formulaSyntaxFault(formula)) {
+        ColumnOutcome refused;
+        refused.syntaxFault = fault;
+        return refused;
+    }
     ValueTable::UpdateBatch batch(table);
     table.setFormula(column, QString::fromStdString(formula));
     const QString format = table.numberFormat();

@@ -16,7 +16,14 @@ namespace calc {
 struct ColumnOutcome {
     int uncomputed = 0;  // data rows left empty: a blank or non-numeric reference, or a failure
     int beeps = 0;       // one per non-numeric reference and per result beyond a double
+    // Set when the formula itself is faulty: nothing was computed or stored.
+    std::optional<EvalStatus> syntaxFault;
 };
+
+// The fault of a formula's own writing (ParenthesesError or OperatorError), found
+// whatever the numbers its references stand for; nothing when it has none. A
+// formula can then fail only row by row, on the values of a row.
+std::optional<EvalStatus> formulaSyntaxFault(const std::string& formula);
 
 // Why a row's references could not be replaced.
 enum class ReferenceFault { BlankCell, NotANumber };
@@ -31,7 +38,9 @@ struct RowFormula {
 };
 RowFormula replaceReferences(const ValueTable& table, int row, const std::string& formula);
 
-// Stores `formula` (UTF-8) as the formula of `column` and computes it for every
+// Checks the formula first: with a syntax fault, the table (column and stored
+// formula) is left as it was and the outcome gives the fault. Otherwise stores
+// `formula` (UTF-8) as the formula of `column` and computes it for every
 // data row, writing each result with the table's number format as a
 // double-precision value, or leaving the row's cell empty when the row cannot be
 // computed. The calculator state keeps the status of the last row evaluated; its

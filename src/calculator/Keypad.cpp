@@ -157,73 +157,73 @@ void Keypad::memoryRecall() {
 // clang-format off
 int Keypad::press(Key key) {
     switch (key) {
-        case Key::B0: case Key::B1: case Key::B2: case Key::B3: case Key::B4:
-        case Key::B5: case Key::B6: case Key::B7: case Key::B8: case Key::B9:
-            append(std::string(1, char('0' + (int(key) - int(Key::B0)))));
+        case Key::Digit0: case Key::Digit1: case Key::Digit2: case Key::Digit3: case Key::Digit4:
+        case Key::Digit5: case Key::Digit6: case Key::Digit7: case Key::Digit8: case Key::Digit9:
+            append(std::string(1, char('0' + (int(key) - int(Key::Digit0)))));
             break;
-        case Key::Bpoint: append("."); break;
-        case Key::BtoEXP: append("E"); break;
-        case Key::tera: append("E+12"); break;
-        case Key::giga: append("E+9"); break;
-        case Key::mega: append("E+6"); break;
-        case Key::kilo: append("E+3"); break;
-        case Key::mil: append("E-3"); break;
-        case Key::micro: append("E-6"); break;
-        case Key::nano: append("E-9"); break;
-        case Key::pico: append("E-12"); break;
-        case Key::pi: appendWithImplicitProduct(formatNumber(4 * std::atan(1.0))); break;
-        case Key::Bpo: appendWithImplicitProduct("("); break;
-        case Key::bpf: append(")"); break;
-        case Key::bsin: appendWithImplicitProduct("sin "); break;
-        case Key::Bcos: appendWithImplicitProduct("cos "); break;
-        case Key::Btan: appendWithImplicitProduct("tan "); break;
-        case Key::invsin: appendWithImplicitProduct("invSIN "); break;
-        case Key::invcos: appendWithImplicitProduct("invCOS "); break;
-        case Key::Btoncommande3: appendWithImplicitProduct("invTAN "); break;
-        case Key::Bln: appendWithImplicitProduct("ln "); break;
-        case Key::Blog: appendWithImplicitProduct("log "); break;
-        case Key::Bexp: appendWithImplicitProduct("exp "); break;
-        case Key::racine: appendWithImplicitProduct("SQR "); break;
-        case Key::B10x: appendWithImplicitProduct("10 ^ "); break;
-        case Key::Command5: appendWithImplicitProduct("1 / "); break;
-        case Key::Command6_0: case Key::Command6_1: case Key::Command6_2:
-        case Key::Command6_3: case Key::Command6_4:
-            appendWithImplicitProduct("C" + std::to_string(int(key) - int(Key::Command6_0) + 1));
+        case Key::Point: append("."); break;
+        case Key::Exponent: append("E"); break;
+        case Key::Tera: append("E+12"); break;
+        case Key::Giga: append("E+9"); break;
+        case Key::Mega: append("E+6"); break;
+        case Key::Kilo: append("E+3"); break;
+        case Key::Milli: append("E-3"); break;
+        case Key::Micro: append("E-6"); break;
+        case Key::Nano: append("E-9"); break;
+        case Key::Pico: append("E-12"); break;
+        case Key::Pi: appendWithImplicitProduct(formatNumber(4 * std::atan(1.0))); break;
+        case Key::OpenParenthesis: appendWithImplicitProduct("("); break;
+        case Key::CloseParenthesis: append(")"); break;
+        case Key::Sine: appendWithImplicitProduct("sin "); break;
+        case Key::Cosine: appendWithImplicitProduct("cos "); break;
+        case Key::Tangent: appendWithImplicitProduct("tan "); break;
+        case Key::InverseSine: appendWithImplicitProduct("invSIN "); break;
+        case Key::InverseCosine: appendWithImplicitProduct("invCOS "); break;
+        case Key::InverseTangent: appendWithImplicitProduct("invTAN "); break;
+        case Key::NaturalLog: appendWithImplicitProduct("ln "); break;
+        case Key::DecimalLog: appendWithImplicitProduct("log "); break;
+        case Key::Exponential: appendWithImplicitProduct("exp "); break;
+        case Key::SquareRoot: appendWithImplicitProduct("SQR "); break;
+        case Key::PowerOfTen: appendWithImplicitProduct("10 ^ "); break;
+        case Key::Reciprocal: appendWithImplicitProduct("1 / "); break;
+        case Key::Column1: case Key::Column2: case Key::Column3:
+        case Key::Column4: case Key::Column5:
+            appendWithImplicitProduct("C" + std::to_string(int(key) - int(Key::Column1) + 1));
             break;
-        case Key::plus: plus(); break;
-        case Key::moins: moins(); break;
-        case Key::multip: appendOperator(" * "); break;
-        case Key::div: appendOperator(" / "); break;
-        case Key::puissance: puissance(" ^ "); break;
-        case Key::btcarre: puissance(" ^ 2"); break;
-        case Key::ANS: ANS(); break;
-        case Key::EFFACE: EFFACE(); break;
-        case Key::RAZ:
+        case Key::Plus: plus(); break;
+        case Key::Minus: moins(); break;
+        case Key::Times: appendOperator(" * "); break;
+        case Key::Divide: appendOperator(" / "); break;
+        case Key::Power: puissance(" ^ "); break;
+        case Key::Square: puissance(" ^ 2"); break;
+        case Key::LastAnswer: ANS(); break;
+        case Key::Erase: EFFACE(); break;
+        case Key::ClearAll:
             expression_.clear();
             display_.clear();
             break;
-        case Key::Command1: return addToMemory(1) ? 0 : 1;
-        case Key::Command2: return addToMemory(-1) ? 0 : 1;
-        case Key::Command3: memoryRecall(); break;
-        case Key::Command4: state_.memory = 0; break;
+        case Key::MemoryAdd: return addToMemory(1) ? 0 : 1;
+        case Key::MemorySubtract: return addToMemory(-1) ? 0 : 1;
+        case Key::MemoryRecall: memoryRecall(); break;
+        case Key::MemoryClear: state_.memory = 0; break;
     }
     return 0;
 }
 
 std::optional<Key> Keypad::keyForCharacter(char c) {
     if (c >= '0' && c <= '9')
-        return Key(int(Key::B0) + (c - '0'));
+        return Key(int(Key::Digit0) + (c - '0'));
     switch (c) {
-        case '.': return Key::Bpoint;
-        case 'e': case 'E': case 'd': case 'D': return Key::BtoEXP;
-        case '\b': return Key::EFFACE;
-        case '(': return Key::Bpo;
-        case ')': return Key::bpf;
-        case '*': return Key::multip;
-        case '+': return Key::plus;
-        case '-': return Key::moins;
-        case '/': return Key::div;
-        case '^': return Key::puissance;
+        case '.': case ',': return Key::Point;
+        case 'e': case 'E': case 'd': case 'D': return Key::Exponent;
+        case '\b': return Key::Erase;
+        case '(': return Key::OpenParenthesis;
+        case ')': return Key::CloseParenthesis;
+        case '*': return Key::Times;
+        case '+': return Key::Plus;
+        case '-': return Key::Minus;
+        case '/': return Key::Divide;
+        case '^': return Key::Power;
         default: return std::nullopt;
     }
 }
@@ -245,10 +245,15 @@ int Keypad::execute(ExpressionEngine& engine) {
         expression_.clear();
         return evaluation.beeps;
     }
-    display_ = evalStatusMessage(evaluation.status);
-    state_.lastAnswer = display_;
     expression_ = typed;
-    return evaluation.beeps + 1;
+    return evaluation.beeps + showFailure(evaluation.status);
+}
+
+int Keypad::showFailure(EvalStatus status) {
+    state_.lastStatus = status;
+    display_ = evalStatusMessage(status);
+    state_.lastAnswer = display_;
+    return 1;
 }
 
 }  // namespace calc

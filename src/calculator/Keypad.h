@@ -26,18 +26,20 @@ struct Evaluation {
 Evaluation evaluateText(ExpressionEngine& engine, std::string text, AngleUnit angleUnit,
                         DisplayMode mode);
 
-// The keys of the calculator, under the names of their buttons. Command6_0 to
-// Command6_4 insert the column references C1 to C5; Command1 to Command4 are the
-// memory keys M+, M-, RM and CM. EXE is not here: it depends on the window's mode.
+// The keys of the calculator, named for what they do; the window's buttons keep
+// their designer names (B0, bsin, Command6_0, ...) as object names only. EXE is
+// not here: it depends on the window's mode.
 // clang-format off
 enum class Key {
-    B0, B1, B2, B3, B4, B5, B6, B7, B8, B9, Bpoint, BtoEXP,
-    tera, giga, mega, kilo, mil, micro, nano, pico,
-    pi, Bpo, bpf, bsin, Bcos, Btan, invsin, invcos, Btoncommande3,
-    Bln, Blog, Bexp, racine, B10x, Command5,
-    Command6_0, Command6_1, Command6_2, Command6_3, Command6_4,
-    plus, moins, multip, div, puissance, btcarre, ANS, EFFACE, RAZ,
-    Command1, Command2, Command3, Command4,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Point, Exponent,
+    Tera, Giga, Mega, Kilo, Milli, Micro, Nano, Pico,
+    Pi, OpenParenthesis, CloseParenthesis,
+    Sine, Cosine, Tangent, InverseSine, InverseCosine, InverseTangent,
+    NaturalLog, DecimalLog, Exponential, SquareRoot, PowerOfTen, Reciprocal,
+    Column1, Column2, Column3, Column4, Column5,
+    Plus, Minus, Times, Divide, Power, Square, LastAnswer, Erase, ClearAll,
+    MemoryAdd, MemorySubtract, MemoryRecall, MemoryClear,
 };
 // clang-format on
 
@@ -62,9 +64,10 @@ class Keypad {
     // would take the memory beyond the range of a double (it is then unchanged).
     int press(Key key);
 
-    // The key a character typed on the keyboard stands for: digits, ".",
-    // e E d D (an exponent), Backspace, ( ) * + - / ^. Nothing for every other
-    // character; Enter is the window's, since EXE depends on its mode.
+    // The key a character typed on the keyboard stands for: digits, "." and ","
+    // (the decimal key, since a French keyboard writes a comma), e E d D (an
+    // exponent), Backspace, ( ) * + - / ^. Nothing for every other character;
+    // Enter is the window's, since EXE depends on its mode.
     static std::optional<Key> keyForCharacter(char c);
 
     // Puts a stored formula in the expression and the display.
@@ -75,6 +78,11 @@ class Keypad {
     // display and the last answer take the message and the expression keeps the
     // text typed. Returns the number of beeps to give.
     int execute(ExpressionEngine& engine);
+
+    // A failure found before any evaluation (a column formula badly written):
+    // shown and remembered as a failed EXE is, the expression kept for
+    // correction. Returns the number of beeps to give.
+    int showFailure(EvalStatus status);
 
   private:
     // Appends text as it is.

@@ -50,60 +50,60 @@ int digitColumn(int i) {
 
 // clang-format off
 const KeyDef kKeys[] = {
-    {Key::bsin,   "bsin",   "&SIN", "Sinus",    functionColumn(0), kRow1, 46, kRowHeight},
-    {Key::Bcos,   "Bcos",   "&COS", "Cosinus",  functionColumn(1), kRow1, 46, kRowHeight},
-    {Key::Btan,   "Btan",   "&TAN", "Tangente", functionColumn(2), kRow1, 46, kRowHeight},
-    {Key::invsin, "invsin", "INV S&IN", "Inverse sinus",   functionColumn(3), kRow1, 46, kRowHeight},
-    {Key::invcos, "invcos", "INV C&OS", "Inverse cosinus", functionColumn(4), kRow1, 46, kRowHeight},
-    {Key::Btoncommande3, "Btoncommande3", "INV T&AN", "Inverse tangente", functionColumn(5), kRow1, 46, kRowHeight},
+    {Key::Sine,   "bsin",   "&SIN", "Sinus",    functionColumn(0), kRow1, 46, kRowHeight},
+    {Key::Cosine,   "Bcos",   "&COS", "Cosinus",  functionColumn(1), kRow1, 46, kRowHeight},
+    {Key::Tangent,   "Btan",   "&TAN", "Tangente", functionColumn(2), kRow1, 46, kRowHeight},
+    {Key::InverseSine, "invsin", "INV S&IN", "Inverse sinus",   functionColumn(3), kRow1, 46, kRowHeight},
+    {Key::InverseCosine, "invcos", "INV C&OS", "Inverse cosinus", functionColumn(4), kRow1, 46, kRowHeight},
+    {Key::InverseTangent, "Btoncommande3", "INV T&AN", "Inverse tangente", functionColumn(5), kRow1, 46, kRowHeight},
 
-    {Key::Bln,      "Bln",      "l&n",  "", functionColumn(0), kRow2, 46, kRowHeight},
-    {Key::Blog,     "Blog",     "&Log", "", functionColumn(1), kRow2, 46, kRowHeight},
-    {Key::Bexp,     "Bexp",     "",     "", functionColumn(2), kRow2, 46, kRowHeight, {"e", "x"}, "Exponentielle"},
-    {Key::B10x,     "B10x",     "",     "", functionColumn(3), kRow2, 46, kRowHeight, {"10", "x"}, "Dix puissance x"},
-    {Key::racine,   "racine",   "\u221A", "Racine carré", functionColumn(4), kRow2, 46, kRowHeight},
-    {Key::Command5, "Command5", "1/x",  "", functionColumn(5), kRow2, 46, kRowHeight},
+    {Key::NaturalLog,      "Bln",      "l&n",  "", functionColumn(0), kRow2, 46, kRowHeight},
+    {Key::DecimalLog,     "Blog",     "&Log", "", functionColumn(1), kRow2, 46, kRowHeight},
+    {Key::Exponential,     "Bexp",     "",     "", functionColumn(2), kRow2, 46, kRowHeight, {"e", "x"}, "Exponentielle"},
+    {Key::PowerOfTen,     "B10x",     "",     "", functionColumn(3), kRow2, 46, kRowHeight, {"10", "x"}, "Dix puissance x"},
+    {Key::SquareRoot,   "racine",   "\u221A", "Racine carré", functionColumn(4), kRow2, 46, kRowHeight},
+    {Key::Reciprocal, "Command5", "1/x",  "", functionColumn(5), kRow2, 46, kRowHeight},
 
-    {Key::pi,        "pi",        "\u03C0", "3.1415927", functionColumn(0), kRow3, 46, kRowHeight},
-    {Key::Bpo,       "Bpo",       "(",     "", functionColumn(1), kRow3, 46, kRowHeight},
-    {Key::bpf,       "bpf",       ")",     "", functionColumn(2), kRow3, 46, kRowHeight},
-    {Key::puissance, "puissance", "",      "", functionColumn(3), kRow3, 46, kRowHeight, {"x", "y"}, "Puissance"},
-    {Key::btcarre,   "btcarre",   "",      "", functionColumn(4), kRow3, 46, kRowHeight, {"x", "2"}, "Carré"},
-    {Key::ANS,       "ANS",       "ANS",   "Dernière réponse", functionColumn(5), kRow3, 46, kRowHeight},
+    {Key::Pi,        "pi",        "\u03C0", "3.1415927", functionColumn(0), kRow3, 46, kRowHeight},
+    {Key::OpenParenthesis,       "Bpo",       "(",     "", functionColumn(1), kRow3, 46, kRowHeight},
+    {Key::CloseParenthesis,       "bpf",       ")",     "", functionColumn(2), kRow3, 46, kRowHeight},
+    {Key::Power, "puissance", "",      "", functionColumn(3), kRow3, 46, kRowHeight, {"x", "y"}, "Puissance"},
+    {Key::Square,   "btcarre",   "",      "", functionColumn(4), kRow3, 46, kRowHeight, {"x", "2"}, "Carré"},
+    {Key::LastAnswer,       "ANS",       "ANS",   "Dernière réponse", functionColumn(5), kRow3, 46, kRowHeight},
 
-    {Key::tera,  "tera",  "T",      "Téra",  unitColumn(0), kRow4, 34, kRowHeight},
-    {Key::giga,  "giga",  "G",      "Giga",  unitColumn(1), kRow4, 34, kRowHeight},
-    {Key::mega,  "mega",  "M",      "Méga",  unitColumn(2), kRow4, 34, kRowHeight},
-    {Key::kilo,  "kilo",  "k",      "kilo",  unitColumn(3), kRow4, 34, kRowHeight},
-    {Key::mil,   "mil",   "m",      "milli", unitColumn(4), kRow4, 34, kRowHeight},
-    {Key::micro, "micro", "\u00B5", "micro", unitColumn(5), kRow4, 34, kRowHeight},
-    {Key::nano,  "nano",  "n",      "nano",  unitColumn(6), kRow4, 34, kRowHeight},
-    {Key::pico,  "pico",  "p",      "pico",  unitColumn(7), kRow4, 34, kRowHeight},
+    {Key::Tera,  "tera",  "T",      "Téra",  unitColumn(0), kRow4, 34, kRowHeight},
+    {Key::Giga,  "giga",  "G",      "Giga",  unitColumn(1), kRow4, 34, kRowHeight},
+    {Key::Mega,  "mega",  "M",      "Méga",  unitColumn(2), kRow4, 34, kRowHeight},
+    {Key::Kilo,  "kilo",  "k",      "kilo",  unitColumn(3), kRow4, 34, kRowHeight},
+    {Key::Milli,   "mil",   "m",      "milli", unitColumn(4), kRow4, 34, kRowHeight},
+    {Key::Micro, "micro", "\u00B5", "micro", unitColumn(5), kRow4, 34, kRowHeight},
+    {Key::Nano,  "nano",  "n",      "nano",  unitColumn(6), kRow4, 34, kRowHeight},
+    {Key::Pico,  "pico",  "p",      "pico",  unitColumn(7), kRow4, 34, kRowHeight},
 
-    {Key::Command1, "Command1", "M+", "Ajouter à la méoire",      8, kBottom1, 68, kBottomHeight},
-    {Key::Command2, "Command2", "M-", "Soustraire à la mémoire",  8, kBottom2, 68, kBottomHeight},
-    {Key::Command3, "Command3", "RM", "Rappel mémoire",           8, kBottom3, 68, kBottomHeight},
-    {Key::Command4, "Command4", "CM", "Effacer la mémoire",       8, kBottom4, 68, kBottomHeight},
+    {Key::MemoryAdd, "Command1", "M+", "Ajouter à la méoire",      8, kBottom1, 68, kBottomHeight},
+    {Key::MemorySubtract, "Command2", "M-", "Soustraire à la mémoire",  8, kBottom2, 68, kBottomHeight},
+    {Key::MemoryRecall, "Command3", "RM", "Rappel mémoire",           8, kBottom3, 68, kBottomHeight},
+    {Key::MemoryClear, "Command4", "CM", "Effacer la mémoire",       8, kBottom4, 68, kBottomHeight},
 
-    {Key::B7, "B7", "7", "", digitColumn(0), kBottom1, 36, kBottomHeight},
-    {Key::B8, "B8", "8", "", digitColumn(1), kBottom1, 36, kBottomHeight},
-    {Key::B9, "B9", "9", "", digitColumn(2), kBottom1, 36, kBottomHeight},
-    {Key::B4, "B4", "4", "", digitColumn(0), kBottom2, 36, kBottomHeight},
-    {Key::B5, "B5", "5", "", digitColumn(1), kBottom2, 36, kBottomHeight},
-    {Key::B6, "B6", "6", "", digitColumn(2), kBottom2, 36, kBottomHeight},
-    {Key::B1, "B1", "1", "", digitColumn(0), kBottom3, 36, kBottomHeight},
-    {Key::B2, "B2", "2", "", digitColumn(1), kBottom3, 36, kBottomHeight},
-    {Key::B3, "B3", "3", "", digitColumn(2), kBottom3, 36, kBottomHeight},
-    {Key::B0, "B0", "0", "", digitColumn(0), kBottom4, 36, kBottomHeight},
-    {Key::Bpoint, "Bpoint", ".",   "",         digitColumn(1), kBottom4, 36, kBottomHeight},
-    {Key::BtoEXP, "BtoEXP", "EXP", "x 10\u00AA", digitColumn(2), kBottom4, 36, kBottomHeight},
+    {Key::Digit7, "B7", "7", "", digitColumn(0), kBottom1, 36, kBottomHeight},
+    {Key::Digit8, "B8", "8", "", digitColumn(1), kBottom1, 36, kBottomHeight},
+    {Key::Digit9, "B9", "9", "", digitColumn(2), kBottom1, 36, kBottomHeight},
+    {Key::Digit4, "B4", "4", "", digitColumn(0), kBottom2, 36, kBottomHeight},
+    {Key::Digit5, "B5", "5", "", digitColumn(1), kBottom2, 36, kBottomHeight},
+    {Key::Digit6, "B6", "6", "", digitColumn(2), kBottom2, 36, kBottomHeight},
+    {Key::Digit1, "B1", "1", "", digitColumn(0), kBottom3, 36, kBottomHeight},
+    {Key::Digit2, "B2", "2", "", digitColumn(1), kBottom3, 36, kBottomHeight},
+    {Key::Digit3, "B3", "3", "", digitColumn(2), kBottom3, 36, kBottomHeight},
+    {Key::Digit0, "B0", "0", "", digitColumn(0), kBottom4, 36, kBottomHeight},
+    {Key::Point, "Bpoint", ".",   "",         digitColumn(1), kBottom4, 36, kBottomHeight},
+    {Key::Exponent, "BtoEXP", "EXP", "x 10\u00AA", digitColumn(2), kBottom4, 36, kBottomHeight},
 
-    {Key::plus,   "plus",   "+",      "", 212, kBottom1, 40, kBottomHeight},
-    {Key::moins,  "moins",  "-",      "", 254, kBottom1, 40, kBottomHeight},
-    {Key::multip, "multip", "x",      "", 212, kBottom2, 40, kBottomHeight},
-    {Key::div,    "div",    "\u00F7", "", 254, kBottom2, 40, kBottomHeight},
-    {Key::EFFACE, "EFFACE", "\u2190", "Effacer dernier caractère", 212, kBottom3, 40, kBottomHeight},
-    {Key::RAZ,    "RAZ",    "AC",     "Tout effacer", 254, kBottom3, 40, kBottomHeight},
+    {Key::Plus,   "plus",   "+",      "", 212, kBottom1, 40, kBottomHeight},
+    {Key::Minus,  "moins",  "-",      "", 254, kBottom1, 40, kBottomHeight},
+    {Key::Times, "multip", "x",      "", 212, kBottom2, 40, kBottomHeight},
+    {Key::Divide,    "div",    "\u00F7", "", 254, kBottom2, 40, kBottomHeight},
+    {Key::Erase, "EFFACE", "\u2190", "Effacer dernier caractère", 212, kBottom3, 40, kBottomHeight},
+    {Key::ClearAll,    "RAZ",    "AC",     "Tout effacer", 254, kBottom3, 40, kBottomHeight},
 };
 // clang-format on
 
@@ -211,14 +211,14 @@ void Machine::buildKeys() {
         connect(key, &QPushButton::clicked, this, [this, k = def.key] { press(k); });
     }
     const QCursor cursor = cellCursor();
-    buttons_[Key::pico]->setCursor(cursor);
+    buttons_[Key::Pico]->setCursor(cursor);
     for (int i = 0; i < 5; ++i) {
         Command6[i] =
             makeKey(this, "Command6", QStringLiteral("C%1").arg(i + 1), 8 + 58 * i, 92, 54, 20);
         Command6[i]->setObjectName(QStringLiteral("Command6_%1").arg(i));
         Command6[i]->setCursor(cursor);
         Command6[i]->hide();
-        const Key key = Key(int(Key::Command6_0) + i);
+        const Key key = Key(int(Key::Column1) + i);
         buttons_[key] = Command6[i];
         connect(Command6[i], &QPushButton::clicked, this, [this, key] { press(key); });
     }
@@ -327,6 +327,13 @@ void Machine::EXE_Click() {
 }
 
 void Machine::computeColumn() {
+    // A badly written formula would fail on every row: it is shown here, as a
+    // failed calculation is, and the column keeps its values and formula.
+    if (const auto fault = calc::formulaSyntaxFault(keypad_.expression())) {
+        beep(keypad_.showFailure(*fault));
+        showDisplay();
+        return;
+    }
     hide();
     if (QWidget* main = parentWidget())
         main->repaint();
@@ -355,14 +362,20 @@ bool Machine::keyTyped(int key, const QString& text) {
         return true;
     }
     if (key == Qt::Key_Backspace) {
-        press(Key::EFFACE);
+        press(Key::Erase);
         return true;
     }
-    if (text.size() != 1 || text[0].unicode() > 127)
+    if (text.size() != 1)
         return false;
-    const auto mapped = calc::Keypad::keyForCharacter(char(text[0].unicode()));
-    if (!mapped)
+    const QChar typed = text[0];
+    const auto mapped = typed.unicode() <= 127
+                            ? calc::Keypad::keyForCharacter(char(typed.unicode()))
+                            : std::nullopt;
+    if (!mapped) {
+        if (typed.isPrint())
+            beep(1);  // a typed character the calculator has no key for
         return false;
+    }
     press(*mapped);
     return true;
 }

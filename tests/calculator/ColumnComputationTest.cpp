@@ -81,6 +81,39 @@ const ColumnCase kColumnCases[] = {
 INSTANTIATE_TEST_SUITE_P(ColumnComputation, ColumnFormulas, testing::ValuesIn(kColumnCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ColumnComputation, ABadlyWrittenFormulaTouchesNothing) {
+    const struct {
+        const char* name;
+        const char* formula;
+        std::optional<EvalStatus> fault;
+    } cases[] = {
+        {"operator without operand", "C1 * ", EvalStatus::OperatorError},
+        {"two operators", "C1 * / 2", EvalStatus::OperatorError},
+        {"open parenthesis", "(C1 + C2", EvalStatus::ParenthesesError},
+        {"well written", "(C1 + C2) / 2", std::nullopt},
+        {"fails only on some values", "SQR (C1 - C2)", std::nullopt},
+        {"a trailing plus fails row by row", "C1 + ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(calc::formulaSyntaxFault(c.formula), c.fault) << c.name;
+        ValueTable table;
+        fillColumn(table, 0, {"1", "4"});
+        fillColumn(table, 2, {"7", "8"});
+        table.setFormula(2, QStringLiteral("C1 + 6"));
+        CalculatorState state;
+        const auto outcome =
+            computeColumn(table, 2, c.formula, AngleUnit::Degrees, DisplayMode::Standard, state);
+        EXPECT_EQ(outcome.syntaxFault, c.fault) << c.name;
+        if (c.fault) {
+            EXPECT_EQ(columnTexts(table, 2), (QStringList{"7", "8"})) << c.name;
+            EXPECT_EQ(table.formula(2), "C1 + 6") << c.name;
+            EXPECT_EQ(outcome.uncomputed, 0) << c.name;
+        } else {
+            EXPECT_EQ(table.formula(2), QString::fromLatin1(c.formula)) << c.name;
+        }
+    }
+}
+
 TEST(ColumnComputation, ReadsTheTargetColumnAsItWasAndUsesTheTableFormat) {
     ValueTable table;
     fillColumn(table, 0, {"1", "2,5"});

@@ -9,12 +9,13 @@
 using calc::DisplayMode;
 using calc::Key;
 using calc::Keypad;
+using enum calc::Key;
 
 namespace {
 
 struct KeyCase {
     const char* name;
-    const char* keys;
+    KeySequence keys;
     const char* expression;
     const char* display;  // nullptr: the display shows the expression
 };
@@ -37,59 +38,59 @@ TEST_P(KeySequences, BuildExpressionAndDisplay) {
 // clang-format off
 const KeyCase kKeyCases[] = {
     // The implicit product before functions, "(" and constants.
-    {"ProductBeforeFunction",  "2 bsin",              "2 * sin ",        nullptr},
-    {"NoProductAfterParen",    "Bpo bsin",            "(sin ",           nullptr},
-    {"NoProductAfterMinus",    "moins bsin",          "-sin ",           nullptr},
-    {"ProductBetweenGroups",   "bpf Bpo",             ") * (",           nullptr},
-    {"ProductBeforePi",        "2 pi",                "2 * 3.14159265358979", nullptr},
-    {"ProductBeforeColumn",    "C1 C2",               "C1 * C2",         nullptr},
-    {"NoProductAfterOperator", "2 multip Bln",        "2 * ln ",         nullptr},
-    {"InverseFunctions",       "invsin invcos invtan", "invSIN invCOS invTAN ", nullptr},
-    {"PowerKeys",              "B10x 2 racine 9 inverse", "10 ^ 2 * SQR 9 * 1 / ", nullptr},
+    {"ProductBeforeFunction",    {Digit2, Sine},                           "2 * sin ",            nullptr},
+    {"NoProductAfterParen",      {OpenParenthesis, Sine},                  "(sin ",               nullptr},
+    {"NoProductAfterMinus",      {Minus, Sine},                            "-sin ",               nullptr},
+    {"ProductBetweenGroups",     {CloseParenthesis, OpenParenthesis},      ") * (",               nullptr},
+    {"ProductBeforePi",          {Digit2, Pi},                             "2 * 3.14159265358979", nullptr},
+    {"ProductBeforeColumn",      {Column1, Column2},                       "C1 * C2",             nullptr},
+    {"NoProductAfterOperator",   {Digit2, Times, NaturalLog},              "2 * ln ",             nullptr},
+    {"InverseFunctions",         {InverseSine, InverseCosine, InverseTangent}, "invSIN invCOS invTAN ", nullptr},
+    {"PowerKeys",                {PowerOfTen, Digit2, SquareRoot, Digit9, Reciprocal}, "10 ^ 2 * SQR 9 * 1 / ", nullptr},
     // Units and exponents.
-    {"KiloAfterDigit",         "5 kilo",              "5E+3",            nullptr},
-    {"Units",                  "1 tera giga mega mil micro nano pico", "1E+12E+9E+6E-3E-6E-9E-12", nullptr},
-    {"NegativeExponent",       "2 BtoEXP moins 3",    "2E-3",            nullptr},
-    {"PositiveExponent",       "2 BtoEXP plus 3",     "2E+3",            nullptr},
+    {"KiloAfterDigit",           {Digit5, Kilo},                           "5E+3",                nullptr},
+    {"Units",                    {Digit1, Tera, Giga, Mega, Milli, Micro, Nano, Pico}, "1E+12E+9E+6E-3E-6E-9E-12", nullptr},
+    {"NegativeExponent",         {Digit2, Exponent, Minus, Digit3},        "2E-3",                nullptr},
+    {"PositiveExponent",         {Digit2, Exponent, Plus, Digit3},         "2E+3",                nullptr},
     // Operators on an empty display or expression.
-    {"PlusOnEmptyDisplay",     "plus",                "",                nullptr},
-    {"OperatorsOnly",          "plus multip div",     "",                nullptr},
-    {"MinusStartsNumber",      "moins",               "-",               nullptr},
-    {"MinusAfterMinus",        "moins moins moins",   "- - -",           nullptr},
-    {"MinusAfterOperand",      "2 moins 3",           "2 - 3",           nullptr},
-    {"PowerOnEmpty",           "puissance",           " ^ ",             nullptr},
+    {"PlusOnEmptyDisplay",       {Plus},                                   "",                    nullptr},
+    {"OperatorsOnly",            {Plus, Times, Divide},                    "",                    nullptr},
+    {"MinusStartsNumber",        {Minus},                                  "-",                   nullptr},
+    {"MinusAfterMinus",          {Minus, Minus, Minus},                    "- - -",               nullptr},
+    {"MinusAfterOperand",        {Digit2, Minus, Digit3},                  "2 - 3",               nullptr},
+    {"PowerOnEmpty",             {Power},                                  " ^ ",                 nullptr},
     // Erasing the last token.
-    {"EraseSpacedOperator",    "2 multip EFFACE",     "2",               nullptr},
-    {"EraseFunctionWord",      "2 multip invcos EFFACE", "2 * ",         nullptr},
-    {"EraseFunctionAfterParen", "Bpo bsin EFFACE",    "(",               nullptr},
-    {"EraseLoneFunction",      "Bcos EFFACE",         "",                nullptr},
-    {"EraseDigit",             "1 2 EFFACE",          "1",               nullptr},
-    {"EraseOnEmpty",           "EFFACE EFFACE",       "",                nullptr},
-    {"EraseSquare",            "3 btcarre EFFACE",    "3 ^ ",            nullptr},
+    {"EraseSpacedOperator",      {Digit2, Times, Erase},                   "2",                   nullptr},
+    {"EraseFunctionWord",        {Digit2, Times, InverseCosine, Erase},    "2 * ",                nullptr},
+    {"EraseFunctionAfterParen",  {OpenParenthesis, Sine, Erase},           "(",                   nullptr},
+    {"EraseLoneFunction",        {Cosine, Erase},                          "",                    nullptr},
+    {"EraseDigit",               {Digit1, Digit2, Erase},                  "1",                   nullptr},
+    {"EraseOnEmpty",             {Erase, Erase},                           "",                    nullptr},
+    {"EraseSquare",              {Digit3, Square, Erase},                  "3 ^ ",                nullptr},
     // Evaluation in a single calculation.
-    {"ResultShown",            "2 plus 3 EXE",        "",                " 5"},
-    {"NegativeResult",         "2 moins 5 . 5 EXE",   "",                "-3.5"},
-    {"EmptyExpressionIsZero",  "EXE",                 "",                " 0"},
-    {"ChainAfterResult",       "2 plus 3 EXE multip 2", "5 * 2",         nullptr},
-    {"SquareOfResult",         "4 EXE btcarre",       "4 ^ 2",           nullptr},
-    {"DigitStartsAfresh",      "2 plus 3 EXE 7",      "7",               nullptr},
-    {"FailureKeepsExpression", "2 plus EXE",          "2 + ",            "Calcul impossible"},
-    {"EraseAfterFailure",      "2 plus EXE EFFACE",   "2",               nullptr},
-    {"Parentheses",            "Bpo 2 plus 3 EXE",    "(2 + 3",          "Erreur saisie: revoir les parenthèses"},
-    {"Operators",              "2 multip EXE",        "2 * ",            "Erreur saisie: incompréhension sur opérateurs: ^ * / + -"},
-    {"MinusesOnly",            "moins moins moins EXE", "- - -",         "Calcul impossible"},
-    {"DegreesByDefault",       "bsin 3 0 EXE",        "",                " .5"},
-    {"AnsAfterFailure",        "2 plus EXE RAZ ANS",  "",                nullptr},
-    {"AnsWithoutProduct",      "5 EXE 2 ANS",         "25",              nullptr},
-    {"ClearAll",               "2 plus 3 RAZ",        "",                nullptr},
+    {"ResultShown",              {Digit2, Plus, Digit3, Execute},          "",                    " 5"},
+    {"NegativeResult",           {Digit2, Minus, Digit5, Point, Digit5, Execute}, "",                    "-3.5"},
+    {"EmptyExpressionIsZero",    {Execute},                                "",                    " 0"},
+    {"ChainAfterResult",         {Digit2, Plus, Digit3, Execute, Times, Digit2}, "5 * 2",               nullptr},
+    {"SquareOfResult",           {Digit4, Execute, Square},                "4 ^ 2",               nullptr},
+    {"DigitStartsAfresh",        {Digit2, Plus, Digit3, Execute, Digit7},  "7",                   nullptr},
+    {"FailureKeepsExpression",   {Digit2, Plus, Execute},                  "2 + ",                "Calcul impossible"},
+    {"EraseAfterFailure",        {Digit2, Plus, Execute, Erase},           "2",                   nullptr},
+    {"Parentheses",              {OpenParenthesis, Digit2, Plus, Digit3, Execute}, "(2 + 3",              "Erreur saisie: revoir les parenthèses"},
+    {"Operators",                {Digit2, Times, Execute},                 "2 * ",                "Erreur saisie: incompréhension sur opérateurs: ^ * / + -"},
+    {"MinusesOnly",              {Minus, Minus, Minus, Execute},           "- - -",               "Calcul impossible"},
+    {"DegreesByDefault",         {Sine, Digit3, Digit0, Execute},          "",                    " .5"},
+    {"AnsAfterFailure",          {Digit2, Plus, Execute, ClearAll, LastAnswer}, "",                    nullptr},
+    {"AnsWithoutProduct",        {Digit5, Execute, Digit2, LastAnswer},    "25",                  nullptr},
+    {"ClearAll",                 {Digit2, Plus, Digit3, ClearAll},         "",                    nullptr},
     // The memory.
-    {"MemoryRecall",           "1 2 M+ RAZ 3 M+ RAZ RM",  "15",              nullptr},
-    {"MemorySubtract",         "5 M- RAZ RM",         "-5",              nullptr},
-    {"MemoryKeepsDisplay",     "7 M+",                "7",               nullptr},
-    {"MemoryOfResult",         "2 multip 4 EXE M+ RAZ RM", "8",          nullptr},
-    {"MemoryOfMessageIsZero",  "2 multip EXE M+ RAZ RM", "0",            nullptr},
-    {"MemoryCleared",          "9 M+ CM RAZ RM",      "0",               nullptr},
-    {"RecallWithoutProduct",   "9 M+ RAZ 2 RM",       "29",              nullptr},
+    {"MemoryRecall",             {Digit1, Digit2, MemoryAdd, ClearAll, Digit3, MemoryAdd, ClearAll, MemoryRecall}, "15",                  nullptr},
+    {"MemorySubtract",           {Digit5, MemorySubtract, ClearAll, MemoryRecall}, "-5",                  nullptr},
+    {"MemoryKeepsDisplay",       {Digit7, MemoryAdd},                      "7",                   nullptr},
+    {"MemoryOfResult",           {Digit2, Times, Digit4, Execute, MemoryAdd, ClearAll, MemoryRecall}, "8",                   nullptr},
+    {"MemoryOfMessageIsZero",    {Digit2, Times, Execute, MemoryAdd, ClearAll, MemoryRecall}, "0",                   nullptr},
+    {"MemoryCleared",            {Digit9, MemoryAdd, MemoryClear, ClearAll, MemoryRecall}, "0",                   nullptr},
+    {"RecallWithoutProduct",     {Digit9, MemoryAdd, ClearAll, Digit2, MemoryRecall}, "29",                  nullptr},
 };
 // clang-format on
 
@@ -100,13 +101,13 @@ TEST(Keypad, ResultBeyondTheRangeOfADoubleIsAnOverflowWithTwoBeeps) {
     CalculatorState state;
     Keypad keypad(state);
     for (int i = 0; i < 300; ++i)
-        keypad.press(Key::B9);
-    EXPECT_EQ(pressKeys(keypad, "EXE"), 0);
+        keypad.press(Key::Digit9);
+    EXPECT_EQ(pressKeys(keypad, {Execute}), 0);
     EXPECT_EQ(keypad.display(), " 1E+300");
 
     for (int i = 0; i < 400; ++i)
-        keypad.press(Key::B9);
-    EXPECT_EQ(pressKeys(keypad, "EXE"), 2);
+        keypad.press(Key::Digit9);
+    EXPECT_EQ(pressKeys(keypad, {Execute}), 2);
     EXPECT_EQ(keypad.display(), "Dépassement de capacité");
     EXPECT_EQ(keypad.expression(), std::string(400, '9'));
     EXPECT_EQ(state.lastStatus, EvalStatus::ConversionError);
@@ -116,9 +117,9 @@ TEST(Keypad, ResultBeyondTheRangeOfADoubleIsAnOverflowWithTwoBeeps) {
 TEST(Keypad, FailuresBeepOnce) {
     CalculatorState state;
     Keypad keypad(state);
-    EXPECT_EQ(pressKeys(keypad, "2 plus EXE"), 1);
+    EXPECT_EQ(pressKeys(keypad, {Digit2, Plus, Execute}), 1);
     EXPECT_EQ(state.lastStatus, EvalStatus::CannotCompute);
-    EXPECT_EQ(pressKeys(keypad, "EFFACE EXE"), 0);
+    EXPECT_EQ(pressKeys(keypad, {Erase, Execute}), 0);
     EXPECT_EQ(state.lastStatus, EvalStatus::Ok);
 }
 
@@ -128,14 +129,15 @@ TEST(Keypad, StateOutlivesTheOpeningButNotTheExpressionOrOptions) {
         Keypad first(state);
         first.angleUnit = AngleUnit::Radians;
         first.setDisplayMode(DisplayMode::Scientific);
-        pressKeys(first, "4 M+ RAZ 1 2 3 4 5 EXE 6");
+        pressKeys(first, {Digit4, MemoryAdd, ClearAll, Digit1, Digit2, Digit3, Digit4, Digit5,
+                          Execute, Digit6});
     }
     Keypad second(state);
     EXPECT_EQ(second.expression(), "");
     EXPECT_EQ(second.display(), "");
     EXPECT_EQ(second.angleUnit, AngleUnit::Degrees);
     EXPECT_EQ(second.displayMode(), DisplayMode::Standard);
-    pressKeys(second, "ANS plus RM");
+    pressKeys(second, {LastAnswer, Plus, MemoryRecall});
     EXPECT_EQ(second.expression(), "1.2345E+04 + 4");
 }
 
@@ -144,11 +146,12 @@ TEST(Keypad, ScientificDisplayAlwaysWritesAFullStop) {
     CalculatorState state;
     Keypad keypad(state);
     keypad.setDisplayMode(DisplayMode::Scientific);
-    pressKeys(keypad, "1 2 3 4 5 EXE");
+    pressKeys(keypad, {Digit1, Digit2, Digit3, Digit4, Digit5, Execute});
     EXPECT_EQ(keypad.display(), "1.2345E+04");
     EXPECT_EQ(state.lastAnswer, "1.2345E+04");
 
-    pressKeys(keypad, "RAZ 2 . 5 M+ RAZ RM plus 1 EXE");
+    pressKeys(keypad, {ClearAll, Digit2, Point, Digit5, MemoryAdd, ClearAll, MemoryRecall, Plus,
+                       Digit1, Execute});
     EXPECT_EQ(keypad.display(), "3.5E+00");
     QLocale::setDefault(QLocale::c());
 }
@@ -156,7 +159,7 @@ TEST(Keypad, ScientificDisplayAlwaysWritesAFullStop) {
 TEST(Keypad, DisplayOptionRewritesTheResultOnShow) {
     CalculatorState state;
     Keypad keypad(state);
-    pressKeys(keypad, "1 div 3 EXE");
+    pressKeys(keypad, {Digit1, Divide, Digit3, Execute});
     EXPECT_EQ(keypad.display(), " .333333333333333");
     keypad.setDisplayMode(DisplayMode::Scientific);
     EXPECT_EQ(keypad.display(), "3.3333333E-01");
@@ -164,7 +167,7 @@ TEST(Keypad, DisplayOptionRewritesTheResultOnShow) {
     keypad.setDisplayMode(DisplayMode::Standard);
     EXPECT_EQ(keypad.display(), " .333333333333333");
 
-    pressKeys(keypad, "7");
+    pressKeys(keypad, {Digit7});
     keypad.setDisplayMode(DisplayMode::Scientific);
     EXPECT_EQ(keypad.display(), "7");
 }
@@ -174,18 +177,19 @@ TEST(Keypad, MemoryRefusesToLeaveTheRangeOfADouble) {
     state.memory = 1.5e308;
     Keypad keypad(state);
     keypad.setExpression("1.5E+308");
-    EXPECT_EQ(keypad.press(Key::Command1), 1);
+    EXPECT_EQ(keypad.press(Key::MemoryAdd), 1);
     EXPECT_EQ(state.memory, 1.5e308);
     keypad.setExpression("1E+999");
-    EXPECT_EQ(keypad.press(Key::Command2), 1);
-    EXPECT_EQ(keypad.press(Key::Command4), 0);
+    EXPECT_EQ(keypad.press(Key::MemorySubtract), 1);
+    EXPECT_EQ(keypad.press(Key::MemoryClear), 0);
     EXPECT_EQ(state.memory, 0);
 }
 
 TEST(Keypad, KeyboardCharacters) {
     CalculatorState state;
     Keypad keypad(state);
-    for (char c : std::string("2d3e,x(1.5)^2/4*5-1+\b")) {
+    // A French keyboard writes the decimal key as a comma.
+    for (char c : std::string("2d3e x(1,5)^2/4*5-1+\b")) {
         if (const auto key = Keypad::keyForCharacter(c))
             keypad.press(*key);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -44,23 +45,23 @@ TEST_F(MachineTest, KeysCarryTheirCaptionsAndTooltips) {
         const char* tooltip;
     };
     const Expected expected[] = {
-        {Key::BtoEXP, "EXP", "x 10ª"},
-        {Key::tera, "T", "Téra"},
-        {Key::micro, "µ", "micro"},
-        {Key::pi, "π", "3.1415927"},
-        {Key::bsin, "&SIN", "Sinus"},
-        {Key::Btoncommande3, "INV T&AN", "Inverse tangente"},
-        {Key::Bln, "l&n", ""},
-        {Key::racine, "√", "Racine carré"},
-        {Key::Command5, "1/x", ""},
-        {Key::ANS, "ANS", "Dernière réponse"},
-        {Key::EFFACE, "←", "Effacer dernier caractère"},
-        {Key::RAZ, "AC", "Tout effacer"},
-        {Key::Command1, "M+", "Ajouter à la méoire"},
-        {Key::Command2, "M-", "Soustraire à la mémoire"},
-        {Key::Command3, "RM", "Rappel mémoire"},
-        {Key::Command4, "CM", "Effacer la mémoire"},
-        {Key::Command6_2, "C3", ""},
+        {Key::Exponent, "EXP", "x 10ª"},
+        {Key::Tera, "T", "Téra"},
+        {Key::Micro, "µ", "micro"},
+        {Key::Pi, "π", "3.1415927"},
+        {Key::Sine, "&SIN", "Sinus"},
+        {Key::InverseTangent, "INV T&AN", "Inverse tangente"},
+        {Key::NaturalLog, "l&n", ""},
+        {Key::SquareRoot, "√", "Racine carré"},
+        {Key::Reciprocal, "1/x", ""},
+        {Key::LastAnswer, "ANS", "Dernière réponse"},
+        {Key::Erase, "←", "Effacer dernier caractère"},
+        {Key::ClearAll, "AC", "Tout effacer"},
+        {Key::MemoryAdd, "M+", "Ajouter à la méoire"},
+        {Key::MemorySubtract, "M-", "Soustraire à la mémoire"},
+        {Key::MemoryRecall, "RM", "Rappel mémoire"},
+        {Key::MemoryClear, "CM", "Effacer la mémoire"},
+        {Key::Column3, "C3", ""},
     };
     for (const Expected& e : expected) {
         QPushButton* button = machine.button(e.key);
@@ -69,11 +70,11 @@ TEST_F(MachineTest, KeysCarryTheirCaptionsAndTooltips) {
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(e.tooltip));
     }
     EXPECT_EQ(machine.EXE->toolTip(), "Calculer");
-    for (Key picture : {Key::Bexp, Key::B10x, Key::puissance, Key::btcarre}) {
+    for (Key picture : {Key::Exponential, Key::PowerOfTen, Key::Power, Key::Square}) {
         EXPECT_FALSE(machine.button(picture)->icon().isNull());
         EXPECT_FALSE(machine.button(picture)->accessibleName().isEmpty());
     }
-    EXPECT_EQ(machine.button(Key::Command6_0)->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(machine.button(Key::Column1)->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(machine.angle[0]->text(), "Degrés");
     EXPECT_EQ(machine.angle[1]->text(), "Radians");
     EXPECT_EQ(machine.C[0]->text(), "Scientifique");
@@ -85,9 +86,17 @@ TEST_F(MachineTest, KeysCarryTheirCaptionsAndTooltips) {
 TEST_F(MachineTest, TypedKeysGoToTheKeypadNotIntoTheDisplay) {
     Machine machine(state, table, platform);
     machine.show();
-    QTest::keyClicks(machine.z1, "2,+x3");
-    EXPECT_EQ(display(machine), "2 + 3");
-    EXPECT_EQ(machine.z1->cursorPosition(), 5);
+    QTest::keyClicks(machine.z1, "1,5+x3");  // the comma of a French keyboard is the point
+    EXPECT_EQ(display(machine), "1.5 + 3");
+    EXPECT_EQ(machine.z1->cursorPosition(), 7);
+    EXPECT_EQ(platform.beeps, 1);  // x has no key
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+    QCoreApplication::sendEvent(machine.z1, &accented);
+    EXPECT_EQ(platform.beeps, 2);
+    QTest::keyClick(machine.z1, Qt::Key_Shift);  // no character, no beep
+    EXPECT_EQ(platform.beeps, 2);
+    machine.button(Key::ClearAll)->click();
+    QTest::keyClicks(machine.z1, "2+3");
     QTest::keyClick(machine.z1, Qt::Key_Return);
     EXPECT_EQ(display(machine), " 5");
     QTest::keyClicks(machine.z1, "*2^");
@@ -99,22 +108,22 @@ TEST_F(MachineTest, TypedKeysGoToTheKeypadNotIntoTheDisplay) {
 
 TEST_F(MachineTest, FailureShowsTheMessageWithABeepAndKeepsTheExpression) {
     Machine machine(state, table, platform);
-    click(machine, {Key::B2, Key::plus});
+    click(machine, {Key::Digit2, Key::Plus});
     machine.EXE->click();
     EXPECT_EQ(display(machine), "Calcul impossible");
     EXPECT_EQ(platform.beeps, 1);
-    machine.button(Key::EFFACE)->click();
+    machine.button(Key::Erase)->click();
     EXPECT_EQ(display(machine), "2");
 }
 
 TEST_F(MachineTest, ScientificOptionUnderAFrenchLocale) {
     Machine machine(state, table, platform);
-    click(machine, {Key::B1, Key::B2, Key::B3, Key::B4, Key::B5});
+    click(machine, {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5});
     machine.EXE->click();
     machine.C[0]->click();
     EXPECT_EQ(display(machine), "1.2345E+04");
     machine.angle[1]->click();
-    click(machine, {Key::invsin, Key::B1});
+    click(machine, {Key::InverseSine, Key::Digit1});
     machine.EXE->click();
     EXPECT_EQ(display(machine), "1.5707963E+00");
 }
@@ -132,11 +141,11 @@ TEST_F(MachineTest, FreeCalculatorFromTheMainWindow) {
         EXPECT_EQ(machine.z1->height(), 89);
         EXPECT_EQ(display(machine), "");
         if (openings == 1) {
-            click(machine, {Key::B6, Key::multip, Key::B7});
+            click(machine, {Key::Digit6, Key::Times, Key::Digit7});
             machine.EXE->click();
-            machine.button(Key::Command1)->click();
+            machine.button(Key::MemoryAdd)->click();
         } else {
-            click(machine, {Key::ANS, Key::plus, Key::Command3});
+            click(machine, {Key::LastAnswer, Key::Plus, Key::MemoryRecall});
             EXPECT_EQ(display(machine), "42 + 42");
         }
     };
@@ -162,7 +171,7 @@ TEST_F(MachineTest, ColumnComputationFillsTheColumnAndReportsTheEmptyRows) {
     EXPECT_FALSE(machine.Command6[1]->isEnabled());
 
     machine.show();
-    click(machine, {Key::Command6_0, Key::multip, Key::B2});
+    click(machine, {Key::Column1, Key::Times, Key::Digit2});
     EXPECT_EQ(display(machine), "C1 * 2");
     machine.EXE->click();
     EXPECT_EQ(table.formula(1), "C1 * 2");
@@ -175,6 +184,24 @@ TEST_F(MachineTest, ColumnComputationFillsTheColumnAndReportsTheEmptyRows) {
     EXPECT_EQ(platform.messages[0].text, "Une valeur n'a pas été calculée.");
     EXPECT_EQ(machine.result(), QDialog::Accepted);
     EXPECT_FALSE(machine.isVisible());
+}
+
+TEST_F(MachineTest, ABadlyWrittenColumnFormulaStaysOpenForCorrection) {
+    table.setCellText(1, 0, "1");
+    table.setCellText(1, 1, "5");
+    table.setFormula(1, QStringLiteral("C1 + 4"));
+    Machine machine(state, table, platform);
+    machine.useForColumn(1);
+    machine.show();
+    click(machine, {Key::Column1, Key::Times, Key::Times, Key::Digit2});
+    machine.EXE->click();
+    EXPECT_TRUE(machine.isVisible());
+    EXPECT_EQ(display(machine), "Erreur saisie: incompréhension sur opérateurs: ^ * / + -");
+    EXPECT_EQ(machine.keypad().expression(), "C1 *  * 2");
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(table.formula(1), "C1 + 4");
+    EXPECT_EQ(table.cellText(1, 1), "5");
 }
 
 TEST_F(MachineTest, RecalculeLoadsTheStoredFormula) {

@@ -39,8 +39,8 @@ TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
         auto& machine = dynamic_cast<Machine&>(dialog);
         EXPECT_EQ(machine.windowTitle(), "Calculer: C2 =");
         EXPECT_FALSE(machine.Command6[1]->isEnabled());
-        machine.button(Key::Command6_0)->click();
-        machine.button(Key::btcarre)->click();
+        machine.button(Key::Column1)->click();
+        machine.button(Key::Square)->click();
         machine.EXE->click();
     };
     commands.calcutab_Click();
@@ -64,7 +64,7 @@ TEST_F(ColumnCommandsTest, ClosingTheCalculatorWithoutExeChangesNothing) {
     table.setFormula(1, "C1 + 1");
     commands.showModal = [&](QDialog& dialog) {
         auto& machine = dynamic_cast<Machine&>(dialog);
-        machine.button(Key::B5)->click();
+        machine.button(Key::Digit5)->click();
     };
     commands.recalc_Click();
     EXPECT_EQ(table.formula(1), "C1 + 1");
