@@ -27,6 +27,68 @@ SavedConfiguration savedConfiguration(const PendulumSetup& setup, const ValueTab
     return c;
 }
 
+namespace config {
+
+namespace {
+
+QString quoted(const QString& text) {
+    constexpr qsizetype kShown = 40;
+    const QString shown = text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text;
+    return QStringLiteral("\"") + shown + QStringLiteral("\"");
+}
+
+// A character as the user can find it: itself, and its code when it cannot be
+// seen (a blank or a control character pasted from elsewhere).
+QString characterName(char32_t code) {
+    const QString character = QString::fromUcs4(&code, 1);
+    const QString hex = QString::number(uint(code), 16).toUpper().rightJustified(4, u'0');
+    if (QChar::isPrint(code) && !QChar::isSpace(code))
+        return QStringLiteral("\"") + character + QStringLiteral("\"");
+    return QStringLiteral("U+") + hex;
+}
+
+}  // namespace
+
+QString titleDescription(int column) {
+    return QStringLiteral("titre de la colonne C%1").arg(column + 1);
+}
+
+std::optional<QString> unstorableText(const QString& text, const QString& what) {
+    const records::EncodedText encoded = records::encodeText(text);
+    if (!encoded.error)
+        return std::nullopt;
+    const QString named = QStringLiteral("Le texte ") + quoted(text) + QStringLiteral(" (") + what +
+                          QStringLiteral(")");
+    if (const auto code = records::firstUnencodableCharacter(text)) {
+        return named + QStringLiteral(" contient le caractère ") + characterName(*code) +
+               QStringLiteral(", qu'un fichier de configuration ne peut pas contenir.");
+    }
+    return named + QStringLiteral(
+                       " est trop long pour un fichier de configuration (%1 caractères au plus).")
+                       .arg(records::kMaxTextBytes);
+}
+
+std::optional<QString> unstorableText(const SavedConfiguration& c) {
+    constexpr int kColumns = SavedConfiguration::kColumnCount;
+    for (std::size_t i = 0; i < c.cells.size(); ++i) {
+        const int row = int(i) / kColumns;
+        const int column = int(i) % kColumns;
+        const QString what =
+            row == 0 ? titleDescription(column)
+                     : QStringLiteral("cellule de la ligne %1 de C%2").arg(row).arg(column + 1);
+        if (auto problem = unstorableText(c.cells[i], what))
+            return problem;
+    }
+    for (int column = 0; column < kColumns; ++column) {
+        if (auto problem = unstorableText(c.formulas[std::size_t(column)],
+                                          QStringLiteral("formule de C%1").arg(column + 1)))
+            return problem;
+    }
+    return unstorableText(c.numberFormat, QStringLiteral("format d'écriture des données"));
+}
+
+}  // namespace config
+
 std::optional<QByteArray> configurationBytes(const SavedConfiguration& c) {
     QStringList texts{
         QStringLiteral("TAVORIN"),
@@ -52,6 +114,11 @@ std::optional<QByteArray> configurationBytes(const SavedConfiguration& c) {
 }
 
 bool commitAtomically(QSaveFile& file, const QByteArray& bytes) {
+    // A class folder shared by a teacher often lets pupils rewrite the files
+    // already there but not create new ones, so the temporary file cannot exist;
+    // refusing would leave the pupil no way to save at all. Writing in place
+    // there still checks every write, but a failure half-way cannot be undone.
+    file.setDirectWriteFallback(true);
     // QSaveFile::commit() alone has been seen to report success on a full disk
     // while the bytes were still in its buffer: check the write and the flush.
     if (!file.isOpen() && !file.open(QIODevice::WriteOnly))

@@ -34,6 +34,18 @@ inline constexpr char16_t kWriteErrorTitle[] = u"Enregistrement impossible";
 inline constexpr char16_t kWriteErrorText[] = u"Ecriture impossible sur disque";
 }  // namespace config
 
+namespace config {
+// Why a text cannot be kept in a set-up file, as a sentence naming the text (with
+// what it is, `what`, like "titre de la colonne C1") and the character the file
+// cannot hold, or its length; nothing when the text can be kept.
+std::optional<QString> unstorableText(const QString& text, const QString& what);
+// The first text of a set-up that its file cannot hold, as unstorableText()
+// words it, so that the user hears about it before anything is written.
+std::optional<QString> unstorableText(const SavedConfiguration& configuration);
+// What a column's title is called in those sentences.
+QString titleDescription(int column);
+}  // namespace config
+
 // The bytes of the file: record 1 "TAVORIN", 2 the mast, 3 to 6 the place, the
 // mass, the length and the release angle, 7 the row count, then the cells, the
 // formulas and the format. Nothing when a text cannot be stored in a record.
@@ -41,7 +53,9 @@ std::optional<QByteArray> configurationBytes(const SavedConfiguration& configura
 
 // Writes the whole of bytes and makes them the file's content at once. The old
 // file stays as it was unless every byte was written and flushed: on any
-// failure the save is cancelled and false returned.
+// failure the save is cancelled and false returned. In a folder where no new
+// file may be created but the file itself may be written (a shared class
+// folder), the bytes are written into the file in place, every write checked.
 bool commitAtomically(QSaveFile& file, const QByteArray& bytes);
 
 // Saves a set-up to path; false (the old file untouched) when a text cannot be

@@ -25,6 +25,21 @@ EncodedText encodeText(const QString& text) {
     return {bytes, std::nullopt};
 }
 
+std::optional<char32_t> firstUnencodableCharacter(const QString& text) {
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype width =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        const QString character = text.mid(i, width);
+        QStringEncoder encoder(kCodePage);
+        const QByteArray bytes = encoder.encode(character);
+        if (encoder.hasError() || decodeText(bytes) != character)
+            return width == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        i += width;
+    }
+    return std::nullopt;
+}
+
 QString decodeText(const QByteArray& bytes) {
     QStringDecoder decoder(kCodePage);
     return decoder.decode(bytes);

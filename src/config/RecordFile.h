@@ -29,6 +29,9 @@ struct EncodedText {
 };
 EncodedText encodeText(const QString& text);
 QString decodeText(const QByteArray& bytes);
+// The first character (a whole code point) of a text that Windows-1252 cannot
+// hold, so that a refusal can name it; nothing when every character can be held.
+std::optional<char32_t> firstUnencodableCharacter(const QString& text);
 
 // Reads records by number from a device opened for reading (a file or a buffer).
 // Only the record asked for is read, whatever the size of the device.

@@ -15,11 +15,14 @@ qsizetype lastSeparator(const QString& name) {
 }  // namespace
 
 std::optional<QString> saveFileName(QString typed, const QString& directory) {
+    // Only the file's own name loses its extension: a dot in a folder's name
+    // (".../jean.dupont/") belongs to the folder.
     for (;;) {
         typed = typed.trimmed();
-        if (typed.isEmpty())
+        const qsizetype nameStart = lastSeparator(typed) + 1;
+        if (typed.size() == nameStart)
             return std::nullopt;
-        const qsizetype dot = typed.lastIndexOf(u'.');
+        const qsizetype dot = typed.indexOf(u'.', nameStart);
         if (dot < 0)
             break;
         typed.truncate(dot);

@@ -21,7 +21,15 @@ void showTitle(QWidget& owner, const QString& path) {
 }  // namespace
 
 bool saveConfiguration(const SetupFiles& files, const QString& path, QWidget* parent) {
-    if (!writeConfiguration(path, savedConfiguration(files.setup, files.table))) {
+    const SavedConfiguration configuration = savedConfiguration(files.setup, files.table);
+    if (const auto problem = unstorableText(configuration)) {
+        files.platform.message(parent, ui::Icon::Warning, QString::fromUtf16(kWriteErrorTitle),
+                               *problem + QStringLiteral(" Rien n'a été enregistré: corrigez ce "
+                                                         "texte, puis enregistrez de nouveau."),
+                               ui::Buttons::Ok);
+        return false;
+    }
+    if (!writeConfiguration(path, configuration)) {
         showError(files.platform, parent, kWriteErrorTitle, kWriteErrorText);
         return false;
     }

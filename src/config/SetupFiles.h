@@ -31,9 +31,10 @@ namespace config {
 void showError(ui::Platform& platform, QWidget* parent, const char16_t* title,
                const char16_t* text);
 
-// Saves the set-up and the table to path. On success the owner's title shows
-// the path; on failure the message is shown over parent, the old file and the
-// title stay as they were, and false is returned.
+// Saves the set-up and the table to path. A text the file cannot hold is named
+// before anything is written. On success the owner's title shows the path; on
+// failure the message is shown over parent, the old file and the title stay as
+// they were, and false is returned.
 bool saveConfiguration(const SetupFiles& files, const QString& path, QWidget* parent);
 
 // Reads the file named by files.path into the set-up and the table; a failure

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "calculator/Machine.h"
+#include "config/ConfigurationWriter.h"
 #include "table/ColumnOperations.h"
 #include "table/TableFrame.h"
 #include "table/ValueTable.h"
@@ -74,7 +75,16 @@ void ColumnCommands::titrecol_Click() {
         window_, QStringLiteral("Nommer ") + columnName(),
         QStringLiteral("Saisir le texte à afficher pour la colonne ") + columnName(),
         table_.cellText(0, column()));
-    columns::renameColumn(table_, column(), answer.value_or(QString()));
+    if (!columns::renameColumn(table_, column(), answer.value_or(QString())))
+        return;
+    // Said now, while the pupil remembers the title, rather than at the next save.
+    const QString title = table_.cellText(0, column());
+    if (const auto problem = config::unstorableText(title, config::titleDescription(column()))) {
+        platform_.message(
+            window_, ui::Icon::Warning, QStringLiteral("Nommer ") + columnName(),
+            *problem + QStringLiteral(" Corrigez-le avant d'enregistrer la configuration."),
+            ui::Buttons::Ok);
+    }
 }
 
 void ColumnCommands::effcol_Click() {

@@ -92,6 +92,22 @@ TEST_F(ColumnCommandsTest, NommerAsksForTheTitle) {
     EXPECT_EQ(platform.messages[0].text, "Saisir le texte à afficher pour la colonne C2");
 }
 
+TEST_F(ColumnCommandsTest, ATitleTheFileCannotHoldIsKeptWithAWarning) {
+    platform.inputs = {QStringLiteral("θ (°)"), QStringLiteral("Angle (°)")};
+    commands.titrecol_Click();
+    EXPECT_EQ(table.cellText(0, 1), QStringLiteral("θ (°)"));
+    ASSERT_EQ(platform.messages.size(), 2u);  // the input box, then the warning
+    EXPECT_EQ(platform.messages[1].icon, ui::Icon::Warning);
+    EXPECT_EQ(platform.messages[1].title, "Nommer C2");
+    EXPECT_EQ(platform.messages[1].text,
+              QStringLiteral("Le texte \"θ (°)\" (titre de la colonne C2) contient le caractère "
+                             "\"θ\", qu'un fichier de configuration ne peut pas contenir. "
+                             "Corrigez-le avant d'enregistrer la configuration."));
+    commands.titrecol_Click();
+    EXPECT_EQ(table.cellText(0, 1), QStringLiteral("Angle (°)"));
+    EXPECT_EQ(platform.messages.size(), 3u);
+}
+
 TEST_F(ColumnCommandsTest, EffacerTableauAsksFirst) {
     table.setFormula(0, "C2");
     table.setNumberFormat(QStringLiteral("0.00E+00"));
@@ -142,8 +158,8 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
         auto& machine = dynamic_cast<Machine&>(dialog);
         titles.push_back(machine.windowTitle());
         if (machine.columnMode()) {
-            machine.button(Key::Command6_0)->click();
-            machine.button(Key::btcarre)->click();
+            machine.button(Key::Column1)->click();
+            machine.button(Key::Square)->click();
             machine.EXE->click();
         } else {
             EXPECT_EQ(machine.z1->geometry().top(), 16);

@@ -168,6 +168,43 @@ TEST(ConfigurationWriter, ATextTooLongOrNotStorableWritesNothing) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"essai.P07"});
 }
 
+TEST(ConfigurationWriter, NamesTheTextAndTheCharacterTheFileCannotHold) {
+    struct Case {
+        const char* name;
+        int cell;  // index in the cells, row by row; -1: the first formula
+        QString text;
+        const char* expected;  // nullptr: the set-up can be saved
+    } cases[] = {
+        {"accented title", 1, QStringLiteral("Période (s)"), nullptr},
+        {"euro and ligature", 7, QStringLiteral("œ€"), nullptr},
+        {"greek title", 0, QStringLiteral("θ (°)"),
+         "Le texte \"θ (°)\" (titre de la colonne C1) contient le caractère \"θ\", qu'un "
+         "fichier de configuration ne peut pas contenir."},
+        {"script small l", 4, QStringLiteral("ℓ (m)"),
+         "Le texte \"ℓ (m)\" (titre de la colonne C5) contient le caractère \"ℓ\", qu'un "
+         "fichier de configuration ne peut pas contenir."},
+        {"pasted cell outside the first plane", 12, QStringLiteral("1𝟐"),
+         "Le texte \"1𝟐\" (cellule de la ligne 2 de C3) contient le caractère \"𝟐\", qu'un "
+         "fichier de configuration ne peut pas contenir."},
+        {"invisible character", -1, QStringLiteral("C1\u200B*2"),
+         "Le texte \"C1\u200B*2\" (formule de C1) contient le caractère U+200B, qu'un fichier "
+         "de configuration ne peut pas contenir."},
+        {"long formula", -1, QString(127, u'x'),
+         "Le texte \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\" (formule de C1) est trop long "
+         "pour un fichier de configuration (126 caractères au plus)."},
+    };
+    for (const Case& c : cases) {
+        SavedConfiguration saved = defaultConfiguration();
+        (c.cell < 0 ? saved.formulas[0] : saved.cells[std::size_t(c.cell)]) = c.text;
+        const std::optional<QString> problem = config::unstorableText(saved);
+        if (c.expected)
+            EXPECT_EQ(problem, QString::fromUtf8(c.expected)) << c.name;
+        else
+            EXPECT_EQ(problem, std::nullopt) << c.name;
+        EXPECT_EQ(configurationBytes(saved).has_value(), !c.expected) << c.name;
+    }
+}
+
 TEST(ConfigurationWriter, OverwritingALongerFileLeavesOnlyTheNewRecords) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("essai.P07"));
@@ -231,21 +268,27 @@ TEST(ConfigurationWriter, APlaceThatCannotHoldTheFileFails) {
     EXPECT_EQ(fileBytes(notAFolder), QByteArray("old"));
 }
 
-TEST(ConfigurationWriter, AReadOnlyFolderKeepsItsOldFile) {
+TEST(ConfigurationWriter, AFolderClosedToNewFilesStillTakesItsWritableFiles) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("essai.P07"));
-    ASSERT_TRUE(putFile(path, "old"));
+    const QString writable = dir.filePath(QStringLiteral("essai.P07"));
+    const QString readOnly = dir.filePath(QStringLiteral("corrige.P07"));
+    ASSERT_TRUE(putFile(writable, "old"));
+    ASSERT_TRUE(putFile(readOnly, "teacher's"));
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     if (QFile probe(dir.filePath(QStringLiteral("probe"))); probe.open(QIODevice::WriteOnly)) {
         probe.remove();
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GTEST_SKIP() << "this user writes into read-only folders (root)";
     }
-    EXPECT_FALSE(writeConfiguration(path, defaultConfiguration()));
+    EXPECT_TRUE(writeConfiguration(writable, defaultConfiguration()));
+    EXPECT_FALSE(writeConfiguration(readOnly, defaultConfiguration()));
     EXPECT_FALSE(
         writeConfiguration(dir.filePath(QStringLiteral("nouveau.P07")), defaultConfiguration()));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(fileBytes(path), QByteArray("old"));
+    EXPECT_EQ(fileBytes(writable), *configurationBytes(defaultConfiguration()));
+    EXPECT_EQ(fileBytes(readOnly), QByteArray("teacher's"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST(ConfigurationLoader, AppliesTheValuesInFileOrder) {

@@ -83,6 +83,22 @@ const QString kReadTitle = QStringLiteral("Erreur lors du chargement du fichier"
 
 }  // namespace
 
+TEST_F(ConfigWindowTest, ATitleTheFileCannotHoldIsNamedAndNothingIsWritten) {
+    ASSERT_TRUE(config::saveConfiguration(window->setupFiles(), path("lecon.P07"), window.get()));
+    const QByteArray before = fileBytes(path("lecon.P07"));
+    window->table.setCellText(0, 3, QStringLiteral("ℓ (m)"));
+    platform.messages.clear();
+    EXPECT_FALSE(config::saveConfiguration(window->setupFiles(), path("lecon.P07"), window.get()));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Warning);
+    expectMessages(
+        {{kSaveTitle, QStringLiteral("Le texte \"ℓ (m)\" (titre de la colonne C4) contient le "
+                                     "caractère \"ℓ\", qu'un fichier de configuration ne peut pas "
+                                     "contenir. Rien n'a été enregistré: corrigez ce texte, puis "
+                                     "enregistrez de nouveau.")}});
+    EXPECT_EQ(fileBytes(path("lecon.P07")), before);
+}
+
 TEST_F(ConfigWindowTest, ALessonSavedAndReopenedComesBackWhole) {
     setUpLesson();
     ASSERT_TRUE(config::saveConfiguration(window->setupFiles(), path("lecon.P07"), window.get()));
@@ -218,7 +234,12 @@ TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
     platform.answers.push_back(ui::Answer::Yes);
     save.Command1->click();
     platform.messages.erase(platform.messages.begin());  // the overwrite question
-    expectMessages({{kSaveTitle, QStringLiteral("Ecriture impossible sur disque")}});
+    expectMessages(
+        {{kSaveTitle,
+          QStringLiteral("Le texte \"7777777777777777777777777777777777777777…\" "
+                         "(cellule de la ligne 60 de C3) est trop long pour un fichier "
+                         "de configuration (126 caractères au plus). Rien n'a été "
+                         "enregistré: corrigez ce texte, puis enregistrez de nouveau.")}});
     EXPECT_EQ(fileBytes(name), before);
     EXPECT_EQ(save.result(), QDialog::Rejected);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
