@@ -176,7 +176,9 @@ void feuilleP::buildStopwatch() {
     labelchro->setAlignment(Qt::AlignCenter);
     labelchro->setAutoFillBackground(true);
     labelchro->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
-    labelchro->setAccessibleName(QStringLiteral("Chronomètre"));
+    // No accessible name: a label's text is its name, so a screen reader reads the
+    // time shown; what the reading is goes in the description.
+    labelchro->setAccessibleDescription(QStringLiteral("Chronomètre"));
 
     RAZ = place(new QPushButton(QStringLiteral("Remise à zéro"), this), "RAZ", 448, 120, 89, 15);
     RAZ->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));

@@ -175,6 +175,8 @@ class feuilleP : public QWidget {
     QString info_;
     bool fitting_ = false;
     QHash<QObject*, QString> hoverTexts_;
+    // Where the pointer was when a copy was confirmed (see statusTextFor).
+    QPoint copyPointer_;
     menuf* menuf_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
 };

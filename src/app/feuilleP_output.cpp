@@ -18,7 +18,10 @@
 void feuilleP::connectOutput() {
     menuf_ = new menuf(
         table, [this] { return scene().picture(); }, Frame4->MSFlexGrid1, this);
-    connect(menuf_, &menuf::copied, this, [this] { setInfo(copyMessage); });
+    connect(menuf_, &menuf::copied, this, [this] {
+        copyPointer_ = QCursor::pos();
+        setInfo(copyMessage);
+    });
     connect(Command4, &QToolButton::clicked, this, &feuilleP::Command4_Click);
     connect(Command10, &QToolButton::clicked, this, &feuilleP::Command10_Click);
     connect(Frame4->repgraphe, &QAction::triggered, this, &feuilleP::repgraphe_Click);

@@ -1,5 +1,6 @@
 // The status line: what the pointer is over, explained in the main window's `info`.
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -71,6 +72,11 @@ QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
     }
     if (type != QEvent::Enter && type != QEvent::MouseMove)
         return {};
+    // The copy confirmation stays until the pointer moves: closing the copy menu
+    // sends an Enter to the control under the item chosen, which is no move of
+    // the user's. It also stays while the pointer is over "Copier".
+    if (infoText() == copyMessage && (watched == Command4 || QCursor::pos() == copyPointer_))
+        return {};
     if (watched == this)
         return kBackgroundInfo;
     if (watched == Picture1 || watched == Picture1->handle())
@@ -80,9 +86,6 @@ QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
                          "Utiliser la souris sur la figure pour écarter le tavorin de "
                          "sa position d'équilibre");
     if (type != QEvent::Enter)
-        return {};
-    // After a copy, the confirmation stays while the pointer is over "Copier".
-    if (watched == Command4 && infoText() == copyMessage)
         return {};
     return hoverTexts_.value(watched);
 }

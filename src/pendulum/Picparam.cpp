@@ -66,4 +66,8 @@ Picparam::Picparam(QWidget* parent) : QFrame(parent) {
     updown2->setPageStep(PendulumSetup::kLengthPageStep);
     updown2->setValue(PendulumSetup::kStartLengthCm);
     updown2->setAccessibleName(QStringLiteral("Longueur du tavorin"));
+    // A scroll bar takes no focus by itself, and its arrow keys go against its
+    // values (Right lowers them); this bar is a value, greater to the right.
+    updown2->setFocusPolicy(Qt::StrongFocus);
+    updown2->setInvertedControls(false);
 }

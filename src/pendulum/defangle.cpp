@@ -52,6 +52,10 @@ defangle::defangle(double& dialogAngleDeg, Release release, QWidget* parent)
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(10);
     HScroll1->setAccessibleName(QStringLiteral("Angle"));
+    // A scroll bar takes no focus by itself, and its arrow keys go against its
+    // values (Right lowers them); this bar is a value, greater to the right.
+    HScroll1->setFocusPolicy(Qt::StrongFocus);
+    HScroll1->setInvertedControls(false);
 
     Option2 = new QRadioButton(QStringLiteral("à gauche"), this);
     Option2->setGeometry(128, 108, 97, 17);

@@ -1,5 +1,6 @@
 #include "ui/UpDown.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 #include <algorithm>
 
@@ -11,6 +12,7 @@ UpDown::UpDown(QWidget* parent)
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
     }
+    setFocusPolicy(Qt::StrongFocus);
     up_->setAccessibleName(QStringLiteral("Augmenter"));
     down_->setAccessibleName(QStringLiteral("Diminuer"));
     connect(up_, &QToolButton::clicked, this, [this] { setValue(value_ + 1); });
@@ -35,4 +37,21 @@ void UpDown::resizeEvent(QResizeEvent*) {
     const int half = height() / 2;
     up_->setGeometry(0, 0, width(), half);
     down_->setGeometry(0, half, width(), height() - half);
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+            setValue(value_ + 1);
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+            setValue(value_ - 1);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
 }

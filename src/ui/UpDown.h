@@ -5,7 +5,9 @@
 class QToolButton;
 
 // A bare up-down spinner: two small arrow buttons stepping an integer value
-// between a minimum and a maximum, with no text field of its own.
+// between a minimum and a maximum, with no text field of its own. It takes the
+// keyboard focus (Tab) itself, its buttons never do, and the Up and Down arrow
+// keys step it as the buttons do.
 class UpDown : public QWidget {
     Q_OBJECT
   public:
@@ -23,6 +25,7 @@ class UpDown : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QToolButton* up_;

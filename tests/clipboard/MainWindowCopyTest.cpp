@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -29,6 +32,21 @@ TEST_F(MainWindowTest, EachCopyConfirmsInTheStatusLine) {
     EXPECT_EQ(window->copyMessage,
               QStringLiteral("L'image est copiée: vous pouvez la retrouver depuis toute "
                              "application Windows (coller)"));
+}
+
+TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
+    // Closing the copy menu sends an Enter to the control under the item chosen.
+    const QPoint itemPlace = window->RAZ->mapToGlobal(QPoint(5, 5));
+    QCursor::setPos(itemPlace);
+    window->copyMenu()->cop002->trigger();
+    QEnterEvent closing(QPointF(5, 5), QPointF(5, 5), QPointF(itemPlace));
+    QCoreApplication::sendEvent(window->RAZ, &closing);
+    EXPECT_EQ(window->infoText(), window->copyMessage);
+
+    QCursor::setPos(itemPlace + QPoint(2, 0));
+    QEnterEvent moved(QPointF(7, 5), QPointF(7, 5), QPointF(itemPlace + QPoint(2, 0)));
+    QCoreApplication::sendEvent(window->RAZ, &moved);
+    EXPECT_EQ(window->infoText(), QStringLiteral("Initialiser le chronomètre"));
 }
 
 TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {

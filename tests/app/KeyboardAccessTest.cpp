@@ -1,0 +1,76 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "MainWindowFixture.h"
+#include "pendulum/Picparam.h"
+#include "pendulum/defangle.h"
+#include "ui/UpDown.h"
+
+namespace {
+
+bool takesTabFocus(const QWidget* control) {
+    return (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, LengthBarAndMassSpinnerTakeTabAndArrowKeys) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QScrollBar* length = window->picparam->updown2;
+    UpDown* mass = window->picparam->UpDown1;
+    ASSERT_TRUE(takesTabFocus(length));
+    ASSERT_TRUE(takesTabFocus(mass));
+
+    length->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(window->infoText(),
+              QStringLiteral("Utiliser ce curseur pour modifier la longueur du tavorin"));
+    QTest::keyClick(length, Qt::Key_Right);
+    EXPECT_EQ(window->setup.lengthCm(), 151);
+    QTest::keyClick(length, Qt::Key_PageUp);
+    EXPECT_EQ(window->setup.lengthCm(), 161);
+
+    mass->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mass, Qt::Key_Up);
+    EXPECT_EQ(window->setup.massPosition(), 3);
+    QTest::keyClick(mass, Qt::Key_Down);
+    QTest::keyClick(mass, Qt::Key_Down);
+    EXPECT_EQ(window->setup.massPosition(), 1);
+    QTest::keyClick(mass, Qt::Key_Down);  // the first position is the least
+    EXPECT_EQ(window->setup.massPosition(), 1);
+}
+
+TEST_F(MainWindowTest, AngleBarTakesTabAndArrowKeys) {
+    bool checked = false;
+    QTimer::singleShot(0, window.get(), [&checked] {
+        auto* dialog = qobject_cast<defangle*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(takesTabFocus(dialog->HScroll1));
+        dialog->HScroll1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog->HScroll1, Qt::Key_Right);
+        EXPECT_EQ(dialog->HScroll1->value(), 1);
+        checked = true;
+        dialog->reject();
+    });
+    window->Command3->click();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(MainWindowTest, AScreenReaderHearsTheStopwatchTime) {
+    window->marret->click();
+    for (int i = 0; i < 50; ++i)
+        window->Timer1_Timer();
+    window->marret->click();
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(window->labelchro);
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->text(QAccessible::Name), QStringLiteral("0 h 00 min 03,00 s"));
+    EXPECT_EQ(reading->text(QAccessible::Description), QStringLiteral("Chronomètre"));
+    window->RAZ->click();
+    EXPECT_EQ(reading->text(QAccessible::Name), QStringLiteral("0"));
+}
