@@ -4,9 +4,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <cstdlib>
+
+#include "ui/PrinterSetupDialog.h"
 
 namespace ui {
 
@@ -79,7 +80,7 @@ QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QS
 }
 
 bool QtPlatform::printerSetup(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
+    PrinterSetupDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,0 +1,84 @@
+#include "ui/PrinterSetupDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace ui {
+
+const QString PrinterSetupDialog::kPdfFile = QStringLiteral("Fichier PDF");
+
+namespace {
+
+const QPageSize::PageSizeId kPages[] = {QPageSize::A4, QPageSize::A5, QPageSize::A3,
+                                        QPageSize::Letter, QPageSize::Legal};
+
+}  // namespace
+
+PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* parent)
+    : QDialog(parent), printer_(printer) {
+    setObjectName(QStringLiteral("PrinterSetupDialog"));
+    setWindowTitle(QStringLiteral("Choix de l'imprimante"));
+
+    printerChoice = new QComboBox(this);
+    printerChoice->setAccessibleName(QStringLiteral("Imprimante"));
+    printerChoice->addItems(QPrinterInfo::availablePrinterNames());
+    printerChoice->addItem(kPdfFile);
+    printerChoice->setCurrentText(
+        printer.outputFormat() == QPrinter::PdfFormat ? kPdfFile : printer.printerName());
+
+    pageChoice = new QComboBox(this);
+    pageChoice->setAccessibleName(QStringLiteral("Format du papier"));
+    const QPageSize::PageSizeId current = printer.pageLayout().pageSize().id();
+    for (QPageSize::PageSizeId page : kPages) {
+        pageChoice->addItem(QPageSize::name(page), int(page));
+        if (page == current)
+            pageChoice->setCurrentIndex(pageChoice->count() - 1);
+    }
+
+    portrait = new QRadioButton(QStringLiteral("&Portrait"), this);
+    landscape = new QRadioButton(QStringLiteral("Pa&ysage"), this);
+    (printer.pageLayout().orientation() == QPageLayout::Landscape ? landscape : portrait)
+        ->setChecked(true);
+    auto* orientation = new QHBoxLayout;
+    orientation->addWidget(portrait);
+    orientation->addWidget(landscape);
+
+    auto* buttons = new QDialogButtonBox(this);
+    confirm = buttons->addButton(QStringLiteral("C&hoisir"), QDialogButtonBox::AcceptRole);
+    cancel = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    confirm->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PrinterSetupDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Imprimante:"), printerChoice);
+    form->addRow(QStringLiteral("&Papier:"), pageChoice);
+    form->addRow(QStringLiteral("Orientation:"), orientation);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+void PrinterSetupDialog::accept() {
+    if (printerChoice->currentText() == kPdfFile) {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        printer_.setOutputFormat(QPrinter::NativeFormat);
+        printer_.setPrinterName(printerChoice->currentText());
+    }
+    printer_.setPageSize(QPageSize(QPageSize::PageSizeId(pageChoice->currentData().toInt())));
+    printer_.setPageOrientation(landscape->isChecked() ? QPageLayout::Landscape
+                                                       : QPageLayout::Portrait);
+    QDialog::accept();
+}
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "ui/PrinterSetupDialog.h"
+
+TEST(PrinterSetup, ChoosesThePrinterAndThePageOnly) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ui::PrinterSetupDialog dialog(printer);
+    EXPECT_EQ(dialog.confirm->text().remove(u'&'), QStringLiteral("Choisir"));
+    EXPECT_TRUE(dialog.findChildren<QSpinBox*>().isEmpty()) << "no copies, no page range";
+    EXPECT_EQ(dialog.printerChoice->currentText(), ui::PrinterSetupDialog::kPdfFile);
+
+    dialog.pageChoice->setCurrentIndex(dialog.pageChoice->findText(QStringLiteral("A5")));
+    dialog.landscape->setChecked(true);
+    dialog.confirm->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.copyCount(), 1);
+}
+
+TEST(PrinterSetup, CancelChangesNothing) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ui::PrinterSetupDialog dialog(printer);
+    dialog.pageChoice->setCurrentIndex(dialog.pageChoice->findText(QStringLiteral("A3")));
+    dialog.landscape->setChecked(true);
+    dialog.cancel->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+}
