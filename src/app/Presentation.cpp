@@ -24,7 +24,7 @@ const Piece kPieces[] = {
     {"On peut étudier l'influence de différents paramètres sur la période du tavorin :\r\n\r\n",
      Style::Plain},
     {"- sa longueur ", Style::Blue},
-    {"(de 0,2 à 4,8 m),\r\n\r\n", Style::Plain},
+    {"(de 0,20 à 3,80 m),\r\n\r\n", Style::Plain},
     {"- sa masse ", Style::Blue},
     {"(de 0,5 à 10 kg),\r\n\r\n", Style::Plain},
     {"- l'amplitude des oscillations ", Style::Blue},

@@ -24,7 +24,7 @@ TEST(Presentation, TitleThenIndentedTextWithBlueKeyWords) {
     EXPECT_TRUE(text.startsWith(QStringLiteral("Tavorin\n\nCe simulateur permet de visualiser")));
     EXPECT_TRUE(text.endsWith(
         QStringLiteral("choisissez d'abord l'activité Prise en main dans le menu Exercices.")));
-    EXPECT_TRUE(text.contains(QStringLiteral("- sa longueur (de 0,2 à 4,8 m),\n\n- sa masse ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("- sa longueur (de 0,20 à 3,80 m),\n\n- sa masse ")));
     EXPECT_TRUE(text.contains(QStringLiteral("en appuyant sur l'onglet Exercices.\n\nPour")));
 
     const QTextBlock title = document.firstBlock();
