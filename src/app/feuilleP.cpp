@@ -30,6 +30,7 @@
 #include "table/ColumnCommands.h"
 #include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
+#include "ui/Fonts.h"
 
 using ui::place;
 
@@ -54,13 +55,10 @@ feuilleP::feuilleP(ui::Platform& platform, QWidget* parent)
 
 feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
     : QWidget(parent), platform_(platform), options_(std::move(options)) {
-    showModal = [](QDialog& dialog) { dialog.exec(); };
     setObjectName(QStringLiteral("feuilleP"));
     setWindowTitle(QStringLiteral("Tavorin"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/tavorin.png")));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(ui::windowFont());
     resize(792, 539);
     setMouseTracking(true);
 
@@ -92,7 +90,6 @@ void feuilleP::buildLayout() {
     connect(Frame4, &TableFrame::statusText, this, &feuilleP::setInfo);
     connect(Frame4, &TableFrame::hideRequested, this, [this] { Check1->setChecked(false); });
     auto* columnCommands = new ColumnCommands(table, calculator, platform_, this);
-    columnCommands->showModal = [this](QDialog& dialog) { showModal(dialog); };
     columnCommands->connectTo(*Frame4);
 
     picparam = new Picparam(this);

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "calculator/CalculatorState.h"
@@ -79,9 +78,8 @@ class feuilleP : public QWidget {
     void Command3_Click();
     // "&Calculatrice": the calculator for ordinary use, without column keys.
     void Command8_Click();
-    // How the windows opened from here are shown modal; tests replace it to work
-    // the window without blocking.
-    std::function<void(QDialog&)> showModal;
+    // Shows a window opened from here modal, through the platform.
+    void showModal(QDialog& dialog) { platform_.showModal(dialog); }
 
     // The drag of the sphere, in the handle's own pixel coordinates.
     void Image1_MouseDown(QPointF position, Qt::MouseButton button);
@@ -96,7 +94,6 @@ class feuilleP : public QWidget {
     void modelis_Click();
     // The program's current printer, shared by every printing.
     QPrinter& printer();
-    menuf* copyMenu() const { return menuf_; }
 
     // The status line's text over the window's background, also shown at start.
     static const QString kBackgroundInfo;
@@ -105,8 +102,6 @@ class feuilleP : public QWidget {
     const PendulumScene& scene() const { return scene_; }
     QTimer& timer() { return Timer1; }
     QString programFolder() const;
-    // The desktop's dialogs, for the windows the main window opens.
-    ui::Platform& platform() const { return platform_; }
 
     // Controls, under their designer names.
     QToolButton* Command2 = nullptr;

@@ -35,7 +35,7 @@ QPrinter& feuilleP::printer() {
 }
 
 void feuilleP::Command4_Click() {
-    menuf_->menucop->popup(QCursor::pos());
+    platform_.popUpMenu(*menuf_->menucop, QCursor::pos());
 }
 
 void feuilleP::Command10_Click() {

@@ -13,6 +13,7 @@
 #include "calculator/MachineBackground.h"
 #include "calculator/avancalc.h"
 #include "table/ValueTable.h"
+#include "ui/Fonts.h"
 
 using calc::DisplayMode;
 using calc::Key;
@@ -166,19 +167,14 @@ Machine::Machine(CalculatorState& state, ValueTable& table, ui::Platform& platfo
       background_(machineBackground()) {
     setObjectName(QStringLiteral("Machine"));
     setWindowTitle(QStringLiteral("Machine à calculer"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(ui::windowFont());
     setFixedSize(302, 431);
 
     z1 = new QLineEdit(this);
     z1->setObjectName(QStringLiteral("z1"));
     z1->setAccessibleName(QStringLiteral("Affichage"));
     z1->setGeometry(8, 16, 286, 89);
-    QFont displayFont(QStringLiteral("Arial"));
-    displayFont.setPointSize(12);
-    displayFont.setBold(true);
-    z1->setFont(displayFont);
+    z1->setFont(ui::arial(12, true));
     z1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     z1->setContextMenuPolicy(Qt::NoContextMenu);
     z1->setDragEnabled(false);

@@ -55,7 +55,6 @@ class RecordWriter {
   public:
     // Appends the next record. On a refused text nothing is appended.
     std::optional<RecordError> append(const QString& text);
-    int recordCount() const { return int(bytes_.size() / kRecordSize); }
     const QByteArray& bytes() const { return bytes_; }
 
   private:

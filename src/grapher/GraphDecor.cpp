@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/Fonts.h"
+
 namespace grapher {
 
 namespace {
@@ -11,13 +13,6 @@ namespace {
 const QColor kLightGrey{192, 192, 192};
 const QColor kDarkGrey{128, 128, 128};
 const QColor kLightBlue{0, 0, 255};
-
-QFont arial(int points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
 
 // Text whose top-left corner is at (x, top).
 void textAt(QPainter& painter, int x, int top, const QString& text) {
@@ -55,14 +50,12 @@ void paintGraphPanel(QPainter& painter, int height, const QRect& abscissaList,
     engravedLine(painter, 160);
     engravedLine(painter, 290);
 
-    painter.setFont(arial(12, true));
+    painter.setFont(ui::arial(12, true));
     heading(painter, 52, QStringLiteral("Grandeurs:"));
     heading(painter, 172, QStringLiteral("Options:"));
     heading(painter, 302, QStringLiteral("Echelles:"));
 
-    QFont small(QStringLiteral("Arial"));
-    small.setPointSizeF(8.25);
-    painter.setFont(small);
+    painter.setFont(ui::windowFont());
     painter.setPen(Qt::black);
     caption(painter, abscissaList, QStringLiteral("Abscisse:  "));
     caption(painter, ordinateList, QStringLiteral("Ordonnée:  "));
@@ -77,7 +70,7 @@ QColor titleCharColour(int i, int length) {
 void paintTitleBand(QPainter& painter, const QRect& band) {
     painter.save();
     painter.fillRect(band, kTitleBandColour);
-    painter.setFont(arial(24, true));
+    painter.setFont(ui::arial(24, true));
     const QFontMetrics metrics = painter.fontMetrics();
     const int top = band.top() + (band.height() - metrics.height()) / 2 - 2;
     const int length = int(kTitle.size());

@@ -17,6 +17,7 @@
 #include "printing/ProgramPrinter.h"
 #include "printing/confimp.h"
 #include "table/ValueTable.h"
+#include "ui/Fonts.h"
 
 using ui::place;
 
@@ -77,9 +78,7 @@ grapheur::grapheur(ValueTable& table, QPrinter& printer, ui::Platform& platform,
     showModal = [](QDialog& dialog) { dialog.exec(); };
     setObjectName(QStringLiteral("grapheur"));
     setModal(true);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(ui::windowFont());
     buildPanel();
 
     if (mainWindow != nullptr) {

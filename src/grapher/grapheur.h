@@ -60,7 +60,6 @@ class grapheur : public QDialog {
     std::function<void(QDialog&)> showModal;
 
     // The screen resolution the printed graph's size is taken from.
-    void setScreenDpi(double dpi) { screenDpi_ = dpi; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

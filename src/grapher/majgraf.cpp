@@ -8,6 +8,7 @@
 #include "grapher/uniteur.h"
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
+#include "ui/Fonts.h"
 
 namespace grapher {
 
@@ -97,8 +98,7 @@ QPen pen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
 }
 
 void drawMessage(QPainter& painter, int surfaceWidth) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
+    const QFont font = ui::arial(12);
     painter.setFont(font);
     const QFontMetrics metrics(font, painter.device());
     const int x = nearest((surfaceWidth - metrics.horizontalAdvance(kInvalidMessage)) / 2.0 + 1);

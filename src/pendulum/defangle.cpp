@@ -7,17 +7,12 @@
 #include <cmath>
 
 #include "pendulum/PendulumState.h"
+#include "ui/Fonts.h"
 
 namespace {
 
 const QString kPaleYellowOnBlue =
     QStringLiteral("color: rgb(255,255,230); background-color: rgb(20,100,180);");
-
-QFont arial(double points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    return font;
-}
 
 }  // namespace
 
@@ -36,13 +31,13 @@ defangle::defangle(double& dialogAngleDeg, Release release, QWidget* parent)
                         this);
     Label1->setGeometry(16, 8, 289, 41);
     Label1->setWordWrap(true);
-    Label1->setFont(arial(9.75));
+    Label1->setFont(ui::arial(9.75));
     Label1->setStyleSheet(QStringLiteral("color: rgb(255,255,230);"));
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(112, 48, 81, 25);
-    Label2->setFont(arial(14.25));
+    Label2->setFont(ui::arial(14.25));
     Label2->setStyleSheet(QStringLiteral("color: white;"));
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);

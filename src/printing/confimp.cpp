@@ -10,6 +10,7 @@
 
 #include "printing/PicturePrinting.h"
 #include "printing/ProgramPrinter.h"
+#include "ui/Fonts.h"
 #include "ui/UpDown.h"
 
 using ui::place;
@@ -31,9 +32,7 @@ confimp::confimp(QPrinter& printer, ui::Platform& platform, const QImage& pictur
     setObjectName(QStringLiteral("confimp"));
     setWindowTitle(QStringLiteral("Imprimer"));
     setModal(true);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(ui::windowFont());
     setFixedSize(kWidth, kHeight);
 
     Label1 = place(new QLabel(QStringLiteral("Imprimante:"), this), "Label1", 16, 16, 73, 21);

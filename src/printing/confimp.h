@@ -48,7 +48,6 @@ class confimp : public QDialog {
 
     int copies() const;
     // The screen resolution the picture's physical size is taken from.
-    void setScreenDpi(double dpi) { screenDpi_ = dpi; }
 
   private:
     void refreshPrinterName();

@@ -12,7 +12,6 @@
 ColumnCommands::ColumnCommands(ValueTable& table, CalculatorState& calculator,
                                ui::Platform& platform, QWidget* window)
     : QObject(window),
-      showModal([](QDialog& dialog) { dialog.exec(); }),
       table_(table),
       calculator_(calculator),
       platform_(platform),
@@ -49,7 +48,7 @@ void ColumnCommands::openCalculator(bool withFormula) {
     machine.useForColumn(column());
     if (withFormula)
         machine.recalcule();
-    showModal(machine);
+    platform_.showModal(machine);
 }
 
 void ColumnCommands::calcutab_Click() {

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 #include "calculator/CalculatorState.h"
 #include "ui/Platform.h"
 
-class QDialog;
 class TableFrame;
 class QWidget;
 class ValueTable;
@@ -21,9 +19,6 @@ class ColumnCommands : public QObject {
     // `window` is the main window: the parent of the calculator and the boxes.
     ColumnCommands(ValueTable& table, CalculatorState& calculator, ui::Platform& platform,
                    QWidget* window);
-
-    // How the calculator is shown modal; tests replace it to work the window.
-    std::function<void(QDialog&)> showModal;
 
     // Runs the commands from the items of the frame's column and table menus.
     void connectTo(TableFrame& frame);

@@ -7,6 +7,7 @@
 #include "table/CellNumber.h"
 #include "table/TableWindows.h"
 #include "table/ValueTable.h"
+#include "ui/Fonts.h"
 
 const std::array<Formatdonnees::Choice, 5> Formatdonnees::kChoices = {{
     {"Standard1: 2 chiffres après la virgule", table::kTwoDecimals},
@@ -37,7 +38,7 @@ int optionTop(int index) {
 Formatdonnees::Formatdonnees(ValueTable& table, QWidget* parent) : QDialog(parent), table_(table) {
     setObjectName(QStringLiteral("Formatdonnees"));
     setWindowTitle(QStringLiteral("Format d'écritue des données dans le tableau"));
-    setFont(table::arialFont(8.25));
+    setFont(ui::windowFont());
     setFixedSize(570, 240);
 
     for (int i = 0; i < 5; ++i) {

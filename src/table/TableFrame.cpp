@@ -79,9 +79,6 @@ TableFrame::TableFrame(ValueTable& table, ui::Platform& platform, QWidget* paren
 
     buildColumnMenu();
     buildTableMenu();
-
-    showModal = [](QDialog& dialog) { dialog.exec(); };
-    showMenu = [](QMenu& menu, QPoint at) { menu.popup(at); };
 }
 
 QAction* TableFrame::addItem(QMenu* menu, const char* name, const QString& caption) {
@@ -167,31 +164,31 @@ void TableFrame::prepareColumnMenu() {
 void TableFrame::MSFlexGrid1_MouseUp(Qt::MouseButton button, int yTwips, QPoint globalPosition) {
     if (yTwips > 0 && yTwips < TableGrid::kTitleRowTwips) {
         prepareColumnMenu();
-        showMenu(*menucol, globalPosition);
+        platform_.popUpMenu(*menucol, globalPosition);
     } else if (button == Qt::RightButton) {
         prepareTableMenu();
-        showMenu(*menutableau, globalPosition);
+        platform_.popUpMenu(*menutableau, globalPosition);
     }
 }
 
 void TableFrame::Image5_Click() {
     prepareTableMenu();
-    showMenu(*menutableau, mapToGlobal(QPoint(0, 0)));
+    platform_.popUpMenu(*menutableau, mapToGlobal(QPoint(0, 0)));
 }
 
 void TableFrame::nblignes_Click() {
     fnblignes window(table_, this);
-    showModal(window);
+    platform_.showModal(window);
 }
 
 void TableFrame::suitar_Click() {
     arith window(table_, platform_, this);
-    showModal(window);
+    platform_.showModal(window);
 }
 
 void TableFrame::formatsc_Click() {
     Formatdonnees window(table_, this);
-    showModal(window);
+    platform_.showModal(window);
 }
 
 bool TableFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -3,12 +3,10 @@
 #include <QCursor>
 #include <QFrame>
 #include <QPoint>
-#include <functional>
 
 #include "ui/Platform.h"
 
 class QAction;
-class QDialog;
 class QLabel;
 class QMenu;
 class TableGrid;
@@ -79,12 +77,6 @@ class TableFrame : public QFrame {
     void nblignes_Click();
     void suitar_Click();
     void formatsc_Click();
-
-    // How the frame shows its modal windows; the program runs them with exec(),
-    // tests replace it to work the window and close it.
-    std::function<void(QDialog&)> showModal;
-    // How the frame pops a menu up; tests replace it to record the menu.
-    std::function<void(QMenu&, QPoint)> showMenu;
 
   signals:
     void statusText(const QString& text);

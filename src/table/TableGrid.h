@@ -19,7 +19,6 @@ class TableGrid : public QTableWidget {
   public:
     static constexpr int kTwipsPerPixel = 15;
     static constexpr int kTitleRowTwips = 210;
-    static constexpr int kColumnTwips = 1135;
     static constexpr int kTitleRowPixels = kTitleRowTwips / kTwipsPerPixel;  // 14
     static constexpr int kColumnPixels = 76;                                 // 1135 twips
     static constexpr int kDataRowPixels = 16;

@@ -1,19 +1,10 @@
 #pragma once
 
-#include <QFont>
 #include <QPainter>
 #include <QString>
 
 // Small helpers shared by the table's windows.
 namespace table {
-
-// The windows' own font: Arial at the given size.
-inline QFont arialFont(double points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // Draws text with its top-left corner at (x, y) with a shadow: first in light grey
 // there, then in black one pixel up and one pixel left.

@@ -8,6 +8,7 @@
 #include "table/TableArithmetic.h"
 #include "table/TableWindows.h"
 #include "table/ValueTable.h"
+#include "ui/Fonts.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ arith::arith(ValueTable& table, ui::Platform& platform, QWidget* parent)
     : QDialog(parent), table_(table), platform_(platform) {
     setObjectName(QStringLiteral("arith"));
     setWindowTitle(QStringLiteral("Suite arithmétique"));
-    setFont(table::arialFont(8.25));
+    setFont(ui::windowFont());
     setFixedSize(290, 170);
 
     for (int i = 0; i < 3; ++i) {

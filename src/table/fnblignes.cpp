@@ -7,6 +7,7 @@
 
 #include "table/TableArithmetic.h"
 #include "table/TableWindows.h"
+#include "ui/Fonts.h"
 #include "ui/UpDown.h"
 
 const QString fnblignes::kLine1 =
@@ -22,13 +23,13 @@ constexpr int kLabelHeight = 24;
 fnblignes::fnblignes(ValueTable& table, QWidget* parent) : QDialog(parent), table_(table) {
     setObjectName(QStringLiteral("fnblignes"));
     setWindowTitle(QStringLiteral("Nombre de lignes du tableau"));
-    setFont(table::arialFont(10, true));
+    setFont(ui::arial(10, true));
     const int width = fontMetrics().horizontalAdvance(kLine1) + 30;
     setFixedSize(width, 140);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(table::arialFont(12, true));
+    Label1->setFont(ui::arial(12, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFrameShape(QFrame::Panel);
     Label1->setFrameShadow(QFrame::Sunken);

@@ -23,8 +23,6 @@ class menuf : public QObject {
           QObject* parent = nullptr);
     ~menuf() override;
 
-    void setGrid(QWidget* grid) { grid_ = grid; }
-
     QMenu* menucop = nullptr;
     QAction* cop003 = nullptr;    // "copier le contenu du tableau"
     QAction* cop002 = nullptr;    // "copier une image du tableau"

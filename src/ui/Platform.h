@@ -3,8 +3,11 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
+class QDialog;
+class QMenu;
+class QPoint;
 class QPrinter;
+class QWidget;
 
 namespace ui {
 
@@ -37,6 +40,10 @@ class Platform {
                                  const QString& filter) = 0;
     // The printer set-up dialog; false when the user cancelled.
     virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
+    // Shows one of the program's windows modal; returns once it is closed.
+    virtual void showModal(QDialog& dialog) = 0;
+    // Pops a menu up at a screen position; returns at once, the menu runs by itself.
+    virtual void popUpMenu(QMenu& menu, const QPoint& at) = 0;
     virtual void beep() = 0;
     // Ends the program at once (after a fatal error).
     virtual void endProgram(int exitCode) = 0;

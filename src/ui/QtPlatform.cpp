@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
 #include <cstdlib>
@@ -90,6 +91,14 @@ void QtPlatform::beep() {
 
 void QtPlatform::endProgram(int exitCode) {
     std::exit(exitCode);
+}
+
+void QtPlatform::showModal(QDialog& dialog) {
+    dialog.exec();
+}
+
+void QtPlatform::popUpMenu(QMenu& menu, const QPoint& at) {
+    menu.popup(at);
 }
 
 }  // namespace ui

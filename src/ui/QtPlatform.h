@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// The real desktop: Qt's message boxes, input box, file and printer dialogs.
+// The real desktop: Qt's message boxes, input box, file and printer dialogs,
+// modal windows and pop-up menus.
 class QtPlatform final : public Platform {
   public:
     Answer message(QWidget* parent, Icon icon, const QString& title, const QString& text,
@@ -16,6 +17,8 @@ class QtPlatform final : public Platform {
     QString saveFileName(QWidget* parent, const QString& title, const QString& directory,
                          const QString& filter) override;
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
+    void showModal(QDialog& dialog) override;
+    void popUpMenu(QMenu& menu, const QPoint& at) override;
     void beep() override;
     void endProgram(int exitCode) override;
 };

@@ -16,16 +16,22 @@
 
 namespace {
 
-// Runs the dialog that "Définir" opens, acting on it once it is shown.
-void defineAngle(feuilleP& window, const std::function<void(defangle&)>& act) {
-    QTimer::singleShot(0, &window, [act] {
-        auto* dialog = qobject_cast<defangle*>(QApplication::activeModalWidget());
+// Runs the dialog that "Définir" opens, acting on it while it is shown.
+void defineAngle(feuilleP& window, ScriptedPlatform& platform,
+                 const std::function<void(defangle&)>& act) {
+    bool opened = false;
+    platform.onModal = [&](QDialog& shown) {
+        auto* dialog = qobject_cast<defangle*>(&shown);
         ASSERT_NE(dialog, nullptr);
+        opened = true;
+        dialog->show();
         act(*dialog);
         if (dialog->isVisible())
             dialog->reject();
-    });
+    };
     window.Command3->click();
+    platform.onModal = nullptr;
+    EXPECT_TRUE(opened);
 }
 
 }  // namespace
@@ -110,7 +116,7 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
 }
 
 TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
-    defineAngle(*window, [](defangle& d) {
+    defineAngle(*window, platform, [](defangle& d) {
         EXPECT_TRUE(d.Option2->isChecked()) << "à gauche at every opening";
         EXPECT_EQ(d.HScroll1->value(), 0);
         d.Command2->click();
@@ -125,7 +131,7 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
     EXPECT_NEAR(window->setup.pendulum().releaseAngle, 6.2831854 - 30.0 / 180 * 3.1415927, 1e-12);
     EXPECT_NEAR(window->setup.pendulum().angle, -30.0 / 57.296, 0.01) << "the first tick wraps it";
 
-    defineAngle(*window, [](defangle& d) {
+    defineAngle(*window, platform, [](defangle& d) {
         EXPECT_FALSE(d.parentWidget() == nullptr);
         EXPECT_EQ(d.HScroll1->value(), 30);
         d.HScroll1->setValue(180);
@@ -135,7 +141,7 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
     EXPECT_EQ(window->dialogAngleDeg, 179.99);
     EXPECT_NEAR(window->setup.pendulum().releaseAngle, 179.99 / 180 * 3.1415927, 1e-12);
 
-    defineAngle(*window, [](defangle& d) {
+    defineAngle(*window, platform, [](defangle& d) {
         EXPECT_EQ(d.HScroll1->value(), 179);
         d.Command1->click();
     });

@@ -132,7 +132,7 @@ TEST_F(MachineTest, FreeCalculatorFromTheMainWindow) {
     feuilleP window(platform);
     window.table.setCellText(1, 0, QStringLiteral("1"));
     int openings = 0;
-    window.showModal = [&](QDialog& dialog) {
+    platform.onModal = [&](QDialog& dialog) {
         auto& machine = dynamic_cast<Machine&>(dialog);
         ++openings;
         EXPECT_EQ(machine.windowTitle(), "Machine à calculer");

@@ -121,8 +121,9 @@ TEST_F(ClipboardTest, PicturesGoOnTheClipboardAsBitmaps) {
 }
 
 TEST_F(ClipboardTest, WithoutAGridTheClipboardIsEmptiedAndTheCopyConfirmed) {
-    menu.setGrid(nullptr);
-    menu.cop002->trigger();
+    menuf withoutGrid{table, [this] { return pendulum; }, nullptr};
+    QObject::connect(&withoutGrid, &menuf::copied, [this] { ++confirmations; });
+    withoutGrid.cop002->trigger();
     EXPECT_TRUE(clipboardImage().isNull());
     EXPECT_TRUE(clipboardText().isEmpty());
     EXPECT_EQ(confirmations, 1);

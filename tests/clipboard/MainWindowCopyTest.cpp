@@ -17,13 +17,13 @@
 
 TEST_F(MainWindowTest, CopierPopsTheCopyMenuUp) {
     QTest::mouseClick(window->Command4, Qt::LeftButton);
-    QMenu* menu = window->copyMenu()->menucop;
+    QMenu* menu = window->findChild<menuf*>()->menucop;
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
 }
 
 TEST_F(MainWindowTest, EachCopyConfirmsInTheStatusLine) {
-    menuf* copy = window->copyMenu();
+    menuf* copy = window->findChild<menuf*>();
     for (QAction* item : {copy->enceinte, copy->cop003, copy->cop002}) {
         window->setInfo(QString());
         item->trigger();
@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
 }
 
 TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
-    window->copyMenu()->enceinte->trigger();
+    window->findChild<menuf*>()->enceinte->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     const QImage& picture = window->scene().picture();
     ASSERT_EQ(copied.size(), picture.size());
@@ -64,12 +64,12 @@ TEST_F(MainWindowTest, TypedValueInTheGridIsCopiedNormalisedAndTheGridPictureTak
     window->table.setActiveCell(2, 1);
     QTest::keyClicks(grid, QStringLiteral("2e3"));
     ASSERT_EQ(window->table.cellText(2, 1), QStringLiteral("2E3"));
-    window->copyMenu()->cop003->trigger();
+    window->findChild<menuf*>()->cop003->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').value(2).toUtf8(),
               QByteArray("\t2000\t\t\t"));
     EXPECT_EQ(grid->currentRow() + 1, 1);
     EXPECT_EQ(grid->currentColumn(), 0);
 
-    window->copyMenu()->cop002->trigger();
+    window->findChild<menuf*>()->cop002->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), grid->grab().size());
 }

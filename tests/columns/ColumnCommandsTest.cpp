@@ -35,7 +35,7 @@ class ColumnCommandsTest : public testing::Test {
 };
 
 TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
-    commands.showModal = [&](QDialog& dialog) {
+    platform.onModal = [&](QDialog& dialog) {
         auto& machine = dynamic_cast<Machine&>(dialog);
         EXPECT_EQ(machine.windowTitle(), "Calculer: C2 =");
         EXPECT_FALSE(machine.Command6[1]->isEnabled());
@@ -51,7 +51,7 @@ TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
     // Cleared, then recomputed with the formula it keeps.
     commands.effcol_Click();
     EXPECT_EQ(table.cellText(3, 1), "");
-    commands.showModal = [&](QDialog& dialog) {
+    platform.onModal = [&](QDialog& dialog) {
         auto& machine = dynamic_cast<Machine&>(dialog);
         EXPECT_EQ(machine.z1->text(), "C1 ^ 2");
         machine.EXE->click();
@@ -62,7 +62,7 @@ TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
 
 TEST_F(ColumnCommandsTest, ClosingTheCalculatorWithoutExeChangesNothing) {
     table.setFormula(1, "C1 + 1");
-    commands.showModal = [&](QDialog& dialog) {
+    platform.onModal = [&](QDialog& dialog) {
         auto& machine = dynamic_cast<Machine&>(dialog);
         machine.button(Key::Digit5)->click();
     };
@@ -154,7 +154,7 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
     table.setCellText(1, 0, "2");
     table.setActiveCell(1, 2);
     std::vector<QString> titles;
-    window.showModal = [&](QDialog& dialog) {
+    platform.onModal = [&](QDialog& dialog) {
         auto& machine = dynamic_cast<Machine&>(dialog);
         titles.push_back(machine.windowTitle());
         if (machine.columnMode()) {

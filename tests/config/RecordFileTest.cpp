@@ -94,7 +94,7 @@ TEST(RecordFile, RefusesTextsItCannotHoldWhole) {
 
     RecordWriter writer;
     EXPECT_EQ(writer.append(QString(127, u'a')), RecordError::TextTooLong);
-    EXPECT_EQ(writer.recordCount(), 0);
+    EXPECT_TRUE(writer.bytes().isEmpty());
 }
 
 TEST(RecordFile, WritesFullRecordsThatReadBack) {

@@ -320,7 +320,7 @@ TEST_F(ConfigWindowTest, TheOpenWindowStaysOpenOnANameThatIsNoFile) {
 
 TEST_F(ConfigWindowTest, TheCommandButtonsOpenTheWindows) {
     QStringList titles;
-    window->showModal = [&titles](QDialog& dialog) { titles << dialog.windowTitle(); };
+    platform.onModal = [&titles](QDialog& dialog) { titles << dialog.windowTitle(); };
     window->Command2->click();
     window->Command11->click();
     EXPECT_EQ(titles, (QStringList{"Ouvrir une configuration", "Enregistrer les paramètres."}));

@@ -11,7 +11,7 @@ TEST_F(MainWindowTest, RepresentationGraphiqueOpensTheGraphOverTheMainWindow) {
     window->table.setCellText(1, 0, QStringLiteral("0,5"));
     window->table.setCellText(1, 1, QStringLiteral("1,42"));
     bool shown = false;
-    window->showModal = [&](QDialog& dialog) {
+    platform.onModal = [&](QDialog& dialog) {
         auto* graph = qobject_cast<grapheur*>(&dialog);
         ASSERT_NE(graph, nullptr);
         shown = true;

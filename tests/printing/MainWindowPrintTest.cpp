@@ -16,8 +16,8 @@
 namespace {
 
 // Works the print window that "&Imprimer" opens, in place of the modal loop.
-void whenConfimpShown(feuilleP& window, std::function<void(confimp&)> act) {
-    window.showModal = [act](QDialog& dialog) {
+void whenConfimpShown(ScriptedPlatform& platform, std::function<void(confimp&)> act) {
+    platform.onModal = [act](QDialog& dialog) {
         auto* print = qobject_cast<confimp*>(&dialog);
         ASSERT_NE(print, nullptr);
         act(*print);
@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, WithoutPrintersTheProgramPrintsToAPdfFile) {
     platform.fileNames = {file};
     int top = -1;
     QString shownPrinter;
-    whenConfimpShown(*window, [&](confimp& dialog) {
+    whenConfimpShown(platform, [&](confimp& dialog) {
         top = dialog.frameGeometry().top();
         shownPrinter = dialog.defaut->text();
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, CancellingThePrintWindowPrintsNothing) {
     QTemporaryDir folder;
     window->printer().setOutputFormat(QPrinter::PdfFormat);
     window->printer().setOutputFileName(folder.filePath(QStringLiteral("rien.pdf")));
-    whenConfimpShown(*window,
+    whenConfimpShown(platform,
                      [](confimp& dialog) { QTest::mouseClick(dialog.Command3, Qt::LeftButton); });
     QTest::mouseClick(window->Command10, Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(folder.filePath(QStringLiteral("rien.pdf"))), -1);

@@ -1,5 +1,8 @@
 #include "ScriptedPlatform.h"
 
+#include <QDialog>
+#include <QMenu>
+
 ui::Answer ScriptedPlatform::message(QWidget*, ui::Icon icon, const QString& title,
                                      const QString& text, ui::Buttons buttons) {
     messages.push_back({icon, title, text});
@@ -43,6 +46,18 @@ bool ScriptedPlatform::printerSetup(QWidget*, QPrinter&) {
     bool answer = printerAnswers.front();
     printerAnswers.pop_front();
     return answer;
+}
+
+void ScriptedPlatform::showModal(QDialog& dialog) {
+    if (onModal)
+        onModal(dialog);
+}
+
+void ScriptedPlatform::popUpMenu(QMenu& menu, const QPoint& at) {
+    if (onMenu)
+        onMenu(menu, at);
+    else
+        menu.popup(at);
 }
 
 QStringList ScriptedPlatform::titles() const {

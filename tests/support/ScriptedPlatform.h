@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "ui/Platform.h"
@@ -18,6 +20,12 @@ class ScriptedPlatform final : public ui::Platform {
     std::deque<bool> printerAnswers;
     int beeps = 0;
     std::vector<int> endRequests;
+    // What the test does with each modal window in place of its event loop;
+    // without it the window closes unseen, as if cancelled.
+    std::function<void(QDialog&)> onModal;
+    // What the test does with each pop-up menu; without it the menu pops up
+    // (that never blocks).
+    std::function<void(QMenu&, QPoint)> onMenu;
 
     ui::Answer message(QWidget*, ui::Icon icon, const QString& title, const QString& text,
                        ui::Buttons buttons) override;
@@ -28,6 +36,8 @@ class ScriptedPlatform final : public ui::Platform {
     bool printerSetup(QWidget*, QPrinter&) override;
     void beep() override { ++beeps; }
     void endProgram(int exitCode) override { endRequests.push_back(exitCode); }
+    void showModal(QDialog& dialog) override;
+    void popUpMenu(QMenu& menu, const QPoint& at) override;
 
     QStringList titles() const;
 };

@@ -25,7 +25,7 @@ namespace {
 class TableFrameTest : public ::testing::Test {
   protected:
     TableFrameTest() {
-        frame.showMenu = [this](QMenu& menu, QPoint at) {
+        platform.onMenu = [this](QMenu& menu, QPoint at) {
             shownMenu = &menu;
             shownAt = at;
         };
@@ -203,7 +203,7 @@ TEST_F(TableFrameTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
 
 TEST_F(TableFrameTest, RowCountItemOpensItsWindowOnTheTable) {
     table.setCellText(5, 0, "5");
-    frame.showModal = [](QDialog& dialog) {
+    platform.onModal = [](QDialog& dialog) {
         auto& window = dynamic_cast<fnblignes&>(dialog);
         EXPECT_EQ(window.UpDown1->value(), 10);
         window.UpDown1->setValue(3);
@@ -212,7 +212,7 @@ TEST_F(TableFrameTest, RowCountItemOpensItsWindowOnTheTable) {
     frame.nblignes->trigger();
     EXPECT_EQ(table.rowCount(), 4);
     EXPECT_EQ(grid()->rowCount(), 3);
-    frame.showModal = [](QDialog& dialog) {
+    platform.onModal = [](QDialog& dialog) {
         dynamic_cast<fnblignes&>(dialog).UpDown1->setValue(10);
     };
     frame.nblignes->trigger();  // closed without OK
@@ -221,7 +221,7 @@ TEST_F(TableFrameTest, RowCountItemOpensItsWindowOnTheTable) {
 
 TEST_F(TableFrameTest, FillAndFormatItemsOpenTheirWindowsOnTheActiveColumn) {
     clickCell(1, 3);
-    frame.showModal = [](QDialog& dialog) {
+    platform.onModal = [](QDialog& dialog) {
         auto& window = dynamic_cast<arith&>(dialog);
         window.Text1[0]->setText("1");
         window.Text1[1]->setText("2");
@@ -232,7 +232,7 @@ TEST_F(TableFrameTest, FillAndFormatItemsOpenTheirWindowsOnTheActiveColumn) {
     EXPECT_EQ(table.cellText(3, 3), "2");
     EXPECT_EQ(grid()->item(2, 3)->text(), "2");
 
-    frame.showModal = [](QDialog& dialog) {
+    platform.onModal = [](QDialog& dialog) {
         auto& window = dynamic_cast<Formatdonnees&>(dialog);
         window.Option[0]->setChecked(true);
         window.Command1_Click();

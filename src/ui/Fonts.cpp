@@ -1,0 +1,18 @@
+#include "ui/Fonts.h"
+
+#include <QString>
+
+namespace ui {
+
+QFont arial(double points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont windowFont() {
+    return arial(kWindowFontPoints);
+}
+
+}  // namespace ui
