@@ -45,7 +45,6 @@ void feuilleP::Command10_Click() {
 
 void feuilleP::repgraphe_Click() {
     grapheur window(table, printer(), platform_, this);
-    window.showModal = [this](QDialog& dialog) { showModal(dialog); };
     showModal(window);
 }
 

@@ -75,7 +75,6 @@ grapheur::grapheur(ValueTable& table, QPrinter& printer, ui::Platform& platform,
       platform_(platform),
       picture_(grapher::blankSurface()),
       screenDpi_(printing::screenDpi()) {
-    showModal = [](QDialog& dialog) { dialog.exec(); };
     setObjectName(QStringLiteral("grapheur"));
     setModal(true);
     setFont(ui::windowFont());
@@ -190,7 +189,7 @@ void grapheur::Image5_Click() {
 void grapheur::Modeliser_Click() {
     Modelisation window(table_, printer_, platform_, std::max(0, Combo1->currentIndex()),
                         std::max(0, Combo2->currentIndex()), this);
-    showModal(window);
+    platform_.showModal(window);
     majgraf();
 }
 

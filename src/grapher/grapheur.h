@@ -55,12 +55,6 @@ class grapheur : public QDialog {
     // redraws, since a model may have been written into the table.
     void Modeliser_Click();
 
-    // How the modelling window is shown modal; tests replace it to work the
-    // window without blocking.
-    std::function<void(QDialog&)> showModal;
-
-    // The screen resolution the printed graph's size is taken from.
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
     // Closing the copy menu sends an Enter to the control under the item chosen.
     const QPoint itemPlace = window->RAZ->mapToGlobal(QPoint(5, 5));
     QCursor::setPos(itemPlace);
-    window->copyMenu()->cop002->trigger();
+    window->findChild<menuf*>()->cop002->trigger();
     QEnterEvent closing(QPointF(5, 5), QPointF(5, 5), QPointF(itemPlace));
     QCoreApplication::sendEvent(window->RAZ, &closing);
     EXPECT_EQ(window->infoText(), window->copyMessage);

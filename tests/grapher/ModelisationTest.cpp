@@ -55,7 +55,7 @@ int pixelsOf(const QImage& image, const QColor& colour) {
 TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
     fillPendulumTable(window->table);
     bool modelled = false;
-    window->showModal = [&](QDialog& dialog) {
+    platform.onModal = [&](QDialog& dialog) {
         if (auto* graph = qobject_cast<grapheur*>(&dialog)) {
             graph->Combo2->setCurrentIndex(2);
             QTest::mouseClick(graph->Modeliser, Qt::LeftButton);
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
 TEST_F(MainWindowTest, TheTableMenuOpensModellingOnC2AgainstC1) {
     fillPendulumTable(window->table);
     bool shown = false;
-    window->showModal = [&](QDialog& dialog) {
+    platform.onModal = [&](QDialog& dialog) {
         auto* model = qobject_cast<Modelisation*>(&dialog);
         ASSERT_NE(model, nullptr);
         shown = true;
