@@ -13,10 +13,10 @@
 #include <map>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "exercises/RtfDocumentBuilder.h"
+#include "exercises/RtfKeywords.h"
 
 namespace {
 
@@ -32,301 +32,7 @@ constexpr int kDefaultCodePage = 1252;
 
 enum class Destination : uint8_t { Text, FontTable, ColorTable, Picture, Skip };
 
-// Every control word the reader acts on; the others are ignored.
-enum class Kw {
-    // destinations
-    FontTable,
-    ColorTable,
-    Pict,
-    SkipDestination,
-    // document and code pages
-    Ansi,
-    Mac,
-    Pc,
-    Pca,
-    AnsiCpg,
-    Deff,
-    FCharset,
-    Cpg,
-    Uc,
-    U,
-    Bin,
-    // colour table
-    Red,
-    Green,
-    Blue,
-    // pictures
-    PngBlip,
-    JpegBlip,
-    OtherBlip,
-    PicW,
-    PicH,
-    PicWGoal,
-    PicHGoal,
-    PicScaleX,
-    PicScaleY,
-    // character formatting
-    Plain,
-    Bold,
-    Italic,
-    Underline,
-    UnderlineNone,
-    UnderlineDotted,
-    UnderlineDash,
-    UnderlineDashDot,
-    UnderlineDashDotDot,
-    UnderlineWave,
-    Strike,
-    Super,
-    Sub,
-    NoSuperSub,
-    Font,
-    FontSize,
-    ForeColor,
-    BackColor,
-    Hidden,
-    // paragraph formatting
-    Pard,
-    AlignLeft,
-    AlignRight,
-    AlignCenter,
-    AlignJustify,
-    LeftIndent,
-    RightIndent,
-    FirstIndent,
-    SpaceBefore,
-    SpaceAfter,
-    LineSpacing,
-    LineMultiple,
-    InTable,
-    TableLevel,
-    PageBreakBefore,
-    // breaks and special characters
-    Par,
-    Page,
-    Line,
-    Tab,
-    Cell,
-    NestCell,
-    Row,
-    Emdash,
-    Endash,
-    Bullet,
-    LQuote,
-    RQuote,
-    LDblQuote,
-    RDblQuote,
-    EmSpace,
-    EnSpace,
-    QmSpace,
-    Zwj,
-    Zwnj,
-    Nothing,
-    // table rows
-    TRowD,
-    CellX,
-    TrGaph,
-    TrLeft,
-    TrAlignLeft,
-    TrAlignCenter,
-    TrAlignRight,
-    Border,
-    BorderNone,
-};
-
-const std::unordered_map<std::string_view, Kw>& keywords() {
-    static const std::unordered_map<std::string_view, Kw> table = [] {
-        std::unordered_map<std::string_view, Kw> t = {
-            {"fonttbl", Kw::FontTable},
-            {"colortbl", Kw::ColorTable},
-            {"pict", Kw::Pict},
-            {"ansi", Kw::Ansi},
-            {"mac", Kw::Mac},
-            {"pc", Kw::Pc},
-            {"pca", Kw::Pca},
-            {"ansicpg", Kw::AnsiCpg},
-            {"deff", Kw::Deff},
-            {"fcharset", Kw::FCharset},
-            {"cpg", Kw::Cpg},
-            {"uc", Kw::Uc},
-            {"u", Kw::U},
-            {"bin", Kw::Bin},
-            {"red", Kw::Red},
-            {"green", Kw::Green},
-            {"blue", Kw::Blue},
-            {"pngblip", Kw::PngBlip},
-            {"jpegblip", Kw::JpegBlip},
-            {"wmetafile", Kw::OtherBlip},
-            {"emfblip", Kw::OtherBlip},
-            {"macpict", Kw::OtherBlip},
-            {"dibitmap", Kw::OtherBlip},
-            {"wbitmap", Kw::OtherBlip},
-            {"pmmetafile", Kw::OtherBlip},
-            {"picw", Kw::PicW},
-            {"pich", Kw::PicH},
-            {"picwgoal", Kw::PicWGoal},
-            {"pichgoal", Kw::PicHGoal},
-            {"picscalex", Kw::PicScaleX},
-            {"picscaley", Kw::PicScaleY},
-            {"plain", Kw::Plain},
-            {"b", Kw::Bold},
-            {"i", Kw::Italic},
-            {"ul", Kw::Underline},
-            {"ulnone", Kw::UnderlineNone},
-            {"uld", Kw::UnderlineDotted},
-            {"uldash", Kw::UnderlineDash},
-            {"uldashd", Kw::UnderlineDashDot},
-            {"uldashdd", Kw::UnderlineDashDotDot},
-            {"ulwave", Kw::UnderlineWave},
-            {"ulhwave", Kw::UnderlineWave},
-            {"ululdbwave", Kw::UnderlineWave},
-            {"uldb", Kw::Underline},
-            {"ulth", Kw::Underline},
-            {"ulw", Kw::Underline},
-            {"ulthd", Kw::UnderlineDotted},
-            {"ulthdash", Kw::UnderlineDash},
-            {"strike", Kw::Strike},
-            {"striked", Kw::Strike},
-            {"super", Kw::Super},
-            {"sub", Kw::Sub},
-            {"nosupersub", Kw::NoSuperSub},
-            {"up", Kw::Super},
-            {"dn", Kw::Sub},
-            {"f", Kw::Font},
-            {"fs", Kw::FontSize},
-            {"cf", Kw::ForeColor},
-            {"cb", Kw::BackColor},
-            {"highlight", Kw::BackColor},
-            {"chcbpat", Kw::BackColor},
-            {"v", Kw::Hidden},
-            {"pard", Kw::Pard},
-            {"ql", Kw::AlignLeft},
-            {"qr", Kw::AlignRight},
-            {"qc", Kw::AlignCenter},
-            {"qj", Kw::AlignJustify},
-            {"qd", Kw::AlignJustify},
-            {"li", Kw::LeftIndent},
-            {"lin", Kw::LeftIndent},
-            {"ri", Kw::RightIndent},
-            {"rin", Kw::RightIndent},
-            {"fi", Kw::FirstIndent},
-            {"sb", Kw::SpaceBefore},
-            {"sa", Kw::SpaceAfter},
-            {"sl", Kw::LineSpacing},
-            {"slmult", Kw::LineMultiple},
-            {"intbl", Kw::InTable},
-            {"itap", Kw::TableLevel},
-            {"pagebb", Kw::PageBreakBefore},
-            {"par", Kw::Par},
-            {"sect", Kw::Par},
-            {"page", Kw::Page},
-            {"line", Kw::Line},
-            {"tab", Kw::Tab},
-            {"cell", Kw::Cell},
-            {"nestcell", Kw::NestCell},
-            {"row", Kw::Row},
-            {"emdash", Kw::Emdash},
-            {"endash", Kw::Endash},
-            {"bullet", Kw::Bullet},
-            {"lquote", Kw::LQuote},
-            {"rquote", Kw::RQuote},
-            {"ldblquote", Kw::LDblQuote},
-            {"rdblquote", Kw::RDblQuote},
-            {"emspace", Kw::EmSpace},
-            {"enspace", Kw::EnSpace},
-            {"qmspace", Kw::QmSpace},
-            {"zwj", Kw::Zwj},
-            {"zwnj", Kw::Zwnj},
-            {"ltrmark", Kw::Nothing},
-            {"rtlmark", Kw::Nothing},
-            {"trowd", Kw::TRowD},
-            {"cellx", Kw::CellX},
-            {"trgaph", Kw::TrGaph},
-            {"trleft", Kw::TrLeft},
-            {"trql", Kw::TrAlignLeft},
-            {"trqc", Kw::TrAlignCenter},
-            {"trqr", Kw::TrAlignRight},
-            {"brdrnone", Kw::BorderNone},
-            {"brdrs", Kw::Border},
-            {"brdrth", Kw::Border},
-            {"brdrsh", Kw::Border},
-            {"brdrdb", Kw::Border},
-            {"brdrdot", Kw::Border},
-            {"brdrdash", Kw::Border},
-            {"brdrhair", Kw::Border},
-            {"brdrinset", Kw::Border},
-            {"brdroutset", Kw::Border},
-            {"brdrtriple", Kw::Border},
-        };
-        // Groups whose content is not part of the text: document information,
-        // style sheet, headers and footers, field instructions, alternative
-        // pictures, list definitions and other tables of the word processors.
-        for (std::string_view skipped : {"stylesheet",
-                                         "info",
-                                         "header",
-                                         "headerl",
-                                         "headerr",
-                                         "headerf",
-                                         "footer",
-                                         "footerl",
-                                         "footerr",
-                                         "footerf",
-                                         "footnote",
-                                         "annotation",
-                                         "atnid",
-                                         "atnauthor",
-                                         "fldinst",
-                                         "listtable",
-                                         "listoverridetable",
-                                         "revtbl",
-                                         "rsidtbl",
-                                         "filetbl",
-                                         "xmlnstbl",
-                                         "themedata",
-                                         "colorschememapping",
-                                         "latentstyles",
-                                         "datastore",
-                                         "generator",
-                                         "pgdsctbl",
-                                         "nonshppict",
-                                         "objdata",
-                                         "objclass",
-                                         "objname",
-                                         "xe",
-                                         "tc",
-                                         "txe",
-                                         "rxe",
-                                         "bkmkstart",
-                                         "bkmkend",
-                                         "template",
-                                         "docvar",
-                                         "userprops",
-                                         "private",
-                                         "shpinst",
-                                         "picprop",
-                                         "blipuid",
-                                         "ftnsep",
-                                         "ftnsepc",
-                                         "ftncn",
-                                         "aftnsep",
-                                         "aftnsepc",
-                                         "aftncn",
-                                         "fontemb",
-                                         "fontfile",
-                                         "falt",
-                                         "panose",
-                                         "leveltext",
-                                         "levelnumbers",
-                                         "mmathPr",
-                                         "pn",
-                                         "nesttableprops",
-                                         "listpicture"}) {
-            t.emplace(skipped, Kw::SkipDestination);
-        }
-        return t;
-    }();
-    return table;
-}
+using Kw = RtfKeyword;
 
 QTextCharFormat::UnderlineStyle underlineStyle(Kw kw) {
     switch (kw) {
@@ -491,7 +197,28 @@ class RtfParser {
     void openGroup();
     void closeGroup();
     void controlSequence();
+    // A control word with its parameter, as the handlers below receive it.
+    struct Word {
+        Kw kw;
+        bool hasParameter;
+        int parameter;
+        // Toggles such as \b are on without a parameter or with one other than 0.
+        bool on() const { return !hasParameter || parameter != 0; }
+    };
+
     void controlWord(std::string_view word, bool hasParameter, int parameter);
+    // Starts the destination a word names in the current group; true when it did.
+    bool enterDestination(Kw kw, std::string_view word, bool starred);
+    // The words of the font table, the colour table and a picture.
+    void fontTableWord(const Word& w);
+    void colorTableWord(const Word& w);
+    void pictureWord(const Word& w);
+    // The words of the text; each returns true when the word was its kind.
+    bool documentWord(const Word& w);
+    bool characterWord(const Word& w);
+    bool paragraphWord(const Word& w);
+    bool specialCharacterWord(const Word& w);
+    bool tableWord(const Word& w);
     void controlSymbol(char symbol);
     void textByte(char byte);
     void appendTextBytes(QByteArrayView bytes);
@@ -674,8 +401,7 @@ void RtfParser::controlSequence() {
 }
 
 void RtfParser::controlWord(std::string_view word, bool hasParameter, int parameter) {
-    const auto found = keywords().find(word);
-    const Kw kw = found == keywords().end() ? Kw::Nothing : found->second;
+    const Kw kw = rtfKeyword(word);
     if (kw == Kw::Bin) {
         skipBinary(hasParameter ? std::max(parameter, 0) : 0);
         return;
@@ -688,351 +414,402 @@ void RtfParser::controlWord(std::string_view word, bool hasParameter, int parame
         return;
     }
     const bool starred = std::exchange(starPending_, false);
-    GroupState& group = state();
-    if (group.destination == Destination::Skip) {
+    if (state().destination == Destination::Skip || enterDestination(kw, word, starred)) {
         return;
     }
+    flushBytes();
+    const Word w{kw, hasParameter, parameter};
+    switch (state().destination) {
+        case Destination::FontTable:
+            fontTableWord(w);
+            return;
+        case Destination::ColorTable:
+            colorTableWord(w);
+            return;
+        case Destination::Picture:
+            pictureWord(w);
+            return;
+        default:
+            break;
+    }
+    // Each kind of word is handled by one of these; the others let it pass.
+    for (const auto handler :
+         {&RtfParser::documentWord, &RtfParser::characterWord, &RtfParser::paragraphWord,
+          &RtfParser::specialCharacterWord, &RtfParser::tableWord}) {
+        if ((this->*handler)(w)) {
+            return;
+        }
+    }
+}
+
+bool RtfParser::enterDestination(Kw kw, std::string_view word, bool starred) {
+    GroupState& group = state();
     // Destinations belong to groups: in the document's own group (a damaged
     // file) they would swallow the rest of the text.
     const bool inDocumentGroup = stack_.size() == 1;
     if (inDocumentGroup && (starred || kw == Kw::FontTable || kw == Kw::ColorTable ||
                             kw == Kw::SkipDestination || kw == Kw::Pict)) {
-        return;
+        return true;
     }
     if (starred && word != "shppict" && kw != Kw::Pict) {
         // An optional destination the reader does not know: skip the whole group.
         flushText();
         group.destination = Destination::Skip;
-        return;
+        return true;
     }
-    flushBytes();
-    const int p = parameter;
     switch (kw) {
         case Kw::FontTable:
+            flushBytes();
             group.destination = Destination::FontTable;
-            return;
+            return true;
         case Kw::ColorTable:
+            flushBytes();
             group.destination = Destination::ColorTable;
-            return;
+            return true;
         case Kw::SkipDestination:
             flushText();
             group.destination = Destination::Skip;
-            return;
+            return true;
         case Kw::Pict:
             flushText();
             if (group.destination == Destination::Picture) {
                 group.destination = Destination::Skip;
-                return;
+                return true;
             }
             group.destination = Destination::Picture;
             picture_ = PictureState{};
             picture_.depth = stack_.size();
-            return;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void RtfParser::fontTableWord(const Word& w) {
+    switch (w.kw) {
+        case Kw::Font:
+            commitFont();
+            fontIndex_ = w.parameter;
+            fontDepth_ = stack_.size();
+            break;
+        case Kw::FCharset:
+            fontCharset_ = w.parameter;
+            break;
+        case Kw::Cpg:
+            fontCodePage_ = w.parameter;
+            break;
         default:
             break;
     }
+}
 
-    if (group.destination == Destination::FontTable) {
-        switch (kw) {
-            case Kw::Font:
-                commitFont();
-                fontIndex_ = p;
-                fontDepth_ = stack_.size();
-                return;
-            case Kw::FCharset:
-                fontCharset_ = p;
-                return;
-            case Kw::Cpg:
-                fontCodePage_ = p;
-                return;
-            default:
-                return;
-        }
+void RtfParser::colorTableWord(const Word& w) {
+    const int component = std::clamp(w.parameter, 0, 255);
+    switch (w.kw) {
+        case Kw::Red:
+            red_ = component;
+            break;
+        case Kw::Green:
+            green_ = component;
+            break;
+        case Kw::Blue:
+            blue_ = component;
+            break;
+        default:
+            break;
     }
-    if (group.destination == Destination::ColorTable) {
-        const int component = std::clamp(p, 0, 255);
-        switch (kw) {
-            case Kw::Red:
-                red_ = component;
-                return;
-            case Kw::Green:
-                green_ = component;
-                return;
-            case Kw::Blue:
-                blue_ = component;
-                return;
-            default:
-                return;
-        }
-    }
-    if (group.destination == Destination::Picture) {
-        switch (kw) {
-            case Kw::PngBlip:
-                picture_.kind = PictureState::Kind::Png;
-                return;
-            case Kw::JpegBlip:
-                picture_.kind = PictureState::Kind::Jpeg;
-                return;
-            case Kw::OtherBlip:
-                picture_.kind = PictureState::Kind::Other;
-                return;
-            case Kw::PicW:
-                picture_.width = p;
-                return;
-            case Kw::PicH:
-                picture_.height = p;
-                return;
-            case Kw::PicWGoal:
-                picture_.goalWidth = p;
-                return;
-            case Kw::PicHGoal:
-                picture_.goalHeight = p;
-                return;
-            case Kw::PicScaleX:
-                picture_.scaleX = p;
-                return;
-            case Kw::PicScaleY:
-                picture_.scaleY = p;
-                return;
-            default:
-                return;
-        }
-    }
+}
 
-    ParagraphState& para = group.paragraph;
-    const bool on = !hasParameter || p != 0;
-    switch (kw) {
+void RtfParser::pictureWord(const Word& w) {
+    const int p = w.parameter;
+    switch (w.kw) {
+        case Kw::PngBlip:
+            picture_.kind = PictureState::Kind::Png;
+            break;
+        case Kw::JpegBlip:
+            picture_.kind = PictureState::Kind::Jpeg;
+            break;
+        case Kw::OtherBlip:
+            picture_.kind = PictureState::Kind::Other;
+            break;
+        case Kw::PicW:
+            picture_.width = p;
+            break;
+        case Kw::PicH:
+            picture_.height = p;
+            break;
+        case Kw::PicWGoal:
+            picture_.goalWidth = p;
+            break;
+        case Kw::PicHGoal:
+            picture_.goalHeight = p;
+            break;
+        case Kw::PicScaleX:
+            picture_.scaleX = p;
+            break;
+        case Kw::PicScaleY:
+            picture_.scaleY = p;
+            break;
+        default:
+            break;
+    }
+}
+
+bool RtfParser::documentWord(const Word& w) {
+    const int p = w.parameter;
+    switch (w.kw) {
         case Kw::Ansi:
             ansiCodePage_ = kDefaultCodePage;
-            break;
+            return true;
         case Kw::Mac:
             ansiCodePage_ = 10000;
-            break;
+            return true;
         case Kw::Pc:
             ansiCodePage_ = 437;
-            break;
+            return true;
         case Kw::Pca:
             ansiCodePage_ = 850;
-            break;
+            return true;
         case Kw::AnsiCpg:
             ansiCodePage_ = p > 0 ? p : kDefaultCodePage;
-            break;
+            return true;
         case Kw::Deff:
             defaultFont_ = p;
             formatDirty_ = true;
-            break;
+            return true;
         case Kw::Uc:
-            group.unicodeSkip = std::clamp(p, 0, 16);
-            break;
+            state().unicodeSkip = std::clamp(p, 0, 16);
+            return true;
         case Kw::U:
-            if (hasParameter) {
+            if (w.hasParameter) {
                 emitChar(p < -32768 || p > 65535 ? char16_t(QChar::ReplacementCharacter)
                                                  : char16_t(p < 0 ? p + 65536 : p));
-                unicodeSkipRemaining_ = group.unicodeSkip;
+                unicodeSkipRemaining_ = state().unicodeSkip;
             }
-            break;
+            return true;
+        default:
+            return false;
+    }
+}
 
+bool RtfParser::characterWord(const Word& w) {
+    const int p = w.parameter;
+    const bool on = w.on();
+    // Every change of format ends the run of text written in the previous one.
+    auto change = [this]() -> CharState& {
+        flushText();
+        return charsForChange();
+    };
+    switch (w.kw) {
         case Kw::Plain:
-            flushText();
-            charsForChange() = CharState{};
-            break;
+            change() = CharState{};
+            return true;
         case Kw::Bold:
-            flushText();
-            charsForChange().bold = on;
-            break;
+            change().bold = on;
+            return true;
         case Kw::Italic:
-            flushText();
-            charsForChange().italic = on;
-            break;
+            change().italic = on;
+            return true;
         case Kw::Strike:
-            flushText();
-            charsForChange().strike = on;
-            break;
+            change().strike = on;
+            return true;
         case Kw::Hidden:
-            flushText();
-            charsForChange().hidden = on;
-            break;
+            change().hidden = on;
+            return true;
         case Kw::Underline:
-            flushText();
-            charsForChange().underline =
+            change().underline =
                 on ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline;
-            break;
+            return true;
         case Kw::UnderlineNone:
-            flushText();
-            charsForChange().underline = QTextCharFormat::NoUnderline;
-            break;
+            change().underline = QTextCharFormat::NoUnderline;
+            return true;
         case Kw::UnderlineDotted:
         case Kw::UnderlineDash:
         case Kw::UnderlineDashDot:
         case Kw::UnderlineDashDotDot:
         case Kw::UnderlineWave:
-            flushText();
-            charsForChange().underline = on ? underlineStyle(kw) : QTextCharFormat::NoUnderline;
-            break;
+            change().underline = on ? underlineStyle(w.kw) : QTextCharFormat::NoUnderline;
+            return true;
         case Kw::Super:
-            flushText();
-            charsForChange().verticalAlignment =
+            change().verticalAlignment =
                 on ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal;
-            break;
+            return true;
         case Kw::Sub:
-            flushText();
-            charsForChange().verticalAlignment =
+            change().verticalAlignment =
                 on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal;
-            break;
+            return true;
         case Kw::NoSuperSub:
-            flushText();
-            charsForChange().verticalAlignment = QTextCharFormat::AlignNormal;
-            break;
+            change().verticalAlignment = QTextCharFormat::AlignNormal;
+            return true;
         case Kw::Font:
-            flushText();
-            charsForChange().font = p;
-            break;
+            change().font = p;
+            return true;
         case Kw::FontSize:
-            flushText();
-            charsForChange().halfPoints = hasParameter ? std::clamp(p, 2, 3276) : 24;
-            break;
+            change().halfPoints = w.hasParameter ? std::clamp(p, 2, 3276) : 24;
+            return true;
         case Kw::ForeColor:
-            flushText();
-            charsForChange().foreColor = p;
-            break;
+            change().foreColor = p;
+            return true;
         case Kw::BackColor:
-            flushText();
-            charsForChange().backColor = p;
-            break;
+            change().backColor = p;
+            return true;
+        default:
+            return false;
+    }
+}
 
+bool RtfParser::paragraphWord(const Word& w) {
+    ParagraphState& para = state().paragraph;
+    const int p = w.parameter;
+    switch (w.kw) {
         case Kw::Pard:
             para = ParagraphState{};
-            break;
+            return true;
         case Kw::AlignLeft:
             para.alignment = Qt::AlignLeft;
-            break;
+            return true;
         case Kw::AlignRight:
             para.alignment = Qt::AlignRight;
-            break;
+            return true;
         case Kw::AlignCenter:
             para.alignment = Qt::AlignHCenter;
-            break;
+            return true;
         case Kw::AlignJustify:
             para.alignment = Qt::AlignJustify;
-            break;
+            return true;
         case Kw::LeftIndent:
             para.leftIndent = p;
-            break;
+            return true;
         case Kw::RightIndent:
             para.rightIndent = p;
-            break;
+            return true;
         case Kw::FirstIndent:
             para.firstIndent = p;
-            break;
+            return true;
         case Kw::SpaceBefore:
             para.spaceBefore = p;
-            break;
+            return true;
         case Kw::SpaceAfter:
             para.spaceAfter = p;
-            break;
+            return true;
         case Kw::LineSpacing:
-            para.lineSpacing = hasParameter ? p : 0;
-            break;
+            para.lineSpacing = w.hasParameter ? p : 0;
+            return true;
         case Kw::LineMultiple:
-            para.lineMultiple = on;
-            break;
+            para.lineMultiple = w.on();
+            return true;
         case Kw::InTable:
             para.inTable = true;
-            break;
+            return true;
         case Kw::TableLevel:
             para.inTable = p > 0;
-            break;
+            return true;
         case Kw::PageBreakBefore:
-            para.pageBreakBefore = on;
-            break;
+            para.pageBreakBefore = w.on();
+            return true;
+        default:
+            return false;
+    }
+}
 
+bool RtfParser::specialCharacterWord(const Word& w) {
+    char16_t c = 0;
+    switch (w.kw) {
         case Kw::Par:
             endParagraph();
-            break;
+            return true;
         case Kw::Page:
             endParagraph();
             pageBreakPending_ = true;
-            break;
+            return true;
         case Kw::Line:
-            emitChar(QChar::LineSeparator);
+            c = QChar::LineSeparator;
             break;
         case Kw::Tab:
         case Kw::NestCell:
-            emitChar(u'\t');
+            c = u'\t';
             break;
         case Kw::Emdash:
-            emitChar(u'\u2014');
+            c = u'\u2014';
             break;
         case Kw::Endash:
-            emitChar(u'\u2013');
+            c = u'\u2013';
             break;
         case Kw::Bullet:
-            emitChar(u'\u2022');
+            c = u'\u2022';
             break;
         case Kw::LQuote:
-            emitChar(u'\u2018');
+            c = u'\u2018';
             break;
         case Kw::RQuote:
-            emitChar(u'\u2019');
+            c = u'\u2019';
             break;
         case Kw::LDblQuote:
-            emitChar(u'\u201C');
+            c = u'\u201C';
             break;
         case Kw::RDblQuote:
-            emitChar(u'\u201D');
+            c = u'\u201D';
             break;
         case Kw::EmSpace:
-            emitChar(u'\u2003');
+            c = u'\u2003';
             break;
         case Kw::EnSpace:
-            emitChar(u'\u2002');
+            c = u'\u2002';
             break;
         case Kw::QmSpace:
-            emitChar(u'\u2005');
+            c = u'\u2005';
             break;
         case Kw::Zwj:
-            emitChar(u'\u200D');
+            c = u'\u200D';
             break;
         case Kw::Zwnj:
-            emitChar(u'\u200C');
+            c = u'\u200C';
             break;
+        default:
+            return false;
+    }
+    emitChar(c);
+    return true;
+}
 
+bool RtfParser::tableWord(const Word& w) {
+    switch (w.kw) {
         case Kw::Cell:
             flushText();
             builder_.endCell(blockFormat(), charFormat());
-            break;
+            return true;
         case Kw::Row:
             flushText();
             builder_.endRow(row_);
-            break;
+            return true;
         case Kw::TRowD:
             row_ = std::make_shared<RtfDocumentBuilder::RowDefinition>();
-            break;
+            return true;
         case Kw::CellX:
             if (row_->rightEdges.size() <= size_t(RtfDocumentBuilder::kMaxColumns)) {
-                rowForChange().rightEdges.push_back(p);
+                rowForChange().rightEdges.push_back(w.parameter);
             }
-            break;
+            return true;
         case Kw::TrGaph:
-            rowForChange().gapTwips = p;
-            break;
+            rowForChange().gapTwips = w.parameter;
+            return true;
         case Kw::TrLeft:
-            rowForChange().leftTwips = p;
-            break;
+            rowForChange().leftTwips = w.parameter;
+            return true;
         case Kw::TrAlignLeft:
             rowForChange().alignment = Qt::AlignLeft;
-            break;
+            return true;
         case Kw::TrAlignCenter:
             rowForChange().alignment = Qt::AlignHCenter;
-            break;
+            return true;
         case Kw::TrAlignRight:
             rowForChange().alignment = Qt::AlignRight;
-            break;
+            return true;
         case Kw::Border:
             rowForChange().borders = true;
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
 }
 
