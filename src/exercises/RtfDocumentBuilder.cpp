@@ -69,7 +69,7 @@ void RtfDocumentBuilder::endRow(std::shared_ptr<const RowDefinition> definition)
     tableOpen_ = true;
 }
 
-void RtfDocumentBuilder::finish(const QTextBlockFormat& block, const QTextCharFormat& mark,
+void RtfDocumentBuilder::settle(const QTextBlockFormat& block, const QTextCharFormat& mark,
                                 bool inTable) {
     // A paragraph left open at the end holds the text after the last paragraph
     // mark; an empty one is only the mark that ends the file.
@@ -77,6 +77,11 @@ void RtfDocumentBuilder::finish(const QTextBlockFormat& block, const QTextCharFo
         endParagraph(block, mark, inTable && tableOpen_);
     }
     flushTable();
+}
+
+void RtfDocumentBuilder::finish(const QTextBlockFormat& block, const QTextCharFormat& mark,
+                                bool inTable) {
+    settle(block, mark, inTable);
     cursor_.endEditBlock();
 }
 

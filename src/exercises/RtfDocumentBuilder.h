@@ -35,8 +35,12 @@ class RtfDocumentBuilder {
     void endParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark, bool inTable);
     void endCell(const QTextBlockFormat& block, const QTextCharFormat& mark);
     void endRow(std::shared_ptr<const RowDefinition> definition);
+    // Puts what is still gathered into the document and lets more follow.
+    void settle(const QTextBlockFormat& block, const QTextCharFormat& mark, bool inTable);
     // Puts what is still gathered into the document.
     void finish(const QTextBlockFormat& block, const QTextCharFormat& mark, bool inTable);
+    // True when text was added since the last paragraph ended.
+    bool hasOpenParagraph() const { return !current_.pieces.empty(); }
 
   private:
     struct Piece {

@@ -11,6 +11,7 @@ enum class RtfKeyword : uint8_t {
     ColorTable,
     Pict,
     SkipDestination,
+    KeptDestination,
     // document and code pages
     Ansi,
     Mac,
@@ -104,6 +105,37 @@ enum class RtfKeyword : uint8_t {
     TrAlignRight,
     Border,
     BorderNone,
+    ParagraphBox,
+    // parts of the document outside the main text
+    Header,
+    Footer,
+    Footnote,
+    FootnoteMark,
+    // shapes, text boxes, drawing objects and embedded objects
+    Shape,
+    ShapeInstructions,
+    ShapeResult,
+    ShapePropertyName,
+    ShapePropertyValue,
+    TextBox,
+    DrawingObject,
+    Object,
+    // fields
+    FieldInstruction,
+    FieldResult,
+    // list table and list paragraphs
+    ListTable,
+    List,
+    ListId,
+    ListLevel,
+    LevelFormat,
+    LevelStartAt,
+    LevelText,
+    ListOverrideTable,
+    ListOverride,
+    ListNumber,
+    ListLevelNumber,
+    ListText,
 };
 
 // The keyword of a control word, Nothing for a word the reader ignores.

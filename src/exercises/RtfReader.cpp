@@ -17,6 +17,8 @@
 
 #include "exercises/RtfDocumentBuilder.h"
 #include "exercises/RtfKeywords.h"
+#include "exercises/RtfLists.h"
+#include "exercises/RtfSymbols.h"
 
 namespace {
 
@@ -30,7 +32,31 @@ constexpr double kMaxPictureExtent = 20000;  // displayed size in pixels
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kDefaultCodePage = 1252;
 
-enum class Destination : uint8_t { Text, FontTable, ColorTable, Picture, Skip };
+constexpr size_t kMaxDeferredGroups = 10000;
+constexpr qsizetype kMaxInstructionLength = 1024;
+constexpr qsizetype kMaxLevelTextLength = 64;
+
+enum class Destination : uint8_t {
+    Text,
+    FontTable,
+    ColorTable,
+    Picture,
+    Skip,
+    Shape,               // a shape's or drawing object's instructions: only its text and picture
+    ShapePropertyName,   // \sn
+    ShapePropertyValue,  // \sv
+    FieldInstruction,
+    ListTable,
+    ListOverrideTable,
+    LevelText,
+};
+
+// Whether a group the reader cannot show is written back as it was read.
+enum class Keep : uint8_t { No, IfNothingShown, Always };
+
+// Grey behind headers and footers, pale blue behind the text of text boxes.
+const QColor kHeaderFooterBackground(0xEE, 0xEE, 0xEE);
+const QColor kTextBoxBackground(0xE8, 0xF0, 0xFA);
 
 using Kw = RtfKeyword;
 
@@ -136,6 +162,9 @@ struct ParagraphState {
     bool lineMultiple = false;
     bool inTable = false;
     bool pageBreakBefore = false;
+    bool boxed = false;  // \box: a border all around
+    int listNumber = 0;  // \lsN, 0: not in a list
+    int listLevel = 0;   // \ilvlN
 };
 
 struct GroupState {
@@ -143,7 +172,61 @@ struct GroupState {
     ParagraphState paragraph;
     Destination destination = Destination::Text;
     int unicodeSkip = 1;  // \ucN: characters of fallback after each \uN
+    RtfPart part = RtfPart::Body;
+    bool beginsPart = false;        // its paragraphs end with the group
+    bool fieldResultShown = false;  // the field's instruction gave its character
+    Keep keep = Keep::No;
+    bool insideKept = false;  // an enclosing group is kept whole
+    qsizetype start = 0;      // offset of the group's '{'
+    qint64 shownAtStart = 0;
 };
+
+// A group read after the main text: footers and footnotes go at its end.
+struct DeferredGroup {
+    qsizetype position;  // just after the word that starts it
+    RtfPart part;
+    int footnoteNumber;
+};
+
+// Words that start a destination of their own, ignored in the document's own group.
+bool isPartOrShape(Kw kw) {
+    switch (kw) {
+        case Kw::KeptDestination:
+        case Kw::Header:
+        case Kw::Footer:
+        case Kw::Footnote:
+        case Kw::Shape:
+        case Kw::ShapeInstructions:
+        case Kw::ShapeResult:
+        case Kw::ShapePropertyName:
+        case Kw::ShapePropertyValue:
+        case Kw::TextBox:
+        case Kw::DrawingObject:
+        case Kw::Object:
+        case Kw::FieldInstruction:
+        case Kw::FieldResult:
+        case Kw::ListTable:
+        case Kw::ListOverrideTable:
+        case Kw::LevelText:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isDoubleByteCodePage(int codePage) {
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
+
+// A byte that starts a two-byte character; the next byte belongs to it
+// whatever it is, '{', '}' and '\\' included.
+bool isLeadByte(int codePage, char c) {
+    const auto b = uchar(c);
+    if (codePage == 932) {
+        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    }
+    return isDoubleByteCodePage(codePage) && b >= 0x81 && b <= 0xFE;
+}
 
 struct FontEntry {
     QString name;
@@ -179,6 +262,27 @@ bool isSpecial(char c) {
     return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\0';
 }
 
+// True when a group holds more than control words: text or groups. Groups of
+// control words alone are formatting the reader does not know, not content.
+bool holdsContent(QByteArrayView group) {
+    for (qsizetype i = 1; i + 1 < group.size(); ++i) {
+        const char c = group[i];
+        if (c == '\\' && i + 1 < group.size() && (isLetter(group[i + 1]) || group[i + 1] == '*')) {
+            ++i;
+            while (i + 1 < group.size() && (isLetter(group[i]) || isDigit(group[i]) ||
+                                            group[i] == '-' || group[i] == '*')) {
+                ++i;
+            }
+            if (group[i] != ' ') {
+                --i;
+            }
+        } else if (c != '\r' && c != '\n') {
+            return true;
+        }
+    }
+    return false;
+}
+
 class RtfParser {
   public:
     RtfParser(QByteArrayView data, QTextDocument& document)
@@ -194,8 +298,11 @@ class RtfParser {
         return stack_.back().chars;
     }
 
+    void parse();
+    void textRun();
     void openGroup();
     void closeGroup();
+    void groupClosed(const GroupState& closed);
     void controlSequence();
     // A control word with its parameter, as the handlers below receive it.
     struct Word {
@@ -219,6 +326,20 @@ class RtfParser {
     bool paragraphWord(const Word& w);
     bool specialCharacterWord(const Word& w);
     bool tableWord(const Word& w);
+    bool partWord(const Word& w);
+    void listTableWord(const Word& w);
+    void listOverrideWord(const Word& w);
+
+    bool enterPartOrShape(Kw kw);
+    void beginPart(RtfPart part);
+    void defer(RtfPart part);
+    void replayDeferred();
+    void keepGroup(Keep keep);
+    void insertKept(QByteArrayView raw);
+    void finishFieldInstruction();
+    void appendLevelText(QChar c);
+    void addToDocument(const QString& text, const QTextCharFormat& format);
+    QString listLabel();
     void controlSymbol(char symbol);
     void textByte(char byte);
     void appendTextBytes(QByteArrayView bytes);
@@ -229,6 +350,7 @@ class RtfParser {
     void flushBytes();
     void flushText();
     void endParagraph();
+    void endParagraphIfOpen();
 
     int currentCodePage() const;
     QStringDecoder& decoder(int codePage);
@@ -270,7 +392,22 @@ class RtfParser {
     bool formatDirty_ = true;
 
     PictureState picture_;
+    qint64 shownCount_ = 0;  // texts and pictures put into the document so far
     int pictureCount_ = 0;
+
+    std::vector<DeferredGroup> deferred_;
+    bool replaying_ = false;
+    int footnoteCount_ = 0;
+    int replayedFootnote_ = 0;
+
+    bool shapeInstructionsSeen_ = false;
+    QByteArray propertyName_;
+    QByteArray fieldInstruction_;
+
+    RtfLists lists_;
+    bool bodyStarted_ = false;  // text or a picture of the main text was shown
+    bool paragraphHasContent_ = false;
+    bool listTextSeen_ = false;
     qint64 picturePixels_ = 0;
 
     // Shared with the rows gathered so far; copied when a row definition changes it.
@@ -289,6 +426,24 @@ void RtfParser::run() {
     stack_.push_back(GroupState{});
     // The first group is the document itself: reading ends when it closes.
     pos_ = data_.indexOf('{') + 1;
+    parse();
+    flushText();
+    if (!deferred_.empty()) {
+        builder_.settle(blockFormat(), charFormat(), state().paragraph.inTable);
+        replayDeferred();
+    }
+    builder_.finish(blockFormat(), charFormat(), state().paragraph.inTable);
+    // What the pupil types in a new paragraph takes the file's default font.
+    if (const auto font = fonts_.constFind(defaultFont_);
+        font != fonts_.constEnd() && !font->name.isEmpty()) {
+        QFont defaultFont = document_.defaultFont();
+        defaultFont.setFamilies({font->name});
+        defaultFont.setPointSizeF(CharState{}.halfPoints / 2.0);
+        document_.setDefaultFont(defaultFont);
+    }
+}
+
+void RtfParser::parse() {
     while (pos_ < data_.size() && !finished_) {
         const char c = data_[pos_++];
         switch (c) {
@@ -308,27 +463,30 @@ void RtfParser::run() {
             default:
                 if (skippedDepth_ == 0 && unicodeSkipRemaining_ == 0 &&
                     state().destination == Destination::Text) {
-                    // Plain text runs up to the next special character.
-                    const qsizetype start = pos_ - 1;
-                    while (pos_ < data_.size() && !isSpecial(data_[pos_])) {
-                        ++pos_;
-                    }
-                    appendTextBytes(data_.sliced(start, pos_ - start));
+                    --pos_;
+                    textRun();
                 } else {
                     textByte(c);
                 }
         }
     }
-    flushText();
-    builder_.finish(blockFormat(), charFormat(), state().paragraph.inTable);
-    // What the pupil types in a new paragraph takes the file's default font.
-    if (const auto font = fonts_.constFind(defaultFont_);
-        font != fonts_.constEnd() && !font->name.isEmpty()) {
-        QFont defaultFont = document_.defaultFont();
-        defaultFont.setFamilies({font->name});
-        defaultFont.setPointSizeF(CharState{}.halfPoints / 2.0);
-        document_.setDefaultFont(defaultFont);
+}
+
+void RtfParser::textRun() {
+    // Plain text runs up to the next special character; in a double-byte code
+    // page the byte after a lead byte is part of the character, never syntax.
+    const qsizetype start = pos_;
+    const int codePage = currentCodePage();
+    if (isDoubleByteCodePage(codePage)) {
+        while (pos_ < data_.size() && (pos_ == start || !isSpecial(data_[pos_]))) {
+            pos_ += isLeadByte(codePage, data_[pos_]) && pos_ + 1 < data_.size() ? 2 : 1;
+        }
+    } else {
+        while (pos_ < data_.size() && (pos_ == start || !isSpecial(data_[pos_]))) {
+            ++pos_;
+        }
     }
+    appendTextBytes(data_.sliced(start, pos_ - start));
 }
 
 void RtfParser::openGroup() {
@@ -340,6 +498,10 @@ void RtfParser::openGroup() {
     flushText();
     starPending_ = false;
     stack_.push_back(stack_.back());
+    GroupState& group = stack_.back();
+    group.beginsPart = false;
+    group.keep = Keep::No;
+    group.start = pos_ - 1;
 }
 
 void RtfParser::closeGroup() {
@@ -360,8 +522,31 @@ void RtfParser::closeGroup() {
     } else if (destination == Destination::Picture && stack_.size() == picture_.depth) {
         finishPicture();
     }
+    if (state().beginsPart) {
+        endParagraphIfOpen();
+    }
+    const GroupState closed = std::move(stack_.back());
     stack_.pop_back();
     formatDirty_ = true;
+    groupClosed(closed);
+    if (replaying_ && stack_.size() == 1) {
+        finished_ = true;  // the replayed group is read
+    }
+}
+
+// What a group leaves behind once its state is gone.
+void RtfParser::groupClosed(const GroupState& closed) {
+    if (closed.destination == Destination::FieldInstruction &&
+        state().destination != Destination::FieldInstruction) {
+        finishFieldInstruction();
+    }
+    const bool kept = closed.keep == Keep::Always ||
+                      (closed.keep == Keep::IfNothingShown && shownCount_ == closed.shownAtStart);
+    const QByteArrayView raw = data_.sliced(closed.start, pos_ - closed.start);
+    if (kept && state().destination == Destination::Text &&
+        (closed.keep == Keep::IfNothingShown || holdsContent(raw))) {
+        insertKept(raw);
+    }
 }
 
 void RtfParser::controlSequence() {
@@ -429,13 +614,29 @@ void RtfParser::controlWord(std::string_view word, bool hasParameter, int parame
         case Destination::Picture:
             pictureWord(w);
             return;
+        case Destination::ListTable:
+            listTableWord(w);
+            return;
+        case Destination::ListOverrideTable:
+            listOverrideWord(w);
+            return;
+        case Destination::FieldInstruction:
+        case Destination::LevelText:
+            if (kw == Kw::U || kw == Kw::Uc) {
+                documentWord(w);  // Unicode characters are part of these texts
+            }
+            return;
+        case Destination::Shape:
+        case Destination::ShapePropertyName:
+        case Destination::ShapePropertyValue:
+            return;
         default:
             break;
     }
     // Each kind of word is handled by one of these; the others let it pass.
     for (const auto handler :
          {&RtfParser::documentWord, &RtfParser::characterWord, &RtfParser::paragraphWord,
-          &RtfParser::specialCharacterWord, &RtfParser::tableWord}) {
+          &RtfParser::specialCharacterWord, &RtfParser::tableWord, &RtfParser::partWord}) {
         if ((this->*handler)(w)) {
             return;
         }
@@ -448,13 +649,21 @@ bool RtfParser::enterDestination(Kw kw, std::string_view word, bool starred) {
     // file) they would swallow the rest of the text.
     const bool inDocumentGroup = stack_.size() == 1;
     if (inDocumentGroup && (starred || kw == Kw::FontTable || kw == Kw::ColorTable ||
-                            kw == Kw::SkipDestination || kw == Kw::Pict)) {
+                            kw == Kw::SkipDestination || kw == Kw::Pict || isPartOrShape(kw))) {
+        return true;
+    }
+    if (enterPartOrShape(kw)) {
         return true;
     }
     if (starred && word != "shppict" && kw != Kw::Pict) {
-        // An optional destination the reader does not know: skip the whole group.
+        // An optional destination the reader does not know: skip the whole
+        // group, and write it back as it was if it stands in the text.
         flushText();
+        const bool inText = group.destination == Destination::Text;
         group.destination = Destination::Skip;
+        if (inText && kw != Kw::SkipDestination) {
+            keepGroup(Keep::Always);
+        }
         return true;
     }
     switch (kw) {
@@ -472,7 +681,10 @@ bool RtfParser::enterDestination(Kw kw, std::string_view word, bool starred) {
             return true;
         case Kw::Pict:
             flushText();
-            if (group.destination == Destination::Picture) {
+            // In a shape, only the shape's own picture (its "pib" property) is shown.
+            if (group.destination == Destination::Picture ||
+                group.destination == Destination::Shape ||
+                (group.destination == Destination::ShapePropertyValue && propertyName_ != "pib")) {
                 group.destination = Destination::Skip;
                 return true;
             }
@@ -707,6 +919,15 @@ bool RtfParser::paragraphWord(const Word& w) {
         case Kw::PageBreakBefore:
             para.pageBreakBefore = w.on();
             return true;
+        case Kw::ParagraphBox:
+            para.boxed = true;
+            return true;
+        case Kw::ListNumber:
+            para.listNumber = p;
+            return true;
+        case Kw::ListLevelNumber:
+            para.listLevel = p;
+            return true;
         default:
             return false;
     }
@@ -777,6 +998,7 @@ bool RtfParser::tableWord(const Word& w) {
         case Kw::Cell:
             flushText();
             builder_.endCell(blockFormat(), charFormat());
+            paragraphHasContent_ = listTextSeen_ = false;
             return true;
         case Kw::Row:
             flushText();
@@ -810,6 +1032,279 @@ bool RtfParser::tableWord(const Word& w) {
             return true;
         default:
             return false;
+    }
+}
+
+// Headers, footers, footnotes, shapes, text boxes, drawing objects, embedded
+// objects, fields and the list tables: true when kw started one of them.
+bool RtfParser::enterPartOrShape(Kw kw) {
+    GroupState& group = state();
+    const bool inText = group.destination == Destination::Text;
+    switch (kw) {
+        case Kw::KeptDestination:
+            flushText();
+            group.destination = Destination::Skip;
+            if (inText) {
+                keepGroup(Keep::Always);
+            }
+            return true;
+        case Kw::Header:
+            if (!inText || replaying_) {
+                group.destination = Destination::Skip;
+            } else {
+                beginPart(RtfPart::Header);
+            }
+            return true;
+        case Kw::Footer:
+        case Kw::Footnote:
+            // Read once the main text is in: footers and footnotes go after it.
+            if (inText && !replaying_) {
+                defer(kw == Kw::Footer ? RtfPart::Footer : RtfPart::Footnote);
+            }
+            flushText();
+            group.destination = Destination::Skip;
+            return true;
+        case Kw::Shape:
+            shapeInstructionsSeen_ = false;
+            if (inText) {
+                keepGroup(Keep::IfNothingShown);
+            }
+            return true;
+        case Kw::DrawingObject:
+            if (inText) {
+                keepGroup(Keep::IfNothingShown);
+            }
+            [[fallthrough]];
+        case Kw::ShapeInstructions:
+            shapeInstructionsSeen_ = true;
+            flushText();
+            group.destination = inText ? Destination::Shape : Destination::Skip;
+            return true;
+        case Kw::ShapeResult:
+            // What a word processor shows in place of a shape it cannot draw:
+            // the shape itself is shown, or kept, already.
+            if (shapeInstructionsSeen_) {
+                flushText();
+                group.destination = Destination::Skip;
+            }
+            return true;
+        case Kw::ShapePropertyName:
+            if (group.destination == Destination::Shape) {
+                group.destination = Destination::ShapePropertyName;
+                propertyName_.clear();
+            }
+            return true;
+        case Kw::ShapePropertyValue:
+            if (group.destination == Destination::Shape) {
+                group.destination = Destination::ShapePropertyValue;
+            }
+            return true;
+        case Kw::TextBox:
+            if (group.destination == Destination::Shape) {
+                group.destination = Destination::Text;
+                beginPart(group.part == RtfPart::Body ? RtfPart::TextBox : group.part);
+            }
+            return true;
+        case Kw::Object:
+            if (inText) {
+                keepGroup(Keep::IfNothingShown);
+            }
+            return true;
+        case Kw::FieldInstruction:
+            flushText();
+            group.destination = inText ? Destination::FieldInstruction : Destination::Skip;
+            fieldInstruction_.clear();
+            return true;
+        case Kw::FieldResult:
+            if (group.fieldResultShown) {
+                group.destination = Destination::Skip;
+            }
+            return true;
+        case Kw::ListTable:
+            group.destination = Destination::ListTable;
+            return true;
+        case Kw::ListOverrideTable:
+            group.destination = Destination::ListOverrideTable;
+            return true;
+        case Kw::LevelText:
+            if (group.destination == Destination::ListTable) {
+                group.destination = Destination::LevelText;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The group holds a header or a text box: its paragraphs stand apart from the
+// text around it and take its look.
+void RtfParser::beginPart(RtfPart part) {
+    endParagraphIfOpen();
+    GroupState& group = state();
+    group.part = part;
+    group.beginsPart = true;
+}
+
+void RtfParser::defer(RtfPart part) {
+    if (deferred_.size() < kMaxDeferredGroups) {
+        deferred_.push_back({pos_, part, footnoteCount_});
+    }
+}
+
+// Reads the footnotes, then the footers, each at the end of the text.
+void RtfParser::replayDeferred() {
+    replaying_ = true;
+    for (const RtfPart part : {RtfPart::Footnote, RtfPart::Footer}) {
+        for (const DeferredGroup& group : deferred_) {
+            if (group.part != part) {
+                continue;
+            }
+            stack_.resize(1);
+            GroupState state;
+            state.part = part;
+            state.beginsPart = true;
+            stack_.push_back(state);
+            formatDirty_ = true;
+            pos_ = group.position;
+            finished_ = false;
+            skippedDepth_ = 0;
+            unicodeSkipRemaining_ = 0;
+            starPending_ = false;
+            replayedFootnote_ = group.footnoteNumber;
+            parse();
+            if (stack_.size() > 1) {  // the file ends inside the group
+                flushText();
+                endParagraphIfOpen();
+            }
+        }
+    }
+    stack_.resize(1);
+    formatDirty_ = true;
+}
+
+void RtfParser::keepGroup(Keep keep) {
+    GroupState& group = state();
+    // Groups before the text are the document's settings, not its content;
+    // and a group inside one that is kept whole goes back with it.
+    if (group.insideKept || (!bodyStarted_ && group.part == RtfPart::Body)) {
+        return;
+    }
+    group.keep = keep;
+    group.insideKept = true;
+    group.shownAtStart = shownCount_;
+}
+
+// A group the reader cannot show stays in the text as an invisible object
+// that the writer turns back into the same bytes.
+void RtfParser::insertKept(QByteArrayView raw) {
+    flushText();
+    QTextCharFormat format;
+    format.setObjectType(kRtfKeptGroupObject);
+    format.setProperty(kRtfKeptGroupProperty, raw.toByteArray());
+    builder_.addText(QString(QChar::ObjectReplacementCharacter), format);
+}
+
+// A SYMBOL field gives its character here, and its result is not read.
+void RtfParser::finishFieldInstruction() {
+    const QString instruction = decoder(ansiCodePage_).decode(fieldInstruction_);
+    fieldInstruction_.clear();
+    const std::optional<SymbolField> field = parseSymbolField(instruction);
+    if (!field || state().destination != Destination::Text || chars().hidden) {
+        return;
+    }
+    state().fieldResultShown = true;
+    QTextCharFormat format = charFormat();
+    if (!field->font.isEmpty()) {
+        format.setFontFamilies(QStringList{field->font});
+    }
+    addToDocument(QString(QChar(field->character)), format);
+}
+
+void RtfParser::addToDocument(const QString& text, const QTextCharFormat& format) {
+    if (text.isEmpty()) {
+        return;
+    }
+    if (!paragraphHasContent_) {
+        paragraphHasContent_ = true;
+        const QString label = listLabel();
+        if (!label.isEmpty()) {
+            builder_.addText(label + u'\t', charFormat());
+        }
+    }
+    ++shownCount_;
+    if (state().part == RtfPart::Body) {
+        bodyStarted_ = true;
+    }
+    builder_.addText(text, format);
+}
+
+// The label of a list paragraph whose file gives none of its own.
+QString RtfParser::listLabel() {
+    const ParagraphState& para = state().paragraph;
+    if (para.listNumber <= 0 || listTextSeen_) {
+        return {};
+    }
+    return lists_.nextLabel(para.listNumber, para.listLevel);
+}
+
+bool RtfParser::partWord(const Word& w) {
+    switch (w.kw) {
+        case Kw::FootnoteMark: {
+            // Footnotes are numbered in the order of their marks.
+            const int number = replaying_ ? replayedFootnote_ : ++footnoteCount_;
+            if (number > 0) {
+                flushText();
+                addToDocument(QString::number(number), charFormat());
+            }
+            return true;
+        }
+        case Kw::ListText:
+            listTextSeen_ = true;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void RtfParser::listTableWord(const Word& w) {
+    switch (w.kw) {
+        case Kw::List:
+            lists_.beginList();
+            break;
+        case Kw::ListLevel:
+            lists_.beginLevel();
+            break;
+        case Kw::ListId:
+            lists_.setListId(w.parameter);
+            break;
+        case Kw::LevelFormat:
+            if (RtfLists::Level* level = lists_.currentLevel()) {
+                level->format = w.parameter;
+            }
+            break;
+        case Kw::LevelStartAt:
+            if (RtfLists::Level* level = lists_.currentLevel()) {
+                level->startAt = std::clamp(w.parameter, 0, 1'000'000);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void RtfParser::listOverrideWord(const Word& w) {
+    switch (w.kw) {
+        case Kw::ListOverride:
+            lists_.beginOverride();
+            break;
+        case Kw::ListId:
+            lists_.setOverrideListId(w.parameter);
+            break;
+        case Kw::ListNumber:
+            lists_.setOverrideNumber(w.parameter);
+            break;
+        default:
+            break;
     }
 }
 
@@ -872,9 +1367,20 @@ void RtfParser::hexByte(char high, char low) {
     switch (state().destination) {
         case Destination::Text:
             appendTextBytes(QByteArrayView(&byte, 1));
+            // A lead byte written in hex may be followed by its trail byte as it is.
+            if (const int codePage = currentCodePage(); isLeadByte(codePage, byte) &&
+                                                        pos_ < data_.size() &&
+                                                        !data_.sliced(pos_).startsWith("\\'")) {
+                appendTextBytes(data_.sliced(pos_++, 1));
+            }
             break;
         case Destination::FontTable:
             fontName_.append(byte);
+            break;
+        case Destination::FieldInstruction:
+        case Destination::ShapePropertyName:
+        case Destination::LevelText:
+            textByte(byte);
             break;
         default:
             break;
@@ -918,8 +1424,30 @@ void RtfParser::textByte(char byte) {
             }
             break;
         }
-        case Destination::Skip:
+        case Destination::FieldInstruction:
+            if (fieldInstruction_.size() < kMaxInstructionLength) {
+                fieldInstruction_.append(byte);
+            }
             break;
+        case Destination::ShapePropertyName:
+            if (propertyName_.size() < kMaxInstructionLength) {
+                propertyName_.append(byte);
+            }
+            break;
+        case Destination::LevelText:
+            appendLevelText(QChar(uchar(byte)));
+            break;
+        default:
+            break;
+    }
+}
+
+void RtfParser::appendLevelText(QChar c) {
+    RtfLists::Level* level = lists_.currentLevel();
+    if (c == u';') {
+        state().destination = Destination::Skip;  // the rest is the level's numbers
+    } else if (level && level->text.size() < kMaxLevelTextLength) {
+        level->text += c;
     }
 }
 
@@ -945,6 +1473,10 @@ void RtfParser::skipBinary(int count) {
 }
 
 void RtfParser::emitChar(char16_t c) {
+    if (state().destination == Destination::LevelText) {
+        appendLevelText(QChar(c));
+        return;
+    }
     if (state().destination != Destination::Text || chars().hidden) {
         return;
     }
@@ -1011,16 +1543,32 @@ void RtfParser::flushText() {
         }
     }
     pendingText_.clear();
-    builder_.addText(text, charFormat());
+    addToDocument(text, charFormat());
 }
 
 void RtfParser::endParagraph() {
     flushText();
+    const bool hadContent = std::exchange(paragraphHasContent_, false);
+    listTextSeen_ = false;
+    // Word processors end headers and footers with empty paragraphs that would
+    // only add grey lines.
+    const RtfPart part = state().part;
+    if (!hadContent && (part == RtfPart::Header || part == RtfPart::Footer) &&
+        !builder_.hasOpenParagraph()) {
+        return;
+    }
     QTextBlockFormat block = blockFormat();
     if (std::exchange(pageBreakPending_, false)) {
         block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     }
     builder_.endParagraph(block, charFormat(), state().paragraph.inTable);
+}
+
+void RtfParser::endParagraphIfOpen() {
+    flushText();
+    if (paragraphHasContent_ || builder_.hasOpenParagraph()) {
+        endParagraph();
+    }
 }
 
 const QTextCharFormat& RtfParser::charFormat() {
@@ -1083,6 +1631,18 @@ QTextBlockFormat RtfParser::blockFormat() {
     }
     if (p.pageBreakBefore) {
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
+    RtfPart part = state().part;
+    if (part == RtfPart::Body && p.boxed) {
+        part = RtfPart::TextBox;
+    }
+    if (part != RtfPart::Body) {
+        f.setProperty(kRtfPartProperty, int(part));
+    }
+    if (part == RtfPart::Header || part == RtfPart::Footer) {
+        f.setBackground(kHeaderFooterBackground);
+    } else if (part == RtfPart::TextBox) {
+        f.setBackground(kTextBoxBackground);
     }
     return f;
 }
@@ -1154,7 +1714,7 @@ void RtfParser::finishPicture() {
     imageFormat.setWidth(std::clamp(width * scaleX, 1.0, kMaxPictureExtent));
     imageFormat.setHeight(std::clamp(height * scaleY, 1.0, kMaxPictureExtent));
     imageFormat.setProperty(kRtfPictureDataProperty, picture.data);
-    builder_.addText(QString(QChar::ObjectReplacementCharacter), imageFormat);
+    addToDocument(QString(QChar::ObjectReplacementCharacter), imageFormat);
 }
 
 }  // namespace

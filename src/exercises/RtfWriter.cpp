@@ -55,6 +55,7 @@ class RtfWriter {
     QByteArray charProperties(const QTextCharFormat& format);
 
     void writeFrame(const QTextFrame* frame);
+    QByteArray writePart(RtfPart part, const char* destination);
     void writeTable(const QTextTable* table);
     void writeCellContent(const QTextTableCell& cell);
     void writeBlock(const QTextBlock& block, bool inTable, const char* ending);
@@ -76,8 +77,10 @@ QByteArray RtfWriter::run() {
     // The body first, since it discovers the fonts and colours the tables list.
     out_.reserve(document_.characterCount() * 2 + 4096);
     writeFrame(document_.rootFrame());
-    const QByteArray body = std::move(out_);
+    QByteArray body = std::move(out_);
     out_ = QByteArray();
+    const QByteArray parts =
+        writePart(RtfPart::Header, "header") + writePart(RtfPart::Footer, "footer");
     out_.reserve(body.size() + 1024);
 
     out_ += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036\\uc1\n{\\fonttbl";
@@ -93,9 +96,31 @@ QByteArray RtfWriter::run() {
     }
     out_ += "}\n{\\*\\generator Tavorin;}\n";
     out_ += "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n";
+    out_ += parts;
     out_ += body;
     out_ += "}\n";
     return out_;
+}
+
+RtfPart partOf(const QTextBlock& block) {
+    return RtfPart(block.blockFormat().intProperty(kRtfPartProperty));
+}
+
+// The paragraphs shown as headers or footers go back into one header or footer.
+QByteArray RtfWriter::writePart(RtfPart part, const char* destination) {
+    QByteArray saved = std::move(out_);
+    out_ = QByteArray();
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+        if (partOf(block) == part) {
+            writeBlock(block, false, "\\par\n");
+        }
+    }
+    QByteArray written = std::move(out_);
+    out_ = std::move(saved);
+    if (written.isEmpty()) {
+        return {};
+    }
+    return "{\\" + QByteArray(destination) + '\n' + written + "}\n";
 }
 
 int RtfWriter::fontIndex(const QString& family) {
@@ -198,6 +223,9 @@ void RtfWriter::writeFrame(const QTextFrame* frame) {
         // QTextDocument keeps an empty block before a leading table and after a
         // trailing one; in the file they would only add blank lines.
         const QTextBlock block = it.currentBlock();
+        if (partOf(block) == RtfPart::Header || partOf(block) == RtfPart::Footer) {
+            continue;  // written as the document's header and footer
+        }
         auto next = it;
         ++next;
         const bool structural =
@@ -348,6 +376,8 @@ void RtfWriter::writeParagraphProperties(const QTextBlock& block, bool inTable) 
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         out_ += "\\pagebb";
+    if (partOf(block) == RtfPart::TextBox)
+        out_ += "\\box\\brdrs\\brdrw10\\brsp40";
 }
 
 void RtfWriter::writeListMarker(const QTextBlock& block) {
@@ -376,6 +406,22 @@ void RtfWriter::writeListMarker(const QTextBlock& block) {
 
 void RtfWriter::writeFragment(const QTextFragment& fragment) {
     const QTextCharFormat format = fragment.charFormat();
+    if (format.objectType() == kRtfKeptGroupObject) {
+        // A group read but not shown goes back as it was; text typed next to
+        // it may have taken its format and is written as text.
+        const QByteArray kept = format.property(kRtfKeptGroupProperty).toByteArray();
+        const QString text = fragment.text();
+        for (const QChar c : text) {
+            if (c == QChar::ObjectReplacementCharacter) {
+                out_ += kept;
+            } else {
+                out_ += "{" + charProperties(format) + ' ';
+                writeText(QStringView(&c, 1));
+                out_ += '}';
+            }
+        }
+        return;
+    }
     if (format.isImageFormat()) {
         for (qsizetype i = 0; i < fragment.length(); ++i) {
             writeImage(format.toImageFormat());

@@ -392,7 +392,7 @@ TEST(RtfReader, ReadsWhatWordProcessorsWrite) {
         {"surrogate pair", R"({\rtf1 \u-10179?\u-8704?})", QStringLiteral("😀")},
         {"unpaired surrogate", R"({\rtf1 a\u-10179?b})", QStringLiteral("a\uFFFDb")},
         {"skipped destinations",
-         R"({\rtf1{\info{\title secret}}{\stylesheet{\s0 Normal;}}{\header en-t\'eate}{\footer pied})"
+         R"({\rtf1{\info{\title secret}}{\stylesheet{\s0 Normal;}})"
          R"({\*\unknown cach\'e9}{\*\shppict{\pict\wmetafile8 0102}}{\nonshppict x}Visible})",
          QStringLiteral("Visible")},
         {"field result", R"({\rtf1 voir {\field{\*\fldinst HYPERLINK "x"}{\fldrslt le lien}}.})",
@@ -468,6 +468,12 @@ TEST(RtfReader, SurvivesHostileFiles) {
     }
     fonts += "}\\f29999\\f2000000000\\f-5\\f29999 texte}";
 
+    // Each note is read again at the end; past a limit they are dropped.
+    QByteArray manyNotes = "x";
+    for (int i = 0; i < 200000; ++i) {
+        manyNotes += "{\\footnote\\pard n}";
+    }
+
     // A PNG header claiming 100000 x 100000 pixels, with no pixel data.
     QByteArray hugePng =
         QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00802000000");
@@ -510,6 +516,24 @@ TEST(RtfReader, SurvivesHostileFiles) {
          QStringLiteral("avantaprès")},
         {"cell and row without a table", "{\\rtf1 a\\cell b\\row\\cell\\row c}", true,
          QStringLiteral("\na\nb\nc")},
+        {"footnotes inside footnotes, never closed", "{\\rtf1 a{\\footnote b{\\footnote c", true,
+         QStringLiteral("a\nb")},
+        {"200000 footnotes", "{\\rtf1 " + manyNotes + "}", true,
+         "x" + QStringLiteral("\nn").repeated(10000)},
+        {"header inside a text box inside a header",
+         "{\\rtf1{\\header h{\\shp{\\*\\shpinst{\\shptxt t{\\header i}}}}}x}", true,
+         QStringLiteral("h\nt\ni\nx")},
+        {"list text longer than its length and lists never defined",
+         "{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'ff\\'00\\'08\\'07;}}\\listid1}}"
+         "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}\\ls1\\ilvl0 a\\par\\ls2 b\\par"
+         "\\ls1\\ilvl99 c}",
+         true, QStringLiteral("1\ta\nb\nc")},
+        {"SYMBOL fields out of range",
+         "{\\rtf1{\\field{\\*\\fldinst SYMBOL 99999999}{\\fldrslt r}}"
+         "{\\field{\\*\\fldinst SYMBOL}{\\fldrslt s}}}",
+         true, QStringLiteral("rs")},
+        {"double-byte lead byte at the end", "{\\rtf1\\ansicpg932 a\x81", true,
+         QStringLiteral("a")},
     };
     for (const Case& c : cases) {
         QTextDocument document;
