@@ -1,16 +1,17 @@
 // One simulated hour of swinging with the stopwatch running, through the main
 // window's own tick and its painting on the offscreen platform. Prints the
-// largest angle of the last swings against the release angle, and the resident
-// memory at the start and at the end. A check to run by hand, not a test:
+// amplitude of the swing at the start and at the end against the release angle,
+// and the resident memory at the start and at the end. A check to run by hand, not a test:
 //   build/bin/longrun_pendulum [simulated seconds, 3600 by default]
 #include <QApplication>
 #include <QFile>
-#include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/feuilleP.h"
+#include "pendulum/PendulumState.h"
 #include "ui/QtPlatform.h"
 
 namespace {
@@ -25,6 +26,28 @@ long residentKb() {
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+// The amplitude of the swing the pendulum is in: a copy of its state is stepped
+// 10 ms at a time over two periods, and each peak of |angle| is placed between its
+// neighbours by a parabola, so that the sampling does not hide a drift.
+double amplitude(PendulumState state) {
+    double previous2 = std::abs(state.angle), previous = previous2, largest = 0;
+    for (int step = 0; step < 1000; ++step) {
+        stepPendulum(state, 10);
+        const double current = std::abs(state.angle);
+        if (step >= 1 && previous >= previous2 && previous >= current) {
+            const double curvature = previous2 - 2 * previous + current;
+            const double peak =
+                curvature < 0
+                    ? previous - (previous2 - current) * (previous2 - current) / (8 * curvature)
+                    : previous;
+            largest = std::max(largest, peak);
+        }
+        previous2 = previous;
+        previous = current;
+    }
+    return largest;
 }
 
 }  // namespace
@@ -47,23 +70,23 @@ int main(int argc, char** argv) {
     window.marret_Click();
     QApplication::processEvents();
 
+    const double amplitudeAtStart = amplitude(window.setup.pendulum());
     long rssStart = 0;
-    double largestAtEnd = 0;
-    const long lastSwings = std::lround(10000.0 / kTickMs);  // the last ten seconds
     for (long i = 0; i < ticks; ++i) {
         window.Timer1_Timer();
         QApplication::processEvents();
         if (i == 1000)  // once the caches and the first paints have settled
             rssStart = residentKb();
-        if (i >= ticks - lastSwings)
-            largestAtEnd = std::max(largestAtEnd, std::abs(window.setup.pendulum().angle));
     }
+    const double amplitudeAtEnd = amplitude(window.setup.pendulum());
     const long rssEnd = residentKb();
 
     std::printf("simulated time      %.0f s (%ld ticks)\n", seconds, ticks);
     std::printf("release angle       %.9f rad\n", release);
-    std::printf("largest angle, end  %.9f rad\n", largestAtEnd);
-    std::printf("drift               %.3e rad\n", largestAtEnd - release);
+    std::printf("amplitude, start    %.9f rad\n", amplitudeAtStart);
+    std::printf("amplitude, end      %.9f rad\n", amplitudeAtEnd);
+    std::printf("drift               %.3e rad (end - start), %.3e rad (end - release)\n",
+                amplitudeAtEnd - amplitudeAtStart, amplitudeAtEnd - release);
     std::printf("resident memory     %ld kB after 1000 ticks, %ld kB at the end\n", rssStart,
                 rssEnd);
     return 0;
