@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include "MainWindowFixture.h"
 #include "pendulum/Picparam.h"
@@ -48,17 +47,19 @@ TEST_F(MainWindowTest, LengthBarAndMassSpinnerTakeTabAndArrowKeys) {
 
 TEST_F(MainWindowTest, AngleBarTakesTabAndArrowKeys) {
     bool checked = false;
-    QTimer::singleShot(0, window.get(), [&checked] {
-        auto* dialog = qobject_cast<defangle*>(QApplication::activeModalWidget());
+    platform.onModal = [&checked](QDialog& shown) {
+        auto* dialog = qobject_cast<defangle*>(&shown);
         ASSERT_NE(dialog, nullptr);
+        dialog->show();
         EXPECT_TRUE(takesTabFocus(dialog->HScroll1));
         dialog->HScroll1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(dialog->HScroll1, Qt::Key_Right);
         EXPECT_EQ(dialog->HScroll1->value(), 1);
         checked = true;
         dialog->reject();
-    });
+    };
     window->Command3->click();
+    platform.onModal = nullptr;
     EXPECT_TRUE(checked);
 }
 
