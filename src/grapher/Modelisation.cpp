@@ -60,6 +60,9 @@ QChart* chart() {
     c->setLocalizeNumbers(true);
     c->setLocale(QLocale(QLocale::French, QLocale::France));
     c->setBackgroundRoundness(0);
+    // Plain colours only: a shadow would be printed as a picture.
+    c->setDropShadowEnabled(false);
+    c->setBackgroundBrush(Qt::white);
     c->setMargins(QMargins(4, 4, 4, 4));
     return c;
 }
@@ -307,7 +310,6 @@ void Modelisation::Imprimer_Click() {
 // The model and its numbers at the top of the page, the plots under them at
 // the page's width.
 void Modelisation::printPage() {
-    const QImage plots = picture();
     QPainter painter;
     if (!painter.begin(&printer_))
         return;
@@ -321,10 +323,17 @@ void Modelisation::printPage() {
     QRect textBox = painter.boundingRect(page, Qt::AlignLeft | Qt::AlignTop, text);
     painter.drawText(page, Qt::AlignLeft | Qt::AlignTop, text);
     const int top = textBox.bottom() + page.height() / 40;
-    QSizeF size = plots.size();
+    // The plots are drawn through the painter rather than as a screen picture,
+    // so that lines and texts keep the printer's resolution.
+    QSizeF size = plots_->size();
     size.scale(QSizeF(page.width(), page.bottom() - top), Qt::KeepAspectRatio);
-    painter.drawImage(QRectF(QPointF(page.left() + (page.width() - size.width()) / 2, top), size),
-                      plots);
+    const double scale = size.width() / plots_->width();
+    const QPointF corner(page.left() + (page.width() - size.width()) / 2, top);
+    for (QChartView* view : {Courbe, Residus}) {
+        const QRectF place(corner + QPointF(view->geometry().topLeft()) * scale,
+                           QSizeF(view->size()) * scale);
+        view->render(&painter, place, view->viewport()->rect());
+    }
     painter.end();
 }
 
