@@ -9,6 +9,9 @@ packages=(
   qt6-base-dev libgl-dev
   # the modelling window: least-squares fits (GSL) and its plots (Qt Charts)
   libgsl-dev qt6-charts-dev libqt6opengl6-dev
+  # the help: Qt Help (library and headers), its generator qhelpgenerator, and the
+  # SQLite driver that Qt Help reads its collections with
+  qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite
   # run: Qt's French translations (standard buttons), a font metric-compatible with Arial
   qt6-translations-l10n fonts-liberation2
   libgsl27 libgslcblas0 libqt6charts6 libqt6openglwidgets6

@@ -66,6 +66,7 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
     connectParameters();
     installStatusTexts();
     connectOutput();
+    connectHelp();
 
     // Timer1 runs for the whole life of the program, also while a modal window is open.
     Timer1.setTimerType(Qt::PreciseTimer);

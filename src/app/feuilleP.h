@@ -92,6 +92,11 @@ class feuilleP : public QWidget {
     void repgraphe_Click();
     // "Modélisation": the modelling window on C2 against C1.
     void modelis_Click();
+    // "&Aide" and F1: the user guide at its contents; "&Voir le cours": the course
+    // (feuilleP_help.cpp). Each opens the help window through showModal, or tells
+    // which help file is missing.
+    void Command7_Click();
+    void Command9_Click();
     // The program's current printer, shared by every printing.
     QPrinter& printer();
 
@@ -145,6 +150,8 @@ class feuilleP : public QWidget {
     void connectParameters();
     void installStatusTexts();
     void connectOutput();
+    void connectHelp();
+    void showHelp(bool course);
     QString statusTextFor(QObject* watched, QEvent::Type type) const;
     void startUp();
     void fitToScreen();

@@ -1,0 +1,166 @@
+// "&Aide", "&Voir le cours" and F1 in the main window, and the help window itself.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "ScriptedPlatform.h"
+#include "app/feuilleP.h"
+#include "help/HelpFiles.h"
+#include "help/HelpWindow.h"
+
+namespace {
+
+// What the main window's modal hook was asked to show.
+struct Shown {
+    int count = 0;
+    QUrl page;
+    QString title;
+    bool ready = false;
+};
+
+void recordHelp(feuilleP& window, Shown& shown) {
+    window.showModal = [&shown](QDialog& dialog) {
+        ++shown.count;
+        if (auto* help = qobject_cast<HelpWindow*>(&dialog)) {
+            shown.ready = help->isReady();
+            shown.page = help->currentPage();
+            shown.title = help->currentTitle();
+        }
+    };
+}
+
+// A program folder with the place photographs and, as asked, a help book.
+class ProgramFolder {
+  public:
+    ProgramFolder() {
+        const QDir bin(QCoreApplication::applicationDirPath());
+        for (const char* name : {"terre.jpg", "lune.jpg", "mars.jpg"})
+            QFile::copy(bin.filePath(QLatin1String(name)), folder.filePath(QLatin1String(name)));
+    }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    QString path() const { return folder.path(); }
+
+    QTemporaryDir folder;
+};
+
+}  // namespace
+
+TEST(HelpCommands, EachCommandOpensItsBookOnItsFirstPage) {
+    ScriptedPlatform platform;
+    feuilleP window(platform);
+    Shown shown;
+    recordHelp(window, shown);
+
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        const char* page;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Aide", [&] { window.Command7->click(); }, "index.html", "Aide de Tavorin"},
+        {"Voir le cours", [&] { window.Command9->click(); }, "cours.html", "Le pendule simple"},
+        {"F1",
+         [&] {
+             window.show();
+             window.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+             QTest::keyClick(&window, Qt::Key_F1);
+         },
+         "index.html", "Aide de Tavorin"},
+    };
+    for (const Case& c : cases) {
+        shown = {};
+        c.command();
+        EXPECT_EQ(shown.count, 1) << c.name;
+        EXPECT_TRUE(shown.ready) << c.name;
+        EXPECT_EQ(shown.page.fileName(), QLatin1String(c.page)) << c.name;
+        EXPECT_EQ(shown.title, QString::fromUtf8(c.title)) << c.name;
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST(HelpCommands, MissingOrDamagedBookIsNamedAndNothingElseHappens) {
+    ProgramFolder folder;
+    folder.write(QStringLiteral("Voirlecours.qch"), "not a help book");
+    ScriptedPlatform platform;
+    feuilleP window(platform, feuilleP::Options{folder.path()});
+    Shown shown;
+    recordHelp(window, shown);
+    const QString info = window.infoText();
+
+    window.Command7->click();
+    window.Command9->click();
+
+    EXPECT_EQ(shown.count, 0);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    const QString guide = help::filePath(folder.path(), help::Book::UserGuide);
+    const QString course = help::filePath(folder.path(), help::Book::Course);
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Aide"));
+    EXPECT_TRUE(platform.messages[0].text.contains(guide));
+    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("introuvable")));
+    EXPECT_TRUE(platform.messages[1].text.contains(course));
+    EXPECT_TRUE(platform.messages[1].text.contains(QStringLiteral("ne peut pas être lu")));
+    EXPECT_TRUE(platform.endRequests.empty());
+    EXPECT_EQ(window.infoText(), info);
+}
+
+TEST(HelpWindow, SearchFindsThePagesAndLinksMoveBackAndForth) {
+    ScriptedPlatform platform;
+    QPrinter printer;
+    const QString course =
+        help::filePath(QCoreApplication::applicationDirPath(), help::Book::Course);
+    HelpWindow window(course, help::homePage(help::Book::Course), printer, platform);
+    ASSERT_TRUE(window.isReady());
+
+    const QList<QUrl> found = window.search(QStringLiteral("période"));
+    QStringList names;
+    for (const QUrl& url : found)
+        names.append(url.fileName());
+    EXPECT_TRUE(names.contains(QStringLiteral("cours-petites-oscillations.html")))
+        << names.join(' ').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("cours-mesure.html")))
+        << names.join(' ').toStdString();
+
+    window.showPage(window.pageUrl(QStringLiteral("cours-astres.html")));
+    EXPECT_EQ(window.currentTitle(), QStringLiteral("Sur la Lune et sur Mars"));
+    EXPECT_TRUE(window.backButton->isEnabled());
+    window.backButton->click();
+    EXPECT_EQ(window.currentPage().fileName(), QStringLiteral("cours.html"));
+    // The page's picture comes out of the book.
+    const QVariant picture = window.browser->loadResource(
+        QTextDocument::ImageResource, window.pageUrl(QStringLiteral("images/scene-30.png")));
+    EXPECT_FALSE(picture.value<QImage>().isNull());
+    EXPECT_TRUE(window.forwardButton->isEnabled());
+    window.forwardButton->click();
+    EXPECT_EQ(window.currentPage().fileName(), QStringLiteral("cours-astres.html"));
+}
+
+TEST(HelpWindow, PrintsThePageOnlyWhenThePrinterIsChosen) {
+    ScriptedPlatform platform;
+    QTemporaryDir folder;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("page.pdf")));
+    const QString guide =
+        help::filePath(QCoreApplication::applicationDirPath(), help::Book::UserGuide);
+    HelpWindow window(guide, help::homePage(help::Book::UserGuide), printer, platform);
+    ASSERT_TRUE(window.isReady());
+
+    platform.printerAnswers = {false, true};
+    window.printButton->click();
+    EXPECT_FALSE(QFile::exists(printer.outputFileName()));
+    window.printButton->click();
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+// The numbers of the course, computed by the program's own pendulum model, as
+// HTML fragments and single values keyed by the name of their placeholder.
+QMap<QString, QString> courseFigures();
+
+// A number with a decimal comma and `decimals` digits after it.
+QString frenchNumber(double value, int decimals);

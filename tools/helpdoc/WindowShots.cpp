@@ -1,0 +1,225 @@
+#include "WindowShots.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "app/feuilleP.h"
+#include "calculator/avancalc.h"
+#include "grapher/grapheur.h"
+#include "pendulum/PendulumState.h"
+#include "pendulum/PeriodModel.h"
+#include "pendulum/Picparam.h"
+#include "pendulum/Planet.h"
+#include "table/TableFrame.h"
+#include "table/menuf.h"
+#include "ui/Platform.h"
+
+namespace {
+
+// Answers every question with its first button and opens no dialog, so that
+// nothing can wait on a user while the help is built.
+class SilentPlatform final : public ui::Platform {
+  public:
+    ui::Answer message(QWidget*, ui::Icon, const QString&, const QString&,
+                       ui::Buttons buttons) override {
+        return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel
+                   ? ui::Answer::Yes
+                   : ui::Answer::Ok;
+    }
+    std::optional<QString> inputText(QWidget*, const QString&, const QString&,
+                                     const QString&) override {
+        return std::nullopt;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    bool printerSetup(QWidget*, QPrinter&) override { return false; }
+    void beep() override {}
+    void endProgram(int) override {}
+};
+
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+QImage grabWidget(QWidget& widget) {
+    widget.show();
+    settle();
+    return widget.grab().toImage();
+}
+
+// A menu as it pops up, framed like the desktop's.
+QImage grabMenu(QMenu& menu) {
+    menu.ensurePolished();
+    menu.adjustSize();
+    return grabWidget(menu);
+}
+
+class Shooter {
+  public:
+    explicit Shooter(const QString& folder) : folder_(folder) {}
+
+    bool save(const QString& name, const QImage& image) {
+        if (image.isNull())
+            return false;
+        const QString file = QStringLiteral("images/") + name + QStringLiteral(".png");
+        if (!image.save(QDir(folder_).filePath(file)))
+            return false;
+        written_.append(file);
+        return true;
+    }
+    // Opens the window the command shows modally and saves its picture.
+    void modal(feuilleP& window, const QString& name, const std::function<void()>& command,
+               const std::function<void(QDialog&)>& prepare = {}) {
+        auto previous = window.showModal;
+        window.showModal = [this, name, prepare](QDialog& dialog) {
+            if (prepare)
+                prepare(dialog);
+            save(name, grabWidget(dialog));
+            dialog.hide();
+        };
+        window.Frame4->showModal = window.showModal;
+        command();
+        window.showModal = previous;
+        window.Frame4->showModal = previous;
+    }
+    QStringList written() const { return written_; }
+
+  private:
+    QString folder_;
+    QStringList written_;
+};
+
+// The lengths and periods a class would measure, as the program's model gives
+// them: L in C1, T in C2, T² in C3.
+void fillLengthSeries(ValueTable& table) {
+    const float g = planets()[0].gravity;
+    table.setCellText(0, 0, QStringLiteral("L (m)"));
+    table.setCellText(0, 1, QStringLiteral("T (s)"));
+    table.setCellText(0, 2, QStringLiteral("T²"));
+    int row = 1;
+    for (int cm = 20; cm <= 180; cm += 20, ++row) {
+        const double t =
+            pendulum::simulatedPeriod(static_cast<int16_t>(cm), g, 10 * std::numbers::pi / 180, 3);
+        auto text = [](double v, int decimals) {
+            return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+        };
+        table.setCellText(row, 0, text(cm / 100.0, 1));
+        table.setCellText(row, 1, text(t, 2));
+        table.setCellText(row, 2, text(t * t, 2));
+    }
+    table.setFormula(2, QStringLiteral("C2^2"));
+}
+
+// Puts the pendulum at `degrees` and draws it swinging from there.
+void swingFrom(feuilleP& window, double degrees) {
+    window.pendulum.angle = degrees * std::numbers::pi / 180;
+    window.Image1_MouseUp();
+    stepPendulum(window.pendulum, 0);
+    window.tige();
+}
+
+}  // namespace
+
+QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
+    QDir(folder).mkpath(QStringLiteral("images"));
+    // The save and open windows start in the current folder: a pupil's folder of
+    // set-ups rather than the build tree.
+    QTemporaryDir home;
+    const QString setups = home.filePath(QStringLiteral("Physique/Pendule"));
+    QDir().mkpath(setups);
+    for (const char* name : {"longueur.P07", "lune.P07", "mars.P07"})
+        QFile(QDir(setups).filePath(QLatin1String(name))).open(QIODevice::WriteOnly);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(setups);
+
+    SilentPlatform platform;
+    feuilleP window(platform, feuilleP::Options{dataFolder});
+    window.timer().stop();
+    window.move(0, 0);
+    Shooter shots(folder);
+
+    window.show();
+    settle();
+    window.setInfo(feuilleP::kBackgroundInfo);
+    shots.save(QStringLiteral("fenetre-principale"), grabWidget(window));
+    shots.save(QStringLiteral("parametres"), window.picparam->grab().toImage());
+    shots.save(QStringLiteral("chronometre"), window.grab(QRect(432, 88, 120, 170)).toImage());
+    shots.save(QStringLiteral("commandes"), window.grab(QRect(0, 0, 801, 41)).toImage());
+
+    shots.modal(window, QStringLiteral("angle"), [&] { window.Command3_Click(); });
+    swingFrom(window, 30);
+    window.chrono.elapsedMs = 12480;
+    window.labelchro->setText(stopwatch::displayText(window.chrono));
+    settle();
+    window.setInfo(QStringLiteral("Il faut arrêter le tavorin pour modifier l'amplitude"));
+    shots.save(QStringLiteral("oscillation"), window.grab().toImage());
+    shots.save(QStringLiteral("scene-30"), window.scene().picture());
+    window.Commandstop_Click();
+
+    fillLengthSeries(window.table);
+    window.Check1->setChecked(true);
+    settle();
+    window.setInfo(TableFrame::kDataStatus);
+    shots.save(QStringLiteral("tableau"), window.grab().toImage());
+    window.Frame4->prepareTableMenu();
+    shots.save(QStringLiteral("menu-tableau"), grabMenu(*window.Frame4->menutableau));
+    window.Frame4->menutableau->hide();
+    window.table.setActiveCell(1, 2);
+    window.Frame4->prepareColumnMenu();
+    shots.save(QStringLiteral("menu-colonne"), grabMenu(*window.Frame4->menucol));
+    window.Frame4->menucol->hide();
+    shots.save(QStringLiteral("menu-copier"), grabMenu(*window.copyMenu()->menucop));
+    window.copyMenu()->menucop->hide();
+
+    shots.modal(window, QStringLiteral("calculatrice"), [&] { window.Command8_Click(); });
+    shots.modal(window, QStringLiteral("calculatrice-colonne"),
+                [&] { window.Frame4->calcutab->trigger(); });
+    shots.modal(window, QStringLiteral("nombre-lignes"),
+                [&] { window.Frame4->nblignes->trigger(); });
+    shots.modal(window, QStringLiteral("suite-arithmetique"),
+                [&] { window.Frame4->suitar->trigger(); });
+    shots.modal(window, QStringLiteral("format"), [&] { window.Frame4->formatsc->trigger(); });
+    shots.modal(
+        window, QStringLiteral("graphe"), [&] { window.repgraphe_Click(); },
+        [](QDialog& dialog) {
+            // T² against L: the abscissa C1 and the ordinate C3.
+            auto& graph = static_cast<grapheur&>(dialog);
+            graph.Combo2->setCurrentIndex(2);
+            graph.Check2->setChecked(true);
+            graph.majgraf();
+        });
+    shots.modal(window, QStringLiteral("imprimer"), [&] { window.Command10_Click(); });
+    shots.modal(window, QStringLiteral("enregistrer"), [&] { window.Command11->click(); });
+    shots.modal(window, QStringLiteral("ouvrir"), [&] { window.Command2->click(); });
+    {
+        avancalc progress(&window);
+        progress.showProgress(60);
+        shots.save(QStringLiteral("progression"), grabWidget(progress));
+        progress.hide();
+    }
+    window.hide();
+    QDir::setCurrent(previous);
+    return shots.written();
+}
