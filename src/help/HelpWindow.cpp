@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QHBoxLayout>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -58,6 +60,9 @@ HelpWindow::HelpWindow(const QString& bookPath, const QString& homePage, QPrinte
     buildWindow();
     if (!ready_)
         return;
+    // Every page shares the book's style sheet.
+    browser->document()->setDefaultStyleSheet(
+        QString::fromUtf8(engine_->fileData(pageUrl(QStringLiteral("style.css")))));
     connect(engine_->searchEngine(), &QHelpSearchEngine::indexingFinished, this,
             [this] { indexed_ = true; });
     engine_->searchEngine()->reindexDocumentation();
@@ -77,7 +82,11 @@ QUrl HelpWindow::pageUrl(const QString& page) const {
 }
 
 void HelpWindow::buildWindow() {
-    resize(960, 640);
+    // Wide enough for the pictures of the program's windows beside the contents.
+    QSize size(1180, 780);
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -105,7 +114,7 @@ void HelpWindow::buildWindow() {
     splitter->addWidget(tabs);
     splitter->addWidget(browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 700});
+    splitter->setSizes({250, 930});
     layout->addWidget(splitter, 1);
 
     QHelpContentWidget* contents = engine_->contentWidget();
@@ -124,6 +133,10 @@ void HelpWindow::buildWindow() {
     tabs->addTab(buildSearchTab(), QStringLiteral("Recherche"));
 
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents, [this] {
+        engine_->contentWidget()->expandAll();
+        markInContents(browser->source());
+    });
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& link, const QString&) { showPage(link.url); });
     connect(index, &QHelpIndexWidget::documentsActivated, this,
@@ -141,8 +154,10 @@ void HelpWindow::buildWindow() {
     connect(printButton, &QToolButton::clicked, this, &HelpWindow::printPage);
     connect(browser, &QTextBrowser::backwardAvailable, backButton, &QToolButton::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forwardButton, &QToolButton::setEnabled);
-    connect(browser, &QTextBrowser::sourceChanged, this,
-            [this] { setWindowTitle(currentTitle()); });
+    connect(browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        setWindowTitle(currentTitle());
+        markInContents(url);
+    });
     backButton->setEnabled(false);
     forwardButton->setEnabled(false);
 }
@@ -199,6 +214,15 @@ QList<QUrl> HelpWindow::search(const QString& words) {
 void HelpWindow::showPage(const QUrl& url) {
     if (url.isValid())
         browser->setSource(url);
+}
+
+void HelpWindow::markInContents(const QUrl& url) {
+    QHelpContentWidget* contents = engine_->contentWidget();
+    QUrl page = url;
+    page.setFragment(QString());
+    const QModelIndex index = contents->indexOf(page);
+    if (index.isValid())
+        contents->setCurrentIndex(index);
 }
 
 QUrl HelpWindow::currentPage() const {

@@ -61,6 +61,7 @@ class HelpWindow : public QDialog {
     void buildWindow();
     QWidget* buildSearchTab();
     void waitForIndexing();
+    void markInContents(const QUrl& url);
 
     QPrinter& printer_;
     QSplitter* splitter_ = nullptr;
