@@ -134,10 +134,10 @@ void fillLengthSeries(ValueTable& table) {
 
 // Puts the pendulum at `degrees` and draws it swinging from there.
 void swingFrom(feuilleP& window, double degrees) {
-    window.pendulum.angle = degrees * std::numbers::pi / 180;
-    window.Image1_MouseUp();
-    stepPendulum(window.pendulum, 0);
-    window.tige();
+    window.setup.releaseAt(degrees * std::numbers::pi / 180);
+    // A tick of no time places the sphere at the release angle.
+    window.setup.tick(0);
+    window.redrawPendulum();
 }
 
 }  // namespace
