@@ -22,6 +22,7 @@
 
 #include "app/feuilleP.h"
 #include "calculator/avancalc.h"
+#include "grapher/Modelisation.h"
 #include "grapher/grapheur.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/PeriodModel.h"
@@ -209,6 +210,15 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
             graph.Combo2->setCurrentIndex(2);
             graph.Check2->setChecked(true);
             graph.majgraf();
+        });
+    shots.modal(
+        window, QStringLiteral("modelisation"), [&] { window.Frame4->modelis->trigger(); },
+        [](QDialog& dialog) {
+            // T² against L fitted by a proportional law, as the course does it.
+            auto& model = static_cast<Modelisation&>(dialog);
+            model.Combo2->setCurrentIndex(2);
+            model.ComboModele->setCurrentIndex(0);
+            model.modelise();
         });
     shots.modal(window, QStringLiteral("imprimer"), [&] { window.Command10_Click(); });
     shots.modal(window, QStringLiteral("enregistrer"), [&] { window.Command11->click(); });
