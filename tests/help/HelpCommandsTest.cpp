@@ -24,8 +24,8 @@ struct Shown {
     bool ready = false;
 };
 
-void recordHelp(feuilleP& window, Shown& shown) {
-    window.showModal = [&shown](QDialog& dialog) {
+void recordHelp(ScriptedPlatform& platform, Shown& shown) {
+    platform.onModal = [&shown](QDialog& dialog) {
         ++shown.count;
         if (auto* help = qobject_cast<HelpWindow*>(&dialog)) {
             shown.ready = help->isReady();
@@ -59,7 +59,7 @@ TEST(HelpCommands, EachCommandOpensItsBookOnItsFirstPage) {
     ScriptedPlatform platform;
     feuilleP window(platform);
     Shown shown;
-    recordHelp(window, shown);
+    recordHelp(platform, shown);
 
     struct Case {
         const char* name;
@@ -96,7 +96,7 @@ TEST(HelpCommands, MissingOrDamagedBookIsNamedAndNothingElseHappens) {
     ScriptedPlatform platform;
     feuilleP window(platform, feuilleP::Options{folder.path()});
     Shown shown;
-    recordHelp(window, shown);
+    recordHelp(platform, shown);
     const QString info = window.infoText();
 
     window.Command7->click();

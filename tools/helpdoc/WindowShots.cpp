@@ -29,7 +29,6 @@
 #include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
 #include "table/TableFrame.h"
-#include "table/menuf.h"
 #include "ui/Platform.h"
 
 namespace {
@@ -55,8 +54,20 @@ class SilentPlatform final : public ui::Platform {
         return {};
     }
     bool printerSetup(QWidget*, QPrinter&) override { return false; }
+    // A modal window is handed to onModal, then closed; nothing waits on it.
+    void showModal(QDialog& dialog) override {
+        if (onModal)
+            onModal(dialog);
+    }
+    void popUpMenu(QMenu& menu, const QPoint&) override {
+        if (onMenu)
+            onMenu(menu);
+    }
     void beep() override {}
     void endProgram(int) override {}
+
+    std::function<void(QDialog&)> onModal;
+    std::function<void(QMenu&)> onMenu;
 };
 
 void settle() {
@@ -91,19 +102,16 @@ class Shooter {
         return true;
     }
     // Opens the window the command shows modally and saves its picture.
-    void modal(feuilleP& window, const QString& name, const std::function<void()>& command,
+    void modal(SilentPlatform& platform, const QString& name, const std::function<void()>& command,
                const std::function<void(QDialog&)>& prepare = {}) {
-        auto previous = window.showModal;
-        window.showModal = [this, name, prepare](QDialog& dialog) {
+        platform.onModal = [this, name, prepare](QDialog& dialog) {
             if (prepare)
                 prepare(dialog);
             save(name, grabWidget(dialog));
             dialog.hide();
         };
-        window.Frame4->showModal = window.showModal;
         command();
-        window.showModal = previous;
-        window.Frame4->showModal = previous;
+        platform.onModal = nullptr;
     }
     QStringList written() const { return written_; }
 
@@ -169,7 +177,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.save(QStringLiteral("chronometre"), window.grab(QRect(432, 88, 120, 170)).toImage());
     shots.save(QStringLiteral("commandes"), window.grab(QRect(0, 0, 801, 41)).toImage());
 
-    shots.modal(window, QStringLiteral("angle"), [&] { window.Command3_Click(); });
+    shots.modal(platform, QStringLiteral("angle"), [&] { window.Command3_Click(); });
     swingFrom(window, 30);
     window.chrono.elapsedMs = 12480;
     window.labelchro->setText(stopwatch::displayText(window.chrono));
@@ -191,19 +199,23 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     window.Frame4->prepareColumnMenu();
     shots.save(QStringLiteral("menu-colonne"), grabMenu(*window.Frame4->menucol));
     window.Frame4->menucol->hide();
-    shots.save(QStringLiteral("menu-copier"), grabMenu(*window.copyMenu()->menucop));
-    window.copyMenu()->menucop->hide();
+    platform.onMenu = [&shots](QMenu& menu) {
+        shots.save(QStringLiteral("menu-copier"), grabMenu(menu));
+        menu.hide();
+    };
+    window.Command4_Click();
+    platform.onMenu = nullptr;
 
-    shots.modal(window, QStringLiteral("calculatrice"), [&] { window.Command8_Click(); });
-    shots.modal(window, QStringLiteral("calculatrice-colonne"),
+    shots.modal(platform, QStringLiteral("calculatrice"), [&] { window.Command8_Click(); });
+    shots.modal(platform, QStringLiteral("calculatrice-colonne"),
                 [&] { window.Frame4->calcutab->trigger(); });
-    shots.modal(window, QStringLiteral("nombre-lignes"),
+    shots.modal(platform, QStringLiteral("nombre-lignes"),
                 [&] { window.Frame4->nblignes->trigger(); });
-    shots.modal(window, QStringLiteral("suite-arithmetique"),
+    shots.modal(platform, QStringLiteral("suite-arithmetique"),
                 [&] { window.Frame4->suitar->trigger(); });
-    shots.modal(window, QStringLiteral("format"), [&] { window.Frame4->formatsc->trigger(); });
+    shots.modal(platform, QStringLiteral("format"), [&] { window.Frame4->formatsc->trigger(); });
     shots.modal(
-        window, QStringLiteral("graphe"), [&] { window.repgraphe_Click(); },
+        platform, QStringLiteral("graphe"), [&] { window.repgraphe_Click(); },
         [](QDialog& dialog) {
             // T² against L: the abscissa C1 and the ordinate C3.
             auto& graph = static_cast<grapheur&>(dialog);
@@ -212,7 +224,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
             graph.majgraf();
         });
     shots.modal(
-        window, QStringLiteral("modelisation"), [&] { window.Frame4->modelis->trigger(); },
+        platform, QStringLiteral("modelisation"), [&] { window.Frame4->modelis->trigger(); },
         [](QDialog& dialog) {
             // T² against L fitted by a proportional law, as the course does it.
             auto& model = static_cast<Modelisation&>(dialog);
@@ -220,9 +232,9 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
             model.ComboModele->setCurrentIndex(0);
             model.modelise();
         });
-    shots.modal(window, QStringLiteral("imprimer"), [&] { window.Command10_Click(); });
-    shots.modal(window, QStringLiteral("enregistrer"), [&] { window.Command11->click(); });
-    shots.modal(window, QStringLiteral("ouvrir"), [&] { window.Command2->click(); });
+    shots.modal(platform, QStringLiteral("imprimer"), [&] { window.Command10_Click(); });
+    shots.modal(platform, QStringLiteral("enregistrer"), [&] { window.Command11->click(); });
+    shots.modal(platform, QStringLiteral("ouvrir"), [&] { window.Command2->click(); });
     {
         avancalc progress(&window);
         progress.showProgress(60);
