@@ -65,8 +65,44 @@ void BM_ColumnPeriodFromLength(benchmark::State& state) {
     computeColumn(state, "SQR C1 * 2 * 3.14159265358979 / SQR 9.8");
 }
 
+// A long formula of `length` characters or a little more, built by repeating
+// one piece joined by " + ": the engine's cost as formulas grow.
+std::string longFormula(const std::string& piece, size_t length) {
+    std::string formula = piece;
+    while (formula.size() < length) {
+        formula += " + " + piece;
+    }
+    return formula;
+}
+
+void evaluateLong(benchmark::State& state, const std::string& piece) {
+    const std::string formula = longFormula(piece, static_cast<size_t>(state.range(0)));
+    ExpressionEngine engine;
+    for (auto _ : state) {
+        std::string text = formula;
+        if (engine.evaluateExpression(text, AngleUnit::Degrees) != EvalStatus::Ok) {
+            state.SkipWithError("the formula does not evaluate");
+            break;
+        }
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(formula.size()));
+}
+
+// Operators only.
+void BM_LongFlat(benchmark::State& state) {
+    evaluateLong(state, "1.25 * 3 - 4 / 8 + 2.5 ^ 2");
+}
+
+// The same operators with groups, one of them nested.
+void BM_LongGrouped(benchmark::State& state) {
+    evaluateLong(state, "(1.25 * (3 - 4)) / (8 + 2.5) ^ 2");
+}
+
 }  // namespace
 
+BENCHMARK(BM_LongFlat)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongGrouped)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnGravityFromPeriod)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColumnPeriodFromLength)->Unit(benchmark::kMicrosecond);
 

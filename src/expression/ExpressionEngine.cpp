@@ -81,6 +81,85 @@ bool hasFunctionLetter(std::string_view group) {
     return std::any_of(group.begin(), group.end(), [](char c) { return c >= 'F' && c <= 'Y'; });
 }
 
+bool isOperatorChar(char c) {
+    return c == '^' || c == '*' || c == '/' || c == '+' || c == '-';
+}
+
+// "INV" stands for a function name that spaceTokens shortens together with
+// the three characters after it, so it may reach beyond any cut.
+bool hasInverseName(const std::string& text) {
+    return text.find("INV") != std::string::npos;
+}
+
+// The closing space of the nearest infix operator that stands at or left of
+// `from` and whose left operand ends plainly (digit, "." or ")"), so that nothing
+// folds or unwraps across it; 0, the text's first space, when there is none.
+size_t leftCut(const std::string& text, size_t from) {
+    for (size_t space = from; space >= 3; --space) {
+        if (text[space] == ' ' && isOperatorChar(text[space - 1]) && text[space - 2] == ' ' &&
+            (isDigit(text[space - 3]) || text[space - 3] == '.' || text[space - 3] == ')')) {
+            return space;
+        }
+    }
+    return 0;
+}
+
+// The opening space of the nearest infix operator at or right of `from`; the
+// text's last space when there is none.
+size_t rightCut(const std::string& text, size_t from) {
+    for (size_t space = from; space + 2 < text.size(); ++space) {
+        if (text[space] == ' ' && isOperatorChar(text[space + 1]) && text[space + 2] == ' ') {
+            return space;
+        }
+    }
+    return text.size() - 1;
+}
+
+// A text that normalisation leaves unchanged. Normalising is not always
+// idempotent: "INVTN3" reads "ITN ", which reads "ITN" again.
+bool isStable(const std::string& text) {
+    if (hasInverseName(text)) {
+        return false;
+    }
+    std::string again = text;
+    return normalizeExpression(again) && again == text;
+}
+
+// Replaces the group between `open` and `close` of a canonical text by its
+// reduced form and normalises only the piece around it, bounded by infix
+// operators. Returns the index of the piece's last character, or nothing when
+// no piece tells the result: the text then holds the group replaced and still
+// has to be normalised whole.
+std::optional<size_t> spliceNormalized(std::string& text, size_t open, size_t close,
+                                       const std::string& group) {
+    // A piece whose ends would fold with their neighbours ("2 + (0 - 3)" reads
+    // "2 - 3") is tried again with one more operand on each side.
+    constexpr int kAttempts = 4;
+    if (text.size() >= 2 && text.front() == ' ' && text.back() == ' ' && open >= 1) {
+        size_t left = leftCut(text, open - 1);
+        size_t right = rightCut(text, close + 1);
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const PieceBounds bounds{left == 0 ? '\0' : text[left - 1], right + 1 < text.size()};
+            std::string piece;
+            piece.reserve(right - left + group.size());
+            piece.append(text, left + 1, open - left - 1);
+            piece.append(group);
+            piece.append(text, close + 1, right - close - 1);
+            if (normalizePiece(piece, bounds)) {
+                text.replace(left, right - left + 1, piece);
+                return left + piece.size() - 1;
+            }
+            if (left == 0 && right + 1 == text.size()) {
+                break;
+            }
+            left = left >= 3 ? leftCut(text, left - 3) : 0;
+            right = right + 1 < text.size() ? rightCut(text, right + 3) : right;
+        }
+    }
+    text.replace(open, close - open + 1, group);
+    return std::nullopt;
+}
+
 void trimSpaces(std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) {
@@ -165,8 +244,13 @@ bool ExpressionEngine::applyFunctions(std::string& text, AngleUnit angleUnit) {
 }
 
 bool ExpressionEngine::reduceParentheses(std::string& text) {
+    // Normalising the whole text after each group made formulas with many
+    // groups quadratic. In a text that normalisation leaves unchanged, a group
+    // can instead be normalised with its neighbourhood alone.
+    bool canonical = isStable(text);
+    size_t searchEnd = std::string::npos;
     for (;;) {
-        const size_t open = text.rfind('(');
+        const size_t open = text.rfind('(', searchEnd);
         if (open == std::string::npos) {
             return true;
         }
@@ -183,9 +267,25 @@ bool ExpressionEngine::reduceParentheses(std::string& text) {
         if (!normalize(group) || !reduceOperators(group)) {
             return false;
         }
-        text.replace(open, close - open + 1, group);
-        if (!decrement(openParenCount_) || !normalize(text)) {
+        std::optional<size_t> spliceEnd;
+        if (canonical) {
+            spliceEnd = spliceNormalized(text, open, close, group);
+        } else {
+            text.replace(open, close - open + 1, group);
+        }
+        if (!decrement(openParenCount_)) {
             return false;
+        }
+        if (spliceEnd) {
+            // Right of the group there was no "(", and the text right of the
+            // rewritten piece is unchanged.
+            searchEnd = *spliceEnd;
+        } else {
+            if (!normalize(text)) {
+                return false;
+            }
+            canonical = isStable(text);
+            searchEnd = std::string::npos;
         }
         if (openParenCount_ <= 0) {
             return true;

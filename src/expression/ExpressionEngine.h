@@ -53,6 +53,22 @@ enum class AngleUnit : int16_t { Degrees = 0, Radians = 1 };
 // by a signed number up to the end of the text ("(5", "2*(-", "2(").
 [[nodiscard]] bool normalizeExpression(std::string& text);
 
+// Where a piece of a canonical text was cut out: the infix operator just left
+// of it ('\0' at the start of the text) and whether one stands just right of it.
+struct PieceBounds {
+    char leftOperator = '\0';
+    bool rightOperator = false;
+};
+
+// Normalises a piece cut out of a canonical text at the spaces of infix
+// operators, after part of it was rewritten, so that putting the result back
+// in place of the piece and its two bounding spaces gives what
+// normalizeExpression would make of the whole text. Returns false, leaving the
+// piece half rewritten, when that cannot be known from the piece alone (the
+// piece's ends would fold or join with their neighbours, or normalising it on
+// its own fails); the whole text must then be normalised.
+[[nodiscard]] bool normalizePiece(std::string& piece, const PieceBounds& bounds);
+
 // The last stage of normalizeExpression: spaces the operators and function
 // names of a text and puts one space at each end.
 void spaceTokens(std::string& text);

@@ -124,21 +124,67 @@ void spaceOperator(std::string& text, size_t& pos, char op, std::string_view not
 
 }  // namespace
 
-bool normalizeExpression(std::string& text) {
-    upperCase(text);
-    removeSpaces(text);
+namespace {
+
+// Sign folding, the leading plus (at the start of a whole text only) and the
+// unwrapping of parenthesised numbers, repeated until a cycle changes nothing.
+bool foldAndUnwrap(std::string& text, bool wholeTextStart) {
     for (;;) {
         const std::string before = text;
         foldSigns(text);
-        dropLeadingPlus(text);
+        if (wholeTextStart) {
+            dropLeadingPlus(text);
+        }
         if (!unwrapNumbers(text)) {
             return false;
         }
         if (text == before) {
-            break;
+            return true;
         }
     }
+}
+
+bool endsOperand(char c) {
+    return isDigit(c) || c == '.' || c == ')';
+}
+
+}  // namespace
+
+bool normalizeExpression(std::string& text) {
+    upperCase(text);
+    removeSpaces(text);
+    if (!foldAndUnwrap(text, true)) {
+        return false;
+    }
     spaceTokens(text);
+    return true;
+}
+
+bool normalizePiece(std::string& piece, const PieceBounds& bounds) {
+    upperCase(piece);
+    removeSpaces(piece);
+    if (!foldAndUnwrap(piece, bounds.leftOperator == '\0')) {
+        return false;
+    }
+    // "INV" takes the three characters after it along, maybe across the cut.
+    if (piece.find("INV") != std::string::npos) {
+        return false;
+    }
+    if (bounds.leftOperator != '\0') {
+        // A leading "+" would be dropped on its own but kept after an operator,
+        // and a sign after "+" or "-" would fold with it.
+        if (piece.empty() || piece.front() == '+') {
+            return false;
+        }
+        if (piece.front() == '-' && (bounds.leftOperator == '+' || bounds.leftOperator == '-')) {
+            return false;
+        }
+    }
+    // Only a plain operand end keeps the next operator spaced and unfolded.
+    if (bounds.rightOperator && (piece.empty() || !endsOperand(piece.back()))) {
+        return false;
+    }
+    spaceTokens(piece);
     return true;
 }
 

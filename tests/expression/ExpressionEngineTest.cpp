@@ -53,6 +53,15 @@ const EvalCase kCases[] = {
     {"NegatedGroup",        "2-(-3)",             kDeg, kOk, "5"},
     {"TwoGroups",           "(1 + 2) * (3 + 4)",  kDeg, kOk, "21"},
     {"NestedGroups",        "((1 + 2) * (3 - 5)) / 4", kDeg, kOk, "-1.5"},
+    // A reduced group meets its neighbours: signs fold, parentheses unwrap, digits
+    // and letters join, as if the whole text had been normalised again.
+    {"GroupSignFoldsWithSum", "2 + (0 - 3)",      kDeg, kOk, "-1"},
+    {"GroupSignFoldsWithDifference", "4 - (0 - 5) * 2", kDeg, kOk, "14"},
+    {"LeadingSignsFold",    "-(0-5) + 1",         kDeg, kOk, "6"},
+    {"DoubleGroupUnwraps",  "((2 + 3)) * 2",      kDeg, kOk, "10"},
+    {"GroupJoinsDigitBefore", "(2(1 + 1)) + 1",   kDeg, kOk, "23"},
+    {"GroupJoinsExponent",  "2E-(1 - 4) + 1",     kDeg, kOk, "2001"},
+    {"EmptyGroupJoinsName", "I()NVSIN 1 + 2",     kDeg, kOk, "2"},
     {"RoundedToFifteenDigits", "2 / 3",           kDeg, kOk, ".666666666666667"},
     {"ExponentKeptWhole",   "1E-3 * 2",           kDeg, kOk, ".002"},
     {"SmallResultInExponentForm", "1E-3 * 1E-3",  kDeg, kOk, "1E-06"},
