@@ -11,6 +11,8 @@ struct MainBackgroundGeometry {
     QRect textArea;    // the rich-text area
     QRect angleLabel;  // the angle label, right of its caption
     QFont font;        // the window font
+
+    bool operator==(const MainBackgroundGeometry&) const = default;
 };
 
 // Soft vertical gradient, the text area's drop shadow, the stopwatch face and the

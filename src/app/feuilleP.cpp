@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Fonts.h"
+#include "ui/OpaqueLabel.h"
 
 using ui::place;
 
@@ -112,7 +114,8 @@ void feuilleP::buildLayout() {
 
     buildTextArea();
 
-    Labelangle = place(new QLabel(QStringLiteral("0°"), this), "Labelangle", 280, 520, 57, 17);
+    // Opaque: its text changes at every step of the pendulum.
+    Labelangle = place(new OpaqueLabel(QStringLiteral("0°"), this), "Labelangle", 280, 520, 57, 17);
     Labelangle->setAutoFillBackground(true);
     Labelangle->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
     Labelangle->setAlignment(Qt::AlignCenter);
@@ -170,7 +173,8 @@ void feuilleP::Command8_Click() {
 }
 
 void feuilleP::buildStopwatch() {
-    labelchro = place(new QLabel(stopwatch::resetText(), this), "labelchro", 440, 96, 105, 17);
+    // Opaque: its text changes at every tick.
+    labelchro = place(new OpaqueLabel(stopwatch::resetText(), this), "labelchro", 440, 96, 105, 17);
     labelchro->setAlignment(Qt::AlignCenter);
     labelchro->setAutoFillBackground(true);
     labelchro->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
@@ -316,10 +320,24 @@ void feuilleP::changeEvent(QEvent* event) {
         QTimer::singleShot(0, this, &feuilleP::fitToScreen);
 }
 
-void feuilleP::paintEvent(QPaintEvent*) {
+void feuilleP::paintEvent(QPaintEvent* event) {
+    // The background is painted once into a picture of the window's size and
+    // pixel ratio; every repaint copies from it only what it needs.
+    const MainBackgroundGeometry geometry{fich->geometry(), supertext->geometry(),
+                                          Labelangle->geometry(), font()};
+    const qreal ratio = devicePixelRatioF();
+    if (backdrop_.isNull() || backdrop_.deviceIndependentSize() != QSizeF(size()) ||
+        backdrop_.devicePixelRatio() != ratio || !(backdropGeometry_ == geometry)) {
+        backdrop_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        backdrop_.setDevicePixelRatio(ratio);
+        backdrop_.fill(palette().color(backgroundRole()));
+        QPainter p(&backdrop_);
+        paintMainBackground(p, geometry);
+        backdropGeometry_ = geometry;
+    }
     QPainter painter(this);
-    paintMainBackground(painter,
-                        {fich->geometry(), supertext->geometry(), Labelangle->geometry(), font()});
+    painter.setClipRegion(event->region());
+    painter.drawPixmap(0, 0, backdrop_);
 }
 
 void feuilleP::closeEvent(QCloseEvent* event) {

@@ -3,12 +3,14 @@
 #include <QEvent>
 #include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 
+#include "app/MainBackground.h"
 #include "calculator/CalculatorState.h"
 #include "config/SetupFiles.h"
 #include "pendulum/PendulumScene.h"
@@ -181,4 +183,7 @@ class feuilleP : public QWidget {
     QPoint copyPointer_;
     menuf* menuf_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
+    // The window's painted background, and what it was painted for.
+    QPixmap backdrop_;
+    MainBackgroundGeometry backdropGeometry_;
 };

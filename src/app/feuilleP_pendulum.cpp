@@ -93,8 +93,8 @@ void feuilleP::showMast(bool tall) {
 }
 
 void feuilleP::redrawPendulum() {
-    scene_.drawPendulum(setup.pendulum(), sphere_, shadow_);
-    Picture1->setPicture(scene_.picture());
+    Picture1->updatePicture(scene_.picture(),
+                            scene_.drawPendulum(setup.pendulum(), sphere_, shadow_));
     Labelangle->setText(scene::angleLabelText(setup.pendulum().angle));
 }
 

@@ -1,7 +1,9 @@
 #include "pendulum/PendulumScene.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "pendulum/Palette.h"
 
@@ -54,12 +56,30 @@ void PendulumScene::rebuildBackground(const QImage& photograph, int pivotY) {
         p.drawEllipse(QPoint(pendulum::kPivotX, pivotY), radius, radius);
     }
     p.end();
-    picture_ = background_;
+    // A copy of its own: picture_ is drawn into at every step, which must not
+    // detach a shared image.
+    picture_ = background_.copy();
+    moving_ = QRect();
 }
 
-void PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
-                                 const QImage& shadow) {
-    picture_ = background_;
+void PendulumScene::restoreBackground(const QRect& area) {
+    const qsizetype bytes = area.width() * qsizetype(sizeof(QRgb));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* from =
+            reinterpret_cast<const QRgb*>(background_.constScanLine(y)) + area.left();
+        auto* to = reinterpret_cast<QRgb*>(picture_.scanLine(y)) + area.left();
+        std::memcpy(to, from, static_cast<size_t>(bytes));
+    }
+}
+
+QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
+                                  const QImage& shadow) {
+    // Outside the old and the new moving layer the picture already equals the
+    // background, so restoring their union gives the same pixels as a fresh copy.
+    const QRect now = scene::movingLayerBounds(s, sphere.size(), shadow.size());
+    const QRect changed = moving_ | now;
+    restoreBackground(changed);
+    moving_ = now;
     QPainter p(&picture_);
 
     // Unit vector at right angles to the rod, to draw it as five shaded lines.
@@ -78,9 +98,28 @@ void PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
     const int half = kSpriteSize / 2;
     p.drawImage(s.bobX - half, kShadowTop, shadow);
     p.drawImage(s.bobX - half, s.bobY - half, sphere);
+    return changed;
 }
 
 namespace scene {
+
+QRect movingLayerBounds(const PendulumState& s, QSize sphere, QSize shadow) {
+    // The rod's outer strands lie one pixel either side of the line from the
+    // hinge to the sphere's centre; a one-pixel pen may land one more pixel out
+    // after rounding. Three pixels of margin cover both.
+    constexpr int kMargin = 3;
+    const int half = PendulumScene::kSpriteSize / 2;
+    const QRect rod = QRect(QPoint(std::min(s.pivotX, s.bobX), std::min(s.pivotY, s.bobY)),
+                            QPoint(std::max(s.pivotX, s.bobX), std::max(s.pivotY, s.bobY)))
+                          .adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    const QRect rodShadow = QRect(QPoint(std::min(s.pivotX, s.bobX), PendulumScene::kGroundY),
+                                  QPoint(std::max(s.pivotX, s.bobX), PendulumScene::kGroundY))
+                                .adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    const QRect sphereBox(QPoint(s.bobX - half, s.bobY - half), sphere);
+    const QRect shadowBox(QPoint(s.bobX - half, kShadowTop), shadow);
+    return (rod | rodShadow | sphereBox | shadowBox) &
+           QRect(0, 0, PendulumScene::kWidth, PendulumScene::kHeight);
+}
 
 QImage keyedSprite(const QImage& sprite) {
     QImage keyed = sprite.convertToFormat(QImage::Format_ARGB32);

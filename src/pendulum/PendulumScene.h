@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLocale>
+#include <QRect>
 #include <QString>
 
 #include "pendulum/PendulumState.h"
@@ -22,15 +23,22 @@ class PendulumScene {
     // Clears to the plain surface colour, draws the photograph (when it is not
     // null) from the top-left corner, then the mast foot, the mast and the hinge.
     void rebuildBackground(const QImage& photograph, int pivotY);
-    // Redraws the moving layer from the state over the background.
-    void drawPendulum(const PendulumState& state, const QImage& sphere, const QImage& shadow);
+    // Redraws the moving layer from the state over the background. Only the
+    // rectangle that held the moving layer before or holds it now is restored
+    // from the background and drawn again; every other pixel already shows the
+    // background. Returns that rectangle, the part of picture() that changed.
+    QRect drawPendulum(const PendulumState& state, const QImage& sphere, const QImage& shadow);
 
     const QImage& picture() const { return picture_; }
     const QImage& background() const { return background_; }
 
   private:
+    void restoreBackground(const QRect& area);
+
     QImage background_;
     QImage picture_;
+    // Where the moving layer stands in picture_; empty when it shows only the background.
+    QRect moving_;
 };
 
 namespace scene {
@@ -39,6 +47,11 @@ namespace scene {
 inline const QColor kSurfaceColour{0, 64, 0};
 // The light grey of the sprites that stands for "transparent".
 inline const QColor kSpriteKey{192, 192, 192};
+
+// The rectangle that holds the moving layer drawn for this state: the rod with
+// its shading and shadow line, the sphere and the sphere's shadow, a little
+// wider than their pixels, clipped to the picture.
+QRect movingLayerBounds(const PendulumState& state, QSize sphere, QSize shadow);
 
 // The sprite with its key colour made transparent.
 QImage keyedSprite(const QImage& sprite);

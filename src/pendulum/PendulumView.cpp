@@ -1,7 +1,9 @@
 #include "pendulum/PendulumView.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "pendulum/PendulumScene.h"
 
@@ -36,8 +38,27 @@ void PendulumView::setPicture(const QImage& picture) {
     update();
 }
 
-void PendulumView::paintEvent(QPaintEvent*) {
+void PendulumView::updatePicture(const QImage& picture, const QRect& changed) {
+    if (picture_.size() != picture.size() || picture_.format() != picture.format()) {
+        setPicture(picture);
+        return;
+    }
+    // A copy of the changed rows only: sharing the scene's image would make the
+    // scene copy all of it at its next step.
+    const QRect area = changed & picture.rect();
+    const int depth = picture.depth() / 8;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::memcpy(picture_.scanLine(y) + area.left() * depth,
+                    picture.constScanLine(y) + area.left() * depth,
+                    static_cast<size_t>(area.width() * depth));
+    }
+    update(area);
+}
+
+void PendulumView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(rect(), scene::kSurfaceColour);
-    p.drawImage(0, 0, picture_);
+    const QRect area = event->rect();
+    if (!picture_.rect().contains(area))
+        p.fillRect(area, scene::kSurfaceColour);
+    p.drawImage(area.topLeft(), picture_, area);
 }

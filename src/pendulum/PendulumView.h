@@ -28,6 +28,10 @@ class PendulumView : public QWidget {
     explicit PendulumView(QWidget* parent);
 
     void setPicture(const QImage& picture);
+    // Takes the rectangle `changed` of a picture of the same size as the one
+    // shown and repaints that rectangle alone.
+    void updatePicture(const QImage& picture, const QRect& changed);
+    const QImage& picture() const { return picture_; }
     SphereHandle* handle() const { return handle_; }
 
   protected:

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -168,4 +169,46 @@ TEST_F(MainWindowTest, TableFrameShowsWithTheToggleAndHidesFromItsMenu) {
     EXPECT_FALSE(window->Check1->isChecked());
     emit window->Frame4->statusText(TableFrame::kTitleStatus);
     EXPECT_EQ(window->infoText(), TableFrame::kTitleStatus);
+}
+
+TEST_F(MainWindowTest, WindowBackgroundAndOpaqueLabels) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->marret->click();
+    window->Timer1_Timer();  // the stopwatch label takes a new text
+    const QImage shot = window->grab().toImage();
+    struct Point {
+        const char* name;
+        QPoint at;
+        QColor colour;
+    };
+    const Point points[] = {
+        {"GradientNearTheTop", {5, 50}, QColor(250, 250, 249)},
+        {"GradientHalfway", {3, 300}, QColor(228, 228, 218)},
+        {"TextAreaShadow", {786, 400}, QColor(128, 128, 128)},
+        {"StopwatchFace", {470, 160}, QColor(20, 100, 180)},
+        {"StopwatchLabelInside", {442, 98}, Qt::white},
+        {"StopwatchLabelBorder", {440, 96}, QColor(128, 128, 128)},
+        {"AngleLabelInside", {282, 522}, Qt::white},
+    };
+    for (const Point& p : points)
+        EXPECT_EQ(shot.pixelColor(p.at), p.colour) << p.name;
+}
+
+TEST_F(MainWindowTest, ScreenShowsTheScenePictureAsItSwings) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(window->setup.releaseAt(1.2));
+    for (int tick = 0; tick < 40; ++tick) {
+        window->Timer1_Timer();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->Picture1->picture(), window->scene().picture()) << tick;
+    }
+    const QImage shown = window->Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, window->scene().picture());
+    // A new mass and a new place redraw it whole.
+    window->setup.changeMass(5);
+    EXPECT_EQ(window->Picture1->picture(), window->scene().picture());
+    window->setup.changePlace(2);
+    EXPECT_EQ(window->Picture1->picture(), window->scene().picture());
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <random>
 
 #include "pendulum/PendulumScene.h"
 
@@ -99,4 +102,119 @@ TEST(PendulumScene, AngleLabelShowsDegreesWithTheLocaleSeparator) {
     EXPECT_EQ(scene::angleLabelText(-0.5235988, french), QStringLiteral("30,0°"));
     EXPECT_EQ(scene::angleLabelText(0, french), QStringLiteral("0,0°"));
     EXPECT_EQ(scene::angleLabelText(3.1415927, QLocale::c()), QStringLiteral("180.0°"));
+}
+
+namespace {
+
+// A photograph whose every pixel differs from its neighbours, so that a pixel
+// restored from the wrong place shows.
+QImage noisyPhoto(int seed) {
+    QImage image(PendulumScene::kWidth, PendulumScene::kHeight, QImage::Format_RGB32);
+    std::mt19937 random(static_cast<unsigned>(seed));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, random() | 0xff000000u);
+    return image;
+}
+
+// What the picture must be: the whole moving layer drawn over a fresh background.
+QImage fullRedraw(const QImage& photo, int pivotY, const PendulumState& s, const QImage& sphere,
+                  const QImage& shadow) {
+    PendulumScene fresh;
+    fresh.rebuildBackground(photo, pivotY);
+    fresh.drawPendulum(s, sphere, shadow);
+    return fresh.picture();
+}
+
+// Every pixel where the two pictures (32 bits a pixel) differ lies inside `area`.
+bool differencesInside(const QImage& a, const QImage& b, const QRect& area) {
+    const auto same = [&](int y, int from, int to) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        return std::equal(rowA + from, rowA + to, rowB + from);
+    };
+    for (int y = 0; y < a.height(); ++y) {
+        const bool rowInside = y >= area.top() && y <= area.bottom();
+        if (!rowInside && !same(y, 0, a.width()))
+            return false;
+        if (rowInside && !(same(y, 0, area.left()) && same(y, area.right() + 1, a.width())))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The scene redraws only the rectangle of the old and the new moving layer;
+// the picture must still be, pixel for pixel, the one drawn from scratch, and
+// the rectangle it reports must hold every pixel that changed.
+TEST(PendulumScene, RedrawingOnlyWhatMovedGivesTheWholePicture) {
+    const QImage heavy = sprite(kSphere), heavyShadow = sprite(kShadow);
+    const QImage light = sprite(QColor(250, 250, 0)), lightShadow = sprite(QColor(60, 0, 60));
+    struct Swing {
+        const char* name;
+        int16_t pivotY;
+        int16_t lengthCm;
+        double angle;  // at release, radians
+    };
+    const Swing swings[] = {
+        {"SmallOnTheShortMast", 220, 150, 0.3},
+        {"OverTheHingeOnTheTallMast", 20, 380, 3.0},
+        {"ShortRodWide", 220, 20, 1.5},
+    };
+    std::mt19937 random(7);
+    for (const Swing& swing : swings) {
+        SCOPED_TRACE(swing.name);
+        const QImage photo = noisyPhoto(swing.pivotY + swing.lengthCm);
+        PendulumState s;
+        s.gravity = 9.8f;
+        s.pivotY = swing.pivotY;
+        s.lengthCm = swing.lengthCm;
+        stopPendulum(s);
+        PendulumScene scene;
+        scene.rebuildBackground(photo, s.pivotY);
+        s.angle = swing.angle;
+        ASSERT_TRUE(releasePendulum(s, random));
+        QImage previous = scene.picture().copy();
+        for (int tick = 0; tick < 150; ++tick) {
+            // The mass changes now and then, and with it both pictures.
+            const bool heavyMass = (tick / 40) % 2 == 0;
+            const QImage& sphere = heavyMass ? heavy : light;
+            const QImage& shadow = heavyMass ? heavyShadow : lightShadow;
+            stepPendulum(s, 60);
+            const QRect changed = scene.drawPendulum(s, sphere, shadow);
+            ASSERT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, sphere, shadow))
+                << "tick " << tick;
+            ASSERT_TRUE(differencesInside(previous, scene.picture(), changed)) << "tick " << tick;
+            previous = scene.picture().copy();
+        }
+        // Stopped: back at rest, as after every stop.
+        stopPendulum(s);
+        scene.drawPendulum(s, heavy, heavyShadow);
+        EXPECT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, heavy, heavyShadow));
+    }
+}
+
+// A drag moves the sphere anywhere, even partly out of the picture, and a new
+// background starts from a clean picture.
+TEST(PendulumScene, RedrawingAfterJumpsAndANewBackgroundGivesTheWholePicture) {
+    const QImage sphere = sprite(kSphere), shadow = sprite(kShadow);
+    const QImage first = noisyPhoto(1), second = noisyPhoto(2);
+    PendulumScene scene;
+    scene.rebuildBackground(first, 220);
+    PendulumState s;
+    stopPendulum(s);
+    const QPoint places[] = {{200, 370}, {390, 230}, {10, 450}, {-20, 100}, {420, 500}, {200, 70}};
+    for (const QPoint& place : places) {
+        s.bobX = static_cast<int16_t>(place.x());
+        s.bobY = static_cast<int16_t>(place.y());
+        s.angle = std::atan2(place.x() - s.pivotX, place.y() - s.pivotY);
+        scene.drawPendulum(s, sphere, shadow);
+        ASSERT_EQ(scene.picture(), fullRedraw(first, 220, s, sphere, shadow))
+            << place.x() << ", " << place.y();
+    }
+    scene.rebuildBackground(second, 220);
+    EXPECT_EQ(scene.picture(), scene.background()) << "nothing of the old swing is left";
+    scene.drawPendulum(s, sphere, shadow);
+    EXPECT_EQ(scene.picture(), fullRedraw(second, 220, s, sphere, shadow));
 }
