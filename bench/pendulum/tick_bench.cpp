@@ -2,6 +2,8 @@
 // the stopwatch update, six steps and one redraw of the scene.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+
 #include "app/feuilleP.h"
 #include "pendulum/PendulumScene.h"
 #include "ui/QtPlatform.h"
@@ -48,5 +50,23 @@ void BM_TickMainWindow(benchmark::State& state) {
         window.Timer1_Timer();
 }
 BENCHMARK(BM_TickMainWindow);
+
+// The tick as the screen sees it: the main window shown on the offscreen
+// platform, the tick handler, then the events that paint what it changed.
+void BM_TickAndPaint(benchmark::State& state) {
+    ui::QtPlatform platform;
+    feuilleP window(platform);
+    window.timer().stop();
+    window.show();
+    QApplication::processEvents();
+    window.setup.releaseAt(0.5235988);
+    window.marret_Click();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.Timer1_Timer();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TickAndPaint);
 
 }  // namespace
