@@ -25,6 +25,7 @@
 #include "calculator/Machine.h"
 #include "config/enregistrer.h"
 #include "config/ouvrir.h"
+#include "exercises/ExerciseCommands.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
@@ -69,6 +70,7 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
     installStatusTexts();
     connectOutput();
     connectHelp();
+    connectExercises();
 
     // Timer1 runs for the whole life of the program, also while a modal window is open.
     Timer1.setTimerType(Qt::PreciseTimer);
@@ -341,10 +343,7 @@ void feuilleP::paintEvent(QPaintEvent* event) {
 }
 
 void feuilleP::closeEvent(QCloseEvent* event) {
-    if (textModified == 1 &&
-        platform_.message(this, ui::Icon::Question, QStringLiteral("Abandon des données?"),
-                          QStringLiteral("Attention: perte des modifications du texte."),
-                          ui::Buttons::OkCancel) != ui::Answer::Ok) {
+    if (!lossCheck(platform_, this, textModified)) {
         event->ignore();
         return;
     }

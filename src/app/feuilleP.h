@@ -13,6 +13,7 @@
 #include "app/MainBackground.h"
 #include "calculator/CalculatorState.h"
 #include "config/SetupFiles.h"
+#include "exercises/ExerciseState.h"
 #include "pendulum/PendulumScene.h"
 #include "pendulum/PendulumSetup.h"
 #include "pendulum/Stopwatch.h"
@@ -27,6 +28,7 @@ class QPushButton;
 class QTextEdit;
 class QToolButton;
 class ClickableLabel;
+class ExerciseCommands;
 class PendulumView;
 class Picparam;
 class TableFrame;
@@ -57,6 +59,7 @@ class feuilleP : public QWidget {
     // The set-up file last saved, opened or chosen; empty until then.
     QString configurationPath;
     int16_t textModified = 0;
+    ExerciseState exercise;
     int16_t grabX = 0;
     int16_t grabY = 0;
 
@@ -101,6 +104,9 @@ class feuilleP : public QWidget {
     void Command9_Click();
     // The program's current printer, shared by every printing.
     QPrinter& printer();
+    // The exercises tab: the exercise menu under it (feuilleP_exercises.cpp).
+    void BTEXO_Click();
+    ExerciseCommands* exerciseCommands() const { return exerciseCommands_; }
 
     // The status line's text over the window's background, also shown at start.
     static const QString kBackgroundInfo;
@@ -154,6 +160,7 @@ class feuilleP : public QWidget {
     void connectOutput();
     void connectHelp();
     void showHelp(bool course);
+    void connectExercises();
     QString statusTextFor(QObject* watched, QEvent::Type type) const;
     void startUp();
     void fitToScreen();
@@ -182,6 +189,7 @@ class feuilleP : public QWidget {
     // Where the pointer was when a copy was confirmed (see statusTextFor).
     QPoint copyPointer_;
     menuf* menuf_ = nullptr;
+    ExerciseCommands* exerciseCommands_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     // The window's painted background, and what it was painted for.
     QPixmap backdrop_;

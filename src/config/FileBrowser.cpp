@@ -14,7 +14,7 @@
 
 FileBrowser::FileBrowser(const QString& directoryCaption, const QString& filesCaption,
                          QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), pattern_(u'*' + QString::fromUtf16(config::kExtension)) {
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     model_->setRootPath(QDir::rootPath());
@@ -79,6 +79,11 @@ void FileBrowser::setDirectory(const QString& wanted) {
     emit directoryChanged(directory_);
 }
 
+void FileBrowser::setFilePattern(const QString& pattern) {
+    pattern_ = pattern;
+    fillFileList();
+}
+
 void FileBrowser::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Only a view with its final size can centre the directory.
@@ -118,7 +123,6 @@ bool FileBrowser::eventFilter(QObject* watched, QEvent* event) {
 void FileBrowser::fillFileList() {
     File1->clear();
     // No case-sensitivity flag: "*.p07" files from other systems are listed too.
-    File1->addItems(QDir(directory_)
-                        .entryList({u'*' + QString::fromUtf16(config::kExtension)}, QDir::Files,
-                                   QDir::Name | QDir::IgnoreCase));
+    File1->addItems(
+        QDir(directory_).entryList({pattern_}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }

@@ -21,6 +21,9 @@ class FileBrowser : public QWidget {
     // The directory whose files the list shows.
     QString directory() const { return directory_; }
     void setDirectory(const QString& wanted);
+    // The files the list shows, "*.P07" unless told otherwise; the case of the
+    // letters does not count.
+    void setFilePattern(const QString& pattern);
 
     QTreeView* Dir1 = nullptr;
     QListWidget* File1 = nullptr;
@@ -45,4 +48,5 @@ class FileBrowser : public QWidget {
 
     QFileSystemModel* model_ = nullptr;
     QString directory_;
+    QString pattern_;
 };

@@ -68,15 +68,19 @@ QColor titleCharColour(int i, int length) {
 }
 
 void paintTitleBand(QPainter& painter, const QRect& band) {
+    paintTitleBand(painter, band, kTitle);
+}
+
+void paintTitleBand(QPainter& painter, const QRect& band, const QString& title) {
     painter.save();
     painter.fillRect(band, kTitleBandColour);
     painter.setFont(ui::arial(24, true));
     const QFontMetrics metrics = painter.fontMetrics();
     const int top = band.top() + (band.height() - metrics.height()) / 2 - 2;
-    const int length = int(kTitle.size());
+    const int length = int(title.size());
     int x = band.left() + 30;
     for (int i = 1; i <= length; ++i) {
-        const QString character = kTitle.mid(i - 1, 1);
+        const QString character = title.mid(i - 1, 1);
         painter.setPen(titleCharColour(i, length));
         textAt(painter, x, top, character);
         x += metrics.horizontalAdvance(character);

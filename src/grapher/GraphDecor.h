@@ -28,5 +28,7 @@ QColor titleCharColour(int i, int length);
 // one character at a time from x = 30, each character centred two pixels above
 // the band's middle.
 void paintTitleBand(QPainter& painter, const QRect& band);
+// The same band with another title (the exercise chooser's banner).
+void paintTitleBand(QPainter& painter, const QRect& band, const QString& title);
 
 }  // namespace grapher

@@ -38,6 +38,13 @@ class Platform {
                                  const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& directory,
                                  const QString& filter) = 0;
+    // The same dialog for a caller that asks its own question before replacing
+    // a file: the dialog itself must not ask a second time.
+    virtual QString saveFileNameWithoutOverwriteQuestion(QWidget* parent, const QString& title,
+                                                         const QString& directory,
+                                                         const QString& filter) {
+        return saveFileName(parent, title, directory, filter);
+    }
     // The printer set-up dialog; false when the user cancelled.
     virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
     // Shows one of the program's windows modal; returns once it is closed.

@@ -80,6 +80,13 @@ QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QS
     return QFileDialog::getSaveFileName(parent, title, directory, filter);
 }
 
+QString QtPlatform::saveFileNameWithoutOverwriteQuestion(QWidget* parent, const QString& title,
+                                                         const QString& directory,
+                                                         const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, directory, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
 bool QtPlatform::printerSetup(QWidget* parent, QPrinter& printer) {
     PrinterSetupDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;

@@ -16,6 +16,9 @@ class QtPlatform final : public Platform {
                          const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& directory,
                          const QString& filter) override;
+    QString saveFileNameWithoutOverwriteQuestion(QWidget* parent, const QString& title,
+                                                 const QString& directory,
+                                                 const QString& filter) override;
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
     void showModal(QDialog& dialog) override;
     void popUpMenu(QMenu& menu, const QPoint& at) override;

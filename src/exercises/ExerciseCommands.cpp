@@ -1,0 +1,237 @@
+#include "exercises/ExerciseCommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include "exercises/ExerciseFile.h"
+#include "exercises/Fichexo.h"
+#include "exercises/RtfReader.h"
+#include "exercises/RtfWriter.h"
+#include "printing/ProgramPrinter.h"
+
+using namespace exercises;
+
+namespace {
+
+QString withSeparator(const QString& folder) {
+    return folder.endsWith(QDir::separator()) || folder.endsWith(u'/') ? folder
+                                                                       : folder + QDir::separator();
+}
+
+}  // namespace
+
+bool lossCheck(ui::Platform& platform, QWidget* parent, int16_t textModified) {
+    if (textModified != 1)
+        return true;
+    return platform.message(parent, ui::Icon::Question, QString::fromUtf16(kLossTitle),
+                            QString::fromUtf16(kLossText), ui::Buttons::OkCancel) == ui::Answer::Ok;
+}
+
+ExerciseCommands::ExerciseCommands(Pieces pieces, QObject* parent)
+    : QObject(parent), pieces_(std::move(pieces)) {
+    optionexo = new QMenu(&pieces_.window);
+    optionexo->setObjectName(QStringLiteral("optionexo"));
+    const auto item = [this](const char* name, const QString& caption,
+                             void (ExerciseCommands::*run)()) {
+        QAction* action = optionexo->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+    PRISENMAIN =
+        item("PRISENMAIN", QStringLiteral("Prise en main"), &ExerciseCommands::PRISENMAIN_Click);
+    optionexo->addSeparator();
+    openexo = item("openexo", QStringLiteral("Ouvrir un exercice (énoncé + configuration)"),
+                   &ExerciseCommands::openexo_Click);
+    opencor =
+        item("opencor", QStringLiteral("Voir la correction"), &ExerciseCommands::opencor_Click);
+    optionexo->addSeparator();
+    savetexte = item("savetexte", QStringLiteral("Enregistrer le contenu de la fenêtre exercice"),
+                     &ExerciseCommands::savetexte_Click);
+    opentexte =
+        item("opentexte", QStringLiteral("Retrouver un texte"), &ExerciseCommands::opentexte_Click);
+    imprimetexte =
+        item("imprimetexte", QStringLiteral("Imprimer le contenu de la fenêtre exercice"),
+             &ExerciseCommands::imprimetexte_Click);
+    optionexo->addSeparator();
+    Closexo =
+        item("Closexo", QStringLiteral("Fermer l'exercice"), &ExerciseCommands::Closexo_Click);
+    updateEnablings();
+}
+
+void ExerciseCommands::updateEnablings() {
+    opencor->setEnabled(pieces_.state.exerciseHasCorrection);
+    Closexo->setEnabled(!pieces_.fich.text().isEmpty());
+}
+
+void ExerciseCommands::popUpUnder(QWidget& button) {
+    updateEnablings();
+    pieces_.platform.popUpMenu(*optionexo, button.mapToGlobal(QPoint(0, button.height())));
+}
+
+void ExerciseCommands::error(QWidget* parent, const char16_t* title, const QString& text) {
+    pieces_.platform.message(parent, ui::Icon::Critical, QString::fromUtf16(title), text,
+                             ui::Buttons::Ok);
+}
+
+void ExerciseCommands::showMissing(QWidget* parent, const QString& path) {
+    error(parent, kMissingTitle,
+          QStringLiteral("Le fichier ") + path + QStringLiteral(" est introuvable"));
+}
+
+bool ExerciseCommands::loadText(const QString& path) {
+    return readRtfFile(path, *pieces_.supertext.document()) == RtfReadStatus::Ok;
+}
+
+void ExerciseCommands::PRISENMAIN_Click() {
+    // Replacing the pupil's unsaved answers asks first, as every other way of
+    // loading a text does.
+    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.textModified))
+        return;
+    ExerciseState& state = pieces_.state;
+    state.exerciseDirectory = withSeparator(pieces_.programFolder());
+    const QString path = state.exerciseDirectory + QString::fromUtf16(kGettingStartedFile);
+    if (!QFileInfo::exists(path))
+        return;
+    const std::optional<TextAndSetup> names = readStatementNames(path);
+    if (!names || !loadText(state.exerciseDirectory + names->text)) {
+        error(&pieces_.window, kGettingStartedTitle, QString::fromUtf16(kGettingStartedText));
+        return;
+    }
+    pieces_.fich.setText(QDir::toNativeSeparators(path));
+    state.exerciseHasCorrection = false;
+    if (!isBlank(names->configuration))
+        pieces_.applyConfiguration(state.exerciseDirectory + names->configuration, &pieces_.window);
+    pieces_.supertext.setReadOnly(false);
+    pieces_.textModified = 0;
+}
+
+void ExerciseCommands::openexo_Click() {
+    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.textModified))
+        return;
+    pieces_.textModified = 0;
+    Fichexo chooser(*this, pieces_.window);
+    pieces_.showModal(chooser);
+}
+
+bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget* parent) {
+    const std::optional<TextAndSetup> names = readStatementNames(path);
+    if (!names) {
+        error(parent, kUnreadableTitle, QString::fromUtf16(kUnreadableText));
+        return false;
+    }
+    ExerciseState& state = pieces_.state;
+    if (!loadText(state.exerciseDirectory + names->text)) {
+        showMissing(parent, state.exerciseDirectory + names->text);
+        return false;
+    }
+    pieces_.fich.setText(path);
+    state.exerciseHasCorrection = corrected;
+    if (!isBlank(names->configuration))
+        pieces_.applyConfiguration(state.exerciseDirectory + names->configuration, parent);
+    pieces_.supertext.setReadOnly(false);
+    pieces_.textModified = 0;
+    return true;
+}
+
+void ExerciseCommands::opencor_Click() {
+    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.textModified))
+        return;
+    pieces_.textModified = 0;
+    pieces_.window.setCursor(Qt::BusyCursor);
+    const auto done = [this] { pieces_.window.unsetCursor(); };
+    const std::optional<TextAndSetup> names = readCorrectionNames(pieces_.fich.text());
+    if (!names) {
+        done();
+        error(&pieces_.window, kUnreadableTitle, QString::fromUtf16(kUnreadableText));
+        return;
+    }
+    const QString folder = pieces_.state.exerciseDirectory;
+    if (!isBlank(names->text) && !loadText(folder + names->text)) {
+        done();
+        showMissing(&pieces_.window, folder + names->text);
+        return;
+    }
+    if (!isBlank(names->configuration))
+        pieces_.applyConfiguration(folder + names->configuration, &pieces_.window);
+    pieces_.supertext.setReadOnly(true);
+    done();
+    pieces_.textModified = 0;
+}
+
+void ExerciseCommands::savetexte_Click() {
+    QWidget* parent = &pieces_.window;
+    QString path = pieces_.platform.saveFileNameWithoutOverwriteQuestion(
+        parent, QStringLiteral("Enregistrer le texte"), QDir::currentPath(),
+        QString::fromUtf16(kTextFilter));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".RTF");
+    const QFileInfo file(path);
+    if (file.exists() &&
+        pieces_.platform.message(parent, ui::Icon::Question, QStringLiteral("Ecraser le fichier?"),
+                                 QStringLiteral("Le fichier ") + file.fileName() +
+                                     QStringLiteral(" existe déjà.\r\nEcraser l'ancien?"),
+                                 ui::Buttons::OkCancel) != ui::Answer::Ok)
+        return;
+    if (!writeRtfFile(path, *pieces_.supertext.document())) {
+        // The text stays marked as modified: it is saved nowhere.
+        error(parent, u"Erreur d'écriture.",
+              QStringLiteral("Vérifier l'état du lecteur et le nom du fichier."));
+        return;
+    }
+    pieces_.textModified = 0;
+}
+
+void ExerciseCommands::opentexte_Click() {
+    QWidget* parent = &pieces_.window;
+    if (!lossCheck(pieces_.platform, parent, pieces_.textModified))
+        return;
+    pieces_.textModified = 0;
+    const QString path =
+        pieces_.platform.openFileName(parent, QStringLiteral("Retrouver un texte"),
+                                      QDir::currentPath(), QString::fromUtf16(kTextFilter));
+    if (path.isEmpty())
+        return;
+    pieces_.state.exerciseHasCorrection = false;
+    if (!loadText(path))
+        error(parent, u"Erreur de lecture.",
+              QStringLiteral("Vérifier l'état du lecteur et le nom du fichier."));
+    pieces_.supertext.setReadOnly(false);
+    pieces_.fich.setText(QStringLiteral("Texte: ") + QDir::toNativeSeparators(path));
+    pieces_.textModified = 0;
+}
+
+void ExerciseCommands::imprimetexte_Click() {
+    QWidget* parent = &pieces_.window;
+    QPrinter& printer = pieces_.printer();
+    if (!pieces_.platform.printerSetup(parent, printer))
+        return;
+    const QTextCursor cursor = pieces_.supertext.textCursor();
+    printing::printWithOutput(printer, pieces_.platform, parent, [&] {
+        if (cursor.hasSelection()) {
+            QTextDocument selection;
+            QTextCursor(&selection).insertFragment(cursor.selection());
+            selection.print(&printer);
+        } else {
+            pieces_.supertext.document()->print(&printer);
+        }
+    });
+}
+
+void ExerciseCommands::Closexo_Click() {
+    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.textModified))
+        return;
+    pieces_.textModified = 0;
+    pieces_.fich.clear();
+    pieces_.writePresentation();
+    pieces_.state.exerciseHasCorrection = false;
+}

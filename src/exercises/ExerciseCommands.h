@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "exercises/ExerciseState.h"
+#include "ui/Platform.h"
+
+class QAction;
+class QDialog;
+class QLineEdit;
+class QMenu;
+class QPrinter;
+class QTextEdit;
+class QWidget;
+
+namespace exercises {
+
+inline constexpr char16_t kLossTitle[] = u"Abandon des données?";
+inline constexpr char16_t kLossText[] = u"Attention: perte des modifications du texte.";
+inline constexpr char16_t kUnreadableTitle[] = u"Lecture impossible";
+inline constexpr char16_t kUnreadableText[] =
+    u"Vérifier:\r\n- le nom du fichier,\r\n- l'état du lecteur.";
+inline constexpr char16_t kMissingTitle[] = u"Fichier absent";
+inline constexpr char16_t kGettingStartedTitle[] = u"Erreur lors du chargement";
+inline constexpr char16_t kGettingStartedText[] =
+    u"Fichier introuvable. Revoir l'installation du logiciel.";
+inline constexpr char16_t kTextFilter[] = u"Texte au format RTF (*.RTF *.rtf)";
+
+}  // namespace exercises
+
+// True when the text may be replaced: asked ("Abandon des données?") only when
+// it holds changes that were not saved, and true then only on OK.
+bool lossCheck(ui::Platform& platform, QWidget* parent, int16_t textModified);
+
+// The exercise menu `optionexo` and what its items do to the main window's
+// text area `supertext` and exercise label `fich`: the getting-started
+// exercise, the chooser, the correction, and saving, reopening, printing and
+// closing the text.
+class ExerciseCommands : public QObject {
+    Q_OBJECT
+  public:
+    // The pieces of the main window the commands work on.
+    struct Pieces {
+        QWidget& window;  // parent of the messages; the chooser covers it
+        QTextEdit& supertext;
+        QLineEdit& fich;
+        int16_t& textModified;
+        ExerciseState& state;
+        ui::Platform& platform;
+        std::function<QString()> programFolder;
+        // Makes path the current set-up file and applies it to the main window,
+        // reporting a failure over parent.
+        std::function<void(const QString& path, QWidget* parent)> applyConfiguration;
+        std::function<void()> writePresentation;
+        std::function<QPrinter&()> printer;
+        std::function<void(QDialog&)> showModal;
+    };
+
+    explicit ExerciseCommands(Pieces pieces, QObject* parent = nullptr);
+
+    QMenu* optionexo = nullptr;
+    QAction* PRISENMAIN = nullptr;
+    QAction* openexo = nullptr;
+    QAction* opencor = nullptr;
+    QAction* savetexte = nullptr;
+    QAction* opentexte = nullptr;
+    QAction* imprimetexte = nullptr;
+    QAction* Closexo = nullptr;
+
+    // Sets the two enablings from the state, then pops the menu up just under
+    // the button, at its left edge.
+    void popUpUnder(QWidget& button);
+    void updateEnablings();
+
+    void PRISENMAIN_Click();
+    void openexo_Click();
+    void opencor_Click();
+    void savetexte_Click();
+    void opentexte_Click();
+    void imprimetexte_Click();
+    void Closexo_Click();
+
+    // The chooser's "open": loads the statement of the exercise file at path
+    // and applies its set-up. False when the exercise file or its statement
+    // cannot be read (the message is shown over parent, nothing is loaded).
+    bool openExercise(const QString& path, bool corrected, QWidget* parent);
+
+    ui::Platform& platform() const { return pieces_.platform; }
+    ExerciseState& state() const { return pieces_.state; }
+    QString programFolder() const { return pieces_.programFolder(); }
+
+  private:
+    // Loads a rich-text file into the text area; false, the text unchanged, on failure.
+    bool loadText(const QString& path);
+    void showMissing(QWidget* parent, const QString& path);
+    void error(QWidget* parent, const char16_t* title, const QString& text);
+
+    Pieces pieces_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// What the program remembers of the exercise being worked on.
+struct ExerciseState {
+    // The folder of the exercise (ending with a separator); the names inside
+    // exercise files are relative to it.
+    QString exerciseDirectory;
+    // The loaded exercise has a correction ("Voir la correction" is enabled).
+    bool exerciseHasCorrection = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class ExerciseCommands;
+class FileBrowser;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class QToolButton;
+
+// The exercise chooser: it covers the main window, lists the exercise files of
+// a folder, previews the one selected (title, topics, difficulty, corrected or
+// not) and opens it.
+class Fichexo : public QDialog {
+    Q_OBJECT
+  public:
+    Fichexo(ExerciseCommands& commands, QWidget& mainWindow);
+
+    // A file of the list was selected: it becomes the chosen exercise, its
+    // folder the exercise folder and the current directory; then the preview.
+    void File1_Click(const QString& name);
+    // Shows what the chosen exercise file holds.
+    void apercu();
+    // Opens the chosen exercise and closes the window, unless it fails.
+    void ouvreur_Click();
+
+    static const QString kCorrected;
+    static const QString kNotCorrected;
+
+    QWidget* tito = nullptr;
+    FileBrowser* browser = nullptr;
+    QLineEdit* fichierexo = nullptr;
+    QLabel* titratexo = nullptr;
+    QLabel* intratro = nullptr;
+    QLabel* notions = nullptr;
+    QTextEdit* topics = nullptr;
+    QLabel* niveau = nullptr;
+    std::array<QLabel*, 3> marks{};
+    QLabel* corrige = nullptr;  // the caption, drawn with its shadow
+    QToolButton* ouvreur = nullptr;
+    QToolButton* fermer = nullptr;
+    QLabel* patience = nullptr;
+
+    // Which marks are lit (for tests and the accessible names).
+    bool markLit(int k) const { return lit_[size_t(k)]; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void setMark(int k, bool lit);
+    void setCorrectedCaption(const QString& text);
+
+    ExerciseCommands& commands_;
+    QWidget& mainWindow_;
+    std::array<bool, 3> lit_{};
+};

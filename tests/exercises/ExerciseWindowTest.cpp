@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "ExerciseFixture.h"
+#include "config/FileBrowser.h"
+#include "pendulum/Picparam.h"
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void typeAtEnd(QTextEdit& edit, const QString& text) {
+    QTextCursor cursor(edit.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+}
+
+TEST_F(ExerciseTest, MenuListsItsItemsAndPopsUpUnderTheTab) {
+    QStringList items;
+    for (QAction* action : commands().optionexo->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(items, (QStringList{
+                         "Prise en main", "-", "Ouvrir un exercice (énoncé + configuration)",
+                         "Voir la correction", "-", "Enregistrer le contenu de la fenêtre exercice",
+                         "Retrouver un texte", "Imprimer le contenu de la fenêtre exercice", "-",
+                         "Fermer l'exercice"}));
+    QMenu* shown = nullptr;
+    QPoint at;
+    platform.onMenu = [&](QMenu& menu, const QPoint& where) {
+        shown = &menu;
+        at = where;
+    };
+    window->show();
+    QTest::mouseClick(window->BTEXO, Qt::LeftButton);
+    EXPECT_EQ(shown, commands().optionexo);
+    EXPECT_EQ(at, window->BTEXO->mapToGlobal(QPoint(0, window->BTEXO->height())));
+    EXPECT_FALSE(commands().opencor->isEnabled());
+    EXPECT_FALSE(commands().Closexo->isEnabled());
+}
+
+TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
+    int result = -1;
+    onChooser = [&](Fichexo& chooser) {
+        chooser.File1_Click(QStringLiteral("A.E10"));
+        chooser.ouvreur_Click();
+        result = chooser.result();
+    };
+    choose(&ExerciseCommands::openexo);
+
+    EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(text(), QStringLiteral("Énoncé : mesurer la période."));
+    EXPECT_FALSE(window->supertext->isReadOnly());
+    EXPECT_EQ(window->fich->text(), path("A.E10"));
+    EXPECT_EQ(window->textModified, 0);
+    EXPECT_EQ(window->exercise.exerciseDirectory, folder);
+    EXPECT_TRUE(window->exercise.exerciseHasCorrection);
+    EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).absolutePath());
+    EXPECT_EQ(window->placeIndex(), 1);
+    EXPECT_EQ(window->pendulum.lengthCm, 120);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + path("depart.P07"));
+    commands().updateEnablings();
+    EXPECT_TRUE(commands().opencor->isEnabled());
+    EXPECT_TRUE(commands().Closexo->isEnabled());
+
+    // The pupil writes in the statement; the change is marked.
+    typeAtEnd(*window->supertext, QStringLiteral(" T = 2 s"));
+    EXPECT_EQ(window->textModified, 1);
+}
+
+TEST_F(ExerciseTest, CorrectionReplacesTheTextReadOnlyAndAppliesItsSetup) {
+    openThroughChooser(QStringLiteral("A.E10"));
+    typeAtEnd(*window->supertext, QStringLiteral(" réponse"));
+    platform.answers = {ui::Answer::Ok};
+    choose(&ExerciseCommands::opencor);
+
+    ASSERT_EQ(platform.titles(), QStringList{"Abandon des données?"});
+    EXPECT_EQ(text(), QStringLiteral("Correction : T = 2,01 s."));
+    EXPECT_TRUE(window->supertext->isReadOnly());
+    EXPECT_EQ(window->textModified, 0);
+    EXPECT_EQ(window->fich->text(), path("A.E10"));
+    EXPECT_EQ(window->placeIndex(), 2);
+    EXPECT_EQ(window->pendulum.lengthCm, 80);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + path("corrige.P07"));
+}
+
+TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
+    struct Case {
+        const char* name;
+        QString file;
+        QStringList titles;
+        QString lastText;
+        bool opened;
+    };
+    const QString unreadable = QString::fromUtf16(exercises::kUnreadableText);
+    const Case cases[] = {
+        {"unreadable exercise file", "D.E10", {"Lecture impossible"}, unreadable, false},
+        {"missing statement",
+         "S.E10",
+         {"Fichier absent"},
+         "Le fichier " + path("absent.rtf") + " est introuvable",
+         false},
+        {"missing set-up: the rest of the opening completes",
+         "C.E10",
+         {"Erreur lors du chargement du fichier"},
+         "Lecture impossible sur disque",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        window->fich->clear();
+        window->writePresentation();
+        int result = -1;
+        onChooser = [&](Fichexo& chooser) {
+            chooser.File1_Click(c.file);
+            chooser.ouvreur_Click();
+            result = chooser.result();
+            EXPECT_TRUE(chooser.patience->isHidden());
+        };
+        choose(&ExerciseCommands::openexo);
+        EXPECT_EQ(platform.titles(), c.titles);
+        ASSERT_FALSE(platform.messages.empty());
+        EXPECT_EQ(platform.messages.back().text, c.lastText);
+        EXPECT_EQ(platform.messages.back().icon, ui::Icon::Critical);
+        EXPECT_EQ(result == QDialog::Accepted, c.opened);
+        EXPECT_EQ(window->fich->text(), c.opened ? path(c.file) : QString());
+        EXPECT_EQ(text().startsWith(QStringLiteral("Énoncé")), c.opened);
+    }
+}
+
+TEST_F(ExerciseTest, ChooserPreviewsTheSelectedFile) {
+    Fichexo chooser(commands(), *window);
+    chooser.browser->setDirectory(dir.path());
+    EXPECT_FALSE(chooser.intratro->isHidden());
+    EXPECT_TRUE(chooser.ouvreur->isHidden());
+
+    chooser.File1_Click(QStringLiteral("A.E10"));
+    EXPECT_EQ(chooser.fichierexo->text(), path("A.E10"));
+    EXPECT_TRUE(chooser.intratro->isHidden());
+    EXPECT_FALSE(chooser.ouvreur->isHidden());
+    EXPECT_EQ(chooser.titratexo->text(), QStringLiteral("Exercice A"));
+    EXPECT_EQ(chooser.topics->toPlainText(), QStringLiteral("Période, longueur"));
+    EXPECT_EQ(chooser.corrige->text(), QStringLiteral("Exercice corrigé"));
+    EXPECT_TRUE(chooser.markLit(0) && chooser.markLit(1) && !chooser.markLit(2));
+    for (QLabel* mark : chooser.marks)
+        EXPECT_FALSE(mark->isHidden());
+
+    chooser.File1_Click(QStringLiteral("N.E10"));
+    EXPECT_EQ(chooser.corrige->text(), QStringLiteral("Non corrigé"));
+    EXPECT_TRUE(chooser.markLit(0) && !chooser.markLit(1));
+    EXPECT_TRUE(chooser.topics->toPlainText().isEmpty());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ExerciseTest, ChooserSelectsTheFirstFileOnShowingAndOpensOnEnter) {
+    onChooser = [this](Fichexo& chooser) {
+        chooser.show();
+        QListWidget* list = chooser.browser->File1;
+        ASSERT_GT(list->count(), 0);
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(chooser.fichierexo->text(),
+                  window->exercise.exerciseDirectory + list->item(0)->text());
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    };
+    choose(&ExerciseCommands::openexo);
+    EXPECT_EQ(window->fich->text(), path("A.E10"));
+}
+
+TEST_F(ExerciseTest, ChooserOnAnEmptyFolderPreviewsNothing) {
+    window->show();
+    QTemporaryDir empty;
+    Fichexo chooser(commands(), *window);
+    chooser.browser->setDirectory(empty.path());
+    chooser.show();
+    EXPECT_EQ(chooser.browser->File1->count(), 0);
+    EXPECT_FALSE(chooser.intratro->isHidden());
+    EXPECT_TRUE(chooser.ouvreur->isHidden());
+    chooser.ouvreur_Click();
+    EXPECT_EQ(chooser.result(), QDialog::Rejected);
+    EXPECT_EQ(chooser.pos(), window->pos());
+    EXPECT_EQ(chooser.size(), window->size());
+}
+
+TEST_F(ExerciseTest, EveryCommandThatReplacesTheTextAsksFirst) {
+    struct Case {
+        const char* name;
+        QAction* ExerciseCommands::*item;
+    };
+    const Case cases[] = {
+        {"open", &ExerciseCommands::openexo},
+        {"correction", &ExerciseCommands::opencor},
+        {"reopen", &ExerciseCommands::opentexte},
+        {"close", &ExerciseCommands::Closexo},
+        {"getting started", &ExerciseCommands::PRISENMAIN},
+    };
+    openThroughChooser(QStringLiteral("A.E10"));
+    typeAtEnd(*window->supertext, QStringLiteral(" réponse"));
+    const QString typed = text();
+    bool chooserShown = false;
+    onChooser = [&](Fichexo&) { chooserShown = true; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        platform.answers = {ui::Answer::Cancel};
+        choose(c.item);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question);
+        EXPECT_EQ(platform.messages[0].title, QStringLiteral("Abandon des données?"));
+        EXPECT_EQ(platform.messages[0].text,
+                  QStringLiteral("Attention: perte des modifications du texte."));
+        EXPECT_EQ(text(), typed);
+        EXPECT_EQ(window->fich->text(), path("A.E10"));
+        EXPECT_EQ(window->textModified, 1);
+        EXPECT_TRUE(window->exercise.exerciseHasCorrection);
+    }
+    EXPECT_FALSE(chooserShown);
+
+    // Closing the program asks the same question first.
+    platform.messages.clear();
+    platform.answers = {ui::Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(platform.titles(), QStringList{"Abandon des données?"});
+}
+
+TEST_F(ExerciseTest, CloseBringsBackThePresentation) {
+    openThroughChooser(QStringLiteral("A.E10"));
+    choose(&ExerciseCommands::Closexo);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(window->fich->text().isEmpty());
+    EXPECT_TRUE(text().startsWith(QStringLiteral("Tavorin")));
+    EXPECT_TRUE(window->supertext->isReadOnly());
+    EXPECT_FALSE(window->exercise.exerciseHasCorrection);
+    commands().updateEnablings();
+    EXPECT_FALSE(commands().Closexo->isEnabled());
+    EXPECT_FALSE(commands().opencor->isEnabled());
+
+    // A text that no exercise or file was loaded into is never marked.
+    window->supertext->setReadOnly(false);
+    typeAtEnd(*window->supertext, QStringLiteral(" note"));
+    EXPECT_EQ(window->textModified, 0);
+}
+
+TEST_F(ExerciseTest, PupilTextSavesAndReopensByteForByte) {
+    openThroughChooser(QStringLiteral("A.E10"));
+    typeAtEnd(*window->supertext, QStringLiteral("\nRéponse : T = 2,01 s."));
+    platform.fileNames = {path("copie")};  // the default extension is added
+    choose(&ExerciseCommands::savetexte);
+    const QByteArray saved = fileBytes(path("copie.RTF"));
+    EXPECT_EQ(saved, writeRtf(*window->supertext->document()));
+    EXPECT_EQ(window->textModified, 0);
+    EXPECT_TRUE(platform.messages.empty());
+
+    choose(&ExerciseCommands::Closexo);
+    window->exercise.exerciseHasCorrection = true;
+    platform.fileNames = {path("copie.RTF")};
+    choose(&ExerciseCommands::opentexte);
+    EXPECT_TRUE(text().endsWith(QStringLiteral("Réponse : T = 2,01 s.")));
+    EXPECT_EQ(window->fich->text(), QStringLiteral("Texte: ") + path("copie.RTF"));
+    EXPECT_FALSE(window->exercise.exerciseHasCorrection);
+    EXPECT_FALSE(window->supertext->isReadOnly());
+    EXPECT_EQ(window->textModified, 0);
+
+    platform.fileNames = {path("copie2.rtf")};
+    choose(&ExerciseCommands::savetexte);
+    EXPECT_EQ(fileBytes(path("copie2.rtf")), saved);
+}
+
+TEST_F(ExerciseTest, SavingOverAnExistingFileAsksItsOwnQuestion) {
+    openThroughChooser(QStringLiteral("A.E10"));
+    typeAtEnd(*window->supertext, QStringLiteral(" réponse"));
+    const QByteArray old("ancien");
+    QFile existing(path("copie.rtf"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write(old);
+    existing.close();
+
+    platform.fileNames = {path("copie.rtf")};
+    platform.answers = {ui::Answer::Cancel};
+    choose(&ExerciseCommands::savetexte);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Ecraser le fichier?"));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Le fichier copie.rtf existe déjà.\r\nEcraser l'ancien?"));
+    EXPECT_EQ(fileBytes(path("copie.rtf")), old);
+    EXPECT_EQ(window->textModified, 1);
+
+    platform.messages.clear();
+    platform.fileNames = {path("absent/copie.rtf")};
+    choose(&ExerciseCommands::savetexte);
+    EXPECT_EQ(platform.titles(), QStringList{"Erreur d'écriture."});
+    EXPECT_EQ(window->textModified, 1);
+}
+
+TEST_F(ExerciseTest, UnreadableTextStillNamesTheChosenFile) {
+    openThroughChooser(QStringLiteral("A.E10"));
+    const QString statement = text();
+    platform.fileNames = {path("A.E10")};
+    choose(&ExerciseCommands::opentexte);
+    EXPECT_EQ(platform.titles(), QStringList{"Erreur de lecture."});
+    EXPECT_EQ(text(), statement);
+    EXPECT_EQ(window->fich->text(), QStringLiteral("Texte: ") + path("A.E10"));
+    EXPECT_FALSE(window->supertext->isReadOnly());
+}
+
+TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printed page";
+    openThroughChooser(QStringLiteral("A.E10"));
+    const QString pdf = path("page.pdf");
+    QPrinter& printer = window->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QTextCursor cursor(window->supertext->document());
+    cursor.movePosition(QTextCursor::NextWord, QTextCursor::MoveAnchor, 3);
+    cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor, 2);
+    window->supertext->setTextCursor(cursor);
+    platform.printerAnswers = {true};
+    choose(&ExerciseCommands::imprimetexte);
+
+    QProcess convert;
+    convert.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(convert.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(convert.readAllStandardOutput()).trimmed();
+    // The page holds the passage (and the page number the layout adds), nothing else.
+    EXPECT_EQ(printed.section(u'\n', 0, 0), cursor.selectedText());
+    EXPECT_FALSE(printed.contains(QStringLiteral("Énoncé")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("mesurer")));
+
+    platform.printerAnswers = {false};
+    QFile::remove(pdf);
+    choose(&ExerciseCommands::imprimetexte);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "ExerciseFixture.h"
+#include "table/CellNumber.h"
+
+namespace {
+
+// The exercises shipped beside the program, under the titles the course links to.
+struct Shipped {
+    const char* file;
+    const char* title;
+};
+const Shipped kShipped[] = {
+    {"TAVORIN.PEM", "Prise en main du simulateur"},
+    {"MASSE.E10", "Influence de la masse sur la période"},
+    {"AMPLITUD.E10", "Influence de l'amplitude sur la période"},
+    {"LONGUEUR.E10", "Influence de la longueur : T et T² en fonction de L"},
+    {"SECONDE.E10", "Le pendule qui bat la seconde"},
+    {"LUNEMARS.E10", "Sur la Lune et sur Mars : mesurer g"},
+    {"CALCULG.E10", "Détermination de g par le calcul de colonnes"},
+    {"GRANDANG.E10", "Grands angles : la formule corrigée de la période"},
+};
+
+QString programFolder() {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+}
+
+TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
+    QStringList listed = QDir(programFolder()).entryList({"*.E10"}, QDir::Files, QDir::Name);
+    QStringList expected;
+    for (const Shipped& s : kShipped) {
+        if (QString::fromLatin1(s.file).endsWith(QStringLiteral(".E10")))
+            expected << QString::fromLatin1(s.file);
+    }
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+
+    for (const Shipped& s : kShipped) {
+        SCOPED_TRACE(s.file);
+        const QString file = QString::fromLatin1(s.file);
+        const exercises::ExercisePreview preview =
+            exercises::readPreviewFile(programFolder() + file);
+        EXPECT_TRUE(preview.complete);
+        EXPECT_EQ(preview.title, QString::fromUtf8(s.title));
+        EXPECT_FALSE(preview.topics.isEmpty());
+        EXPECT_GE(preview.litMarks.value_or(0), 1);
+        const auto names = exercises::readStatementNames(programFolder() + file);
+        ASSERT_TRUE(names);
+        window->writePresentation();
+        platform.messages.clear();
+
+        if (file == QStringLiteral("TAVORIN.PEM")) {
+            choose(&ExerciseCommands::PRISENMAIN);
+        } else {
+            EXPECT_EQ(preview.corrected, true);
+            onChooser = [&](Fichexo& chooser) {
+                chooser.browser->setDirectory(programFolder());
+                chooser.File1_Click(file);
+                chooser.ouvreur_Click();
+            };
+            choose(&ExerciseCommands::openexo);
+        }
+        EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
+        EXPECT_EQ(window->fich->text(), programFolder() + file);
+        EXPECT_FALSE(text().startsWith(QStringLiteral("Tavorin")));
+        EXPECT_GT(text().size(), 200);
+        EXPECT_FALSE(window->supertext->isReadOnly());
+        if (!exercises::isBlank(names->configuration)) {
+            EXPECT_EQ(window->windowTitle(),
+                      QStringLiteral("Tavorin - ") + programFolder() + names->configuration);
+        }
+        if (file == QStringLiteral("TAVORIN.PEM"))
+            continue;
+
+        const QString statement = text();
+        choose(&ExerciseCommands::opencor);
+        EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
+        EXPECT_NE(text(), statement);
+        EXPECT_FALSE(text().contains(QStringLiteral("{{")));
+        EXPECT_TRUE(window->supertext->isReadOnly());
+    }
+}
+
+// The correction's table holds what the pupil reads on the main window's
+// stopwatch when timing ten periods from a 10-degree release.
+TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
+    onChooser = [](Fichexo& chooser) {
+        chooser.browser->setDirectory(programFolder());
+        chooser.File1_Click(QStringLiteral("LONGUEUR.E10"));
+        chooser.ouvreur_Click();
+    };
+    choose(&ExerciseCommands::openexo);
+    choose(&ExerciseCommands::opencor);
+    ASSERT_TRUE(platform.messages.empty());
+    const ValueTable& table = window->table;
+    int rows = 0;
+    for (int row = 1; row < table.rowCount(); ++row) {
+        const auto length = parseCellNumber(table.cellText(row, 0));
+        const auto tenPeriods = parseCellNumber(table.cellText(row, 1));
+        if (!length || !tenPeriods)
+            continue;
+        SCOPED_TRACE(table.cellText(row, 0).toStdString());
+        ++rows;
+        ASSERT_TRUE(window->changeLength(int(std::lround(*length * 100))));
+        window->pendulum.angle = 10 / pendulum::kDegreesPerRadian;
+        window->Image1_MouseUp();
+        window->RAZ_Click();
+        window->marret_Click();
+        // The pupil stops the watch on the tick where the sphere shows at the
+        // top of its tenth swing back.
+        double before = window->pendulum.angle;
+        double now = before;
+        int returns = 0;
+        int32_t reading = 0;
+        for (int tick = 0; tick < 2000 && returns < 10; ++tick) {
+            window->Timer1_Timer();
+            const double next = window->pendulum.angle;
+            if (now > before && now >= next && ++returns == 10)
+                reading = window->chrono.elapsedMs - pendulum::kTimerIntervalMs;
+            before = now;
+            now = next;
+        }
+        window->marret_Click();
+        window->Commandstop_Click();
+        EXPECT_NEAR(reading, *tenPeriods * 1000, pendulum::kTimerIntervalMs + 1);
+    }
+    EXPECT_GE(rows, 5);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include "SetupText.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "calculator/CalculatorState.h"
+#include "calculator/ColumnComputation.h"
+#include "exercises/PeriodTiming.h"
+#include "expression/NumberText.h"
+#include "pendulum/PendulumState.h"
+#include "pendulum/Planet.h"
+#include "table/CellNumber.h"
+
+namespace setup_text {
+
+namespace {
+
+const QStringList kPlaces = {QStringLiteral("Terre"), QStringLiteral("Lune"),
+                             QStringLiteral("Mars")};
+const QStringList kMasses = {QStringLiteral("500 g"), QStringLiteral("1 kg"),
+                             QStringLiteral("2 kg"), QStringLiteral("5 kg"),
+                             QStringLiteral("10 kg")};
+const double kMassKg[] = {0.5, 1, 2, 5, 10};
+const QStringList kQuantities = {QStringLiteral("longueur"), QStringLiteral("masse"),
+                                 QStringLiteral("angle"), QStringLiteral("gravité"),
+                                 QStringLiteral("dix périodes")};
+
+bool setParameter(RowSetup& row, const QString& key, const QString& value, QString& error) {
+    bool ok = true;
+    if (key == u"lieu") {
+        row.placeIndex = int(kPlaces.indexOf(value));
+        ok = row.placeIndex >= 0;
+    } else if (key == u"masse") {
+        row.massPosition = int(kMasses.indexOf(value)) + 1;
+        ok = row.massPosition >= 1;
+    } else if (key == u"longueur") {
+        row.lengthCm = value.toInt(&ok);
+        ok = ok && row.lengthCm >= 20 && row.lengthCm <= 380;
+    } else if (key == u"angle") {
+        row.angleDegrees = value.toDouble(&ok);
+        ok = ok && std::fabs(row.angleDegrees) <= 180;
+    } else {
+        error = QStringLiteral("paramètre inconnu « %1 »").arg(key);
+        return false;
+    }
+    if (!ok)
+        error = QStringLiteral("valeur impossible pour %1 : « %2 »").arg(key, value);
+    return ok;
+}
+
+// The stopwatch reading for ten periods, in seconds.
+std::optional<double> tenPeriods(const RowSetup& row) {
+    const float gravity = planets()[size_t(row.placeIndex)].gravity;
+    const double angle = row.angleDegrees / pendulum::kDegreesPerRadian;
+    const std::optional<int32_t> ms =
+        exercises::timeTenPeriodsMs(int16_t(row.lengthCm), gravity, angle);
+    if (!ms)
+        return std::nullopt;
+    return *ms / 1000.0;
+}
+
+std::optional<double> measured(const QString& quantity, const RowSetup& row) {
+    if (quantity == u"longueur")
+        return row.lengthCm / 100.0;
+    if (quantity == u"masse")
+        return kMassKg[row.massPosition - 1];
+    if (quantity == u"angle")
+        return row.angleDegrees;
+    if (quantity == u"gravité")
+        return double(planets()[size_t(row.placeIndex)].gravity);
+    if (quantity == u"dix périodes")
+        return tenPeriods(row);
+    return std::nullopt;
+}
+
+bool isFormula(const QString& quantity) {
+    return quantity.startsWith(QStringLiteral("formule "));
+}
+
+std::string formulaText(const QString& quantity) {
+    return typedFormula(quantity.mid(8).trimmed());
+}
+
+}  // namespace
+
+std::string typedFormula(const QString& formula) {
+    QString text = formula;
+    text.replace(QStringLiteral("π"), QString::fromStdString(formatNumber(4 * std::atan(1.0))));
+    return text.toStdString();
+}
+
+std::optional<SetupText> parse(const QString& text, QString& error) {
+    SetupText setup;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const auto fail = [&](const QString& why) {
+            error = QStringLiteral("ligne %1 : %2").arg(n + 1).arg(why);
+            return std::nullopt;
+        };
+        const QString& line = lines[n];
+        // A comment fills its line: '#' is also a character of number formats.
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(u'#'))
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            return fail(QStringLiteral("« clé = valeur » attendu"));
+        const QString key = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1).trimmed();
+        QString why;
+        static const QRegularExpression column(QStringLiteral("^C([1-5])$"));
+        if (const auto match = column.match(key); match.hasMatch()) {
+            const qsizetype bar = value.indexOf(u'|');
+            Column& c = setup.columns[size_t(match.captured(1).toInt() - 1)];
+            c.title = (bar < 0 ? value : value.left(bar)).trimmed();
+            c.quantity = bar < 0 ? QString() : value.mid(bar + 1).trimmed();
+            if (!c.quantity.isEmpty() && !isFormula(c.quantity) &&
+                !kQuantities.contains(c.quantity))
+                return fail(QStringLiteral("grandeur inconnue « %1 »").arg(c.quantity));
+        } else if (key == u"mat") {
+            if (value != u"2 m" && value != u"4 m")
+                return fail(QStringLiteral("mât « 2 m » ou « 4 m » attendu"));
+            setup.tallMast = value == u"4 m";
+        } else if (key == u"lignes") {
+            bool ok = false;
+            setup.rowCount = value.toInt(&ok);
+            if (!ok || setup.rowCount < ValueTable::kMinRowCount ||
+                setup.rowCount > ValueTable::kMaxRowCount)
+                return fail(QStringLiteral("nombre de lignes impossible"));
+        } else if (key == u"format") {
+            setup.numberFormat = value;
+        } else if (key == u"ligne") {
+            QStringList cells = value.split(u'|');
+            for (QString& cell : cells)
+                cell = cell.trimmed();
+            setup.typedRows.push_back(cells);
+        } else if (key == u"mesure") {
+            RowSetup row = setup.base;
+            for (const QString& part : value.split(u',')) {
+                const QString item = part.trimmed();
+                const qsizetype blank = item.indexOf(u' ');
+                if (blank < 0 ||
+                    !setParameter(row, item.left(blank), item.mid(blank + 1).trimmed(), why))
+                    return fail(why.isEmpty() ? QStringLiteral("« paramètre valeur » attendu")
+                                              : why);
+            }
+            setup.measuredRows.push_back(row);
+        } else if (!setParameter(setup.base, key, value, why)) {
+            return fail(why);
+        }
+    }
+    const int maxLength = setup.tallMast ? 380 : 180;
+    if (setup.base.lengthCm > maxLength)
+        return error = QStringLiteral("longueur trop grande pour le mât"), std::nullopt;
+    for (const RowSetup& row : setup.measuredRows) {
+        if (row.lengthCm > maxLength)
+            return error = QStringLiteral("longueur d'une mesure trop grande pour le mât"),
+                   std::nullopt;
+    }
+    return setup;
+}
+
+bool fillTable(const SetupText& setup, ValueTable& table, QString& error) {
+    table.resetTable();
+    table.setNumberFormat(setup.numberFormat);
+    const int dataRows = int(setup.typedRows.size() + setup.measuredRows.size());
+    table.setRowCount(setup.rowCount > 0 ? setup.rowCount
+                                         : std::max(ValueTable::kInitialRowCount, dataRows + 1));
+    if (dataRows + 1 > table.rowCount()) {
+        error = QStringLiteral("plus de lignes de valeurs que le tableau n'en a");
+        return false;
+    }
+    for (int c = 0; c < ValueTable::kColumnCount; ++c) {
+        if (!setup.columns[size_t(c)].title.isEmpty())
+            table.setCellText(0, c, setup.columns[size_t(c)].title);
+    }
+    int row = 1;
+    for (const QStringList& cells : setup.typedRows) {
+        for (int c = 0; c < std::min<int>(int(cells.size()), ValueTable::kColumnCount); ++c)
+            table.setCellText(row, c, cells[c]);
+        ++row;
+    }
+    for (const RowSetup& measuredRow : setup.measuredRows) {
+        for (int c = 0; c < ValueTable::kColumnCount; ++c) {
+            const QString& quantity = setup.columns[size_t(c)].quantity;
+            if (quantity.isEmpty() || isFormula(quantity))
+                continue;
+            const std::optional<double> value = measured(quantity, measuredRow);
+            if (!value) {
+                error = QStringLiteral("mesure impossible de C%1 ligne %2").arg(c + 1).arg(row);
+                return false;
+            }
+            // What the pupil types, normalised as the table does it.
+            table.setCellText(row, c, formatCellNumber(float(*value), setup.numberFormat));
+        }
+        ++row;
+    }
+    CalculatorState calculator;
+    for (int c = 0; c < ValueTable::kColumnCount; ++c) {
+        const QString& quantity = setup.columns[size_t(c)].quantity;
+        if (!isFormula(quantity))
+            continue;
+        const calc::ColumnOutcome outcome =
+            calc::computeColumn(table, c, formulaText(quantity), AngleUnit::Degrees,
+                                calc::DisplayMode::Standard, calculator);
+        // Rows without measures stay empty; every measured row must be computed.
+        if (outcome.uncomputed > table.rowCount() - 1 - dataRows) {
+            error = QStringLiteral("la formule de C%1 ne se calcule pas partout").arg(c + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<SavedConfiguration> configuration(const SetupText& setup, QString& error) {
+    ValueTable table;
+    if (!fillTable(setup, table, error))
+        return std::nullopt;
+    SavedConfiguration saved;
+    saved.tallMast = setup.tallMast;
+    saved.placeIndex = setup.base.placeIndex;
+    saved.massPosition = setup.base.massPosition;
+    saved.lengthCm = setup.base.lengthCm;
+    saved.releaseAngle = setup.base.angleDegrees / pendulum::kDegreesPerRadian;
+    saved.takeTable(table);
+    return saved;
+}
+
+}  // namespace setup_text

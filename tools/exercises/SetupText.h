@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "config/ConfigurationWriter.h"
+#include "table/ValueTable.h"
+
+// The set-ups of the exercises, written as small text files of "key = value"
+// lines (a line starting with '#' is a comment):
+//
+//   mat = 2 m                 "2 m" or "4 m"
+//   lieu = Terre              Terre, Lune or Mars
+//   masse = 1 kg              500 g, 1 kg, 2 kg, 5 kg or 10 kg
+//   longueur = 100            in centimetres
+//   angle = 10                the release angle in degrees (0: at rest)
+//   lignes = 11               rows of the table, title row included
+//   format = ########0.00     the table's number format
+//   C1 = L (m) | longueur     a column's title and what fills it in a correction
+//   ligne = 0,50 | | 1,2      cell texts of the next data row, as typed
+//   mesure = longueur 50, angle 5
+//                             one measured data row: the set-up of the row
+//
+// What fills a column: "longueur" (m), "masse" (kg), "angle" (degrees),
+// "gravité" (N/kg of the row's place), "dix périodes" (the stopwatch reading,
+// in seconds, for ten periods timed on the program), or "formule TEXT", a
+// formula over C1 to C5 computed by the program's column computation, as the
+// calculator's "EXE" would ("π" stands for the text the calculator's π key types).
+namespace setup_text {
+
+struct RowSetup {
+    int placeIndex = 0;
+    int massPosition = 2;
+    int lengthCm = 150;
+    double angleDegrees = 0;
+};
+
+struct Column {
+    QString title;
+    QString quantity;  // empty: nothing fills the column
+};
+
+struct SetupText {
+    bool tallMast = false;
+    RowSetup base;
+    int rowCount = 0;  // 0: the default
+    QString numberFormat;
+    std::vector<Column> columns = std::vector<Column>(ValueTable::kColumnCount);
+    std::vector<QStringList> typedRows;
+    std::vector<RowSetup> measuredRows;
+};
+
+// The parsed file, or the error (in French, with the line number) in `error`.
+std::optional<SetupText> parse(const QString& text, QString& error);
+
+// Fills a table from the set-up: titles, typed rows, measured rows and their
+// computed columns. False, with the reason in `error`, when a value cannot be
+// measured or computed.
+bool fillTable(const SetupText& setup, ValueTable& table, QString& error);
+
+// A formula as the calculator's keys type it: "π" becomes the π key's text.
+std::string typedFormula(const QString& formula);
+
+// The whole set-up file to write.
+std::optional<SavedConfiguration> configuration(const SetupText& setup, QString& error);
+
+}  // namespace setup_text
