@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,8 +71,8 @@ TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
     EXPECT_EQ(window->exercise.exerciseDirectory, folder);
     EXPECT_TRUE(window->exercise.exerciseHasCorrection);
     EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).absolutePath());
-    EXPECT_EQ(window->placeIndex(), 1);
-    EXPECT_EQ(window->pendulum.lengthCm, 120);
+    EXPECT_EQ(window->setup.placeIndex(), 1);
+    EXPECT_EQ(window->setup.lengthCm(), 120);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + path("depart.P07"));
     commands().updateEnablings();
     EXPECT_TRUE(commands().opencor->isEnabled());
@@ -93,8 +94,8 @@ TEST_F(ExerciseTest, CorrectionReplacesTheTextReadOnlyAndAppliesItsSetup) {
     EXPECT_TRUE(window->supertext->isReadOnly());
     EXPECT_EQ(window->textModified, 0);
     EXPECT_EQ(window->fich->text(), path("A.E10"));
-    EXPECT_EQ(window->placeIndex(), 2);
-    EXPECT_EQ(window->pendulum.lengthCm, 80);
+    EXPECT_EQ(window->setup.placeIndex(), 2);
+    EXPECT_EQ(window->setup.lengthCm(), 80);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + path("corrige.P07"));
 }
 
@@ -346,6 +347,44 @@ TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {
     QFile::remove(pdf);
     choose(&ExerciseCommands::imprimetexte);
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+}  // namespace
+
+namespace {
+
+// "Prise en main" reads TAVORIN.PEM from the program's folder.
+TEST_F(ExerciseTest, GettingStartedComesFromTheProgramFolder) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> records;  // none: no TAVORIN.PEM at all
+        QStringList titles;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"present", {"enonce.rtf", "depart.P07"}, {}, true},
+        {"missing: nothing happens", {}, {}, false},
+        {"statement missing", {"absent.rtf", "depart.P07"}, {"Erreur lors du chargement"}, false},
+    };
+    for (const char* photo : {"terre.jpg", "lune.jpg", "mars.jpg"})
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(photo), path(photo));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path("TAVORIN.PEM"));
+        if (!c.records.empty())
+            writeExercise(QStringLiteral("TAVORIN.PEM"), c.records);
+        ScriptedPlatform quiet;
+        feuilleP program(quiet, feuilleP::Options{dir.path()});
+        program.exercise.exerciseHasCorrection = true;
+        program.exerciseCommands()->PRISENMAIN->trigger();
+        EXPECT_EQ(quiet.titles(), c.titles);
+        EXPECT_EQ(program.exercise.exerciseDirectory, folder);
+        EXPECT_EQ(program.fich->text(), c.loaded ? path("TAVORIN.PEM") : QString());
+        EXPECT_EQ(program.supertext->toPlainText().startsWith(QStringLiteral("Énoncé")), c.loaded);
+        EXPECT_EQ(program.supertext->isReadOnly(), !c.loaded);
+        EXPECT_EQ(program.exercise.exerciseHasCorrection, !c.loaded);
+        EXPECT_EQ(program.setup.lengthCm(), c.loaded ? 120 : 150);
+    }
 }
 
 }  // namespace

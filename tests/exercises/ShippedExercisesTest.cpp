@@ -106,20 +106,19 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
             continue;
         SCOPED_TRACE(table.cellText(row, 0).toStdString());
         ++rows;
-        ASSERT_TRUE(window->changeLength(int(std::lround(*length * 100))));
-        window->pendulum.angle = 10 / pendulum::kDegreesPerRadian;
-        window->Image1_MouseUp();
+        ASSERT_TRUE(window->setup.changeLength(int(std::lround(*length * 100))));
+        window->setup.releaseAt(10 / pendulum::kDegreesPerRadian);
         window->RAZ_Click();
         window->marret_Click();
         // The pupil stops the watch on the tick where the sphere shows at the
         // top of its tenth swing back.
-        double before = window->pendulum.angle;
+        double before = window->setup.pendulum().angle;
         double now = before;
         int returns = 0;
         int32_t reading = 0;
         for (int tick = 0; tick < 2000 && returns < 10; ++tick) {
             window->Timer1_Timer();
-            const double next = window->pendulum.angle;
+            const double next = window->setup.pendulum().angle;
             if (now > before && now >= next && ++returns == 10)
                 reading = window->chrono.elapsedMs - pendulum::kTimerIntervalMs;
             before = now;
