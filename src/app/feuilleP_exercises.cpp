@@ -1,5 +1,4 @@
 // The main window's exercises: the exercise menu under the "Exercices" tab.
-#include <QDialog>
 #include <QToolButton>
 
 #include "app/feuilleP.h"
@@ -14,8 +13,7 @@ void feuilleP::connectExercises() {
              configurationPath = path;
              config::applyConfiguration(setupFiles(), parent);
          },
-         [this] { writePresentation(); }, [this]() -> QPrinter& { return printer(); },
-         [this](QDialog& dialog) { showModal(dialog); }},
+         [this] { writePresentation(); }, [this]() -> QPrinter& { return printer(); }},
         this);
     connect(BTEXO, &QToolButton::clicked, this, &feuilleP::BTEXO_Click);
 }

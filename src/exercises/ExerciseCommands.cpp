@@ -118,7 +118,7 @@ void ExerciseCommands::openexo_Click() {
         return;
     pieces_.textModified = 0;
     Fichexo chooser(*this, pieces_.window);
-    pieces_.showModal(chooser);
+    pieces_.platform.showModal(chooser);
 }
 
 bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget* parent) {

@@ -56,7 +56,6 @@ class ExerciseCommands : public QObject {
         std::function<void(const QString& path, QWidget* parent)> applyConfiguration;
         std::function<void()> writePresentation;
         std::function<QPrinter&()> printer;
-        std::function<void(QDialog&)> showModal;
     };
 
     explicit ExerciseCommands(Pieces pieces, QObject* parent = nullptr);
