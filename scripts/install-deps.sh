@@ -12,6 +12,8 @@ packages=(
   # the help: Qt Help (library and headers), its generator qhelpgenerator, and the
   # SQLite driver that Qt Help reads its collections with
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite
+  # the CSV reader behind the table's import
+  libcsv-dev
   # run: Qt's French translations (standard buttons), a font metric-compatible with Arial
   qt6-translations-l10n fonts-liberation2
   libgsl27 libgslcblas0 libqt6charts6 libqt6openglwidgets6
@@ -22,8 +24,8 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   # looking at the program headless: a virtual display, screenshots, PDF pages
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils xdotool
-  # the RTF tests check that LibreOffice reads the files the program writes
-  libreoffice-writer-nogui
+  # the RTF and CSV tests check that LibreOffice reads the files the program writes
+  libreoffice-writer-nogui libreoffice-calc-nogui
 )
 
 missing=()

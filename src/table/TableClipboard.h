@@ -11,6 +11,10 @@ namespace table {
 // an empty field); lines separated by line feeds, none after the last.
 QString clipboardText(const ValueTable& table);
 
+// The same table as an HTML table for word processors and spreadsheets, which
+// paste it as a real table: the titles as a header row, then every data row.
+QString clipboardHtml(const ValueTable& table);
+
 // "copier le contenu du tableau": finishes the entry in progress (the active
 // cell is normalised as when it is left), returns the text of the whole table,
 // then makes row 1 of C1 the active cell. The titles are never touched.

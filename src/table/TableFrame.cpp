@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QBitmap>
+#include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -11,7 +15,9 @@
 #include <QPainterPath>
 
 #include "table/Formatdonnees.h"
+#include "table/TableCsv.h"
 #include "table/TableGrid.h"
+#include "table/TablePaste.h"
 #include "table/ValueTable.h"
 #include "table/arith.h"
 #include "table/fnblignes.h"
@@ -76,6 +82,7 @@ TableFrame::TableFrame(ValueTable& table, ui::Platform& platform, QWidget* paren
     connect(MSFlexGrid1, &TableGrid::pointerMoved, this, &TableFrame::MSFlexGrid1_MouseMove);
     connect(MSFlexGrid1, &TableGrid::buttonReleased, this, &TableFrame::MSFlexGrid1_MouseUp);
     connect(&table_, &ValueTable::typingRejected, this, [this] { platform_.beep(); });
+    connect(MSFlexGrid1, &TableGrid::pasteRequested, this, &TableFrame::pasteClipboard);
 
     buildColumnMenu();
     buildTableMenu();
@@ -119,6 +126,8 @@ void TableFrame::buildTableMenu() {
         addItem(menutableau, "efflig", QStringLiteral("Supprimer la ligne de la cellule active"));
     menutableau->addSeparator();
     formatsc = addItem(menutableau, "formatsc", QStringLiteral("Format d'écriture des données"));
+    exportcsv = addItem(menutableau, "exportcsv", QStringLiteral("Exporter le tableau (CSV)..."));
+    importcsv = addItem(menutableau, "importcsv", QStringLiteral("Importer un fichier CSV..."));
     menutableau->addSeparator();
     repgraphe = addItem(menutableau, "repgraphe", QStringLiteral("Représentation graphique"));
     modelis = addItem(menutableau, "modelis", QStringLiteral("Modélisation"));
@@ -127,6 +136,8 @@ void TableFrame::buildTableMenu() {
     fermtab = addItem(menutableau, "fermtab", QStringLiteral("Cacher le tableau"));
     connect(nblignes, &QAction::triggered, this, &TableFrame::nblignes_Click);
     connect(formatsc, &QAction::triggered, this, &TableFrame::formatsc_Click);
+    connect(exportcsv, &QAction::triggered, this, &TableFrame::exportcsv_Click);
+    connect(importcsv, &QAction::triggered, this, &TableFrame::importcsv_Click);
     connect(fermtab, &QAction::triggered, this, &TableFrame::hideRequested);
 }
 
@@ -189,6 +200,71 @@ void TableFrame::suitar_Click() {
 void TableFrame::formatsc_Click() {
     Formatdonnees window(table_, this);
     platform_.showModal(window);
+}
+
+namespace {
+
+const QString kCsvFilter = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)");
+const QString kImportTitle = QStringLiteral("Importer un fichier CSV");
+
+bool holdsData(const ValueTable& table) {
+    for (int r = 1; r < table.rowCount(); ++r) {
+        for (int c = 0; c < ValueTable::kColumnCount; ++c) {
+            if (!table.cellText(r, c).isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void TableFrame::exportcsv_Click() {
+    const QString title = QStringLiteral("Exporter le tableau (CSV)");
+    QString path = platform_.saveFileName(
+        this, title, csvDirectory_.isEmpty() ? QDir::homePath() : csvDirectory_, kCsvFilter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    csvDirectory_ = QFileInfo(path).absolutePath();
+    // The entry in progress is finished first, as for the clipboard copy.
+    table_.normaliseCell(table_.activeRow(), table_.activeColumn());
+    if (const auto error = table::writeCsvFile(path, table_))
+        platform_.message(this, ui::Icon::Critical, title, *error, ui::Buttons::Ok);
+}
+
+void TableFrame::importcsv_Click() {
+    const QString path = platform_.openFileName(
+        this, kImportTitle, csvDirectory_.isEmpty() ? QDir::homePath() : csvDirectory_, kCsvFilter);
+    if (path.isEmpty())
+        return;
+    csvDirectory_ = QFileInfo(path).absolutePath();
+    const auto read = table::readCsvFile(path);
+    if (const auto* error = std::get_if<QString>(&read)) {
+        platform_.message(this, ui::Icon::Critical, kImportTitle, *error, ui::Buttons::Ok);
+        return;
+    }
+    if (holdsData(table_) &&
+        platform_.message(this, ui::Icon::Question, kImportTitle,
+                          QStringLiteral("Attention: les données du tableau seront remplacées."),
+                          ui::Buttons::OkCancel) != ui::Answer::Ok)
+        return;
+    const auto& content = std::get<table::CsvContent>(read);
+    const QString summary = table::csvSkippedSummary(content, table::applyCsv(table_, content));
+    if (!summary.isEmpty())
+        platform_.message(this, ui::Icon::Information, kImportTitle, summary, ui::Buttons::Ok);
+}
+
+void TableFrame::pasteClipboard() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = clipboard != nullptr ? clipboard->text() : QString();
+    if (text.isEmpty())
+        return;
+    const QString summary = table::pasteSummary(table::pasteBlock(table_, text));
+    if (!summary.isEmpty())
+        platform_.message(this, ui::Icon::Information, QStringLiteral("Coller dans le tableau"),
+                          summary, ui::Buttons::Ok);
 }
 
 bool TableFrame::eventFilter(QObject* watched, QEvent* event) {

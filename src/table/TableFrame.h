@@ -56,6 +56,8 @@ class TableFrame : public QFrame {
     QAction* insereligne = nullptr;  // "Insérer une ligne à la fin du tableau"
     QAction* efflig = nullptr;       // "Supprimer la ligne de la cellule active"
     QAction* formatsc = nullptr;     // "Format d'écriture des données"
+    QAction* exportcsv = nullptr;    // "Exporter le tableau (CSV)..."
+    QAction* importcsv = nullptr;    // "Importer un fichier CSV..."
     QAction* repgraphe = nullptr;    // "Représentation graphique"
     QAction* modelis = nullptr;      // "Modélisation": fitting a law to two columns
     QAction* efftableau = nullptr;   // "Effacer tableau"
@@ -77,6 +79,12 @@ class TableFrame : public QFrame {
     void nblignes_Click();
     void suitar_Click();
     void formatsc_Click();
+    // The table to a CSV file for office programs, and back from one; a file
+    // that is refused leaves the table as it was.
+    void exportcsv_Click();
+    void importcsv_Click();
+    // Ctrl+V on the grid: a block copied from a spreadsheet, from the active cell.
+    void pasteClipboard();
 
   signals:
     void statusText(const QString& text);
@@ -93,4 +101,5 @@ class TableFrame : public QFrame {
     ValueTable& table_;
     ui::Platform& platform_;
     QCursor titlePointer_;
+    QString csvDirectory_;  // where the last CSV file was chosen
 };

@@ -80,7 +80,9 @@ void TableGrid::currentMoved(int row, int column) {
 
 void TableGrid::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
-    if (event->key() == Qt::Key_Backspace) {
+    if (event->matches(QKeySequence::Paste)) {
+        emit pasteRequested();
+    } else if (event->key() == Qt::Key_Backspace) {
         table_.keyTyped(u'\b');
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         table_.enterPressed();

@@ -30,6 +30,8 @@ class TableGrid : public QTableWidget {
 
   signals:
     void pointerMoved(int yTwips);
+    // Ctrl+V (the platform's paste keys) on the grid.
+    void pasteRequested();
     void buttonReleased(Qt::MouseButton button, int yTwips, QPoint globalPosition);
 
   protected:

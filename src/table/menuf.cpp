@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QWidget>
 
 #include "table/TableClipboard.h"
@@ -57,8 +58,14 @@ menuf::~menuf() {
 void menuf::cop003_Click() {
     QClipboard* clipboard = emptiedClipboard();
     const QString text = table::takeClipboardText(table_);
-    if (clipboard != nullptr)
-        clipboard->setText(text);
+    if (clipboard != nullptr) {
+        // The plain text first, as it always was; the HTML table beside it lets
+        // word processors and spreadsheets paste a real table.
+        auto* data = new QMimeData;
+        data->setText(text);
+        data->setHtml(table::clipboardHtml(table_));
+        clipboard->setMimeData(data);
+    }
     emit copied();
 }
 

@@ -7,6 +7,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "table/TableClipboard.h"
 #include "table/ValueTable.h"
@@ -127,4 +131,38 @@ TEST_F(ClipboardTest, WithoutAGridTheClipboardIsEmptiedAndTheCopyConfirmed) {
     EXPECT_TRUE(clipboardImage().isNull());
     EXPECT_TRUE(clipboardText().isEmpty());
     EXPECT_EQ(confirmations, 1);
+}
+
+// Word processors and spreadsheets take the HTML flavour: read back by Qt's own
+// HTML reader it is a table of the same cells, the titles as its header row, and
+// the plain text beside it is exactly the tab-separated text.
+TEST_F(ClipboardTest, TableTextCarriesAnHtmlTableBeside) {
+    table.setRowCount(3);
+    table.setCellText(0, 0, QStringLiteral("Période <T> & \"durée\""));
+    table.setCellText(1, 1, QStringLiteral("1,5"));
+    table.setCellText(2, 4, QStringLiteral("-2,50E+03"));
+    const QString expectedText = table::clipboardText(table);
+    menu.cop003->trigger();
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text().toUtf8(), expectedText.toUtf8());
+    ASSERT_TRUE(data->hasHtml());
+    QTextDocument document;
+    document.setHtml(data->html());
+    QTextTable* read = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        read = read ? read : qobject_cast<QTextTable*>(frame);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->rows(), 3);
+    ASSERT_EQ(read->columns(), 5);
+    EXPECT_EQ(read->format().headerRowCount(), 1);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const QTextTableCell cell = read->cellAt(r, c);
+            QTextCursor cursor(cell.firstCursorPosition());
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            EXPECT_EQ(cursor.selectedText(), table.cellText(r, c)) << r << "," << c;
+        }
+    }
 }

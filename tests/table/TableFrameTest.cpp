@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "QtPrinters.h"
 #include "support/ScriptedPlatform.h"
 #include "table/CellNumber.h"
 #include "table/Formatdonnees.h"
+#include "table/TableCsv.h"
 #include "table/TableFrame.h"
 #include "table/TableGrid.h"
 #include "table/ValueTable.h"
@@ -193,7 +198,8 @@ TEST_F(TableFrameTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
             names << action->objectName();
     }
     EXPECT_EQ(names, (QStringList{"nblignes", "insligsous", "insereligne", "efflig", "formatsc",
-                                  "repgraphe", "modelis", "efftableau", "fermtab"}));
+                                  "exportcsv", "importcsv", "repgraphe", "modelis", "efftableau",
+                                  "fermtab"}));
     QSignalSpy hide(&frame, &TableFrame::hideRequested);
     frame.fermtab->trigger();
     EXPECT_EQ(hide.count(), 1);
@@ -243,3 +249,71 @@ TEST_F(TableFrameTest, FillAndFormatItemsOpenTheirWindowsOnTheActiveColumn) {
 }
 
 }  // namespace
+
+// Export then import through the menu; a refused file, or a Cancel at the
+// question, leaves every cell, title and formula as it was.
+TEST_F(TableFrameTest, CsvItemsWriteAndReadFilesAndARefusalChangesNothing) {
+    QTemporaryDir dir;
+    table.setCellText(0, 1, QStringLiteral("Période"));
+    table.setCellText(1, 1, QStringLiteral("2,46"));
+    table.setActiveCell(2, 1);
+    type("1.5");  // an entry in progress is finished by the export
+    platform.fileNames = {dir.filePath("mesures")};
+    frame.exportcsv->trigger();
+    QFile written(dir.filePath("mesures.csv"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        written.readAll().startsWith("\xEF\xBB\xBF"
+                                     "C1;Période;C3;C4;C5\r\n;2,46;;;\r\n;1,5;"));
+
+    QFile binary(dir.filePath("photo.csv"));
+    ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray("\xFF\xD8\xFF\x00\x10JFIF", 9));
+    binary.close();
+    table.setFormula(1, QStringLiteral("C1*2"));
+    const QByteArray before = table::csvFromTable(table);
+    const struct {
+        const char* name;
+        QString file;
+        std::deque<ui::Answer> answers;
+        QString title;
+    } refusals[] = {
+        {"binary file", dir.filePath("photo.csv"), {}, QStringLiteral("Importer un fichier CSV")},
+        {"missing file", dir.filePath("absent.csv"), {}, QStringLiteral("Importer un fichier CSV")},
+        {"cancelled",
+         dir.filePath("mesures.csv"),
+         {ui::Answer::Cancel},
+         QStringLiteral("Importer un fichier CSV")},
+    };
+    for (const auto& r : refusals) {
+        platform.messages.clear();
+        platform.fileNames = {r.file};
+        platform.answers = r.answers;
+        frame.importcsv->trigger();
+        ASSERT_EQ(platform.messages.size(), 1u) << r.name;
+        EXPECT_EQ(platform.messages[0].title, r.title) << r.name;
+        EXPECT_EQ(table::csvFromTable(table), before) << r.name;
+        EXPECT_EQ(table.formula(1), QStringLiteral("C1*2")) << r.name;
+    }
+
+    table.resetTable();
+    platform.messages.clear();
+    platform.fileNames = {dir.filePath("mesures.csv")};
+    frame.importcsv->trigger();
+    EXPECT_TRUE(platform.messages.empty()) << "an empty table is replaced without a question";
+    EXPECT_EQ(table.cellText(0, 1), QStringLiteral("Période"));
+    EXPECT_EQ(table.cellText(2, 1), QStringLiteral("1,5"));
+}
+
+TEST_F(TableFrameTest, CtrlVPastesABlockAndCountsWhatIsNoNumber) {
+    clickCell(2, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.5\tabc\n2,5\t3\n"));
+    QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(table.cellText(2, 1), QStringLiteral("1,5"));
+    EXPECT_EQ(table.cellText(2, 2), QString());
+    EXPECT_EQ(table.cellText(3, 1), QStringLiteral("2,5"));
+    EXPECT_EQ(table.cellText(3, 2), QStringLiteral("3"));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Coller dans le tableau"));
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
+}

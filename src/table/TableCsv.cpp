@@ -1,0 +1,326 @@
+#include "table/TableCsv.h"
+
+#include <csv.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include "table/CellNumber.h"
+#include "table/ValueTable.h"
+
+namespace table {
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+QString csvField(const QString& text) {
+    const bool quoted = text.contains(u';') || text.contains(u'"') || text.contains(u'\n') ||
+                        text.contains(u'\r') || text.startsWith(u' ') || text.endsWith(u' ') ||
+                        text.startsWith(u'\t') || text.endsWith(u'\t');
+    if (!quoted)
+        return text;
+    QString doubled = text;
+    doubled.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
+
+// Control characters that no text file holds: their presence means binary data.
+bool looksBinary(const QByteArray& bytes) {
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
+            return true;
+    }
+    return false;
+}
+
+// The text as UTF-8 for the parser: UTF-8 stays, anything else is taken as
+// Windows-1252.
+QByteArray asUtf8(QByteArray bytes) {
+    if (bytes.startsWith(kUtf8Bom))
+        return bytes.mid(kUtf8Bom.size());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return bytes;
+    QStringDecoder windows("Windows-1252");
+    if (!windows.isValid())
+        return QString::fromLatin1(bytes).toUtf8();
+    return QString(windows.decode(bytes)).toUtf8();
+}
+
+// The separator: the first of ";", tab and "," found outside quotes on the first
+// line. Decimal commas make "," the weakest sign: a French file "1,5;2" is ";".
+unsigned char separatorOf(const QByteArray& utf8) {
+    bool inQuotes = false;
+    bool seen[3] = {false, false, false};
+    bool any = false;  // the first line that holds anything decides
+    for (const char c : utf8) {
+        if (c != '\n' && c != '\r')
+            any = true;
+        if (c == '"')
+            inQuotes = !inQuotes;
+        else if (inQuotes)
+            continue;
+        else if (c == '\n' || c == '\r') {
+            if (any)
+                break;
+        } else if (c == ';')
+            seen[0] = true;
+        else if (c == '\t')
+            seen[1] = true;
+        else if (c == ',')
+            seen[2] = true;
+    }
+    if (seen[0])
+        return ';';
+    if (seen[1])
+        return '\t';
+    if (seen[2])
+        return ',';
+    return ';';
+}
+
+int onlyBlank(unsigned char c) {
+    return c == ' ';
+}
+
+// Collects the parser's fields into rows.
+struct Collector {
+    DelimitedRows result;
+    QStringList current;
+    std::size_t keptRows = 0;
+
+    static void field(void* data, std::size_t length, void* self) {
+        auto& c = *static_cast<Collector*>(self);
+        const QString text = QString::fromUtf8(static_cast<const char*>(data), qsizetype(length));
+        if (c.result.rows.size() < c.keptRows)
+            c.current << text;
+        else if (!text.trimmed().isEmpty())
+            ++c.result.unkeptFields;
+    }
+    static void rowEnd(int, void* self) {
+        auto& c = *static_cast<Collector*>(self);
+        ++c.result.rowsSeen;
+        if (c.result.rows.size() < c.keptRows)
+            c.result.rows.push_back(c.current);
+        c.current.clear();
+    }
+};
+
+bool allNumbers(const QStringList& fields) {
+    bool any = false;
+    for (const QString& field : fields) {
+        if (field.trimmed().isEmpty())
+            continue;
+        if (!parseCellNumber(officeNumberText(field)))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+QString titleText(QString title, int& titlesCut) {
+    title.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    title.replace(u'\r', u' ');
+    title.replace(u'\n', u' ');
+    if (title.size() > kCsvMaxTitleLength) {
+        title.truncate(kCsvMaxTitleLength);
+        ++titlesCut;
+    }
+    return title.trimmed().isEmpty() ? QString() : title;
+}
+
+int droppedColumns(const std::vector<QStringList>& rows) {
+    int widest = kCsvColumns;
+    for (const QStringList& row : rows) {
+        for (int c = int(row.size()) - 1; c >= widest; --c) {
+            if (!row[c].trimmed().isEmpty()) {
+                widest = c + 1;
+                break;
+            }
+        }
+    }
+    return widest - kCsvColumns;
+}
+
+QString tooLarge() {
+    return QStringLiteral(
+        "Le fichier est trop gros pour le tableau (plus de 4 Mo) : il n'a pas été lu.");
+}
+
+QString parseError(int line) {
+    return QStringLiteral(
+               "Le fichier n'est pas un fichier CSV lisible : un guillemet n'est pas refermé ou "
+               "est mal placé (ligne %1).")
+        .arg(line);
+}
+
+}  // namespace
+
+DelimitedRows parseDelimited(const QByteArray& utf8, unsigned char separator, std::size_t keptRows,
+                             Delimited mode) {
+    Collector collector;
+    collector.keptRows = keptRows;
+    csv_parser parser;
+    const unsigned char options =
+        mode == Delimited::Strict ? CSV_STRICT | CSV_STRICT_FINI : CSV_REPALL_NL;
+    if (csv_init(&parser, options) != 0) {
+        collector.result.failed = true;
+        return collector.result;
+    }
+    csv_set_delim(&parser, separator);
+    // Blanks around an unquoted field are trimmed; a tab is a separator, not a blank.
+    csv_set_space_func(&parser, onlyBlank);
+    const std::size_t used = csv_parse(&parser, utf8.constData(), std::size_t(utf8.size()),
+                                       Collector::field, Collector::rowEnd, &collector);
+    collector.result.failed =
+        used != std::size_t(utf8.size()) ||
+        csv_fini(&parser, Collector::field, Collector::rowEnd, &collector) != 0;
+    csv_free(&parser);
+    return collector.result;
+}
+
+QString officeNumberText(const QString& text) {
+    QString t = text.trimmed();
+    // Thousands separated by blanks: "1 234,5", with a plain or a no-break space.
+    for (qsizetype i = t.size() - 2; i > 0; --i) {
+        const QChar c = t[i];
+        if ((c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F)) && t[i - 1].isDigit() &&
+            t[i + 1].isDigit())
+            t.remove(i, 1);
+    }
+    const qsizetype point = t.lastIndexOf(u'.');
+    const qsizetype comma = t.lastIndexOf(u',');
+    if (point >= 0 && comma >= 0) {
+        // "1.234,5" or "1,234.5": the last mark is the decimal one.
+        const QChar thousands = point < comma ? u'.' : u',';
+        QString digits = t;
+        digits.remove(thousands);
+        digits.replace(u'.', u',');
+        if (parseCellNumber(digits))
+            return digits;
+        return t;
+    }
+    if (point >= 0)
+        t.replace(u'.', u',');
+    return t;
+}
+
+QByteArray csvFromTable(const ValueTable& table) {
+    QString text;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList fields;
+        for (int column = 0; column < ValueTable::kColumnCount; ++column)
+            fields << csvField(table.cellText(row, column));
+        text += fields.join(u';') + QStringLiteral("\r\n");
+    }
+    return kUtf8Bom + text.toUtf8();
+}
+
+std::variant<CsvContent, QString> readCsv(const QByteArray& bytes) {
+    if (bytes.size() > kCsvMaxBytes)
+        return tooLarge();
+    if (looksBinary(bytes))
+        return QStringLiteral(
+            "Ce fichier n'est pas un fichier texte CSV : il contient des données binaires.");
+    const QByteArray utf8 = asUtf8(bytes);
+
+    const DelimitedRows parsed =
+        parseDelimited(utf8, separatorOf(utf8), ValueTable::kMaxRowCount, Delimited::Strict);
+    if (parsed.failed)
+        return parseError(parsed.rowsSeen + 1);
+    if (parsed.rows.empty())
+        return QStringLiteral("Le fichier ne contient aucune ligne de données.");
+
+    CsvContent content;
+    content.columnsDropped = droppedColumns(parsed.rows);
+    content.hasTitleRow = !allNumbers(parsed.rows.front());
+    const std::size_t first = content.hasTitleRow ? 1 : 0;
+    if (content.hasTitleRow) {
+        const QStringList& titles = parsed.rows.front();
+        for (int c = 0; c < kCsvColumns && c < titles.size(); ++c)
+            content.titles[c] = titleText(titles[c], content.titlesCut);
+    }
+    const int dataRows = parsed.rowsSeen - int(first);
+    const int keptRows = std::min(dataRows, ValueTable::kMaxRowCount - 1);
+    content.rowsDropped = dataRows - keptRows;
+    for (int r = 0; r < keptRows; ++r) {
+        const QStringList& fields = parsed.rows[first + std::size_t(r)];
+        std::array<QString, kCsvColumns> row;
+        for (int c = 0; c < kCsvColumns && c < fields.size(); ++c)
+            row[c] = officeNumberText(fields[c]);
+        content.rows.push_back(row);
+    }
+    return content;
+}
+
+int applyCsv(ValueTable& table, const CsvContent& content) {
+    ValueTable::UpdateBatch batch(table);
+    table.setRowCount(int(content.rows.size()) + 1);
+    for (int c = 0; c < kCsvColumns; ++c) {
+        table.setCellText(
+            0, c, content.titles[c].isEmpty() ? ValueTable::defaultTitle(c) : content.titles[c]);
+        table.setFormula(c, QString());
+    }
+    int notNumbers = 0;
+    for (int r = 1; r < table.rowCount(); ++r) {
+        for (int c = 0; c < kCsvColumns; ++c) {
+            const QString text =
+                std::size_t(r) <= content.rows.size() ? content.rows[r - 1][c] : QString();
+            table.setCellText(r, c, text);
+            table.normaliseCell(r, c);
+            if (!text.trimmed().isEmpty() && table.cellText(r, c).isEmpty())
+                ++notNumbers;
+        }
+    }
+    table.setActiveCell(1, 0);
+    return notNumbers;
+}
+
+QString csvSkippedSummary(const CsvContent& content, int notNumbers) {
+    QStringList lines;
+    if (notNumbers > 0)
+        lines << QStringLiteral(
+                     "%1 cellule(s) ne contenai(en)t pas un nombre et sont restées vides.")
+                     .arg(notNumbers);
+    if (content.rowsDropped > 0)
+        lines << QStringLiteral("%1 ligne(s) au-delà de la 100e ont été ignorées.")
+                     .arg(content.rowsDropped);
+    if (content.columnsDropped > 0)
+        lines << QStringLiteral("%1 colonne(s) au-delà de la 5e ont été ignorées.")
+                     .arg(content.columnsDropped);
+    if (content.titlesCut > 0)
+        lines << QStringLiteral("%1 titre(s) trop long(s) ont été raccourcis à %2 caractères.")
+                     .arg(content.titlesCut)
+                     .arg(kCsvMaxTitleLength);
+    return lines.join(u'\n');
+}
+
+std::optional<QString> writeCsvFile(const QString& path, const ValueTable& table) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        const QByteArray bytes = csvFromTable(table);
+        if (file.write(bytes) == bytes.size() && file.commit())
+            return std::nullopt;
+    }
+    return QStringLiteral("Le fichier %1 n'a pas pu être écrit.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+std::variant<CsvContent, QString> readCsvFile(const QString& path) {
+    QFile file(path);
+    const QString name = QDir::toNativeSeparators(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Le fichier %1 n'a pas pu être ouvert.").arg(name);
+    if (file.size() > kCsvMaxBytes)
+        return tooLarge();
+    return readCsv(file.readAll());
+}
+
+}  // namespace table

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class ValueTable;
+
+// The table as a CSV file, the way office programs of a French setting write and
+// read it: UTF-8 with a byte-order mark (so that spreadsheets take the accents
+// right without asking), ";" between fields, a decimal comma, CR LF line ends and
+// the column titles as the first row.
+
+namespace table {
+
+inline constexpr int kCsvColumns = 5;
+// A file this large cannot be a table of 100 rows of five numbers: it is refused
+// before it is parsed.
+inline constexpr qsizetype kCsvMaxBytes = 4 * 1024 * 1024;
+// A saved configuration holds a title in one record; longer titles are cut there.
+inline constexpr int kCsvMaxTitleLength = 126;
+
+// Every row of the table (titles first, then every data row, empty ones
+// included, so that the row count comes back on import). A field holding ";", a
+// quote, a line end or blanks at either end is quoted, its quotes doubled.
+QByteArray csvFromTable(const ValueTable& table);
+
+// What a CSV file brings, read but not yet put into the table.
+struct CsvContent {
+    std::array<QString, kCsvColumns> titles;             // empty: the column keeps "Cn"
+    std::vector<std::array<QString, kCsvColumns>> rows;  // data texts, decimal comma
+    bool hasTitleRow = true;  // false when the first row held numbers only
+    int rowsDropped = 0;      // data rows beyond the 100th
+    int columnsDropped = 0;   // columns beyond the fifth that held something
+    int titlesCut = 0;        // titles longer than a configuration keeps
+};
+
+// Reads the bytes of a CSV file: ";", tab or "," between fields (the first of
+// them found outside quotes in the first line, in that order), quoted fields
+// with doubled quotes and line ends inside, UTF-8 with or without a byte-order
+// mark, otherwise Windows-1252 (what spreadsheets of that setting write). Empty
+// lines are skipped. A first row holding anything but numbers gives the titles.
+// A number may use a decimal point or comma and blanks between its thousands.
+// Gives a French message when the bytes cannot be a table: binary data, a file
+// too large, no row at all, a quote left open or misplaced.
+std::variant<CsvContent, QString> readCsv(const QByteArray& bytes);
+
+// Replaces the table by the content: titles (the default title where the file
+// has none), row count (1 to 100 data rows), cells normalised as when they are
+// left; formulas are cleared (they no longer describe the columns), the number
+// format stays, the active cell goes to row 1 of C1. Returns the number of
+// cells that held something other than a number and were left empty.
+int applyCsv(ValueTable& table, const CsvContent& content);
+
+// The French summary of what an import left out, empty when nothing was.
+QString csvSkippedSummary(const CsvContent& content, int notNumbers);
+
+// A text as office programs write numbers, brought to the form a cell takes:
+// outer blanks dropped, blanks between digits (thousands) removed, and of a
+// point and a comma the last one is the decimal mark, written as a comma.
+// Text that is no number comes back trimmed and otherwise as it was.
+QString officeNumberText(const QString& text);
+
+// The rows of a delimited text (UTF-8), at most keptRows of them kept; rowsSeen
+// counts them all. Strict: quotes must be well formed, empty lines are skipped
+// (files). Lenient: every line end ends a row, empty lines included (a block
+// copied from a spreadsheet, whose empty cells may make empty lines).
+enum class Delimited { Strict, Lenient };
+struct DelimitedRows {
+    std::vector<QStringList> rows;
+    int rowsSeen = 0;
+    int unkeptFields = 0;  // fields holding more than blanks in the rows not kept
+    bool failed = false;
+};
+DelimitedRows parseDelimited(const QByteArray& utf8, unsigned char separator, std::size_t keptRows,
+                             Delimited mode);
+
+// Writes the table to a CSV file, replacing it only once the whole text is
+// written. Gives a French message on failure.
+std::optional<QString> writeCsvFile(const QString& path, const ValueTable& table);
+// Reads a CSV file; a file that cannot be opened gives a French message.
+std::variant<CsvContent, QString> readCsvFile(const QString& path);
+
+}  // namespace table

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "table/CellNumber.h"
+#include "table/TableCsv.h"
+#include "table/TablePaste.h"
+#include "table/ValueTable.h"
+
+namespace {
+
+using table::CsvContent;
+
+CsvContent readOk(const QByteArray& bytes) {
+    auto result = table::readCsv(bytes);
+    if (auto* message = std::get_if<QString>(&result))
+        ADD_FAILURE() << "refused: " << message->toStdString();
+    return std::holds_alternative<CsvContent>(result) ? std::get<CsvContent>(result) : CsvContent{};
+}
+
+// A table whose cells hold every kind of value its number formats write.
+void fillEveryKind(ValueTable& t) {
+    t.setRowCount(6);
+    t.setCellText(0, 0, QStringLiteral("Longueur (m)"));
+    t.setCellText(0, 1, QStringLiteral("T; période \"mesurée\""));
+    t.setCellText(0, 2, QStringLiteral("  deux blancs"));
+    t.setCellText(0, 3, QStringLiteral("«accents» été"));
+    const char* values[] = {"1,5", "-0,025", "2000", "3,141593", "1,234568E+08", "1E-05", "0"};
+    int i = 0;
+    for (int r = 1; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c, ++i) {
+            if ((r + c) % 3 != 0)
+                t.setCellText(r, c, QString::fromLatin1(values[i % 7]));
+        }
+    }
+}
+
+TEST(TableCsv, ExportIsWhatFrenchSpreadsheetsOpen) {
+    ValueTable t;
+    t.setRowCount(3);
+    t.setCellText(0, 1, QStringLiteral("a;b"));
+    t.setCellText(0, 2, QStringLiteral("dit \"x\""));
+    t.setCellText(1, 0, QStringLiteral("1,5"));
+    t.setCellText(2, 4, QStringLiteral("-2,50E+03"));
+    EXPECT_EQ(table::csvFromTable(t), QByteArray("\xEF\xBB\xBF"
+                                                 "C1;\"a;b\";\"dit \"\"x\"\"\";C4;C5\r\n"
+                                                 "1,5;;;;\r\n"
+                                                 ";;;;-2,50E+03\r\n"));
+}
+
+// Export, import into a fresh table of the same format, export again: the same
+// bytes, for every format the table offers and for a configuration's odd one.
+TEST(TableCsv, RoundTripKeepsEveryByteUnderEveryFormat) {
+    const QString formats[] = {table::kFreeFormat,  table::kTwoDecimals, table::kThreeDecimals,
+                               table::kScientific3, table::kScientific4, QStringLiteral("0.0#")};
+    for (const QString& format : formats) {
+        ValueTable original;
+        original.setNumberFormat(format);
+        fillEveryKind(original);
+        original.reformatAll();
+        const QByteArray bytes = table::csvFromTable(original);
+
+        ValueTable back;
+        back.setNumberFormat(format);
+        back.setFormula(2, QStringLiteral("C1*2"));
+        EXPECT_EQ(table::applyCsv(back, readOk(bytes)), 0) << format.toStdString();
+        EXPECT_EQ(table::csvFromTable(back), bytes) << format.toStdString();
+        EXPECT_EQ(back.rowCount(), original.rowCount());
+        EXPECT_EQ(back.formula(2), QString()) << "a formula no longer describes its column";
+        EXPECT_EQ(back.numberFormat(), format);
+    }
+}
+
+struct ReadCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList titles;    // the five titles after import
+    QStringList firstRow;  // the five cells of data row 1 after import (free format)
+    int dataRows;
+};
+
+TEST(TableCsv, ReadsWhatOfficeProgramsWrite) {
+    const QStringList defaults = {"C1", "C2", "C3", "C4", "C5"};
+    const ReadCase cases[] = {
+        {"French, with a byte-order mark",
+         "\xEF\xBB\xBFL;T\r\n1,5;2,46\r\n",
+         {"L", "T", "C3", "C4", "C5"},
+         {"1,5", "2,46", "", "", ""},
+         1},
+        {"English, decimal point",
+         "L,T\n1.5,2.46\n0.5,1.42\n",
+         {"L", "T", "C3", "C4", "C5"},
+         {"1,5", "2,46", "", "", ""},
+         2},
+        {"English, quoted decimal comma",
+         "L,T\n\"1,5\",\"2,46\"\n",
+         {"L", "T", "C3", "C4", "C5"},
+         {"1,5", "2,46", "", "", ""},
+         1},
+        {"tab separated",
+         "L\tT\n1,5\t2,46\n",
+         {"L", "T", "C3", "C4", "C5"},
+         {"1,5", "2,46", "", "", ""},
+         1},
+        {"Windows-1252 accents",
+         "P\xE9riode;\xC9"
+         "cart\r\n1;2\r\n",
+         {QStringLiteral("Période"), QStringLiteral("Écart"), "C3", "C4", "C5"},
+         {"1", "2", "", "", ""},
+         1},
+        {"numbers only: no title row", "1,5;2\n3;4\n", defaults, {"1,5", "2", "", "", ""}, 2},
+        {"thousands and exponents",
+         "a;b;c;d;e\n1 234,5;1.234,5;1,234.5;2e3;-1,5E-2\n",
+         {"a", "b", "c", "d", "e"},
+         {"1234,5", "1234,5", "1234,5", "2000", "-0,015"},
+         1},
+        {"empty lines skipped, blank titles default",
+         "\n;T\n\n1;2\n\n",
+         {"C1", "T", "C3", "C4", "C5"},
+         {"1", "2", "", "", ""},
+         1},
+        {"title with a line end",
+         "\"Longueur\nen m\";x\n1;2\n",
+         {"Longueur en m", "x", "C3", "C4", "C5"},
+         {"1", "2", "", "", ""},
+         1},
+        {"titles only", "A;B\n", {"A", "B", "C3", "C4", "C5"}, {"", "", "", "", ""}, 1},
+    };
+    for (const ReadCase& c : cases) {
+        ValueTable t;
+        table::applyCsv(t, readOk(c.bytes));
+        QStringList titles, first;
+        for (int col = 0; col < 5; ++col) {
+            titles << t.cellText(0, col);
+            first << t.cellText(1, col);
+        }
+        EXPECT_EQ(titles, c.titles) << c.name;
+        EXPECT_EQ(first, c.firstRow) << c.name;
+        EXPECT_EQ(t.rowCount() - 1, c.dataRows) << c.name;
+    }
+}
+
+struct RefusedCase {
+    const char* name;
+    QByteArray bytes;
+    const char* messageStart;
+};
+
+TEST(TableCsv, RefusesWhatCannotBeATableWithAFrenchMessage) {
+    const RefusedCase cases[] = {
+        {"empty file", "", "Le fichier ne contient aucune ligne"},
+        {"blank lines only", "\r\n\n\r\n", "Le fichier ne contient aucune ligne"},
+        {"binary", QByteArray("PK\x03\x04\x00\x00 zip", 10),
+         "Ce fichier n'est pas un fichier texte"},
+        {"quote left open", "a;b\n\"1;2\n3;4\n", "Le fichier n'est pas un fichier CSV lisible"},
+        {"text after a closing quote", "a;b\n\"1\"x;2\n",
+         "Le fichier n'est pas un fichier CSV lisible"},
+        {"too large", QByteArray(table::kCsvMaxBytes + 1, '1'), "Le fichier est trop gros"},
+    };
+    for (const RefusedCase& c : cases) {
+        const auto result = table::readCsv(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<QString>(result)) << c.name;
+        EXPECT_TRUE(std::get<QString>(result).startsWith(QString::fromUtf8(c.messageStart)))
+            << c.name << ": " << std::get<QString>(result).toStdString();
+    }
+}
+
+// What does not fit is left out and said: rows beyond 100, columns beyond 5,
+// cells that are no numbers, titles longer than a saved set-up keeps.
+TEST(TableCsv, LeavesOutWhatDoesNotFitAndSaysIt) {
+    QByteArray bytes = QByteArray(200, 'T') + ";B;C;D;E;F;G\n";
+    for (int i = 0; i < 10000; ++i)
+        bytes += QByteArray::number(i) + ";x;;;;;" + (i == 3 ? "7" : "") + "\n";
+    const CsvContent content = readOk(bytes);
+    EXPECT_EQ(content.rowsDropped, 9900);
+    EXPECT_EQ(content.columnsDropped, 2);
+    EXPECT_EQ(content.titlesCut, 1);
+
+    ValueTable t;
+    const int notNumbers = table::applyCsv(t, content);
+    EXPECT_EQ(notNumbers, 100);
+    EXPECT_EQ(t.rowCount(), 101);
+    EXPECT_EQ(t.cellText(100, 0), QStringLiteral("99"));
+    EXPECT_EQ(t.cellText(0, 0).size(), table::kCsvMaxTitleLength);
+    EXPECT_EQ(table::csvSkippedSummary(content, notNumbers),
+              QStringLiteral("100 cellule(s) ne contenai(en)t pas un nombre et sont restées "
+                             "vides.\n9900 ligne(s) au-delà de la 100e ont été ignorées.\n"
+                             "2 colonne(s) au-delà de la 5e ont été ignorées.\n1 titre(s) trop "
+                             "long(s) ont été raccourcis à 126 caractères."));
+    EXPECT_EQ(table::csvSkippedSummary(readOk("a\n1\n"), 0), QString());
+}
+
+// LibreOffice, told the French convention, opens the exported file with the
+// same values: its own text export of the sheet gives back every number.
+TEST(TableCsv, LibreOfficeReadsTheExportedValues) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) {
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: apt-get install "
+                        "libreoffice-calc-nogui";
+    }
+    QTemporaryDir dir;
+    ValueTable t;
+    t.setNumberFormat(table::kScientific4);
+    fillEveryKind(t);
+    t.reformatAll();
+    ASSERT_FALSE(table::writeCsvFile(dir.filePath("mesures.csv"), t).has_value());
+
+    QProcess process;
+    // Separator ";", quote '"', UTF-8 (76), from line 1, French locale (1036);
+    // the sheet is written back as tab-separated UTF-8 text, every digit kept.
+    process.start(soffice, {"-env:UserInstallation=" +
+                                QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+                            "--headless", "--infilter=CSV:59,34,76,1,,1036", "--convert-to",
+                            "txt:Text - txt - csv (StarCalc):9,34,76,1,,1036,false,false,false",
+                            "--outdir", dir.filePath("out"), dir.filePath("mesures.csv")});
+    ASSERT_TRUE(process.waitForFinished(180000)) << "LibreOffice did not finish";
+    QFile converted(dir.filePath("out/mesures.txt"));
+    if (!converted.open(QIODevice::ReadOnly)) {
+        const QByteArray error = process.readAllStandardError();
+        if (error.contains("no export filter"))
+            GTEST_SKIP()
+                << "LibreOffice has no spreadsheet: apt-get install libreoffice-calc-nogui";
+        FAIL() << error.constData();
+    }
+    QByteArray text = converted.readAll();
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    const table::DelimitedRows sheet =
+        table::parseDelimited(text, '\t', 200, table::Delimited::Strict);
+    ASSERT_FALSE(sheet.failed);
+    ASSERT_EQ(sheet.rowsSeen, t.rowCount() - 1) << "the last row, all empty, is not written";
+    for (int r = 0; r < sheet.rowsSeen; ++r) {
+        QStringList fields = sheet.rows[size_t(r)];
+        while (fields.size() < 5)
+            fields << QString();
+        for (int c = 0; c < 5; ++c) {
+            const QString want = t.cellText(r, c);
+            if (r == 0) {
+                // LibreOffice trims the blanks around a field, quoted or not.
+                EXPECT_EQ(fields[c], want.trimmed()) << "title " << c;
+                continue;
+            }
+            // LibreOffice writes its numbers back with a decimal point: a cell it
+            // had taken for text would keep its comma and fail here.
+            const auto read = parseCellNumber(table::officeNumberText(fields[c]));
+            const auto wanted = parseCellNumber(want);
+            ASSERT_EQ(read.has_value(), wanted.has_value())
+                << r << "," << c << ": " << fields[c].toStdString();
+            if (wanted) {
+                EXPECT_FLOAT_EQ(*read, *wanted) << r << "," << c;
+                EXPECT_FALSE(fields[c].contains(u','))
+                    << "read as text: " << fields[c].toStdString();
+            }
+        }
+    }
+}
+
+TEST(TablePaste, PastesASpreadsheetBlockAtTheActiveCell) {
+    ValueTable t;
+    t.setNumberFormat(table::kTwoDecimals);
+    t.setCellText(2, 1, QStringLiteral("9,00"));
+    t.setActiveCell(1, 1);
+    // As Calc copies it: CR LF line ends, a last line end, an empty cell, a
+    // decimal point, an empty line for an empty row, a quoted cell with a line end.
+    const auto result =
+        table::pasteBlock(t, QStringLiteral("1.5\t2,25\r\n\t3\r\n\r\n\"a\nb\"\t1 000\r\n"));
+    EXPECT_EQ(t.cellText(1, 1), QStringLiteral("1,50"));
+    EXPECT_EQ(t.cellText(1, 2), QStringLiteral("2,25"));
+    EXPECT_EQ(t.cellText(2, 1), QString()) << "an empty cell of the block empties its cell";
+    EXPECT_EQ(t.cellText(2, 2), QStringLiteral("3,00"));
+    EXPECT_EQ(t.cellText(4, 1), QString());
+    EXPECT_EQ(t.cellText(4, 2), QStringLiteral("1000,00"));
+    EXPECT_EQ(t.rowCount(), 11);
+    EXPECT_EQ(result.notNumbers, 1);
+    EXPECT_EQ(result.outside, 0);
+    EXPECT_EQ(t.activeRow(), 1);
+    EXPECT_EQ(t.activeColumn(), 1);
+    EXPECT_EQ(table::pasteSummary(result),
+              QStringLiteral("1 cellule(s) collée(s) ne contenai(en)t pas un nombre et sont "
+                             "restées vides."));
+}
+
+TEST(TablePaste, GrowsTheTableUpToItsLimitsAndCountsTheRest) {
+    ValueTable t;
+    t.setActiveCell(8, 3);
+    QString block;
+    for (int i = 0; i < 200; ++i)
+        block += QStringLiteral("%1\t%2\t%3\n").arg(i).arg(i + 1).arg(i + 2);
+    const auto result = table::pasteBlock(t, block);
+    EXPECT_EQ(t.rowCount(), 101);
+    EXPECT_EQ(t.cellText(100, 3), QStringLiteral("92"));
+    EXPECT_EQ(t.cellText(100, 4), QStringLiteral("93"));
+    EXPECT_EQ(result.written, 93 * 2);
+    EXPECT_EQ(result.outside, 200 * 3 - 93 * 2);
+    EXPECT_EQ(result.notNumbers, 0);
+}
+
+}  // namespace
