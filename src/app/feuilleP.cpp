@@ -1,6 +1,7 @@
 #include "app/feuilleP.h"
 #include "ui/Place.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include "config/ouvrir.h"
 #include "exercises/ExerciseCommands.h"
 #include "pendulum/PendulumView.h"
+#include "pendulum/PeriodPanel.h"
 #include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
 #include "table/ColumnCommands.h"
@@ -115,6 +117,7 @@ void feuilleP::buildLayout() {
     info->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     buildTextArea();
+    buildPeriodMeter();
 
     // Opaque: its text changes at every step of the pendulum.
     Labelangle = place(new OpaqueLabel(QStringLiteral("0°"), this), "Labelangle", 280, 520, 57, 17);
@@ -174,6 +177,28 @@ void feuilleP::Command8_Click() {
     showModal(machine);
 }
 
+namespace {
+constexpr int kTextAreaHeight = 222;
+constexpr int kPeriodPanelHeight = 58;
+}  // namespace
+
+// The period meter: its check box under the stopwatch, its panel over the foot
+// of the text area, which gives it room while it is shown.
+void feuilleP::buildPeriodMeter() {
+    Checkperiode = place(new QCheckBox(QStringLiteral("Mesurer la période"), this), "Checkperiode",
+                         424, 164, 148, 17);
+    Frameperiode = new PeriodPanel(periodMeter, table, platform_, this);
+    Frameperiode->setGeometry(424, 545 - kPeriodPanelHeight, 361, kPeriodPanelHeight);
+    Frameperiode->hide();
+    connect(Checkperiode, &QCheckBox::toggled, this, &feuilleP::Checkperiode_Click);
+}
+
+void feuilleP::Checkperiode_Click(bool shown) {
+    Frameperiode->refresh();
+    Frameperiode->setVisible(shown);
+    supertext->resize(supertext->width(), kTextAreaHeight - (shown ? kPeriodPanelHeight : 0));
+}
+
 void feuilleP::buildStopwatch() {
     // Opaque: its text changes at every tick.
     labelchro = place(new OpaqueLabel(stopwatch::resetText(), this), "labelchro", 440, 96, 105, 17);
@@ -210,7 +235,7 @@ void feuilleP::buildTextArea() {
     BTEXO->setCursor(Qt::PointingHandCursor);
     BTEXO->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     BTEXO->raise();
-    supertext = place(new QTextEdit(this), "supertext", 424, 323, 361, 222);
+    supertext = place(new QTextEdit(this), "supertext", 424, 323, 361, kTextAreaHeight);
     supertext->setAcceptRichText(true);
     supertext->setAccessibleName(QStringLiteral("Texte"));
 

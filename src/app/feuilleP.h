@@ -16,6 +16,7 @@
 #include "exercises/ExerciseState.h"
 #include "pendulum/PendulumScene.h"
 #include "pendulum/PendulumSetup.h"
+#include "pendulum/PeriodMeter.h"
 #include "pendulum/Stopwatch.h"
 #include "table/ValueTable.h"
 #include "ui/Platform.h"
@@ -30,6 +31,8 @@ class QToolButton;
 class ClickableLabel;
 class ExerciseCommands;
 class PendulumView;
+class PeriodPanel;
+class QCheckBox;
 class Picparam;
 class TableFrame;
 class menuf;
@@ -52,6 +55,8 @@ class feuilleP : public QWidget {
     // Program-wide state.
     PendulumSetup setup;
     Stopwatch chrono;
+    // Reads the swing after every tick; shown under the stopwatch on demand.
+    PeriodMeter periodMeter;
     ValueTable table;
     CalculatorState calculator;
     double dialogAngleDeg = 0;
@@ -80,6 +85,8 @@ class feuilleP : public QWidget {
     void Timer1_Timer();
     void marret_Click();
     void RAZ_Click();
+    // The period meter's check box: shows or hides its panel.
+    void Checkperiode_Click(bool shown);
     void Command3_Click();
     // "&Calculatrice": the calculator for ordinary use, without column keys.
     void Command8_Click();
@@ -141,6 +148,8 @@ class feuilleP : public QWidget {
     QTextEdit* supertext = nullptr;
     QLabel* Labelangle = nullptr;
     QPushButton* Command3 = nullptr;
+    QCheckBox* Checkperiode = nullptr;
+    PeriodPanel* Frameperiode = nullptr;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -155,6 +164,7 @@ class feuilleP : public QWidget {
     void buildCommandRow();
     void buildStopwatch();
     void buildTextArea();
+    void buildPeriodMeter();
     void connectParameters();
     void installStatusTexts();
     void connectOutput();

@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "app/feuilleP.h"
+
 #include "pendulum/PendulumView.h"
+#include "pendulum/PeriodPanel.h"
 #include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
 #include "pendulum/defangle.h"
@@ -153,6 +155,9 @@ void feuilleP::Timer1_Timer() {
     if (stopwatch::tick(chrono, interval))
         labelchro->setText(stopwatch::displayText(chrono));
     setup.tick(interval);
+    periodMeter.observe(setup.pendulum(), interval);
+    if (!Frameperiode->isHidden())
+        Frameperiode->refresh();
 }
 
 void feuilleP::showMarret() {

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "MainWindowFixture.h"
+#include "pendulum/PeriodPanel.h"
+
+// The meter under the stopwatch: shown by its check box over the foot of the
+// text area, it follows the swing tick by tick and notes the length and the
+// period into the table, and neither the stopwatch nor the pendulum feels it.
+TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
+    PeriodPanel* panel = window->Frameperiode;
+    EXPECT_FALSE(panel->isVisibleTo(window.get()));
+    EXPECT_EQ(window->Checkperiode->text(), QStringLiteral("Mesurer la période"));
+    const int textHeight = window->supertext->height();
+    window->Checkperiode->click();
+    EXPECT_TRUE(panel->isVisibleTo(window.get()));
+    EXPECT_EQ(window->supertext->geometry().bottom() + 1, panel->geometry().top());
+    EXPECT_EQ(panel->geometry().bottom(), window->supertext->y() + textHeight - 1);
+
+    panel->Noter->click();
+    ASSERT_EQ(platform.messages.size(), 1u) << "nothing measured yet";
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Noter la période"));
+
+    ASSERT_TRUE(window->setup.releaseAt(20 / 57.296));
+    for (int i = 0; i < 100; ++i)
+        window->Timer1_Timer();
+    EXPECT_TRUE(panel->Labelperiode->text().startsWith(QStringLiteral("Période : 2,4")))
+        << panel->Labelperiode->text().toStdString();
+    EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 1"));
+    EXPECT_EQ(window->chrono.elapsedMs, 0) << "the stopwatch was not started";
+    EXPECT_EQ(window->labelchro->text(), QStringLiteral("0"));
+
+    panel->Comboperiode->setCurrentIndex(3);
+    panel->Noter->click();
+    EXPECT_EQ(window->table.cellText(1, 0), QStringLiteral("1,5"));
+    EXPECT_TRUE(window->table.cellText(1, 3).startsWith(QStringLiteral("2,4")));
+    EXPECT_TRUE(window->setup.running());
+
+    window->Checkperiode->click();
+    EXPECT_FALSE(panel->isVisibleTo(window.get()));
+    EXPECT_EQ(window->supertext->height(), textHeight);
+}
