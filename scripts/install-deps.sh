@@ -16,7 +16,7 @@ packages=(
   libcsv-dev
   # run: Qt's French translations (standard buttons), a font metric-compatible with Arial
   qt6-translations-l10n fonts-liberation2
-  libgsl27 libgslcblas0 libqt6charts6 libqt6openglwidgets6
+  libgsl27 libgslcblas0 libqt6charts6 libqt6openglwidgets6 libcsv3
   # tests, benchmarks and fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   # packaging: the Debian package's library dependencies, and the checks of the
