@@ -113,18 +113,6 @@ struct Collector {
     }
 };
 
-bool allNumbers(const QStringList& fields) {
-    bool any = false;
-    for (const QString& field : fields) {
-        if (field.trimmed().isEmpty())
-            continue;
-        if (!parseCellNumber(officeNumberText(field)))
-            return false;
-        any = true;
-    }
-    return any;
-}
-
 QString titleText(QString title, int& titlesCut) {
     title.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     title.replace(u'\r', u' ');
@@ -240,13 +228,12 @@ std::variant<CsvContent, QString> readCsv(const QByteArray& bytes) {
 
     CsvContent content;
     content.columnsDropped = droppedColumns(parsed.rows);
-    content.hasTitleRow = !allNumbers(parsed.rows.front());
-    const std::size_t first = content.hasTitleRow ? 1 : 0;
-    if (content.hasTitleRow) {
-        const QStringList& titles = parsed.rows.front();
-        for (int c = 0; c < kCsvColumns && c < titles.size(); ++c)
-            content.titles[c] = titleText(titles[c], content.titlesCut);
-    }
+    // The first row always holds the titles, as the export writes them: guessing
+    // from its content would read titles made of numbers back as data.
+    const std::size_t first = 1;
+    const QStringList& titles = parsed.rows.front();
+    for (int c = 0; c < kCsvColumns && c < titles.size(); ++c)
+        content.titles[c] = titleText(titles[c], content.titlesCut);
     const int dataRows = parsed.rowsSeen - int(first);
     const int keptRows = std::min(dataRows, ValueTable::kMaxRowCount - 1);
     content.rowsDropped = dataRows - keptRows;

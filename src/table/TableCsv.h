@@ -33,17 +33,16 @@ QByteArray csvFromTable(const ValueTable& table);
 struct CsvContent {
     std::array<QString, kCsvColumns> titles;             // empty: the column keeps "Cn"
     std::vector<std::array<QString, kCsvColumns>> rows;  // data texts, decimal comma
-    bool hasTitleRow = true;  // false when the first row held numbers only
-    int rowsDropped = 0;      // data rows beyond the 100th
-    int columnsDropped = 0;   // columns beyond the fifth that held something
-    int titlesCut = 0;        // titles longer than a configuration keeps
+    int rowsDropped = 0;                                 // data rows beyond the 100th
+    int columnsDropped = 0;  // columns beyond the fifth that held something
+    int titlesCut = 0;       // titles longer than a configuration keeps
 };
 
 // Reads the bytes of a CSV file: ";", tab or "," between fields (the first of
 // them found outside quotes in the first line, in that order), quoted fields
 // with doubled quotes and line ends inside, UTF-8 with or without a byte-order
 // mark, otherwise Windows-1252 (what spreadsheets of that setting write). Empty
-// lines are skipped. A first row holding anything but numbers gives the titles.
+// lines are skipped. The first row gives the titles.
 // A number may use a decimal point or comma and blanks between its thousands.
 // Gives a French message when the bytes cannot be a table: binary data, a file
 // too large, no row at all, a quote left open or misplaced.
