@@ -1,0 +1,118 @@
+// Every kind of file the program reads, broken or cut short: each gives its
+// message, and the set-up, the table and the text area stay as they were.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+#include <functional>
+
+#include "ScriptedPlatform.h"
+#include "app/feuilleP.h"
+#include "exercises/ExerciseCommands.h"
+
+namespace {
+
+QByteArray shipped(const char* name) {
+    QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A program folder with the place photographs, where each case puts its file.
+class ProgramFolder {
+  public:
+    ProgramFolder() {
+        for (const char* name : {"terre.jpg", "lune.jpg", "mars.jpg"})
+            put(name, shipped(name));
+    }
+    QString put(const char* name, const QByteArray& bytes) {
+        const QString path = folder_.filePath(QLatin1String(name));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        return path;
+    }
+    QString path() const { return folder_.path(); }
+
+  private:
+    QTemporaryDir folder_;
+};
+
+// What a user sees of the program's state.
+struct Seen {
+    int lengthCm;
+    int placeIndex;
+    QString cell;
+    QString text;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seen(feuilleP& window) {
+    return {window.setup.lengthCm(), window.setup.placeIndex(), window.table.cellText(1, 0),
+            window.supertext->toPlainText()};
+}
+
+}  // namespace
+
+TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* file;
+        QByteArray bytes;
+        const char* title;  // of the message box
+        std::function<void(feuilleP&, ScriptedPlatform&, const QString& path)> open;
+    };
+    const QByteArray exercise = shipped("MASSE.E10");
+    const QByteArray setUp = shipped("masse-depart.P07");
+    const QByteArray book = shipped("RZV.qch");
+    ASSERT_FALSE(exercise.isEmpty() || setUp.isEmpty() || book.isEmpty());
+
+    const auto openSetUp = [](feuilleP& window, ScriptedPlatform&, const QString& path) {
+        window.configurationPath = path;
+        window.applyConfiguration();
+    };
+    const auto openExercise = [](feuilleP& window, ScriptedPlatform&, const QString& path) {
+        window.exerciseCommands()->openExercise(path, false, &window);
+    };
+    const auto openText = [](feuilleP& window, ScriptedPlatform& platform, const QString& path) {
+        platform.fileNames.push_back(path);
+        window.exerciseCommands()->opentexte_Click();
+    };
+    const auto openGuide = [](feuilleP& window, ScriptedPlatform&, const QString&) {
+        window.Command7->click();
+    };
+    const Case cases[] = {
+        {"set-up of another program", "essai.P07", QByteArray("MSDOS\r\n").repeated(40),
+         "Fichier non valide", openSetUp},
+        {"set-up cut inside its first record", "coupe.P07", setUp.left(100),
+         "Erreur lors du chargement du fichier", openSetUp},
+        {"exercise cut inside its first record", "coupe.E10", exercise.left(10),
+         "Lecture impossible", openExercise},
+        // An empty file reads as records that name no file: the statement is missing.
+        {"exercise that is empty", "vide.E10", QByteArray(), "Fichier absent", openExercise},
+        {"text that is no rich text", "copie.rtf", QByteArray("\x89PNG\r\n\x1a\n", 8).repeated(9),
+         "Erreur de lecture.", openText},
+        {"help book cut short", "RZV.qch", book.left(book.size() / 3), "Aide", openGuide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const QString path = folder.put(c.file, c.bytes);
+        ScriptedPlatform platform;
+        feuilleP window(platform, feuilleP::Options{folder.path()});
+        window.supertext->setPlainText(QStringLiteral("La réponse de l'élève"));
+        window.table.setCellText(1, 0, QStringLiteral("1,5"));
+        const Seen before = seen(window);
+
+        c.open(window, platform, path);
+
+        ASSERT_EQ(platform.messages.size(), 1u) << platform.titles().join(u'|').toStdString();
+        EXPECT_EQ(platform.messages[0].title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(seen(window) == before);
+        EXPECT_TRUE(platform.endRequests.empty());
+    }
+}
