@@ -11,7 +11,7 @@ constexpr double kTwipsPerPixel = 15.0;  // 1440 twips per inch, 96 pixels per i
 }  // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document)
-    : document_(document), cursor_(&document) {
+    : cursor_(&document) {
     // One edit for the whole reading: the document signals and lays out once.
     cursor_.beginEditBlock();
 }

@@ -65,7 +65,6 @@ class RtfDocumentBuilder {
     void flushTable();
     void insertTableAsText(const std::vector<Row>& rows);
 
-    QTextDocument& document_;
     QTextCursor cursor_;
     bool atFreshBlock_ = true;  // the cursor stands in an empty block not yet used
     Paragraph current_;
