@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "config/ConfigurationWriter.h"
 #include "exercises/RtfReader.h"
 
 namespace {
@@ -532,14 +533,8 @@ QByteArray writeRtf(const QTextDocument& document) {
 }
 
 bool writeRtfFile(const QString& path, const QTextDocument& document) {
+    // The same checked, atomic save as the set-ups: on a full disk a bare
+    // QSaveFile can report success after replacing the old text with nothing.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray data = writeRtf(document);
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return commitAtomically(file, writeRtf(document));
 }

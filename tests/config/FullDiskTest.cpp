@@ -2,11 +2,13 @@
 // previous file stays byte for byte.
 #include <gtest/gtest.h>
 
+#include <QTextDocument>
 #include <functional>
 
 #include "ConfigFixtures.h"
 #include "SmallDisk.h"
 #include "config/ConfigurationWriter.h"
+#include "exercises/RtfWriter.h"
 #include "table/ValueTable.h"
 
 namespace {
@@ -30,6 +32,12 @@ TEST(FullDisk, ASaveThatDoesNotFitKeepsTheOldFile) {
     const Case cases[] = {
         {"set-up", "essai.P07",
          [](const QString& path) { return writeConfiguration(path, aSetUp()); }},
+        {"pupil's text", "reponse.RTF",
+         [](const QString& path) {
+             QTextDocument answer;
+             answer.setPlainText(QStringLiteral("La période ne dépend pas de la masse."));
+             return writeRtfFile(path, answer);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
