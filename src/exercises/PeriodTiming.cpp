@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "pendulum/PendulumState.h"
+#include "pendulum/ReleasedPendulum.h"
 
 namespace exercises {
 
 std::optional<int32_t> timeTenPeriodsMs(int16_t lengthCm, float gravity, double releaseAngle) {
-    PendulumState state;
-    state.lengthCm = lengthCm;
-    state.gravity = gravity;
-    state.angle = releaseAngle;
-    std::mt19937 random(1);
-    if (!releasePendulum(state, random))
+    std::optional<PendulumState> released = releasedPendulum(lengthCm, gravity, releaseAngle);
+    if (!released)
         return std::nullopt;
+    PendulumState& state = *released;
     // The side of the release, so that the returns are the maxima of this angle.
     const double side = releaseAngle < 0 ? -1.0 : 1.0;
     constexpr int kStepMs = 10;

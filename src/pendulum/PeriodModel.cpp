@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <random>
 #include <vector>
 
 #include "pendulum/PendulumState.h"
+#include "pendulum/ReleasedPendulum.h"
 
 namespace pendulum {
 
@@ -35,13 +35,10 @@ double firstCorrectionRatio(double amplitude) {
 }
 
 double simulatedPeriod(int16_t lengthCm, float gravity, double amplitude, int periods) {
-    PendulumState state;
-    state.lengthCm = lengthCm;
-    state.gravity = gravity;
-    state.angle = amplitude;
-    std::mt19937 random(1);
-    if (!releasePendulum(state, random))
+    std::optional<PendulumState> released = releasedPendulum(lengthCm, gravity, amplitude);
+    if (!released)
         return -1;
+    PendulumState& state = *released;
 
     // Released on the right, the sphere passes the vertical going left (angle
     // turning negative) once per period; the passage time is interpolated
