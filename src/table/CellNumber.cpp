@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -170,15 +172,17 @@ Decimal toShortestDecimal(T value) {
     return fromScientific(buffer.data(), result.ptr);
 }
 
-// Keeps the first `kept` digits, rounding halves away from zero.
-void keepDigits(Decimal& d, int kept) {
+enum class Rounding { HalfAwayFromZero, TowardZero };
+
+// Keeps the first `kept` digits, rounding halves away from zero or cutting.
+void keepDigits(Decimal& d, int kept, Rounding rounding = Rounding::HalfAwayFromZero) {
     if (kept >= int(d.digits.size()))
         return;
     if (kept < 0) {
         d.digits.clear();
         return;
     }
-    const bool up = d.digits[kept] >= '5';
+    const bool up = rounding == Rounding::HalfAwayFromZero && d.digits[kept] >= '5';
     d.digits.resize(kept);
     if (up) {
         int i = kept - 1;
@@ -194,8 +198,34 @@ void keepDigits(Decimal& d, int kept) {
     stripTrailingZeros(d);
 }
 
-void roundToPower(Decimal& d, int lowestPower) {
-    keepDigits(d, d.exponent - lowestPower + 1);
+void roundToPower(Decimal& d, int lowestPower, Rounding rounding) {
+    keepDigits(d, d.exponent - lowestPower + 1, rounding);
+}
+
+// Reads a Decimal back as a value of type T, as a cell would read its text.
+template <typename T>
+std::optional<T> readBack(const Decimal& d) {
+    std::string text = d.negative ? "-" : "";
+    text += d.isZero() ? std::string("0") : d.digits.substr(0, 1) + "." + d.digits.substr(1);
+    text += "e" + std::to_string(d.exponent);
+    T value{};
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Rounded digits that still read back as a value of type T: rounding up past the
+// largest value (3,4028235E+38 written with three decimals) cuts the digits
+// instead, so that a cell never shows a number it could not read again.
+template <typename T>
+void roundWithinRange(Decimal& d, const std::function<void(Decimal&, Rounding)>& round) {
+    Decimal rounded = d;
+    round(rounded, Rounding::HalfAwayFromZero);
+    if (!readBack<T>(rounded) && rounded.exponent > 0)
+        round(d, Rounding::TowardZero);
+    else
+        d = std::move(rounded);
 }
 
 struct Pattern {
@@ -283,13 +313,32 @@ std::string writeScientific(const Decimal& d, int minDecimals, int exponentDigit
            writeExponent(d.isZero() ? 0 : d.exponent, exponentDigits, signAlways);
 }
 
+// The free format: at most `typeDigits` significant digits, and a text that reads
+// back as a value written with the very same text. A value whose shortest exact
+// digits fit is written with them (1E28 typed stays 1E+28, where the seven digits
+// of its binary value would show 9,999999E+27). Otherwise its correctly rounded
+// digits are read back and that value's shortest digits written, so that a cell
+// normalised again, or a saved set-up opened again, never shows another number.
+template <typename T>
+Decimal toFreeDecimal(T value, int typeDigits) {
+    Decimal shortest = toShortestDecimal(value);
+    if (int(shortest.digits.size()) <= typeDigits)
+        return shortest;
+    const Decimal rounded = toDecimal(value, typeDigits);
+    if (const auto back = readBack<T>(rounded))
+        return toShortestDecimal(*back);
+    // Rounding up went past the largest value of the type: cut the digits instead.
+    keepDigits(shortest, typeDigits, Rounding::TowardZero);
+    return shortest;
+}
+
 template <typename T>
 QString format(T value, const QString& patternText, int typeDigits) {
     if (!std::isfinite(value))
         return QString();
     const Pattern p = readPattern(patternText);
-    Decimal d =
-        p.kind == Pattern::Kind::Free ? toDecimal(value, typeDigits) : toShortestDecimal(value);
+    Decimal d = p.kind == Pattern::Kind::Free ? toFreeDecimal(value, typeDigits)
+                                              : toShortestDecimal(value);
     std::string body;
     switch (p.kind) {
         case Pattern::Kind::Free:
@@ -299,11 +348,15 @@ QString format(T value, const QString& patternText, int typeDigits) {
                 body = writePlain(d, 1, 0);
             break;
         case Pattern::Kind::Fixed:
-            roundToPower(d, -(p.requiredDecimals + p.optionalDecimals));
+            roundWithinRange<T>(d, [&p](Decimal& x, Rounding r) {
+                roundToPower(x, -(p.requiredDecimals + p.optionalDecimals), r);
+            });
             body = writePlain(d, p.integerDigits, p.requiredDecimals);
             break;
         case Pattern::Kind::Scientific:
-            keepDigits(d, 1 + p.requiredDecimals + p.optionalDecimals);
+            roundWithinRange<T>(d, [&p](Decimal& x, Rounding r) {
+                keepDigits(x, 1 + p.requiredDecimals + p.optionalDecimals, r);
+            });
             body = writeScientific(d, p.requiredDecimals, p.exponentDigits, p.exponentSignAlways);
             break;
     }

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "table/CellNumber.h"
 
@@ -88,13 +89,17 @@ TEST(CellNumber, FormatsSingleValuesWithEachPattern) {
         {"scientific 3 carry", 9.999f, kScientific3, "1,00E+01"},
         {"scientific 3 zero", 0.0f, kScientific3, "0,00E+00"},
         {"scientific 4 negative", -32135.35f, kScientific4, "-3,214E+04"},
-        {"scientific largest", FLT_MAX, kScientific4, "3,403E+38"},
+        // 3,403E+38 would be beyond the range: a cell could not read it again
+        {"scientific largest is cut, not rounded up", FLT_MAX, kScientific4, "3,402E+38"},
         {"full precision", 0.1f, kFullPrecision, "0,1"},
         {"full precision whole", 2000.0f, kFullPrecision, "2000"},
         {"full precision large", 3e10f, kFullPrecision, "30000000000"},
         {"full precision keeps every typed digit", 3.1415927f, kFullPrecision, "3,1415927"},
         {"full precision beyond 30 decimals", 1e-35f, kFullPrecision, "0"},
         {"computed sum rounds from its seven digits", 0.1f + 0.1f * 6, kFreeFormat, "0,7"},
+        {"free shows 1E28 as typed", 1e28f, kFreeFormat, "1E+28"},
+        {"free never rounds past the largest value", std::numeric_limits<float>::max(),
+         kFreeFormat, "3,402823E+38"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatCellNumber(c.value, c.pattern), QString::fromLatin1(c.expected)) << c.name;
@@ -162,7 +167,10 @@ TEST(CellNumber, WrittenNumbersReadBackAndAreStable) {
                                 "0.0E-0",
                                 "000.#"};
     const float values[] = {0.0f,  1.0f,         -1.0f, 0.1f,   3.1415927f, -32135.35f, 0.0258f,
-                            1e-5f, 123456789.0f, 3e38f, -3e38f, 1e-38f,     0.005f};
+                            1e-5f, 123456789.0f, 3e38f, -3e38f, 1e-38f,     0.005f,
+                            // seven digits that read back as a neighbour written otherwise
+                            -1.00000006e28f, 9.99999944e27f, 8.58993562e9f,
+                            std::numeric_limits<float>::max(), 1e-45f};
     for (const QString& pattern : patterns) {
         for (float v : values) {
             const QString once = formatCellNumber(v, pattern);
