@@ -114,6 +114,9 @@ struct Collector {
 };
 
 QString titleText(QString title, int& titlesCut) {
+    // A byte-order mark inside the file (two files put end to end) is no text;
+    // kept at the start of a title it would be lost at the next export.
+    title.remove(QChar(0xFEFF));
     title.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     title.replace(u'\r', u' ');
     title.replace(u'\n', u' ');

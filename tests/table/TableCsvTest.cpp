@@ -137,6 +137,11 @@ TEST(TableCsv, ReadsWhatOfficeProgramsWrite) {
          {"1", "2", "", "", ""},
          1},
         {"titles only", "A;B\n", {"A", "B", "C3", "C4", "C5"}, {"", "", "", "", ""}, 1},
+        {"a second byte-order mark, from files put end to end",
+         "\xEF\xBB\xBF\xEF\xBB\xBFL;T\xEF\xBB\xBF\r\n1;2\r\n",
+         {"L", "T", "C3", "C4", "C5"},
+         {"1", "2", "", "", ""},
+         1},
     };
     for (const ReadCase& c : cases) {
         ValueTable t;
