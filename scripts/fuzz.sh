@@ -3,13 +3,17 @@
 # scratch copy of its committed seeds, so that new inputs never land in the tree.
 #   FUZZ_SECONDS=60   seconds per target (3600 runs each target for an hour)
 #   BUILD_DIR=...     the build made with -DTAVORIN_FUZZ=ON (default build-asan/)
+#   FUZZ_JOBS=N       targets run at once (default: one per core)
+#   FUZZ_TIMEOUT=2    seconds one input may take before it counts as a hang (raise
+#                     it when more targets than cores share the machine)
 # A crash, a leak, a time-out or running out of memory fails the script, and the
 # reproducer is printed in hexadecimal into the log.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-asan}
 seconds=${FUZZ_SECONDS:-60}
-jobs=$(nproc 2>/dev/null || echo 2)
+timeout=${FUZZ_TIMEOUT:-2}
+jobs=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -18,7 +22,7 @@ run_one() {
     mkdir -p "$dir/corpus" "$dir/artifacts"
     cp -r "$root/fuzz/$name/corpus/." "$dir/corpus/"
     # Inputs well beyond the seeds' size: a long cell text, a long formula, a large file.
-    "$build/bin/fuzz_$name" "$dir/corpus" -max_total_time="$seconds" -timeout=2 \
+    "$build/bin/fuzz_$name" "$dir/corpus" -max_total_time="$seconds" -timeout="$timeout" \
         -rss_limit_mb=2048 -max_len=32768 -print_final_stats=1 \
         -artifact_prefix="$dir/artifacts/" >"$dir/log" 2>&1
     local rc=$?
@@ -35,7 +39,7 @@ run_one() {
     fi
 }
 export -f run_one
-export root build seconds work
+export root build seconds timeout work
 
 names=()
 for d in "$root"/fuzz/*/; do

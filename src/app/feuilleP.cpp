@@ -186,7 +186,7 @@ constexpr int kPeriodPanelHeight = 58;
 // of the text area, which gives it room while it is shown.
 void feuilleP::buildPeriodMeter() {
     Checkperiode = place(new QCheckBox(QStringLiteral("Mesurer la période"), this), "Checkperiode",
-                         424, 164, 148, 17);
+                         424, 173, 148, 17);
     Frameperiode = new PeriodPanel(periodMeter, table, platform_, this);
     Frameperiode->setGeometry(424, 545 - kPeriodPanelHeight, 361, kPeriodPanelHeight);
     Frameperiode->hide();
@@ -353,6 +353,16 @@ void feuilleP::paintEvent(QPaintEvent* event) {
     const MainBackgroundGeometry geometry{fich->geometry(), supertext->geometry(),
                                           Labelangle->geometry(), font()};
     const qreal ratio = devicePixelRatioF();
+    if (scene_.pixelRatio() != ratio) {
+        // Moved to a screen of another pixel ratio: the scene is drawn anew for
+        // it, once this paint is over.
+        QTimer::singleShot(0, this, [this] {
+            if (scene_.pixelRatio() == devicePixelRatioF())
+                return;
+            rebuildBackground();
+            redrawPendulum();
+        });
+    }
     if (backdrop_.isNull() || backdrop_.deviceIndependentSize() != QSizeF(size()) ||
         backdrop_.devicePixelRatio() != ratio || !(backdropGeometry_ == geometry)) {
         backdrop_ = QPixmap((QSizeF(size()) * ratio).toSize());

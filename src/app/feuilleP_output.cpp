@@ -17,7 +17,7 @@
 
 void feuilleP::connectOutput() {
     menuf_ = new menuf(
-        table, [this] { return scene().picture(); }, Frame4->MSFlexGrid1, this);
+        table, [this] { return scene().standardPicture(); }, Frame4->MSFlexGrid1, this);
     connect(menuf_, &menuf::copied, this, [this] {
         copyPointer_ = QCursor::pos();
         setInfo(copyMessage);
@@ -39,7 +39,7 @@ void feuilleP::Command4_Click() {
 }
 
 void feuilleP::Command10_Click() {
-    confimp window(printer(), platform_, scene().picture(), this);
+    confimp window(printer(), platform_, scene().standardPicture(), this);
     showModal(window);
 }
 

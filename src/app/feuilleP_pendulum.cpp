@@ -56,6 +56,8 @@ void feuilleP::showPlace(int index) {
 
 void feuilleP::rebuildBackground() {
     const Planet& planet = planets()[static_cast<size_t>(setup.placeIndex())];
+    // Under the projector zoom the scene is drawn at the screen's pixel ratio.
+    scene_.setPixelRatio(devicePixelRatioF());
     scene_.rebuildBackground(loadPhotograph(planet.photograph), setup.pendulum().pivotY);
     Picture1->setPicture(scene_.picture());
 }

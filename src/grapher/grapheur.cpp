@@ -112,7 +112,7 @@ void grapheur::buildPanel() {
     Picture1 =
         place(new QLabel(this), "Picture1", 0, 0, grapher::kSurfaceSize, grapher::kSurfaceSize);
     Picture1->setAccessibleName(QStringLiteral("Graphe"));
-    Picture1->setPixmap(QPixmap::fromImage(picture_));
+    showPicture();
 
     Image2 = pictureButton(this, "Image2", QStringLiteral("Imprimer le graphe"), "print");
     Image4 = pictureButton(this, "Image4", QStringLiteral("Copier"), "copy");
@@ -158,7 +158,21 @@ void grapheur::majgraf() {
     if (divisions)
         Label1->setText(grapher::divisionText(*divisions)
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    Picture1->setPixmap(QPixmap::fromImage(picture_));
+    showPicture();
+}
+
+// The printer and the clipboard take the graph at its size; the screen shows it
+// drawn anew at the screen's pixel ratio when that is not 1.
+void grapheur::showPicture() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1) {
+        Picture1->setPixmap(QPixmap::fromImage(picture_));
+        return;
+    }
+    if (shown_.devicePixelRatio() != ratio)
+        shown_ = grapher::blankSurface(ratio);
+    grapher::majgraf(shown_, table_, choice());
+    Picture1->setPixmap(QPixmap::fromImage(shown_));
 }
 
 void grapheur::Image2_Click() {

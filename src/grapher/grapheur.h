@@ -60,6 +60,7 @@ class grapheur : public QDialog {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void showPicture();
     void buildPanel();
     void fillLists();
     grapher::GraphChoice choice() const;
@@ -68,5 +69,7 @@ class grapheur : public QDialog {
     QPrinter& printer_;
     ui::Platform& platform_;
     QImage picture_;
+    // The graph at the screen's pixel ratio, when that is not 1.
+    QImage shown_;
     double screenDpi_;
 };

@@ -1,6 +1,7 @@
 #include "grapher/majgraf.h"
 
 #include <QFontMetrics>
+#include <QLineF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -91,10 +92,25 @@ void segment(QPainter& painter, double x1, double y1, double x2, double y2) {
     painter.drawLine(QPoint(nearest(x1), nearest(y1)), QPoint(nearest(x2), nearest(y2)));
 }
 
-QPen pen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
-    QPen p(colour, 0, style);
-    p.setCapStyle(Qt::SquareCap);
+// One graph pixel wide: the single device pixel at 1 (a cosmetic pen), scaled
+// above it.
+QPen pen(const QPainter& painter, const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
+    const bool scaled = painter.device()->devicePixelRatio() != 1;
+    QPen p(colour, scaled ? 1 : 0, style);
+    // Scaled dots keep their length of one pixel with flat ends; the lines that
+    // carry them are then drawn half a pixel longer at each end.
+    p.setCapStyle(scaled && style != Qt::SolidLine ? Qt::FlatCap : Qt::SquareCap);
     return p;
+}
+
+// A dotted line over the pixels from `from` to `to` (a row or a column).
+void dottedLine(QPainter& painter, QPoint from, QPoint to) {
+    if (painter.pen().capStyle() != Qt::FlatCap) {
+        painter.drawLine(from, to);
+        return;
+    }
+    const QPointF along = QPointF(to - from) / std::max(1.0, QLineF(from, to).length()) * 0.5;
+    painter.drawLine(QPointF(from) - along, QPointF(to) + along);
 }
 
 void drawMessage(QPainter& painter, int surfaceWidth) {
@@ -110,7 +126,7 @@ void drawMessage(QPainter& painter, int surfaceWidth) {
 }
 
 void drawAxes(QPainter& painter, const Axis& x, const Axis& y) {
-    painter.setPen(pen(kAxisColour));
+    painter.setPen(pen(painter, kAxisColour));
     const double ox = x.o;
     segment(painter, ox, 0, ox, 495);
     segment(painter, ox, 0, ox - 3, 5);
@@ -122,27 +138,27 @@ void drawAxes(QPainter& painter, const Axis& x, const Axis& y) {
 }
 
 void drawDivisions(QPainter& painter, const Axis& x, const Axis& y, bool grid) {
-    painter.setPen(pen(kAxisColour, grid ? Qt::DotLine : Qt::SolidLine));
+    painter.setPen(pen(painter, kAxisColour, grid ? Qt::DotLine : Qt::SolidLine));
     // Grid lines cross the whole drawn area; tick marks run from 3 pixels
     // before the other axis to 2 pixels past it.
     const int top = grid ? 5 : nearest(kBottom - (y.o + 3));
     const int bottom = grid ? 495 : nearest(kBottom - (y.o - 2));
     forEachDivision(x, [&](float value) {
         const int px = nearest(x.k * value + x.o);
-        painter.drawLine(px, top, px, bottom);
+        dottedLine(painter, QPoint(px, top), QPoint(px, bottom));
     });
     const int left = grid ? 5 : nearest(x.o - 3);
     const int right = grid ? 495 : nearest(x.o + 2);
     forEachDivision(y, [&](float value) {
         const int py = nearest(kBottom - (y.k * value + y.o));
-        painter.drawLine(left, py, right, py);
+        dottedLine(painter, QPoint(left, py), QPoint(right, py));
     });
-    painter.setPen(pen(kAxisColour));
+    painter.setPen(pen(painter, kAxisColour));
 }
 
 void drawPoints(QPainter& painter, const ValueTable& table, const GraphChoice& choice,
                 const Axis& x, const Axis& y) {
-    painter.setPen(pen(kPointColour));
+    painter.setPen(pen(painter, kPointColour));
     std::optional<QPoint> previous;
     for (int row = 1; row < table.rowCount(); ++row) {
         // A row without both numbers breaks the joined line.
@@ -171,8 +187,10 @@ bool isColumn(int column) {
 
 }  // namespace
 
-QImage blankSurface() {
-    QImage surface(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
+QImage blankSurface(qreal ratio) {
+    const int side = qRound(kSurfaceSize * ratio);
+    QImage surface(side, side, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
     surface.fill(Qt::white);
     return surface;
 }
@@ -186,8 +204,13 @@ std::optional<Divisions> majgraf(QImage& surface, const ValueTable& table,
 
     surface.fill(Qt::white);
     QPainter painter(&surface);
+    if (surface.devicePixelRatio() != 1) {
+        // Lines through the middle of the graph pixels they cover at 1, so that
+        // they land on the same enlarged pixels.
+        painter.translate(0.5, 0.5);
+    }
     if ((xr.min == 0 && xr.max == 0) || (yr.min == 0 && yr.max == 0)) {
-        drawMessage(painter, surface.width());
+        drawMessage(painter, kSurfaceSize);
         return std::nullopt;
     }
     const Axis x = makeAxis(xr);

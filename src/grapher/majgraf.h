@@ -36,8 +36,10 @@ struct Divisions {
     double uy = 0;
 };
 
-// A white surface of the graph's size.
-QImage blankSurface();
+// A white surface of the graph's size, for a screen of this device pixel ratio
+// (the projector zoom): at a ratio above 1 the graph is drawn at that scale, each
+// of its pixels a block of screen pixels, rather than enlarged afterwards.
+QImage blankSurface(qreal ratio = 1);
 
 // Redraws the whole graph from the table. Without a selection in either list
 // the surface is left as it is; when either column holds no number other than

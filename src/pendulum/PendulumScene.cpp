@@ -14,22 +14,52 @@ using namespace palette;
 constexpr int kMastFootTop = 410;
 constexpr int kShadowTop = 404;
 
-void drawLine(QPainter& p, const QColor& colour, QPointF from, QPointF to) {
-    p.setPen(QPen(colour, 0));
+void drawLine(QPainter& p, const QPen& pen, QPointF from, QPointF to) {
+    p.setPen(pen);
     p.drawLine(from, to);
 }
 
 }  // namespace
 
-PendulumScene::PendulumScene()
-    : background_(kWidth, kHeight, QImage::Format_RGB32),
-      picture_(kWidth, kHeight, QImage::Format_RGB32) {
-    background_.fill(scene::kSurfaceColour);
-    picture_ = background_;
+PendulumScene::PendulumScene() : background_(blank()), picture_(background_.copy()) {}
+
+QImage PendulumScene::blank() const {
+    QImage image(qRound(kWidth * ratio_), qRound(kHeight * ratio_), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio_);
+    image.fill(scene::kSurfaceColour);
+    return image;
+}
+
+// Lines one scene pixel wide: the single device pixel at 1 (a cosmetic pen, as
+// the drawing has always been), scaled above it.
+QPen PendulumScene::linePen(const QColor& colour) const {
+    return QPen(colour, ratio_ == 1 ? 0 : 1);
+}
+
+void PendulumScene::setPixelRatio(qreal ratio) {
+    if (!(ratio > 0) || ratio == ratio_)
+        return;
+    ratio_ = ratio;
+    background_ = blank();
+    picture_ = background_.copy();
+    moving_ = QRect();
+}
+
+QImage PendulumScene::standardPicture() const {
+    if (ratio_ == 1)
+        return picture_;
+    PendulumScene standard;
+    standard.rebuildBackground(photograph_, pivotY_);
+    if (state_)
+        standard.drawPendulum(*state_, sphere_, shadow_);
+    return standard.picture();
 }
 
 void PendulumScene::rebuildBackground(const QImage& photograph, int pivotY) {
-    background_.fill(scene::kSurfaceColour);
+    photograph_ = photograph;
+    pivotY_ = pivotY;
+    state_.reset();
+    background_ = blank();
     QPainter p(&background_);
     if (!photograph.isNull())
         p.drawImage(0, 0, photograph);
@@ -37,22 +67,30 @@ void PendulumScene::rebuildBackground(const QImage& photograph, int pivotY) {
     // Mast foot: a checkered block of dots.
     for (int x = 198; x <= 202; ++x) {
         const int k = x % 2;
-        for (int y = kMastFootTop; y <= kGroundY; y += 2)
-            background_.setPixelColor(x, y + k, kFootGrey);
+        for (int y = kMastFootTop; y <= kGroundY; y += 2) {
+            if (ratio_ == 1)
+                background_.setPixelColor(x, y + k, kFootGrey);
+            else
+                p.fillRect(QRectF(x, y + k, 1, 1), kFootGrey);
+        }
     }
 
+    // Above 1, a line is drawn through the middle of the scene pixels it covers
+    // at 1, so that it lands on the same enlarged pixels.
+    if (ratio_ != 1)
+        p.translate(0.5, 0.5);
     // Mast: five vertical lines shaded as a cylinder.
     const QColor mastShades[] = {kBlack, kWhite, kLightGrey, kDarkGrey, kBlack};
     for (int i = 0; i < 5; ++i) {
         const int x = 198 + i;
-        drawLine(p, mastShades[i], QPointF(x, pivotY - 4), QPointF(x, kMastFootTop));
+        drawLine(p, linePen(mastShades[i]), QPointF(x, pivotY - 4), QPointF(x, kMastFootTop));
     }
 
     // Hinge: four rings, outermost first.
     const std::pair<int, QColor> rings[] = {{5, kBlack}, {4, kWhite}, {3, kLightGrey}, {2, kBlack}};
     p.setBrush(Qt::NoBrush);
     for (const auto& [radius, colour] : rings) {
-        p.setPen(QPen(colour, 0));
+        p.setPen(linePen(colour));
         p.drawEllipse(QPoint(pendulum::kPivotX, pivotY), radius, radius);
     }
     p.end();
@@ -62,25 +100,23 @@ void PendulumScene::rebuildBackground(const QImage& photograph, int pivotY) {
     moving_ = QRect();
 }
 
-void PendulumScene::restoreBackground(const QRect& area) {
-    const qsizetype bytes = area.width() * qsizetype(sizeof(QRgb));
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* from =
-            reinterpret_cast<const QRgb*>(background_.constScanLine(y)) + area.left();
-        auto* to = reinterpret_cast<QRgb*>(picture_.scanLine(y)) + area.left();
-        std::memcpy(to, from, static_cast<size_t>(bytes));
-    }
-}
-
 QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
                                   const QImage& shadow) {
+    if (ratio_ != 1) {
+        state_ = s;
+        sphere_ = sphere;
+        shadow_ = shadow;
+    }
     // Outside the old and the new moving layer the picture already equals the
     // background, so restoring their union gives the same pixels as a fresh copy.
     const QRect now = scene::movingLayerBounds(s, sphere.size(), shadow.size());
     const QRect changed = moving_ | now;
-    restoreBackground(changed);
+    scene::copyPixels(background_, picture_, changed);
     moving_ = now;
     QPainter p(&picture_);
+    p.save();
+    if (ratio_ != 1)
+        p.translate(0.5, 0.5);
 
     // Unit vector at right angles to the rod, to draw it as five shaded lines.
     const double m = -std::tan(s.angle);
@@ -90,11 +126,12 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
     const std::pair<float, QColor> strands[] = {
         {0.0f, kLightGrey}, {0.5f, kDarkGrey}, {-0.5f, kWhite}, {1.0f, kBlack}, {-1.0f, kBlack}};
     for (const auto& [shift, colour] : strands) {
-        drawLine(p, colour, QPointF(s.pivotX + shift * px, s.pivotY + shift * py),
+        drawLine(p, linePen(colour), QPointF(s.pivotX + shift * px, s.pivotY + shift * py),
                  QPointF(s.bobX + shift * px, s.bobY + shift * py));
     }
 
-    drawLine(p, kShadowGrey, QPointF(s.pivotX, kGroundY), QPointF(s.bobX, kGroundY));
+    drawLine(p, linePen(kShadowGrey), QPointF(s.pivotX, kGroundY), QPointF(s.bobX, kGroundY));
+    p.restore();
     const int half = kSpriteSize / 2;
     p.drawImage(s.bobX - half, kShadowTop, shadow);
     p.drawImage(s.bobX - half, s.bobY - half, sphere);
@@ -119,6 +156,25 @@ QRect movingLayerBounds(const PendulumState& s, QSize sphere, QSize shadow) {
     const QRect shadowBox(QPoint(s.bobX - half, kShadowTop), shadow);
     return (rod | rodShadow | sphereBox | shadowBox) &
            QRect(0, 0, PendulumScene::kWidth, PendulumScene::kHeight);
+}
+
+QRect imagePixels(const QImage& image, const QRect& area) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels = ratio == 1 ? area
+                                    : QRectF(area.x() * ratio, area.y() * ratio,
+                                             area.width() * ratio, area.height() * ratio)
+                                          .toAlignedRect();
+    return pixels & image.rect();
+}
+
+void copyPixels(const QImage& from, QImage& to, const QRect& area) {
+    const QRect pixels = imagePixels(from, area);
+    const int depth = from.depth() / 8;
+    const auto bytes = static_cast<std::size_t>(pixels.width() * depth);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        std::memcpy(to.scanLine(y) + pixels.left() * depth,
+                    from.constScanLine(y) + pixels.left() * depth, bytes);
+    }
 }
 
 QImage keyedSprite(const QImage& sprite) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPen>
 #include <QLocale>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 #include "pendulum/PendulumState.h"
 
@@ -20,6 +22,14 @@ class PendulumScene {
 
     PendulumScene();
 
+    // Draws for a screen of this device pixel ratio (the projector zoom): the
+    // pictures hold that many pixels per scene pixel and every line and sprite is
+    // drawn at that scale, so that nothing is enlarged afterwards. Rectangles stay
+    // in scene pixels. At 1 the pictures are exactly the 404 x 456 drawing.
+    // Clears the pictures: rebuild the background afterwards.
+    void setPixelRatio(qreal ratio);
+    qreal pixelRatio() const { return ratio_; }
+
     // Clears to the plain surface colour, draws the photograph (when it is not
     // null) from the top-left corner, then the mast foot, the mast and the hinge.
     void rebuildBackground(const QImage& photograph, int pivotY);
@@ -31,9 +41,21 @@ class PendulumScene {
 
     const QImage& picture() const { return picture_; }
     const QImage& background() const { return background_; }
+    // The picture at 404 x 456 whatever the pixel ratio, drawn anew from the
+    // last background and state: what the printer and the clipboard take.
+    QImage standardPicture() const;
 
   private:
-    void restoreBackground(const QRect& area);
+    QImage blank() const;
+    QPen linePen(const QColor& colour) const;
+
+    qreal ratio_ = 1;
+    // What the pictures were last drawn from, to draw them anew at 404 x 456.
+    QImage photograph_;
+    int pivotY_ = 0;
+    std::optional<PendulumState> state_;
+    QImage sphere_;
+    QImage shadow_;
 
     QImage background_;
     QImage picture_;
@@ -52,6 +74,14 @@ inline const QColor kSpriteKey{192, 192, 192};
 // its shading and shadow line, the sphere and the sphere's shadow, a little
 // wider than their pixels, clipped to the picture.
 QRect movingLayerBounds(const PendulumState& state, QSize sphere, QSize shadow);
+
+// The pixels of `image` that cover `area`, given in scene pixels (the image's
+// device-independent pixels), clipped to the image.
+QRect imagePixels(const QImage& image, const QRect& area);
+
+// Copies the pixels of `from` that cover `area` (in scene pixels) into `to`, an
+// image of the same size, format and pixel ratio.
+void copyPixels(const QImage& from, QImage& to, const QRect& area);
 
 // The sprite with its key colour made transparent.
 QImage keyedSprite(const QImage& sprite);

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <cstring>
 
 #include "pendulum/PendulumScene.h"
 
@@ -39,26 +38,28 @@ void PendulumView::setPicture(const QImage& picture) {
 }
 
 void PendulumView::updatePicture(const QImage& picture, const QRect& changed) {
-    if (picture_.size() != picture.size() || picture_.format() != picture.format()) {
+    if (picture_.size() != picture.size() || picture_.format() != picture.format() ||
+        picture_.devicePixelRatio() != picture.devicePixelRatio()) {
         setPicture(picture);
         return;
     }
     // A copy of the changed rows only: sharing the scene's image would make the
     // scene copy all of it at its next step.
-    const QRect area = changed & picture.rect();
-    const int depth = picture.depth() / 8;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        std::memcpy(picture_.scanLine(y) + area.left() * depth,
-                    picture.constScanLine(y) + area.left() * depth,
-                    static_cast<size_t>(area.width() * depth));
-    }
-    update(area);
+    scene::copyPixels(picture, picture_, changed);
+    update(changed & rect());
 }
 
 void PendulumView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect area = event->rect();
-    if (!picture_.rect().contains(area))
+    const QSizeF shown = picture_.deviceIndependentSize();
+    if (!QRectF(QPointF(0, 0), shown).contains(area))
         p.fillRect(area, scene::kSurfaceColour);
-    p.drawImage(area.topLeft(), picture_, area);
+    if (picture_.devicePixelRatio() == 1) {
+        p.drawImage(area.topLeft(), picture_, area);
+    } else {
+        // Drawn pixel for pixel at the screen's ratio; the paint event's clip keeps
+        // the copy to the area that changed.
+        p.drawImage(QPointF(0, 0), picture_);
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <cmath>
 #include <vector>
 
 #include "grapher/majgraf.h"
@@ -215,4 +216,52 @@ TEST(Majgraf, DivisionTextGivesBothValuesInTheFreeFormat) {
     EXPECT_EQ(grapher::divisionText({0.025, 1.25e-9}),
               QStringLiteral("En abscisse, une division correspond à 0,025 unités.\r\n\r\n"
                              "En ordonnée, une division correspond à 1,25E-09 unités."));
+}
+
+// For the projector the graph is drawn anew at 150 %, not enlarged afterwards:
+// each pixel of the 100 % drawing becomes a block of screen pixels of its
+// colour. Lines drawn askew (the arrow heads, the joins) are drawn as lines at
+// the new scale: their pixels stay within one screen pixel of that block.
+TEST(Majgraf, AtOneAndAHalfTheDrawingIsTheSameScaled) {
+    const struct {
+        const char* name;
+        GraphChoice choice;
+        QStringList c1, c2;
+        int askew;  // blocks whose middle may differ
+    } cases[] = {
+        {"grid and crosses", options(false, true, true), {"1", "2", "3"}, {"2", "4", "6"}, 20},
+        {"ticks and dots", options(false, false, false), {"-1", "2", "3"}, {"2", "-4", "6"}, 20},
+        {"joined", options(true, true, true), {"1", "2", "3"}, {"2", "5", "6"}, 400},
+    };
+    const auto scaled = [](int v) { return static_cast<int>(std::floor((v + 0.5) * 1.5)); };
+    for (const auto& c : cases) {
+        ValueTable table;
+        fill(table, c.c1, c.c2);
+        QImage normal = grapher::blankSurface();
+        QImage large = grapher::blankSurface(1.5);
+        grapher::majgraf(normal, table, c.choice);
+        grapher::majgraf(large, table, c.choice);
+        ASSERT_EQ(large.size(), QSize(752, 752)) << c.name;
+        const auto nearby = [&](int x, int y, QRgb colour) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (large.valid(x + dx, y + dy) && large.pixel(x + dx, y + dy) == colour)
+                        return true;
+            return false;
+        };
+        int differing = 0, drawn = 0, far = 0;
+        for (int y = 0; y < grapher::kSurfaceSize; ++y) {
+            for (int x = 0; x < grapher::kSurfaceSize; ++x) {
+                const QRgb colour = normal.pixel(x, y);
+                differing += large.pixel(scaled(x), scaled(y)) != colour;
+                if (colour == kWhite.rgb())
+                    continue;
+                ++drawn;
+                far += !nearby(scaled(x), scaled(y), colour);
+            }
+        }
+        EXPECT_GT(drawn, 500) << c.name;
+        EXPECT_LE(differing, c.askew) << c.name;
+        EXPECT_EQ(far, 0) << c.name;
+    }
 }

@@ -119,15 +119,18 @@ QImage noisyPhoto(int seed) {
 
 // What the picture must be: the whole moving layer drawn over a fresh background.
 QImage fullRedraw(const QImage& photo, int pivotY, const PendulumState& s, const QImage& sphere,
-                  const QImage& shadow) {
+                  const QImage& shadow, qreal ratio = 1) {
     PendulumScene fresh;
+    fresh.setPixelRatio(ratio);
     fresh.rebuildBackground(photo, pivotY);
     fresh.drawPendulum(s, sphere, shadow);
     return fresh.picture();
 }
 
-// Every pixel where the two pictures (32 bits a pixel) differ lies inside `area`.
-bool differencesInside(const QImage& a, const QImage& b, const QRect& area) {
+// Every pixel where the two pictures (32 bits a pixel) differ lies inside `area`,
+// given in scene pixels.
+bool differencesInside(const QImage& a, const QImage& b, const QRect& sceneArea) {
+    const QRect area = scene::imagePixels(a, sceneArea);
     const auto same = [&](int y, int from, int to) {
         const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
@@ -163,8 +166,10 @@ TEST(PendulumScene, RedrawingOnlyWhatMovedGivesTheWholePicture) {
         {"ShortRodWide", 220, 20, 1.5},
     };
     std::mt19937 random(7);
+    for (const qreal ratio : {1.0, 1.5}) {
     for (const Swing& swing : swings) {
         SCOPED_TRACE(swing.name);
+        SCOPED_TRACE(ratio);
         const QImage photo = noisyPhoto(swing.pivotY + swing.lengthCm);
         PendulumState s;
         s.gravity = 9.8f;
@@ -172,6 +177,7 @@ TEST(PendulumScene, RedrawingOnlyWhatMovedGivesTheWholePicture) {
         s.lengthCm = swing.lengthCm;
         stopPendulum(s);
         PendulumScene scene;
+        scene.setPixelRatio(ratio);
         scene.rebuildBackground(photo, s.pivotY);
         s.angle = swing.angle;
         ASSERT_TRUE(releasePendulum(s, random));
@@ -183,7 +189,7 @@ TEST(PendulumScene, RedrawingOnlyWhatMovedGivesTheWholePicture) {
             const QImage& shadow = heavyMass ? heavyShadow : lightShadow;
             stepPendulum(s, 60);
             const QRect changed = scene.drawPendulum(s, sphere, shadow);
-            ASSERT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, sphere, shadow))
+            ASSERT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, sphere, shadow, ratio))
                 << "tick " << tick;
             ASSERT_TRUE(differencesInside(previous, scene.picture(), changed)) << "tick " << tick;
             previous = scene.picture().copy();
@@ -191,7 +197,8 @@ TEST(PendulumScene, RedrawingOnlyWhatMovedGivesTheWholePicture) {
         // Stopped: back at rest, as after every stop.
         stopPendulum(s);
         scene.drawPendulum(s, heavy, heavyShadow);
-        EXPECT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, heavy, heavyShadow));
+        EXPECT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, heavy, heavyShadow, ratio));
+    }
     }
 }
 
@@ -217,4 +224,56 @@ TEST(PendulumScene, RedrawingAfterJumpsAndANewBackgroundGivesTheWholePicture) {
     EXPECT_EQ(scene.picture(), scene.background()) << "nothing of the old swing is left";
     scene.drawPendulum(s, sphere, shadow);
     EXPECT_EQ(scene.picture(), fullRedraw(second, 220, s, sphere, shadow));
+}
+
+// For the projector the scene is drawn anew at 150 %, not enlarged afterwards:
+// each scene pixel becomes a block of screen pixels of its colour. Everywhere
+// the 100 % drawing is flat (a pixel and its eight neighbours alike), the 150 %
+// drawing has that colour at the scaled place; the mast keeps its five shades.
+// The printer and the clipboard still get the 100 % drawing.
+TEST(PendulumScene, AtOneAndAHalfTheDrawingIsTheSameScaled) {
+    PendulumState s;
+    s.lengthCm = 150;
+    s.pivotY = 220;
+    stopPendulum(s);
+    s.angle = 0.4;
+    s.bobX = static_cast<int16_t>(200 + std::lround(150 * std::sin(0.4)));
+    s.bobY = static_cast<int16_t>(220 + std::lround(150 * std::cos(0.4)));
+    PendulumScene normal;
+    PendulumScene zoomed;
+    zoomed.setPixelRatio(1.5);
+    for (PendulumScene* scene : {&normal, &zoomed}) {
+        scene->rebuildBackground(noisyPhoto(3), s.pivotY);
+        scene->drawPendulum(s, sprite(kSphere), sprite(kShadow));
+    }
+    const QImage small = normal.picture();
+    const QImage large = zoomed.picture();
+    ASSERT_EQ(large.size(), QSize(606, 684));
+    EXPECT_EQ(large.devicePixelRatio(), 1.5);
+    EXPECT_EQ(zoomed.standardPicture(), small);
+
+    // The centre of a scene pixel's block.
+    const auto scaled = [](int v) { return static_cast<int>(std::floor((v + 0.5) * 1.5)); };
+    int compared = 0;
+    for (int y = 1; y < PendulumScene::kHeight - 1; ++y) {
+        for (int x = 1; x < PendulumScene::kWidth - 1; ++x) {
+            const QRgb colour = small.pixel(x, y);
+            bool flat = true;
+            for (int dy = -1; dy <= 1 && flat; ++dy)
+                for (int dx = -1; dx <= 1 && flat; ++dx)
+                    flat = small.pixel(x + dx, y + dy) == colour;
+            if (!flat)
+                continue;
+            ++compared;
+            ASSERT_EQ(QColor(large.pixel(scaled(x), scaled(y))), QColor(colour))
+                << "at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(compared, 1500) << "the sphere and its shadow";
+    // The photograph's pixels, each different from its neighbours, and the
+    // mast's one-pixel shades land on their blocks too.
+    for (const QPoint at : {QPoint(10, 10), QPoint(300, 50), QPoint(50, 400), QPoint(403, 455)})
+        EXPECT_EQ(large.pixel(scaled(at.x()), scaled(at.y())), small.pixel(at)) << at.x();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(large.pixel(scaled(198 + i), scaled(395)), small.pixel(198 + i, 395)) << i;
 }

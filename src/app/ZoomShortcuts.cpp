@@ -1,0 +1,61 @@
+#include "app/ZoomShortcuts.h"
+
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QWidget>
+
+ZoomShortcuts::ZoomShortcuts(QWidget& window, QSettings& settings, zoom::Choices applied,
+                             std::function<void(const QString&)> showStatus)
+    : QObject(&window),
+      window_(window),
+      settings_(settings),
+      applied_(std::move(applied)),
+      showStatus_(std::move(showStatus)) {
+    // Ctrl+= too: on many keyboards + is typed with Shift on that key.
+    const std::pair<QKeySequence, void (ZoomShortcuts::*)()> keys[] = {
+        {QKeySequence::ZoomIn, &ZoomShortcuts::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &ZoomShortcuts::zoomIn},
+        {QKeySequence::ZoomOut, &ZoomShortcuts::zoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &ZoomShortcuts::zoomReset},
+    };
+    for (const auto& [key, command] : keys) {
+        auto* shortcut = new QShortcut(key, &window);
+        connect(shortcut, &QShortcut::activated, this, command);
+    }
+}
+
+QString ZoomShortcuts::screenName() const {
+    const QScreen* screen = window_.screen();
+    return screen != nullptr ? screen->name() : QString();
+}
+
+int ZoomShortcuts::current() const {
+    return applied_.value(screenName(), zoom::kNormal);
+}
+
+int ZoomShortcuts::chosen() const {
+    return zoom::stored(settings_).value(screenName(), zoom::kNormal);
+}
+
+void ZoomShortcuts::choose(int percent, bool limited) {
+    zoom::Choices choices = zoom::stored(settings_);
+    choices.insert(screenName(), percent);
+    zoom::store(settings_, choices);
+    showStatus_(zoom::choiceText(percent, current(), limited));
+}
+
+void ZoomShortcuts::zoomIn() {
+    const QScreen* screen = window_.screen();
+    const QSize available = screen != nullptr ? screen->availableGeometry().size() : QSize();
+    const zoom::Step step = zoom::zoomIn(chosen(), available, current());
+    choose(step.percent, step.limited);
+}
+
+void ZoomShortcuts::zoomOut() {
+    choose(zoom::smaller(chosen()), false);
+}
+
+void ZoomShortcuts::zoomReset() {
+    choose(zoom::kNormal, false);
+}

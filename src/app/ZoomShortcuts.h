@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "app/Zoom.h"
+
+class QSettings;
+class QWidget;
+
+// Ctrl++, Ctrl+- and Ctrl+0 on the main window: the next larger or smaller
+// projector size for the screen the window is on, or back to 100 %, kept in the
+// settings for the next start and told in the status line. A size at which the
+// window would not fit the screen is never chosen.
+class ZoomShortcuts : public QObject {
+    Q_OBJECT
+  public:
+    // `applied` holds the sizes the program started with.
+    ZoomShortcuts(QWidget& window, QSettings& settings, zoom::Choices applied,
+                  std::function<void(const QString&)> showStatus);
+
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
+
+  private:
+    QString screenName() const;
+    int current() const;
+    int chosen() const;
+    void choose(int percent, bool limited);
+
+    QWidget& window_;
+    QSettings& settings_;
+    zoom::Choices applied_;
+    std::function<void(const QString&)> showStatus_;
+};
