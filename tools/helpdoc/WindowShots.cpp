@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -22,6 +23,9 @@
 
 #include "app/feuilleP.h"
 #include "calculator/avancalc.h"
+#include "config/FileBrowser.h"
+#include "exercises/ExerciseCommands.h"
+#include "exercises/Fichexo.h"
 #include "grapher/Modelisation.h"
 #include "grapher/grapheur.h"
 #include "pendulum/PendulumState.h"
@@ -235,6 +239,23 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.modal(platform, QStringLiteral("imprimer"), [&] { window.Command10_Click(); });
     shots.modal(platform, QStringLiteral("enregistrer"), [&] { window.Command11->click(); });
     shots.modal(platform, QStringLiteral("ouvrir"), [&] { window.Command2->click(); });
+    platform.onModal = [&shots](QDialog& dialog) {
+        // The list and the preview under the title: the folder tree and the path
+        // would show the folders of the machine that draws the help.
+        const QImage full = grabWidget(dialog);
+        const QWidget* list = static_cast<Fichexo&>(dialog).browser->File1;
+        const int listLeft = list->mapTo(&dialog, QPoint(0, 0)).x() - 6;
+        const int bottom = full.height() - 36;
+        QImage shown(full.width() - listLeft, bottom, full.format());
+        QPainter p(&shown);
+        p.drawImage(QPoint(0, 0), full, QRect(0, 0, shown.width(), 48));
+        p.drawImage(QPoint(0, 48), full, QRect(listLeft, 48, shown.width(), bottom - 48));
+        p.end();
+        shots.save(QStringLiteral("fichexo"), shown);
+        dialog.hide();
+    };
+    window.exerciseCommands()->openexo_Click();
+    platform.onModal = nullptr;
     {
         avancalc progress(&window);
         progress.showProgress(60);
