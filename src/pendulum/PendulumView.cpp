@@ -46,7 +46,10 @@ void PendulumView::updatePicture(const QImage& picture, const QRect& changed) {
     // A copy of the changed rows only: sharing the scene's image would make the
     // scene copy all of it at its next step.
     scene::copyPixels(picture, picture_, changed);
-    update(changed & rect());
+    // At a fractional pixel ratio the screen pixels at the rectangle's edges are
+    // shared with its neighbours: repaint one scene pixel more all round.
+    const int margin = picture.devicePixelRatio() == 1 ? 0 : 1;
+    update(changed.adjusted(-margin, -margin, margin, margin) & rect());
 }
 
 void PendulumView::paintEvent(QPaintEvent* event) {
