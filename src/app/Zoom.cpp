@@ -91,12 +91,12 @@ QByteArray startFactors(const Choices& choices) {
 }
 
 QString choiceText(int percent, int current, bool limited) {
-    const QString size = QStringLiteral("Agrandissement à %1\u00a0%").arg(percent);
-    if (limited)
-        return size + QStringLiteral("\u00a0: c'est le plus grand possible sur cet écran.");
+    const QString size = QStringLiteral("Agrandissement à %1\u00a0%\u00a0: ").arg(percent);
+    const QString largest = QStringLiteral("c'est le plus grand possible sur cet écran");
+    const QString nextStart = QStringLiteral("il s'appliquera au prochain démarrage de Tavorin.");
     if (percent == current)
-        return size + QStringLiteral("\u00a0: c'est l'affichage actuel.");
-    return size + QStringLiteral("\u00a0: il s'appliquera au prochain démarrage de Tavorin.");
+        return size + (limited ? largest + u'.' : QStringLiteral("c'est l'affichage actuel."));
+    return size + (limited ? largest + QStringLiteral("\u00a0; ") + nextStart : nextStart);
 }
 
 }  // namespace zoom

@@ -12,12 +12,14 @@ ZoomShortcuts::ZoomShortcuts(QWidget& window, QSettings& settings, zoom::Choices
       settings_(settings),
       applied_(std::move(applied)),
       showStatus_(std::move(showStatus)) {
-    // Ctrl+= too: on many keyboards + is typed with Shift on that key.
+    // Ctrl+= and Ctrl+à too: on a French keyboard + and 0 are typed with Shift on
+    // those keys.
     const std::pair<QKeySequence, void (ZoomShortcuts::*)()> keys[] = {
         {QKeySequence::ZoomIn, &ZoomShortcuts::zoomIn},
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), &ZoomShortcuts::zoomIn},
         {QKeySequence::ZoomOut, &ZoomShortcuts::zoomOut},
         {QKeySequence(Qt::CTRL | Qt::Key_0), &ZoomShortcuts::zoomReset},
+        {QKeySequence(Qt::CTRL | Qt::Key_Agrave), &ZoomShortcuts::zoomReset},
     };
     for (const auto& [key, command] : keys) {
         auto* shortcut = new QShortcut(key, &window);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <QPen>
 #include <QLocale>
+#include <QPen>
 #include <QRect>
 #include <QString>
 #include <optional>

@@ -337,8 +337,8 @@ QString format(T value, const QString& patternText, int typeDigits) {
     if (!std::isfinite(value))
         return QString();
     const Pattern p = readPattern(patternText);
-    Decimal d = p.kind == Pattern::Kind::Free ? toFreeDecimal(value, typeDigits)
-                                              : toShortestDecimal(value);
+    Decimal d =
+        p.kind == Pattern::Kind::Free ? toFreeDecimal(value, typeDigits) : toShortestDecimal(value);
     std::string body;
     switch (p.kind) {
         case Pattern::Kind::Free:

@@ -34,5 +34,14 @@ TEST(ZoomShortcuts, KeysKeepTheChoiceForTheNextStart) {
                                      "prochain démarrage de Tavorin."));
     QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(chosen(), 100);
-    EXPECT_EQ(status, QStringLiteral("Agrandissement à 100\u00a0%\u00a0: c'est l'affichage actuel."));
+    EXPECT_EQ(status,
+              QStringLiteral("Agrandissement à 100\u00a0%\u00a0: c'est l'affichage actuel."));
+
+    // On a French keyboard: = for +, à for 0.
+    settings.setValue("agrandissement/size", 1);
+    settings.setValue("agrandissement/1/pourcentage", 150);
+    QTest::keyClick(&window, Qt::Key_Agrave, Qt::ControlModifier);
+    EXPECT_EQ(chosen(), 100);
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(chosen(), step.percent);
 }

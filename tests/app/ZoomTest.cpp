@@ -63,6 +63,26 @@ TEST(Zoom, EnlargingStopsAtTheLargestThatFits) {
     }
 }
 
+TEST(Zoom, TellsWhatTheChoiceDoes) {
+    const struct {
+        int percent, current;
+        bool limited;
+        const char16_t* text;
+    } cases[] = {
+        {150, 100, false,
+         u"Agrandissement à 150\u00a0%\u00a0: il s'appliquera au prochain démarrage de Tavorin."},
+        {125, 125, false, u"Agrandissement à 125\u00a0%\u00a0: c'est l'affichage actuel."},
+        {150, 150, true,
+         u"Agrandissement à 150\u00a0%\u00a0: c'est le plus grand possible sur cet écran."},
+        {150, 100, true,
+         u"Agrandissement à 150\u00a0%\u00a0: c'est le plus grand possible sur cet écran\u00a0; il "
+         u"s'appliquera au prochain démarrage de Tavorin."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(zoom::choiceText(c.percent, c.current, c.limited), QString::fromUtf16(c.text))
+            << c.percent << " " << c.current;
+}
+
 TEST(Zoom, ChoicesAreKeptByScreenAndAppliedAtStart) {
     QTemporaryDir dir;
     QSettings settings(dir.filePath("Tavorin.conf"), QSettings::IniFormat);

@@ -167,38 +167,39 @@ TEST(PendulumScene, RedrawingOnlyWhatMovedGivesTheWholePicture) {
     };
     std::mt19937 random(7);
     for (const qreal ratio : {1.0, 1.5}) {
-    for (const Swing& swing : swings) {
-        SCOPED_TRACE(swing.name);
-        SCOPED_TRACE(ratio);
-        const QImage photo = noisyPhoto(swing.pivotY + swing.lengthCm);
-        PendulumState s;
-        s.gravity = 9.8f;
-        s.pivotY = swing.pivotY;
-        s.lengthCm = swing.lengthCm;
-        stopPendulum(s);
-        PendulumScene scene;
-        scene.setPixelRatio(ratio);
-        scene.rebuildBackground(photo, s.pivotY);
-        s.angle = swing.angle;
-        ASSERT_TRUE(releasePendulum(s, random));
-        QImage previous = scene.picture().copy();
-        for (int tick = 0; tick < 150; ++tick) {
-            // The mass changes now and then, and with it both pictures.
-            const bool heavyMass = (tick / 40) % 2 == 0;
-            const QImage& sphere = heavyMass ? heavy : light;
-            const QImage& shadow = heavyMass ? heavyShadow : lightShadow;
-            stepPendulum(s, 60);
-            const QRect changed = scene.drawPendulum(s, sphere, shadow);
-            ASSERT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, sphere, shadow, ratio))
-                << "tick " << tick;
-            ASSERT_TRUE(differencesInside(previous, scene.picture(), changed)) << "tick " << tick;
-            previous = scene.picture().copy();
+        for (const Swing& swing : swings) {
+            SCOPED_TRACE(swing.name);
+            SCOPED_TRACE(ratio);
+            const QImage photo = noisyPhoto(swing.pivotY + swing.lengthCm);
+            PendulumState s;
+            s.gravity = 9.8f;
+            s.pivotY = swing.pivotY;
+            s.lengthCm = swing.lengthCm;
+            stopPendulum(s);
+            PendulumScene scene;
+            scene.setPixelRatio(ratio);
+            scene.rebuildBackground(photo, s.pivotY);
+            s.angle = swing.angle;
+            ASSERT_TRUE(releasePendulum(s, random));
+            QImage previous = scene.picture().copy();
+            for (int tick = 0; tick < 150; ++tick) {
+                // The mass changes now and then, and with it both pictures.
+                const bool heavyMass = (tick / 40) % 2 == 0;
+                const QImage& sphere = heavyMass ? heavy : light;
+                const QImage& shadow = heavyMass ? heavyShadow : lightShadow;
+                stepPendulum(s, 60);
+                const QRect changed = scene.drawPendulum(s, sphere, shadow);
+                ASSERT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, sphere, shadow, ratio))
+                    << "tick " << tick;
+                ASSERT_TRUE(differencesInside(previous, scene.picture(), changed))
+                    << "tick " << tick;
+                previous = scene.picture().copy();
+            }
+            // Stopped: back at rest, as after every stop.
+            stopPendulum(s);
+            scene.drawPendulum(s, heavy, heavyShadow);
+            EXPECT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, heavy, heavyShadow, ratio));
         }
-        // Stopped: back at rest, as after every stop.
-        stopPendulum(s);
-        scene.drawPendulum(s, heavy, heavyShadow);
-        EXPECT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, heavy, heavyShadow, ratio));
-    }
     }
 }
 

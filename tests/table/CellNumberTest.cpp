@@ -98,8 +98,8 @@ TEST(CellNumber, FormatsSingleValuesWithEachPattern) {
         {"full precision beyond 30 decimals", 1e-35f, kFullPrecision, "0"},
         {"computed sum rounds from its seven digits", 0.1f + 0.1f * 6, kFreeFormat, "0,7"},
         {"free shows 1E28 as typed", 1e28f, kFreeFormat, "1E+28"},
-        {"free never rounds past the largest value", std::numeric_limits<float>::max(),
-         kFreeFormat, "3,402823E+38"},
+        {"free never rounds past the largest value", std::numeric_limits<float>::max(), kFreeFormat,
+         "3,402823E+38"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatCellNumber(c.value, c.pattern), QString::fromLatin1(c.expected)) << c.name;
@@ -166,8 +166,8 @@ TEST(CellNumber, WrittenNumbersReadBackAndAreStable) {
                                 table::kFullPrecision,
                                 "0.0E-0",
                                 "000.#"};
-    const float values[] = {0.0f,  1.0f,         -1.0f, 0.1f,   3.1415927f, -32135.35f, 0.0258f,
-                            1e-5f, 123456789.0f, 3e38f, -3e38f, 1e-38f,     0.005f,
+    const float values[] = {0.0f, 1.0f, -1.0f, 0.1f, 3.1415927f, -32135.35f, 0.0258f, 1e-5f,
+                            123456789.0f, 3e38f, -3e38f, 1e-38f, 0.005f,
                             // seven digits that read back as a neighbour written otherwise
                             -1.00000006e28f, 9.99999944e27f, 8.58993562e9f,
                             std::numeric_limits<float>::max(), 1e-45f};
