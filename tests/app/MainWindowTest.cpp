@@ -195,9 +195,17 @@ TEST_F(MainWindowTest, WindowBackgroundAndOpaqueLabels) {
         EXPECT_EQ(shot.pixelColor(p.at), p.colour) << p.name;
 }
 
+// ctest runs this one again with the window drawn at 125 and 150 % (the
+// projector sizes): the scene is then drawn at that ratio, and what the screen
+// shows is still exactly its picture.
 TEST_F(MainWindowTest, ScreenShowsTheScenePictureAsItSwings) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                            : 1.0;
+    EXPECT_EQ(window->devicePixelRatioF(), ratio);
+    EXPECT_EQ(window->scene().picture().devicePixelRatio(), ratio);
     ASSERT_TRUE(window->setup.releaseAt(1.2));
     for (int tick = 0; tick < 40; ++tick) {
         window->Timer1_Timer();
