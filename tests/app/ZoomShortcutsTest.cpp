@@ -44,4 +44,8 @@ TEST(ZoomShortcuts, KeysKeepTheChoiceForTheNextStart) {
     EXPECT_EQ(chosen(), 100);
     QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(chosen(), step.percent);
+    // The keypad's - too.
+    zoom::store(settings, {{screen->name(), 150}});
+    QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(chosen(), 125);
 }
