@@ -9,8 +9,8 @@
 #include <QTextTable>
 #include <QUrl>
 
-#include "exercises/RtfReader.h"
-#include "exercises/RtfWriter.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "exercises/RtfReader.h"
-#include "exercises/RtfWriter.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,9 +12,9 @@
 
 #include "exercises/ExerciseFile.h"
 #include "exercises/Fichexo.h"
-#include "exercises/RtfReader.h"
-#include "exercises/RtfWriter.h"
 #include "printing/ProgramPrinter.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 using namespace exercises;
 

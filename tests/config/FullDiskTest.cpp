@@ -8,7 +8,7 @@
 #include "ConfigFixtures.h"
 #include "SmallDisk.h"
 #include "config/ConfigurationWriter.h"
-#include "exercises/RtfWriter.h"
+#include "rtf/RtfWriter.h"
 #include "table/ValueTable.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
 #include "exercises/Fichexo.h"
-#include "exercises/RtfWriter.h"
+#include "rtf/RtfWriter.h"
 
 // A main window and a folder of small exercises:
 //   A.E10  statement, start set-up (Lune, 1,20 m), correction, correction set-up

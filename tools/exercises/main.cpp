@@ -31,8 +31,8 @@
 #include "SetupText.h"
 #include "config/ConfigurationWriter.h"
 #include "exercises/ExerciseFile.h"
-#include "exercises/RtfWriter.h"
 #include "expression/ExpressionEngine.h"
+#include "rtf/RtfWriter.h"
 #include "table/CellNumber.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "exercises/RtfReader.h"
-#include "exercises/RtfWriter.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 namespace {
 

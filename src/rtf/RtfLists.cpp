@@ -1,8 +1,8 @@
-#include "exercises/RtfLists.h"
+#include "rtf/RtfLists.h"
 
 #include <algorithm>
 
-#include "exercises/RtfSymbols.h"
+#include "rtf/RtfSymbols.h"
 
 void RtfLists::beginList() {
     if (lists_.size() < kMaxLists) {

@@ -1,4 +1,4 @@
-#include "exercises/RtfKeywords.h"
+#include "rtf/RtfKeywords.h"
 
 #include <unordered_map>
 

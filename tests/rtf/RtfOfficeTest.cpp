@@ -14,8 +14,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "exercises/RtfReader.h"
-#include "exercises/RtfWriter.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "exercises/RtfSymbols.h"
+#include "rtf/RtfSymbols.h"
 
 #include <QStringList>
 

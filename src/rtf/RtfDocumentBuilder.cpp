@@ -1,4 +1,4 @@
-#include "exercises/RtfDocumentBuilder.h"
+#include "rtf/RtfDocumentBuilder.h"
 
 #include <QTextDocument>
 #include <QTextTable>
@@ -10,8 +10,7 @@ constexpr double kTwipsPerPixel = 15.0;  // 1440 twips per inch, 96 pixels per i
 
 }  // namespace
 
-RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document)
-    : cursor_(&document) {
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document) : cursor_(&document) {
     // One edit for the whole reading: the document signals and lays out once.
     cursor_.beginEditBlock();
 }

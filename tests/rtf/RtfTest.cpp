@@ -14,8 +14,8 @@
 #include <QTextTable>
 #include <QUrl>
 
-#include "exercises/RtfReader.h"
-#include "exercises/RtfWriter.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 // The fixtures lo-*.rtf were written by LibreOffice Writer 7.4 from the HTML
 // pages beside them:

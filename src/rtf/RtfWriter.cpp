@@ -1,4 +1,4 @@
-#include "exercises/RtfWriter.h"
+#include "rtf/RtfWriter.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "config/ConfigurationWriter.h"
-#include "exercises/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "exercises/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "exercises/RtfDocumentBuilder.h"
-#include "exercises/RtfKeywords.h"
-#include "exercises/RtfLists.h"
-#include "exercises/RtfSymbols.h"
+#include "rtf/RtfDocumentBuilder.h"
+#include "rtf/RtfKeywords.h"
+#include "rtf/RtfLists.h"
+#include "rtf/RtfSymbols.h"
 
 namespace {
 
