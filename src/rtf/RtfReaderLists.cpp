@@ -1,0 +1,88 @@
+// The rich-text reader: the list table, its overrides and the list labels.
+#include "rtf/RtfParser.h"
+
+#include <algorithm>
+
+namespace rtf_reader {
+
+// The list table and its overrides give the labels of list paragraphs.
+bool RtfParser::enterListDestination(Kw kw) {
+    GroupState& group = state();
+    switch (kw) {
+        case Kw::ListTable:
+            group.destination = Destination::ListTable;
+            return true;
+        case Kw::ListOverrideTable:
+            group.destination = Destination::ListOverrideTable;
+            return true;
+        case Kw::LevelText:
+            if (group.destination == Destination::ListTable) {
+                group.destination = Destination::LevelText;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void RtfParser::listTableWord(const Word& w) {
+    switch (w.kw) {
+        case Kw::List:
+            lists_.beginList();
+            break;
+        case Kw::ListLevel:
+            lists_.beginLevel();
+            break;
+        case Kw::ListId:
+            lists_.setListId(w.parameter);
+            break;
+        case Kw::LevelFormat:
+            if (RtfLists::Level* level = lists_.currentLevel()) {
+                level->format = w.parameter;
+            }
+            break;
+        case Kw::LevelStartAt:
+            if (RtfLists::Level* level = lists_.currentLevel()) {
+                level->startAt = std::clamp(w.parameter, 0, 1'000'000);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void RtfParser::listOverrideWord(const Word& w) {
+    switch (w.kw) {
+        case Kw::ListOverride:
+            lists_.beginOverride();
+            break;
+        case Kw::ListId:
+            lists_.setOverrideListId(w.parameter);
+            break;
+        case Kw::ListNumber:
+            lists_.setOverrideNumber(w.parameter);
+            break;
+        default:
+            break;
+    }
+}
+
+void RtfParser::appendLevelText(QChar c) {
+    RtfLists::Level* level = lists_.currentLevel();
+    if (c == u';') {
+        state().destination = Destination::Skip;  // the rest is the level's numbers
+    } else if (level && level->text.size() < kMaxLevelTextLength) {
+        level->text += c;
+    }
+}
+
+// The label of a list paragraph whose file gives none of its own.
+QString RtfParser::listLabel() {
+    const ParagraphState& para = state().paragraph;
+    if (para.listNumber <= 0 || listTextSeen_) {
+        return {};
+    }
+    return lists_.nextLabel(para.listNumber, para.listLevel);
+}
+
+}  // namespace rtf_reader

@@ -1,0 +1,114 @@
+// The rich-text reader: pictures, given as hexadecimal digits or binary data.
+#include "rtf/RtfParser.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <algorithm>
+
+namespace rtf_reader {
+
+void RtfParser::pictureWord(const Word& w) {
+    const int p = w.parameter;
+    switch (w.kw) {
+        case Kw::PngBlip:
+            picture_.kind = PictureState::Kind::Png;
+            break;
+        case Kw::JpegBlip:
+            picture_.kind = PictureState::Kind::Jpeg;
+            break;
+        case Kw::OtherBlip:
+            picture_.kind = PictureState::Kind::Other;
+            break;
+        case Kw::PicW:
+            picture_.width = p;
+            break;
+        case Kw::PicH:
+            picture_.height = p;
+            break;
+        case Kw::PicWGoal:
+            picture_.goalWidth = p;
+            break;
+        case Kw::PicHGoal:
+            picture_.goalHeight = p;
+            break;
+        case Kw::PicScaleX:
+            picture_.scaleX = p;
+            break;
+        case Kw::PicScaleY:
+            picture_.scaleY = p;
+            break;
+        default:
+            break;
+    }
+}
+
+// The picture's data, written as hexadecimal digits two by two.
+void RtfParser::pictureHexDigit(char c) {
+    const int nibble = hexValue(c);
+    if (nibble < 0) {
+        return;
+    }
+    if (picture_.pendingNibble < 0) {
+        picture_.pendingNibble = nibble;
+    } else {
+        picture_.data.append(char(picture_.pendingNibble * 16 + nibble));
+        picture_.pendingNibble = -1;
+    }
+}
+
+void RtfParser::skipBinary(int count) {
+    // The data may claim more bytes than the file holds: take what is there.
+    const qsizetype available = std::min<qsizetype>(count, data_.size() - pos_);
+    if (skippedDepth_ == 0 && state().destination == Destination::Picture) {
+        picture_.data.append(data_.sliced(pos_, available));
+    }
+    pos_ += available;
+}
+
+void RtfParser::finishPicture() {
+    PictureState picture = std::move(picture_);
+    picture_ = PictureState{};
+    if (picture.kind == PictureState::Kind::Other || picture.data.isEmpty()) {
+        return;
+    }
+    QBuffer buffer(&picture.data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg") {
+        return;
+    }
+    const QSize size = reader.size();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (size.isEmpty() || pixels > kMaxPicturePixels ||
+        picturePixels_ + pixels > kMaxDocumentPicturePixels) {
+        return;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return;
+    }
+    picturePixels_ += pixels;
+
+    // Shown at the size the file asks for, in twips, else at the picture's own.
+    const double scaleX = std::clamp(picture.scaleX, 1, 1000) / 100.0;
+    const double scaleY = std::clamp(picture.scaleY, 1, 1000) / 100.0;
+    const bool hasGoal = picture.goalWidth > 0 && picture.goalHeight > 0;
+    const double width = hasGoal ? picture.goalWidth / kTwipsPerPixel : image.width();
+    const double height = hasGoal ? picture.goalHeight / kTwipsPerPixel : image.height();
+
+    const QString name = QStringLiteral("rtf-picture-%1").arg(++pictureCount_);
+    document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat imageFormat;
+    imageFormat.setName(name);
+    imageFormat.setWidth(std::clamp(width * scaleX, 1.0, kMaxPictureExtent));
+    imageFormat.setHeight(std::clamp(height * scaleY, 1.0, kMaxPictureExtent));
+    imageFormat.setProperty(kRtfPictureDataProperty, picture.data);
+    addToDocument(QString(QChar::ObjectReplacementCharacter), imageFormat);
+}
+
+}  // namespace rtf_reader
