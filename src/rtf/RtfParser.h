@@ -126,7 +126,6 @@ struct FontEntry {
 };
 
 struct PictureState {
-    enum class Kind { Unknown, Png, Jpeg, Other } kind = Kind::Unknown;
     QByteArray data;
     int pendingNibble = -1;
     int width = 0, height = 0, goalWidth = 0, goalHeight = 0;

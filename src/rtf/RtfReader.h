@@ -12,16 +12,16 @@ class QTextDocument;
 //
 // The reader understands the header and code pages (double-byte ones too), the
 // font and colour tables, paragraph and character formatting, special
-// characters, PNG and JPEG pictures (inline or in shapes), simple tables, the
-// text of text boxes, headers, footers and footnotes, list labels and SYMBOL
-// fields. Groups it cannot show that stand in the text (drawn shapes, embedded
+// characters, PNG, JPEG and GIF pictures (inline or in shapes, whatever format
+// their keyword names), simple tables, the text of text boxes, headers, footers
+// and footnotes, list labels and SYMBOL fields. Groups it cannot show that stand in the text (drawn shapes, embedded
 // objects, comments, unknown optional groups) are kept as they were read and
 // written back. It never recurses and bounds what it allocates, so a damaged
 // or hostile file yields what could be read, or "not rich text".
 
-// The reader keeps each picture's PNG or JPEG bytes in this property of its
-// QTextImageFormat, so that the writer saves them again as they were, without
-// decoding and encoding them anew.
+// The reader keeps each picture's bytes in this property of its
+// QTextImageFormat, so that the writer saves PNG and JPEG pictures again as
+// they were, without decoding and encoding them anew (a GIF is saved as PNG).
 inline constexpr int kRtfPictureDataProperty = QTextFormat::UserProperty + 0x5254;
 
 // Where a paragraph stood in the file, in this property of its

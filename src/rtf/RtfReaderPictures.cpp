@@ -11,18 +11,29 @@
 
 namespace rtf_reader {
 
+namespace {
+
+// The format of a picture's data from its first bytes: PNG, JPEG or GIF, the
+// formats office files put in rich text that the program can show; nothing
+// for any other data.
+const char* pictureFormat(const QByteArray& data) {
+    if (data.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (data.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
+        return "gif";
+    return nullptr;
+}
+
+}  // namespace
+
+// The words that name the data's format (\pngblip, \jpegblip, \wmetafile...) are
+// not read: office files do not always tell the truth there (GIF data under
+// \pngblip), so the format is found from the data itself.
 void RtfParser::pictureWord(const Word& w) {
     const int p = w.parameter;
     switch (w.kw) {
-        case Kw::PngBlip:
-            picture_.kind = PictureState::Kind::Png;
-            break;
-        case Kw::JpegBlip:
-            picture_.kind = PictureState::Kind::Jpeg;
-            break;
-        case Kw::OtherBlip:
-            picture_.kind = PictureState::Kind::Other;
-            break;
         case Kw::PicW:
             picture_.width = p;
             break;
@@ -72,16 +83,14 @@ void RtfParser::skipBinary(int count) {
 void RtfParser::finishPicture() {
     PictureState picture = std::move(picture_);
     picture_ = PictureState{};
-    if (picture.kind == PictureState::Kind::Other || picture.data.isEmpty()) {
-        return;
+    const char* format = pictureFormat(picture.data);
+    if (format == nullptr) {
+        return;  // metafiles and device-independent bitmaps are not shown
     }
     QBuffer buffer(&picture.data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg") {
-        return;
-    }
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
     const qint64 pixels = qint64(size.width()) * size.height();
     if (size.isEmpty() || pixels > kMaxPicturePixels ||

@@ -456,6 +456,53 @@ TEST(RtfReader, ReadsPicturesGivenAsBinaryData) {
         << qPrintable(pictures[0]);
 }
 
+// Office programs do not always write a picture's data in the format its
+// keyword names: the data's first bytes tell which it is.
+TEST(RtfReader, TakesThePictureFormatFromItsData) {
+    // A GIF under \pngblip, as a word processor wrote it, with its metafile
+    // stand-in for older readers.
+    QTextDocument gif;
+    ASSERT_EQ(readRtfFile(kFixtures + "/gif-under-pngblip.rtf", gif), RtfReadStatus::Ok);
+    EXPECT_EQ(gif.toPlainText(), QStringLiteral("Avant \uFFFC après"));
+    const QStringList shown = describe(gif).filter("image");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("image 4x3 shown 40x30 colour #1e90ff")) << qPrintable(shown[0]);
+    // Written back as PNG, the same picture.
+    const QByteArray saved = writeRtf(gif);
+    EXPECT_TRUE(saved.contains("\\pngblip"));
+    QTextDocument again;
+    ASSERT_TRUE(readRtf(saved, again));
+    EXPECT_EQ(describe(again).filter("image"), shown);
+
+    QImage blue(8, 6, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const auto encoded = [&](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        blue.save(&buffer, format);
+        return bytes.toHex();
+    };
+    struct Case {
+        const char* name;
+        const char* keyword;
+        const char* format;
+    };
+    const Case cases[] = {
+        {"JPEG under pngblip", "pngblip", "JPG"},
+        {"PNG under emfblip", "emfblip", "PNG"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray rtf =
+            QByteArray("{\\rtf1 x{\\pict\\") + c.keyword + ' ' + encoded(c.format) + "}y}";
+        QTextDocument document;
+        ASSERT_TRUE(readRtf(rtf, document)) << c.name;
+        const QStringList pictures = describe(document).filter("image");
+        ASSERT_EQ(pictures.size(), 1) << c.name;
+        EXPECT_TRUE(pictures[0].contains("image 8x6 shown 8x6")) << c.name;
+    }
+}
+
 // Files from pupils' USB sticks: damaged, truncated or made to break readers.
 TEST(RtfReader, SurvivesHostileFiles) {
     QByteArray deep = "{\\rtf1 avant";
