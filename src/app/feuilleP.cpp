@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/ColumnCommands.h"
 #include "app/MainBackground.h"
 #include "app/Presentation.h"
 #include "app/ScreenFit.h"
@@ -31,7 +32,6 @@
 #include "pendulum/PeriodPanel.h"
 #include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
-#include "table/ColumnCommands.h"
 #include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Fonts.h"

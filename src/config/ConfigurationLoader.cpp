@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "config/RecordFile.h"
-#include "config/RecordNumber.h"
+#include "files/RecordFile.h"
+#include "files/RecordNumber.h"
 #include "pendulum/PendulumSetup.h"
 #include "table/ValueTable.h"
 

@@ -6,10 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "config/RecordFile.h"
+#include "files/RecordFile.h"
 #include "pendulum/PendulumSetup.h"
 
-class QSaveFile;
 class ValueTable;
 
 // Everything a set-up file (".P07") holds: the set-up's values and the table.
@@ -50,13 +49,6 @@ QString titleDescription(int column);
 // mass, the length and the release angle, 7 the row count, then the cells, the
 // formulas and the format. Nothing when a text cannot be stored in a record.
 std::optional<QByteArray> configurationBytes(const SavedConfiguration& configuration);
-
-// Writes the whole of bytes and makes them the file's content at once. The old
-// file stays as it was unless every byte was written and flushed: on any
-// failure the save is cancelled and false returned. In a folder where no new
-// file may be created but the file itself may be written (a shared class
-// folder), the bytes are written into the file in place, every write checked.
-bool commitAtomically(QSaveFile& file, const QByteArray& bytes);
 
 // Saves a set-up to path; false (the old file untouched) when a text cannot be
 // stored or the file cannot be written.

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "config/ConfigurationWriter.h"
-#include "config/RecordFile.h"
-#include "config/RecordNumber.h"
+#include "files/AtomicSave.h"
+#include "files/RecordFile.h"
+#include "files/RecordNumber.h"
 
 namespace exercises {
 

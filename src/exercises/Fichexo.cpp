@@ -14,8 +14,8 @@
 #include "config/FileBrowser.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
-#include "grapher/GraphDecor.h"
 #include "ui/Place.h"
+#include "ui/TitleBand.h"
 
 using namespace exercises;
 using ui::place;
@@ -38,7 +38,7 @@ class Banner : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        grapher::paintTitleBand(painter, rect(), kBannerText);
+        ui::paintTitleBand(painter, rect(), kBannerText);
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <cmath>
 
 #include "ui/Fonts.h"
 
@@ -59,32 +58,6 @@ void paintGraphPanel(QPainter& painter, int height, const QRect& abscissaList,
     painter.setPen(Qt::black);
     caption(painter, abscissaList, QStringLiteral("Abscisse:  "));
     caption(painter, ordinateList, QStringLiteral("Ordonnée:  "));
-    painter.restore();
-}
-
-QColor titleCharColour(int i, int length) {
-    const double b = 100.0 * i / length + 155;
-    return {255, 255, int(std::nearbyint(b))};
-}
-
-void paintTitleBand(QPainter& painter, const QRect& band) {
-    paintTitleBand(painter, band, kTitle);
-}
-
-void paintTitleBand(QPainter& painter, const QRect& band, const QString& title) {
-    painter.save();
-    painter.fillRect(band, kTitleBandColour);
-    painter.setFont(ui::arial(24, true));
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int top = band.top() + (band.height() - metrics.height()) / 2 - 2;
-    const int length = int(title.size());
-    int x = band.left() + 30;
-    for (int i = 1; i <= length; ++i) {
-        const QString character = title.mid(i - 1, 1);
-        painter.setPen(titleCharColour(i, length));
-        textAt(painter, x, top, character);
-        x += metrics.horizontalAdvance(character);
-    }
     painter.restore();
 }
 

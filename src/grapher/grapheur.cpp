@@ -18,6 +18,7 @@
 #include "printing/confimp.h"
 #include "table/ValueTable.h"
 #include "ui/Fonts.h"
+#include "ui/TitleBand.h"
 
 using ui::place;
 
@@ -33,7 +34,7 @@ class TitleBand : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        grapher::paintTitleBand(painter, rect());
+        ui::paintTitleBand(painter, rect(), grapher::kTitle);
     }
 };
 

@@ -14,7 +14,7 @@
 #include <QUrl>
 #include <cmath>
 
-#include "config/ConfigurationWriter.h"
+#include "files/AtomicSave.h"
 #include "rtf/RtfReader.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "config/RecordFile.h"
+#include "files/RecordFile.h"
 
 // Builds set-up files record by record for the reading tests.
 inline QByteArray recordBytes(const QStringList& texts) {

@@ -11,6 +11,7 @@
 #include "ConfigFixtures.h"
 #include "config/ConfigurationLoader.h"
 #include "config/ConfigurationWriter.h"
+#include "files/AtomicSave.h"
 #include "pendulum/PendulumSetup.h"
 #include "table/ValueTable.h"
 

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "config/RecordFile.h"
 #include "exercises/ExerciseFile.h"
 #include "exercises/PeriodTiming.h"
+#include "files/RecordFile.h"
 #include "pendulum/PendulumState.h"
 
 using namespace exercises;

@@ -17,6 +17,7 @@
 #include "grapher/GraphDecor.h"
 #include "grapher/grapheur.h"
 #include "table/ValueTable.h"
+#include "ui/TitleBand.h"
 
 namespace {
 
@@ -150,8 +151,8 @@ TEST_F(GrapheurTest, PanelAndTitleBandArePainted) {
     EXPECT_EQ(shot.pixelColor(20, 160), QColor(128, 128, 128));
     EXPECT_EQ(shot.pixelColor(20, 161), kWhite);
     EXPECT_EQ(shot.pixelColor(20, 290), QColor(128, 128, 128));
-    EXPECT_EQ(shot.pixelColor(4, 5), grapher::kTitleBandColour);
-    EXPECT_EQ(shot.pixelColor(window.width() - 4, 5), grapher::kTitleBandColour);
+    EXPECT_EQ(shot.pixelColor(4, 5), ui::kTitleBandColour);
+    EXPECT_EQ(shot.pixelColor(window.width() - 4, 5), ui::kTitleBandColour);
     // Some of the heading "Grandeurs:" in light blue.
     int blue = 0;
     for (int y = 50; y < 72; ++y)
@@ -160,9 +161,9 @@ TEST_F(GrapheurTest, PanelAndTitleBandArePainted) {
     EXPECT_GT(blue, 20);
 }
 
-TEST(GraphDecor, TitleFadesFromPaleYellowToWhite) {
-    EXPECT_EQ(grapher::titleCharColour(1, 24), QColor(255, 255, 159));
-    EXPECT_EQ(grapher::titleCharColour(3, 24), QColor(255, 255, 168));  // 167,5 to even
-    EXPECT_EQ(grapher::titleCharColour(12, 24), QColor(255, 255, 205));
-    EXPECT_EQ(grapher::titleCharColour(24, 24), QColor(255, 255, 255));
+TEST(TitleBand, TitleFadesFromPaleYellowToWhite) {
+    EXPECT_EQ(ui::titleCharColour(1, 24), QColor(255, 255, 159));
+    EXPECT_EQ(ui::titleCharColour(3, 24), QColor(255, 255, 168));  // 167,5 to even
+    EXPECT_EQ(ui::titleCharColour(12, 24), QColor(255, 255, 205));
+    EXPECT_EQ(ui::titleCharColour(24, 24), QColor(255, 255, 255));
 }

@@ -1,4 +1,4 @@
-#include "table/ColumnCommands.h"
+#include "app/ColumnCommands.h"
 
 #include <QAction>
 #include <QDialog>

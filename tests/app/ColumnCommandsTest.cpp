@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "ScriptedPlatform.h"
+#include "app/ColumnCommands.h"
 #include "app/feuilleP.h"
 #include "calculator/Machine.h"
-#include "table/ColumnCommands.h"
 #include "table/TableFrame.h"
 #include "table/ValueTable.h"
 

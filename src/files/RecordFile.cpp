@@ -1,4 +1,4 @@
-#include "config/RecordFile.h"
+#include "files/RecordFile.h"
 
 #include <QIODevice>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "config/RecordNumber.h"
+#include "files/RecordNumber.h"
 
 #include <string>
 

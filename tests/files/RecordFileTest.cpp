@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <cmath>
 
-#include "config/RecordFile.h"
-#include "config/RecordNumber.h"
+#include "files/RecordFile.h"
+#include "files/RecordNumber.h"
 
 using namespace records;
 
