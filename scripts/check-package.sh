@@ -22,6 +22,23 @@ trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/org.tavorin.Tavorin.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.tavorin.Tavorin.metainfo.xml"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+    "$work/root/usr/share/metainfo/org.tavorin.Tavorin.metainfo.xml" ||
+    { echo "The AppStream description names no project licence." >&2; exit 1; }
+# The copyright file in Debian's machine-readable format, read by Debian's own
+# parser: every file of the package under the GPL, version 3 or later.
+/usr/bin/python3 - "$work/root/usr/share/doc/tavorin/copyright" <<'CHECK'
+import sys
+from debian.copyright import Copyright
+with open(sys.argv[1], encoding="utf-8") as f:
+    copyright = Copyright(f, strict=True)
+files = copyright.find_files_paragraph("usr/bin/tavorin")
+if files is None or files.license.synopsis != "GPL-3+":
+    sys.exit("The copyright file does not put the program under the GPL-3+.")
+if copyright.header.upstream_name != "Tavorin":
+    sys.exit("The copyright file does not name Tavorin.")
+print("Copyright file: " + files.license.synopsis)
+CHECK
 
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; exit 1; }
