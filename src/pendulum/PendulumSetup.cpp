@@ -1,6 +1,7 @@
 #include "pendulum/PendulumSetup.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include "pendulum/Planet.h"
 #include "pendulum/SphereDrag.h"
@@ -22,6 +23,10 @@ QString PendulumSetup::massText(int position) {
 
 QString PendulumSetup::lengthText(int lengthCm) {
     return QLocale().toString(lengthCm / 100.0, 'f', 2) + QStringLiteral(" m");
+}
+
+bool PendulumSetup::isReleaseAngle(double angle) {
+    return std::fabs(angle) <= kMaxReleaseAngleDeg / pendulum::kDegreesPerRadian;
 }
 
 bool PendulumSetup::changePlace(int index) {

@@ -31,6 +31,9 @@ class PendulumSetup : public QObject {
     // The mass texts, by position from kMinMass (UTF-8).
     static constexpr std::array<const char*, kMaxMass - kMinMass + 1> kMassTexts = {
         "500 g", "1 kg", "2 kg", "5 kg", "10 kg"};
+    // The largest release angle, in degrees either side of the vertical: the
+    // angle dialog's range, and the bound of a set-up's starting angle.
+    static constexpr int kMaxReleaseAngleDeg = 180;
 
     explicit PendulumSetup(QObject* parent = nullptr);
     // A fixed seed for the side an upright release falls to.
@@ -60,6 +63,9 @@ class PendulumSetup : public QObject {
     virtual bool changeLength(int lengthCm);
     // The short mast cuts a longer rod down to its maximum first.
     virtual void changeMast(bool tall);
+
+    // Whether a release angle (radians, either side) lies within kMaxReleaseAngleDeg.
+    static bool isReleaseAngle(double angle);
 
     // Lets the pendulum go from its current angle; false (nothing changed) from 0.
     bool release();

@@ -5,6 +5,7 @@
 
 // One entry of the place list; its index is the one stored in saved set-ups.
 struct Planet {
+    QString name;  // "Terre", as set-up texts name the place
     QString listText;
     float gravity;
     QString photograph;

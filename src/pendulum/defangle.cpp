@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "pendulum/PendulumSetup.h"
 #include "pendulum/PendulumState.h"
 #include "ui/Fonts.h"
 
@@ -43,7 +44,7 @@ defangle::defangle(double& dialogAngleDeg, Release release, QWidget* parent)
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setGeometry(32, 80, 249, 17);
-    HScroll1->setRange(0, 180);
+    HScroll1->setRange(0, PendulumSetup::kMaxReleaseAngleDeg);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(10);
     HScroll1->setAccessibleName(QStringLiteral("Angle"));

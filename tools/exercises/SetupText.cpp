@@ -7,6 +7,7 @@
 #include "calculator/ColumnComputation.h"
 #include "exercises/PeriodTiming.h"
 #include "expression/NumberText.h"
+#include "pendulum/PendulumSetup.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/Planet.h"
 #include "table/CellNumber.h"
@@ -15,34 +16,56 @@ namespace setup_text {
 
 namespace {
 
-const QStringList kPlaces = {QStringLiteral("Terre"), QStringLiteral("Lune"),
-                             QStringLiteral("Mars")};
-const QStringList kMasses = {QStringLiteral("500 g"), QStringLiteral("1 kg"),
-                             QStringLiteral("2 kg"), QStringLiteral("5 kg"),
-                             QStringLiteral("10 kg")};
-const double kMassKg[] = {0.5, 1, 2, 5, 10};
+const double kMassKg[] = {0.5, 1, 2, 5, 10};  // by mass position from 1
 const QStringList kQuantities = {QStringLiteral("longueur"), QStringLiteral("masse"),
                                  QStringLiteral("angle"), QStringLiteral("gravité"),
                                  QStringLiteral("dix périodes")};
 
+// The index of the place a set-up text names ("Terre"), -1 for none.
+int placeIndex(const QString& name) {
+    for (size_t i = 0; i < planets().size(); ++i) {
+        if (planets()[i].name == name)
+            return int(i);
+    }
+    return -1;
+}
+
+// The position of the mass a set-up text names ("1 kg"), 0 for none.
+int massPosition(const QString& text) {
+    for (int position = PendulumSetup::kMinMass; position <= PendulumSetup::kMaxMass; ++position) {
+        if (PendulumSetup::massText(position) == text)
+            return position;
+    }
+    return 0;
+}
+
+// Sets a pendulum up as the row says, through the operations that the controls
+// and the set-up files drive: false when the model refuses one of its values.
+bool setUp(PendulumSetup& model, bool tallMast, const RowSetup& row) {
+    model.changeMast(tallMast);
+    return model.changePlace(row.placeIndex) && model.changeMass(row.massPosition) &&
+           model.changeLength(row.lengthCm) &&
+           PendulumSetup::isReleaseAngle(row.angleDegrees / pendulum::kDegreesPerRadian);
+}
+
 bool setParameter(RowSetup& row, const QString& key, const QString& value, QString& error) {
     bool ok = true;
     if (key == u"lieu") {
-        row.placeIndex = int(kPlaces.indexOf(value));
-        ok = row.placeIndex >= 0;
+        row.placeIndex = placeIndex(value);
     } else if (key == u"masse") {
-        row.massPosition = int(kMasses.indexOf(value)) + 1;
-        ok = row.massPosition >= 1;
+        row.massPosition = massPosition(value);
     } else if (key == u"longueur") {
         row.lengthCm = value.toInt(&ok);
-        ok = ok && row.lengthCm >= 20 && row.lengthCm <= 380;
     } else if (key == u"angle") {
         row.angleDegrees = value.toDouble(&ok);
-        ok = ok && std::fabs(row.angleDegrees) <= 180;
     } else {
         error = QStringLiteral("paramètre inconnu « %1 »").arg(key);
         return false;
     }
+    // The mast is known once the whole text is read: here a length needs only
+    // to fit the tall one.
+    PendulumSetup model;
+    ok = ok && setUp(model, true, row);
     if (!ok)
         error = QStringLiteral("valeur impossible pour %1 : « %2 »").arg(key, value);
     return ok;
@@ -148,11 +171,11 @@ std::optional<SetupText> parse(const QString& text, QString& error) {
             return fail(why);
         }
     }
-    const int maxLength = setup.tallMast ? 380 : 180;
-    if (setup.base.lengthCm > maxLength)
+    PendulumSetup model;
+    if (!setUp(model, setup.tallMast, setup.base))
         return error = QStringLiteral("longueur trop grande pour le mât"), std::nullopt;
     for (const RowSetup& row : setup.measuredRows) {
-        if (row.lengthCm > maxLength)
+        if (!setUp(model, setup.tallMast, row))
             return error = QStringLiteral("longueur d'une mesure trop grande pour le mât"),
                    std::nullopt;
     }
