@@ -19,7 +19,6 @@
 #include "grapher/FitPlot.h"
 #include "grapher/FitText.h"
 #include "printing/ProgramPrinter.h"
-#include "printing/confimp.h"
 #include "table/ValueTable.h"
 
 namespace {
@@ -296,13 +295,7 @@ void Modelisation::Copier_Click() {
 }
 
 void Modelisation::Imprimer_Click() {
-    bool accepted = false;
-    {
-        // The set-up dialog belongs to the print window, unloaded at once.
-        confimp setup(printer_, platform_, QImage(), this);
-        accepted = setup.Command2_Click();
-    }
-    if (!accepted)
+    if (!printing::choosePrinter(printer_, platform_, this))
         return;
     printing::printWithOutput(printer_, platform_, this, [this] { printPage(); });
 }

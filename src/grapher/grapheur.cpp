@@ -15,7 +15,6 @@
 #include "grapher/Modelisation.h"
 #include "printing/PicturePrinting.h"
 #include "printing/ProgramPrinter.h"
-#include "printing/confimp.h"
 #include "table/ValueTable.h"
 #include "ui/Fonts.h"
 #include "ui/TitleBand.h"
@@ -177,13 +176,7 @@ void grapheur::showPicture() {
 }
 
 void grapheur::Image2_Click() {
-    bool accepted = false;
-    {
-        // The set-up dialog belongs to the print window, unloaded at once.
-        confimp setup(printer_, platform_, QImage(), this);
-        accepted = setup.Command2_Click();
-    }
-    if (!accepted)
+    if (!printing::choosePrinter(printer_, platform_, this))
         return;
     printing::printWithOutput(printer_, platform_, this,
                               [this] { printing::printGraph(printer_, picture_, screenDpi_); });

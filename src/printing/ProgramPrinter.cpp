@@ -29,6 +29,10 @@ double screenDpi() {
     return screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
 }
 
+bool choosePrinter(QPrinter& printer, ui::Platform& platform, QWidget* parent) {
+    return platform.printerSetup(parent, printer);
+}
+
 bool printWithOutput(QPrinter& printer, ui::Platform& platform, QWidget* parent,
                      const std::function<void()>& print) {
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;

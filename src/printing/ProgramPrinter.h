@@ -24,6 +24,11 @@ QString printerName(const QPrinter& printer);
 // The logical resolution of the screen, 96 dots per inch without a screen.
 double screenDpi();
 
+// The printer set-up dialog over parent ("&Imprimantes" of the print window, and
+// the graph and modelling windows before they print): the printer, or the PDF
+// file, that the next printing goes to. False when the pupil cancelled it.
+bool choosePrinter(QPrinter& printer, ui::Platform& platform, QWidget* parent);
+
 // Runs print() on the printer. When the printer writes a PDF file whose name is
 // not chosen yet (in the printer set-up dialog), the name is asked first
 // ("Imprimer dans un fichier PDF"); false, and nothing printed, when the pupil

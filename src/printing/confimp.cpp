@@ -93,7 +93,7 @@ void confimp::refreshPrinterName() {
 }
 
 bool confimp::Command2_Click() {
-    const bool accepted = platform_.printerSetup(this, printer_);
+    const bool accepted = printing::choosePrinter(printer_, platform_, this);
     refreshPrinterName();
     return accepted;
 }

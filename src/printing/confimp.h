@@ -16,7 +16,7 @@ class UpDown;
 
 // The print window: prints the pendulum picture on the program's printer, one
 // page per copy, centred across and down as the two boxes say. Opened modally
-// by "&Imprimer"; the graph window borrows its printer set-up dialog.
+// by "&Imprimer".
 class confimp : public QDialog {
     Q_OBJECT
   public:
