@@ -1,5 +1,6 @@
 #include "help/HelpWindow.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -13,13 +14,35 @@
 #include <QHelpSearchResultWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPrinter>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The index's keywords in the order of a French dictionary: accents weigh only
+// between words alike otherwise, so « Énergie » stands among the words in E and
+// « Lâcher » before « Lieu ».
+class FrenchOrder : public QSortFilterProxyModel {
+  public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+  protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+        return collator_.compare(left.data().toString(), right.data().toString()) < 0;
+    }
+
+  private:
+    QCollator collator_{QLocale(QLocale::French, QLocale::France)};
+};
+
+}  // namespace
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
@@ -121,33 +144,19 @@ void HelpWindow::buildWindow() {
     contents->setAccessibleName(QStringLiteral("Sommaire"));
     tabs->addTab(contents, QStringLiteral("Sommaire"));
 
-    auto* indexTab = new QWidget;
-    auto* indexLayout = new QVBoxLayout(indexTab);
-    auto* indexFilter = new QLineEdit(indexTab);
-    indexFilter->setPlaceholderText(QStringLiteral("Mot à chercher dans l'index"));
-    indexFilter->setAccessibleName(QStringLiteral("Mot à chercher dans l'index"));
-    QHelpIndexWidget* index = engine_->indexWidget();
-    indexLayout->addWidget(indexFilter);
-    indexLayout->addWidget(index, 1);
-    tabs->addTab(indexTab, QStringLiteral("Index"));
+    tabs->addTab(buildIndexTab(), QStringLiteral("Index"));
     tabs->addTab(buildSearchTab(), QStringLiteral("Recherche"));
 
+    // A page opens on a single click of its title, as links do.
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    connect(contents, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
+            showPage(item->url());
+    });
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents, [this] {
         engine_->contentWidget()->expandAll();
         markInContents(browser->source());
     });
-    connect(index, &QHelpIndexWidget::documentActivated, this,
-            [this](const QHelpLink& link, const QString&) { showPage(link.url); });
-    connect(index, &QHelpIndexWidget::documentsActivated, this,
-            [this](const QList<QHelpLink>& links, const QString&) {
-                if (!links.isEmpty())
-                    showPage(links.first().url);
-            });
-    connect(indexFilter, &QLineEdit::textChanged, index,
-            [index](const QString& text) { index->filterIndices(text); });
-    connect(indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
-
     connect(backButton, &QToolButton::clicked, browser, &QTextBrowser::backward);
     connect(forwardButton, &QToolButton::clicked, browser, &QTextBrowser::forward);
     connect(homeButton, &QToolButton::clicked, this, [this] { showPage(home_); });
@@ -160,6 +169,45 @@ void HelpWindow::buildWindow() {
     });
     backButton->setEnabled(false);
     forwardButton->setEnabled(false);
+}
+
+// The keyword index, in French dictionary order; typing filters it and picks
+// the best match, Enter or a double click opens its first page.
+QWidget* HelpWindow::buildIndexTab() {
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    auto* filter = new QLineEdit(tab);
+    filter->setPlaceholderText(QStringLiteral("Mot à chercher dans l'index"));
+    filter->setAccessibleName(QStringLiteral("Mot à chercher dans l'index"));
+    QHelpIndexModel* keywords = engine_->indexModel();
+    auto* ordered = new FrenchOrder(tab);
+    ordered->setSourceModel(keywords);
+    ordered->sort(0);
+    indexList = new QListView(tab);
+    indexList->setModel(ordered);
+    indexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    indexList->setUniformItemSizes(true);
+    indexList->setAccessibleName(QStringLiteral("Index"));
+    layout->addWidget(filter);
+    layout->addWidget(indexList, 1);
+
+    connect(indexList, &QAbstractItemView::activated, this, &HelpWindow::showKeyword);
+    connect(filter, &QLineEdit::textChanged, this, [this, keywords, ordered](const QString& text) {
+        const QModelIndex best = keywords->filter(text);
+        if (best.isValid())
+            indexList->setCurrentIndex(ordered->mapFromSource(best));
+    });
+    connect(filter, &QLineEdit::returnPressed, this,
+            [this] { showKeyword(indexList->currentIndex()); });
+    return tab;
+}
+
+void HelpWindow::showKeyword(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    const QList<QHelpLink> links = engine_->documentsForKeyword(index.data().toString());
+    if (!links.isEmpty())
+        showPage(links.first().url);
 }
 
 QWidget* HelpWindow::buildSearchTab() {

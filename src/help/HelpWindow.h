@@ -9,6 +9,8 @@
 #include "ui/Platform.h"
 
 class QHelpEngine;
+class QListView;
+class QModelIndex;
 class QPrinter;
 class QSplitter;
 class QTabWidget;
@@ -50,6 +52,7 @@ class HelpWindow : public QDialog {
 
     HelpBrowser* browser = nullptr;
     QTabWidget* tabs = nullptr;
+    QListView* indexList = nullptr;  // the keywords, in French dictionary order
     QToolButton* backButton = nullptr;
     QToolButton* forwardButton = nullptr;
     QToolButton* homeButton = nullptr;
@@ -59,7 +62,9 @@ class HelpWindow : public QDialog {
 
   private:
     void buildWindow();
+    QWidget* buildIndexTab();
     QWidget* buildSearchTab();
+    void showKeyword(const QModelIndex& index);
     void waitForIndexing();
     void markInContents(const QUrl& url);
 

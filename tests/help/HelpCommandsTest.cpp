@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QListView>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +148,51 @@ TEST(HelpWindow, SearchFindsThePagesAndLinksMoveBackAndForth) {
     EXPECT_TRUE(window.forwardButton->isEnabled());
     window.forwardButton->click();
     EXPECT_EQ(window.currentPage().fileName(), QStringLiteral("cours-astres.html"));
+}
+
+TEST(HelpWindow, IndexInFrenchOrderAndContentsOpenOnOneClick) {
+    ScriptedPlatform platform;
+    QPrinter printer;
+    const QString guide =
+        help::filePath(QCoreApplication::applicationDirPath(), help::Book::UserGuide);
+    HelpWindow window(guide, help::homePage(help::Book::UserGuide), printer, platform);
+    ASSERT_TRUE(window.isReady());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // Accents weigh only between words alike otherwise, as in a French dictionary.
+    const QAbstractItemModel* index = window.indexList->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return index->rowCount() > 20; }, 20000));
+    QStringList keywords;
+    for (int row = 0; row < index->rowCount(); ++row)
+        keywords.append(index->index(row, 0).data().toString());
+    const std::pair<const char*, const char*> inOrder[] = {
+        {"Définir (angle)", "Degrés, radians"},
+        {"Lâcher", "Lieu (Terre, Lune, Mars)"},
+        {"Masse", "Mât"},
+        {"Mât", "Mémoire"},
+    };
+    for (const auto& [first, second] : inOrder) {
+        const qsizetype before = keywords.indexOf(QString::fromUtf8(first));
+        const qsizetype after = keywords.indexOf(QString::fromUtf8(second));
+        EXPECT_GE(before, 0) << first;
+        EXPECT_LT(before, after) << first << " / " << second;
+    }
+
+    // One click on a title in the contents opens its page.
+    auto* contents = qobject_cast<QHelpContentWidget*>(window.tabs->widget(0));
+    ASSERT_NE(contents, nullptr);
+    auto* model = qobject_cast<QHelpContentModel*>(contents->model());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount() > 0; }, 20000));
+    const QModelIndex home = model->index(0, 0);
+    ASSERT_GT(model->rowCount(home), 0);
+    const QModelIndex chapter = model->index(0, 0, home);
+    const QUrl page = model->contentItemAt(chapter)->url();
+    ASSERT_NE(page, window.currentPage());
+    contents->scrollTo(chapter);
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                      contents->visualRect(chapter).center());
+    EXPECT_EQ(window.currentPage(), page);
 }
 
 TEST(HelpWindow, PrintsThePageOnlyWhenThePrinterIsChosen) {
