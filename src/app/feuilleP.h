@@ -157,6 +157,7 @@ class feuilleP : public QWidget {
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -172,6 +173,7 @@ class feuilleP : public QWidget {
     void showHelp(bool course);
     void connectExercises();
     QString statusTextFor(QObject* watched, QEvent::Type type) const;
+    void showStatusTip(const QString& tip);
     void startUp();
     void fitToScreen();
     void showMarret();
@@ -195,7 +197,6 @@ class feuilleP : public QWidget {
     QTimer Timer1;
     QString info_;
     bool fitting_ = false;
-    QHash<QObject*, QString> hoverTexts_;
     // Where the pointer was when a copy was confirmed (see statusTextFor).
     QPoint copyPointer_;
     menuf* menuf_ = nullptr;

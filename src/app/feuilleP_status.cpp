@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QToolButton>
 
 #include "app/feuilleP.h"
@@ -27,7 +28,9 @@ const QString kLengthBarText =
 }  // namespace
 
 void feuilleP::installStatusTexts() {
-    hoverTexts_ = {
+    // The controls' fixed texts are their status tips, which Qt sends up to the
+    // window when the pointer enters them.
+    const std::pair<QWidget*, QString> tips[] = {
         {Command2, QStringLiteral("Retrouver une situation enregistrée")},
         {Command11, QStringLiteral("Enregistrer les paramètres actuels")},
         {Command4, QStringLiteral("Placer l'image ou le tableaudans le presse-papiers puis coller "
@@ -51,8 +54,9 @@ void feuilleP::installStatusTexts() {
         {picparam->Label7, kLengthLabelText},
         {picparam->Labelong, kLengthLabelText},
     };
-    for (QObject* control : hoverTexts_.keys())
-        control->installEventFilter(this);
+    for (const auto& [control, tip] : tips)
+        control->setStatusTip(tip);
+    // What depends on the pendulum's state, and what the keyboard's focus shows.
     for (QObject* control :
          {static_cast<QObject*>(picparam->Combo1), static_cast<QObject*>(picparam->updown2),
           static_cast<QObject*>(Picture1), static_cast<QObject*>(Picture1->handle())})
@@ -60,6 +64,27 @@ void feuilleP::installStatusTexts() {
     connect(picparam->Labelong, &ClickableLabel::clicked, this,
             [this] { setInfo(kLengthLabelText); });
     connect(picparam->updown2, &QScrollBar::sliderMoved, this, [this] { setInfo(kLengthBarText); });
+}
+
+// The copy confirmation stays until the pointer moves: closing the copy menu
+// sends an Enter to the control under the item chosen, which is no move of the
+// user's. It also stays while the pointer is over "Copier".
+void feuilleP::showStatusTip(const QString& tip) {
+    // Leaving a control or a menu sends an empty tip: the text stays.
+    if (tip.isEmpty() || tip == infoText())
+        return;
+    if (infoText() == copyMessage &&
+        (tip == Command4->statusTip() || QCursor::pos() == copyPointer_))
+        return;
+    setInfo(tip);
+}
+
+bool feuilleP::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        showStatusTip(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
@@ -72,10 +97,8 @@ QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
     }
     if (type != QEvent::Enter && type != QEvent::MouseMove)
         return {};
-    // The copy confirmation stays until the pointer moves: closing the copy menu
-    // sends an Enter to the control under the item chosen, which is no move of
-    // the user's. It also stays while the pointer is over "Copier".
-    if (infoText() == copyMessage && (watched == Command4 || QCursor::pos() == copyPointer_))
+    // The copy confirmation stays as for the status tips (see showStatusTip).
+    if (infoText() == copyMessage && QCursor::pos() == copyPointer_)
         return {};
     if (watched == this)
         return kBackgroundInfo;
@@ -85,9 +108,7 @@ QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
                    : QStringLiteral(
                          "Utiliser la souris sur la figure pour écarter le tavorin de "
                          "sa position d'équilibre");
-    if (type != QEvent::Enter)
-        return {};
-    return hoverTexts_.value(watched);
+    return {};
 }
 
 bool feuilleP::eventFilter(QObject* watched, QEvent* event) {

@@ -2,7 +2,6 @@
 
 #include <QCollator>
 #include <QDir>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -87,15 +86,18 @@ HelpWindow::HelpWindow(const QString& bookPath, const QString& homePage, QPrinte
     browser->document()->setDefaultStyleSheet(
         QString::fromUtf8(engine_->fileData(pageUrl(QStringLiteral("style.css")))));
     connect(engine_->searchEngine(), &QHelpSearchEngine::indexingFinished, this,
-            [this] { indexed_ = true; });
+            &HelpWindow::indexBuilt);
+    connect(engine_->searchEngine(), &QHelpSearchEngine::searchingFinished, this,
+            &HelpWindow::searchFinished);
     engine_->searchEngine()->reindexDocumentation();
     showPage(home_);
 }
 
 HelpWindow::~HelpWindow() {
-    // The search engine's indexer thread must stop before the collection goes.
+    // The indexer thread stops soon once cancelled; the search engine waits for
+    // it when the help engine goes, before the collection's folder does.
     if (engine_ && !indexed_ && ready_)
-        waitForIndexing();
+        engine_->searchEngine()->cancelIndexing();
     // The contents, index and search widgets read the engine's models: they go first.
     delete splitter_;
 }
@@ -218,41 +220,36 @@ QWidget* HelpWindow::buildSearchTab() {
     QHelpSearchResultWidget* results = search->resultWidget();
     layout->addWidget(query);
     layout->addWidget(results, 1);
-    connect(query, &QHelpSearchQueryWidget::search, this, [this, search, query] {
-        // A search before the index is built would find nothing.
-        if (!indexed_)
-            waitForIndexing();
-        search->search(query->searchInput());
-    });
+    connect(query, &QHelpSearchQueryWidget::search, this,
+            [this, query] { this->search(query->searchInput()); });
     connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showPage);
     return tab;
 }
 
-void HelpWindow::waitForIndexing() {
-    if (indexed_)
-        return;
-    QEventLoop loop;
-    connect(engine_->searchEngine(), &QHelpSearchEngine::indexingFinished, &loop,
-            &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    // The indexer may have finished between the check and the connection.
-    QTimer::singleShot(0, &loop, [this, &loop] {
-        if (indexed_)
-            loop.quit();
-    });
-    loop.exec();
+void HelpWindow::indexBuilt() {
     indexed_ = true;
+    runPendingSearch();
 }
 
-QList<QUrl> HelpWindow::search(const QString& words) {
-    waitForIndexing();
+void HelpWindow::search(const QString& words) {
+    engine_->searchEngine()->queryWidget()->setSearchInput(words);
+    // A search before the index is built would find nothing: it waits for the
+    // index, or ten seconds at most should the indexer never report.
+    pendingSearch_ = words;
+    if (indexed_) {
+        runPendingSearch();
+        return;
+    }
+    QTimer::singleShot(10000, this, &HelpWindow::indexBuilt);
+}
+
+void HelpWindow::runPendingSearch() {
+    if (pendingSearch_)
+        engine_->searchEngine()->search(*std::exchange(pendingSearch_, std::nullopt));
+}
+
+QList<QUrl> HelpWindow::foundPages() const {
     QHelpSearchEngine* engine = engine_->searchEngine();
-    QEventLoop loop;
-    connect(engine, &QHelpSearchEngine::searchingFinished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    engine->queryWidget()->setSearchInput(words);
-    engine->search(words);
-    loop.exec();
     QList<QUrl> pages;
     for (const QHelpSearchResult& result : engine->searchResults(0, engine->searchResultCount()))
         pages.append(result.url());

@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 #include "ui/Platform.h"
 
@@ -47,8 +48,11 @@ class HelpWindow : public QDialog {
     void showPage(const QUrl& url);
     QUrl currentPage() const;
     QString currentTitle() const;
-    // Runs a full-text search and shows its results; returns the pages found.
-    QList<QUrl> search(const QString& words);
+    // Runs a full-text search and shows its results: at once when the book's
+    // search index is built, else as soon as it is. searchFinished() tells when
+    // foundPages() holds the pages found.
+    void search(const QString& words);
+    QList<QUrl> foundPages() const;
 
     HelpBrowser* browser = nullptr;
     QTabWidget* tabs = nullptr;
@@ -60,12 +64,16 @@ class HelpWindow : public QDialog {
 
     void printPage();
 
+  signals:
+    void searchFinished();
+
   private:
     void buildWindow();
     QWidget* buildIndexTab();
     QWidget* buildSearchTab();
     void showKeyword(const QModelIndex& index);
-    void waitForIndexing();
+    void indexBuilt();
+    void runPendingSearch();
     void markInContents(const QUrl& url);
 
     QPrinter& printer_;
@@ -77,4 +85,5 @@ class HelpWindow : public QDialog {
     QUrl home_;
     bool ready_ = false;
     bool indexed_ = false;
+    std::optional<QString> pendingSearch_;  // asked for before the index was built
 };

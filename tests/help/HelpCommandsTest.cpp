@@ -8,6 +8,7 @@
 #include <QHelpContentWidget>
 #include <QListView>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -127,9 +128,11 @@ TEST(HelpWindow, SearchFindsThePagesAndLinksMoveBackAndForth) {
     HelpWindow window(course, help::homePage(help::Book::Course), printer, platform);
     ASSERT_TRUE(window.isReady());
 
-    const QList<QUrl> found = window.search(QStringLiteral("période"));
+    QSignalSpy searched(&window, &HelpWindow::searchFinished);
+    window.search(QStringLiteral("période"));
+    ASSERT_TRUE(searched.wait(20000));
     QStringList names;
-    for (const QUrl& url : found)
+    for (const QUrl& url : window.foundPages())
         names.append(url.fileName());
     EXPECT_TRUE(names.contains(QStringLiteral("cours-petites-oscillations.html")))
         << names.join(' ').toStdString();
