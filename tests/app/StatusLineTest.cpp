@@ -1,0 +1,55 @@
+// What the status line says as the pointer enters the main window's controls.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/MainWindowFixture.h"
+#include "pendulum/PendulumView.h"
+#include "pendulum/Picparam.h"
+#include "ui/ClickableLabel.h"
+#include "ui/UpDown.h"
+
+namespace {
+
+void enter(QWidget* control) {
+    QEnterEvent event(QPointF(2, 2), QPointF(2, 2), QPointF(control->mapToGlobal(QPoint(2, 2))));
+    QCoreApplication::sendEvent(control, &event);
+}
+
+}  // namespace
+
+// The controls of the window itself, of the parameter panel inside it and the
+// pendulum's picture, whose text depends on whether it swings.
+TEST_F(MainWindowTest, EnteringAControlExplainsItInTheStatusLine) {
+    struct Case {
+        const char* name;
+        QWidget* control;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Ouvrir", window->Command2, "Retrouver une situation enregistrée"},
+        {"Aide", window->Command7, "Si vous rencontrez une difficulté avec cette application"},
+        {"Paramètres", window->Image3, "Modifier la masse, la planète, la longueur du tavorin"},
+        {"mass caption", window->picparam->Label5, "Modifier la masse du tavorin"},
+        {"mass spinner", window->picparam->UpDown1, "Modifier la masse du tavorin"},
+        {"length", window->picparam->Labelong,
+         "Utiliser le curseur pour modifier la longueur du tavorin"},
+        {"picture at rest", window->Picture1,
+         "Utiliser la souris sur la figure pour écarter le tavorin de sa position d'équilibre"},
+    };
+    for (const Case& c : cases) {
+        window->setInfo(QString());
+        enter(c.control);
+        EXPECT_EQ(window->infoText(), QString::fromUtf8(c.text)) << c.name;
+    }
+    // Leaving a control keeps its text.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window->Command2, &leave);
+    EXPECT_EQ(window->infoText(),
+              QStringLiteral("Utiliser la souris sur la figure pour écarter le tavorin de sa "
+                             "position d'équilibre"));
+}
