@@ -21,9 +21,9 @@ const QStringList kMasses = {QStringLiteral("500 g"), QStringLiteral("1 kg"),
                              QStringLiteral("2 kg"), QStringLiteral("5 kg"),
                              QStringLiteral("10 kg")};
 const double kMassKg[] = {0.5, 1, 2, 5, 10};
-const QStringList kQuantities = {QStringLiteral("longueur"), QStringLiteral("masse"),
-                                 QStringLiteral("angle"), QStringLiteral("gravité"),
-                                 QStringLiteral("dix périodes")};
+const QStringList kQuantities = {QStringLiteral("longueur"),     QStringLiteral("masse"),
+                                 QStringLiteral("angle"),        QStringLiteral("gravité"),
+                                 QStringLiteral("dix périodes"), QStringLiteral("essai")};
 
 bool setParameter(RowSetup& row, const QString& key, const QString& value, QString& error) {
     bool ok = true;
@@ -39,6 +39,9 @@ bool setParameter(RowSetup& row, const QString& key, const QString& value, QStri
     } else if (key == u"angle") {
         row.angleDegrees = value.toDouble(&ok);
         ok = ok && std::fabs(row.angleDegrees) <= 180;
+    } else if (key == u"retard") {
+        row.delaySeconds = QString(value).replace(u',', u'.').toDouble(&ok);
+        ok = ok && std::fabs(row.delaySeconds) <= 1;
     } else {
         error = QStringLiteral("paramètre inconnu « %1 »").arg(key);
         return false;
@@ -56,7 +59,9 @@ std::optional<double> tenPeriods(const RowSetup& row) {
         exercises::timeTenPeriodsMs(int16_t(row.lengthCm), gravity, angle);
     if (!ms)
         return std::nullopt;
-    return *ms / 1000.0;
+    // The watch only ever shows whole ticks.
+    const double step = pendulum::kTimerIntervalMs;
+    return (*ms + std::nearbyint(row.delaySeconds * 1000 / step) * step) / 1000.0;
 }
 
 std::optional<double> measured(const QString& quantity, const RowSetup& row) {
@@ -179,12 +184,16 @@ bool fillTable(const SetupText& setup, ValueTable& table, QString& error) {
             table.setCellText(row, c, cells[c]);
         ++row;
     }
+    int trial = 0;
     for (const RowSetup& measuredRow : setup.measuredRows) {
+        ++trial;
         for (int c = 0; c < ValueTable::kColumnCount; ++c) {
             const QString& quantity = setup.columns[size_t(c)].quantity;
             if (quantity.isEmpty() || isFormula(quantity))
                 continue;
-            const std::optional<double> value = measured(quantity, measuredRow);
+            const std::optional<double> value = quantity == u"essai"
+                                                    ? std::optional<double>(trial)
+                                                    : measured(quantity, measuredRow);
             if (!value) {
                 error = QStringLiteral("mesure impossible de C%1 ligne %2").arg(c + 1).arg(row);
                 return false;
