@@ -98,9 +98,9 @@ QStringList fitLines(const Fit& fit) {
     }
     if (fit.uncertainties.empty())
         lines << QStringLiteral(
-            "Incertitudes non calculables : autant de points que de paramètres.");
+            "Incertitudes non calculables\u00a0: autant de points que de paramètres.");
     else
-        lines << QStringLiteral("Écart-type des résidus : %1")
+        lines << QStringLiteral("Écart-type des résidus\u00a0: %1")
                      .arg(significantText(fit.residualSd, 3));
     lines << QStringLiteral("R² = %1").arg(rSquaredText(fit.rSquared));
     lines << (fit.points == 1 ? QStringLiteral("1 point")
