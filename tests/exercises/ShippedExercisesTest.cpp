@@ -24,11 +24,12 @@ const Shipped kShipped[] = {
     {"01-MASSE.E10", "Influence de la masse sur la période", "seconde"},
     {"02-AMPLITUDE.E10", "Influence de l'amplitude sur la période", "seconde"},
     {"03-SECONDE.E10", "Le pendule qui bat la seconde", "seconde"},
-    {"04-PERIODE.E10", "Mesure et incertitudes : la période", "première"},
-    {"05-LONGUEUR.E10", "Influence de la longueur : T et T² en fonction de L", "terminale"},
-    {"06-CALCUL-G.E10", "Détermination de g : calcul de colonnes et modélisation", "terminale"},
-    {"07-LUNE-MARS.E10", "Sur la Lune et sur Mars : mesurer g", "terminale"},
-    {"08-GRANDS-ANGLES.E10", "Grands angles : la formule corrigée de la période", "terminale"},
+    {"04-PERIODE.E10", "Mesure et incertitudes\u00a0: la période", "première"},
+    {"05-LONGUEUR.E10", "Influence de la longueur\u00a0: T et T² en fonction de L", "terminale"},
+    {"06-CALCUL-G.E10", "Détermination de g\u00a0: calcul de colonnes et modélisation",
+     "terminale"},
+    {"07-LUNE-MARS.E10", "Sur la Lune et sur Mars\u00a0: mesurer g", "terminale"},
+    {"08-GRANDS-ANGLES.E10", "Grands angles\u00a0: la formule corrigée de la période", "terminale"},
 };
 
 QString programFolder() {
