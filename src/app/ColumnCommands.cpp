@@ -6,6 +6,8 @@
 #include "calculator/Machine.h"
 #include "config/ConfigurationWriter.h"
 #include "table/ColumnOperations.h"
+#include "table/ColumnStatistics.h"
+#include "table/StatisticsWindow.h"
 #include "table/TableFrame.h"
 #include "table/ValueTable.h"
 
@@ -30,6 +32,7 @@ void ColumnCommands::connectTo(TableFrame& frame) {
         {frame.insereligne, &ColumnCommands::insereligne_Click},
         {frame.efflig, &ColumnCommands::efflig_Click},
         {frame.efftableau, &ColumnCommands::efftableau_Click},
+        {frame.statcol, &ColumnCommands::statcol_Click},
     };
     for (const auto& [action, command] : items)
         connect(action, &QAction::triggered, this, command);
@@ -115,4 +118,18 @@ void ColumnCommands::efftableau_Click() {
                           QStringLiteral("Attention: perte des données."),
                           ui::Buttons::OkCancel) == ui::Answer::Ok)
         table_.resetTable();
+}
+
+void ColumnCommands::statcol_Click() {
+    // The value being typed counts, as for the other column commands.
+    table_.normaliseCell(table_.activeRow(), table_.activeColumn());
+    const table::ColumnStatistics outcome = table::columnStatistics(table_, column());
+    if (!outcome.statistics) {
+        platform_.message(window_, ui::Icon::Information,
+                          QStringLiteral("Statistiques de ") + columnName(), outcome.error,
+                          ui::Buttons::Ok);
+        return;
+    }
+    StatisticsWindow window(table_, column(), outcome, platform_, window_);
+    platform_.showModal(window);
 }

@@ -34,6 +34,7 @@ class ColumnCommands : public QObject {
     void insereligne_Click();  // "Insérer une ligne à la fin du tableau"
     void efflig_Click();       // "Supprimer la ligne de la cellule active"
     void efftableau_Click();   // "Effacer tableau", after confirmation
+    void statcol_Click();      // "Statistiques de C" + n + "…"
 
   private:
     int column() const;

@@ -61,7 +61,7 @@ void angleCaption(QPainter& p, QFont font, const QRect& label) {
     font.setPointSize(10);
     font.setItalic(false);
     p.setFont(font);
-    const QString caption = QStringLiteral("Angle entre la tige du tavorin et la verticale : ");
+    const QString caption = QStringLiteral("Angle entre la tige du pendule et la verticale : ");
     const QFontMetrics metrics(font);
     const int w = metrics.horizontalAdvance(caption);
     const QRect place(label.left() - w, label.top(), w, metrics.height());

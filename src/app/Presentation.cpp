@@ -17,11 +17,11 @@ struct Piece {
 
 const Piece kPieces[] = {
     {"Tavorin\r\n", Style::Title},
-    {"\r\nCe simulateur permet de visualiser le mouvement d'un tavorin simple, constitué "
+    {"\r\nCe simulateur permet de visualiser le mouvement d'un pendule simple, constitué "
      "d'une tige rigide de masse négligeable, de longueur ajustable, et d'une sphère de masse "
      "variable.\r\n\r\n",
      Style::Plain},
-    {"On peut étudier l'influence de différents paramètres sur la période du tavorin :\r\n\r\n",
+    {"On peut étudier l'influence de différents paramètres sur la période du pendule :\r\n\r\n",
      Style::Plain},
     {"- sa longueur ", Style::Blue},
     {"(de 0,20 à 3,80 m),\r\n\r\n", Style::Plain},

@@ -213,7 +213,7 @@ void feuilleP::buildStopwatch() {
     RAZ->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
     marret = place(new QPushButton(this), "marret", 464, 140, 57, 15);
     showMarret();
-    Commandstop = place(new QPushButton(QStringLiteral("Arrêter le tavorin"), this), "Commandstop",
+    Commandstop = place(new QPushButton(QStringLiteral("Arrêter le pendule"), this), "Commandstop",
                         440, 192, 105, 57);
     Commandstop->hide();
 

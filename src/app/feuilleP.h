@@ -73,7 +73,7 @@ class feuilleP : public QWidget {
     void writePresentation();
     // Letting go of the sphere: the release from the dragged angle.
     void Image1_MouseUp();
-    // "Arrêter le tavorin".
+    // "Arrêter le pendule".
     void Commandstop_Click();
     // What the save and open windows (and the exercises) read and write.
     SetupFiles setupFiles();

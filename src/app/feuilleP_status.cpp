@@ -19,11 +19,11 @@ const QString feuilleP::kBackgroundInfo = QStringLiteral(
 
 namespace {
 
-const QString kMassText = QStringLiteral("Modifier la masse du tavorin");
+const QString kMassText = QStringLiteral("Modifier la masse du pendule");
 const QString kLengthLabelText =
-    QStringLiteral("Utiliser le curseur pour modifier la longueur du tavorin");
+    QStringLiteral("Utiliser le curseur pour modifier la longueur du pendule");
 const QString kLengthBarText =
-    QStringLiteral("Utiliser ce curseur pour modifier la longueur du tavorin");
+    QStringLiteral("Utiliser ce curseur pour modifier la longueur du pendule");
 
 }  // namespace
 
@@ -44,8 +44,8 @@ void feuilleP::installStatusTexts() {
          QStringLiteral("Pour retrouver le module principal et quitter cette application")},
         {BTEXO, QStringLiteral("Ouvrir un énoncé d'exercice, enregistrer le texte, obtenir la "
                                "correction, imprimer ou fermer.")},
-        {Image3, QStringLiteral("Modifier la masse, la planète, la longueur du tavorin")},
-        {Commandstop, QStringLiteral("Pour replacer le tavorin dans sa position d'équilibre")},
+        {Image3, QStringLiteral("Modifier la masse, la planète, la longueur du pendule")},
+        {Commandstop, QStringLiteral("Pour replacer le pendule dans sa position d'équilibre")},
         {marret, QStringLiteral("Pour activer ou arrêter le chronomètre")},
         {RAZ, QStringLiteral("Initialiser le chronomètre")},
         {picparam->Label5, kMassText},
@@ -104,9 +104,9 @@ QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
         return kBackgroundInfo;
     if (watched == Picture1 || watched == Picture1->handle())
         return setup.running()
-                   ? QStringLiteral("Il faut arrêter le tavorin pour modifier l'amplitude")
+                   ? QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude")
                    : QStringLiteral(
-                         "Utiliser la souris sur la figure pour écarter le tavorin de "
+                         "Utiliser la souris sur la figure pour écarter le pendule de "
                          "sa position d'équilibre");
     return {};
 }

@@ -65,7 +65,7 @@ void designRow(Model model, double x, double* row) {
 const QString kSingular =
     QStringLiteral("Les points ne permettent pas de déterminer les paramètres de ce modèle.");
 const QString kNoConvergence =
-    QStringLiteral("L'ajustement ne converge pas : ce modèle ne convient pas à ces points.");
+    QStringLiteral("L'ajustement ne converge pas\u00a0: ce modèle ne convient pas à ces points.");
 
 struct Solution {
     std::vector<double> parameters;
@@ -272,9 +272,10 @@ std::optional<QString> refusal(Model model, std::span<const double> x) {
     const size_t p = size_t(parameterCount(model));
     if (x.empty())
         return QStringLiteral(
-            "Aucun point à modéliser : aucune ligne ne porte un nombre dans les deux colonnes.");
+            "Aucun point à modéliser\u00a0: aucune ligne ne porte un nombre dans les deux "
+            "colonnes.");
     if (x.size() < p)
-        return QStringLiteral("Le modèle %1 demande au moins %2 ; il n'y en a que %3.")
+        return QStringLiteral("Le modèle %1 demande au moins %2\u202f; il n'y en a que %3.")
             .arg(modelText(model), pointWord(p), QString::number(x.size()));
     if (model == Model::Power && std::any_of(x.begin(), x.end(), [](double v) { return v <= 0; }))
         return QStringLiteral("Le modèle %1 demande des abscisses strictement positives.")
@@ -282,7 +283,7 @@ std::optional<QString> refusal(Model model, std::span<const double> x) {
     const size_t distinct = distinctCount(x);
     if (distinct == 1 && x.size() > 1)
         return QStringLiteral(
-            "Toutes les abscisses sont égales : aucune loi ne peut en être déduite.");
+            "Toutes les abscisses sont égales\u00a0: aucune loi ne peut en être déduite.");
     if (model == Model::Quadratic && distinct < 3)
         return QStringLiteral("Le modèle %1 demande au moins 3 abscisses différentes.")
             .arg(modelText(model));

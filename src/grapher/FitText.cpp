@@ -45,7 +45,11 @@ QString significantText(double value, int digits) {
     if (value == 0)
         return QStringLiteral("0");
     // Rounding may carry into the next decade (9,996 with 3 figures is 10,0).
-    const double rounded = std::stod(chars(value, std::chars_format::scientific, digits - 1));
+    // Read back with from_chars: std::stod follows the C locale, which reads
+    // "9.996e+00" as 9 under fr_FR.
+    const std::string text = chars(value, std::chars_format::scientific, digits - 1);
+    double rounded = value;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
     const int k = decade(rounded);
     if (k < -4 || k >= 6)
         return withComma(chars(value, std::chars_format::scientific, digits - 1));
@@ -98,9 +102,9 @@ QStringList fitLines(const Fit& fit) {
     }
     if (fit.uncertainties.empty())
         lines << QStringLiteral(
-            "Incertitudes non calculables : autant de points que de paramètres.");
+            "Incertitudes non calculables\u00a0: autant de points que de paramètres.");
     else
-        lines << QStringLiteral("Écart-type des résidus : %1")
+        lines << QStringLiteral("Écart-type des résidus\u00a0: %1")
                      .arg(significantText(fit.residualSd, 3));
     lines << QStringLiteral("R² = %1").arg(rSquaredText(fit.rSquared));
     lines << (fit.points == 1 ? QStringLiteral("1 point")

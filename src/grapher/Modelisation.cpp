@@ -103,14 +103,14 @@ Modelisation::Modelisation(ValueTable& table, QPrinter& printer, ui::Platform& p
     auto* side = new QVBoxLayout(panel);
     side->setContentsMargins(0, 0, 0, 0);
     auto* choices = new QFormLayout();
-    choices->addRow(QStringLiteral("Abscisse :"), Combo1);
-    choices->addRow(QStringLiteral("Ordonnée :"), Combo2);
-    choices->addRow(QStringLiteral("Modèle :"), ComboModele);
+    choices->addRow(QStringLiteral("Abscisse\u00a0:"), Combo1);
+    choices->addRow(QStringLiteral("Ordonnée\u00a0:"), Combo2);
+    choices->addRow(QStringLiteral("Modèle\u00a0:"), ComboModele);
     side->addLayout(choices);
     side->addWidget(Resultats);
     side->addSpacing(12);
     auto* report = new QFormLayout();
-    report->addRow(QStringLiteral("Colonne :"), ComboColonne);
+    report->addRow(QStringLiteral("Colonne\u00a0:"), ComboColonne);
     side->addLayout(report);
     side->addWidget(Reporter);
     side->addStretch(1);
@@ -271,10 +271,11 @@ void Modelisation::Reporter_Click() {
     if (!fit_)
         return;
     if (ComboColonne->count() == 0) {
-        platform_.message(this, ui::Icon::Information, kWindowTitle,
-                          QStringLiteral("Aucune colonne vide : effacer une colonne du tableau "
-                                         "pour y reporter le modèle."),
-                          ui::Buttons::Ok);
+        platform_.message(
+            this, ui::Icon::Information, kWindowTitle,
+            QStringLiteral("Aucune colonne vide\u00a0: effacer une colonne du tableau "
+                           "pour y reporter le modèle."),
+            ui::Buttons::Ok);
         return;
     }
     const int column = ComboColonne->currentData().toInt();

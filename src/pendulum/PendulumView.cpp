@@ -11,7 +11,7 @@ SphereHandle::SphereHandle(QWidget* parent) : QLabel(parent) {
     setFixedSize(PendulumScene::kSpriteSize, PendulumScene::kSpriteSize);
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(QStringLiteral("Sphère du tavorin"));
+    setAccessibleName(QStringLiteral("Sphère du pendule"));
 }
 
 void SphereHandle::mousePressEvent(QMouseEvent* event) {

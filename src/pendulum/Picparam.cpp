@@ -42,18 +42,18 @@ Picparam::Picparam(QWidget* parent) : QFrame(parent) {
     Combo1->setAccessibleName(QStringLiteral("Lieu"));
 
     Label5 =
-        place(new QLabel(QStringLiteral("Masse du tavorin :"), this), "Label5", 8, 58, 105, 17);
+        place(new QLabel(QStringLiteral("Masse du pendule :"), this), "Label5", 8, 58, 105, 17);
     Labmasse = whiteBox(place(new QLabel(this), "Labmasse", 112, 56, 65, 17));
     UpDown1 = place(new UpDown(this), "UpDown1", 176, 56, 16, 17);
     UpDown1->setRange(PendulumSetup::kMinMass, PendulumSetup::kMaxMass);
-    UpDown1->setAccessibleName(QStringLiteral("Masse du tavorin"));
+    UpDown1->setAccessibleName(QStringLiteral("Masse du pendule"));
 
     Label2 = place(new QLabel(QStringLiteral("Hauteur du mât :"), this), "Label2", 8, 80, 89, 17);
     Option1 = place(new QRadioButton(QStringLiteral("2 m"), this), "Option1", 104, 80, 65, 17);
     Option2 = place(new QRadioButton(QStringLiteral("4 m"), this), "Option2", 104, 96, 65, 17);
     Option1->setChecked(true);
 
-    Label7 = place(new QLabel(QStringLiteral("Longueur du tavorin, mesurée entre l'axe de rotation "
+    Label7 = place(new QLabel(QStringLiteral("Longueur du pendule, mesurée entre l'axe de rotation "
                                              "et le centre de la sphère :"),
                               this),
                    "Label7", 8, 120, 185, 41);
@@ -65,7 +65,7 @@ Picparam::Picparam(QWidget* parent) : QFrame(parent) {
     updown2->setSingleStep(PendulumSetup::kLengthArrowStep);
     updown2->setPageStep(PendulumSetup::kLengthPageStep);
     updown2->setValue(PendulumSetup::kStartLengthCm);
-    updown2->setAccessibleName(QStringLiteral("Longueur du tavorin"));
+    updown2->setAccessibleName(QStringLiteral("Longueur du pendule"));
     // A scroll bar takes no focus by itself, and its arrow keys go against its
     // values (Right lowers them); this bar is a value, greater to the right.
     updown2->setFocusPolicy(Qt::StrongFocus);

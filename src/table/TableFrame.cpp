@@ -111,6 +111,8 @@ void TableFrame::buildColumnMenu() {
     triertab2 =
         addItem(menucol, "triertab2",
                 QStringLiteral("Trier la colonne de la cellule active dans l'ordre décroissant"));
+    menucol->addSeparator();
+    statcol = addItem(menucol, "statcol", QStringLiteral("Statistiques"));
     connect(suitar, &QAction::triggered, this, &TableFrame::suitar_Click);
 }
 
@@ -167,6 +169,7 @@ void TableFrame::prepareColumnMenu() {
     titrecol->setText(columnCaption("Nommer C", n));
     triertab->setText(columnCaption("Trier C", n, " dans l'ordre croissant."));
     triertab2->setText(columnCaption("Trier C", n, " dans l'ordre décroissant."));
+    statcol->setText(columnCaption("Statistiques de C", n, "…"));
     const bool hasFormula = !table_.formula(table_.activeColumn()).isEmpty();
     vexpress->setEnabled(hasFormula);
     recalc->setEnabled(hasFormula);

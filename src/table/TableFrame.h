@@ -48,6 +48,7 @@ class TableFrame : public QFrame {
     QAction* titrecol = nullptr;   // "Nommer C" + n
     QAction* triertab = nullptr;   // "Trier C" + n + " dans l'ordre croissant."
     QAction* triertab2 = nullptr;  // "Trier C" + n + " dans l'ordre décroissant."
+    QAction* statcol = nullptr;    // "Statistiques de C" + n + "…", after a separator
 
     // Table menu, shown on a right-button release over the data and from Image5.
     QMenu* menutableau = nullptr;

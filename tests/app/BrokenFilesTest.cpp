@@ -66,7 +66,7 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
         const char* title;  // of the message box
         std::function<void(feuilleP&, ScriptedPlatform&, const QString& path)> open;
     };
-    const QByteArray exercise = shipped("MASSE.E10");
+    const QByteArray exercise = shipped("01-MASSE.E10");
     const QByteArray setUp = shipped("masse-depart.P07");
     const QByteArray book = shipped("RZV.qch");
     ASSERT_FALSE(exercise.isEmpty() || setUp.isEmpty() || book.isEmpty());

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QWidget>
 
@@ -10,6 +15,9 @@
 #include "app/ColumnCommands.h"
 #include "app/feuilleP.h"
 #include "calculator/Machine.h"
+#include "table/CellNumber.h"
+#include "table/ColumnStatistics.h"
+#include "table/StatisticsWindow.h"
 #include "table/TableFrame.h"
 #include "table/ValueTable.h"
 
@@ -183,6 +191,82 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
     EXPECT_FALSE(window.Check1->isChecked());
     EXPECT_FALSE(window.Frame4->isVisibleTo(&window));
     EXPECT_EQ(table.cellText(1, 2), "4");
+}
+
+}  // namespace
+
+namespace {
+
+// Five timings of ten periods, one cell left empty, as a pupil's table holds them.
+class StatisticsCommandTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        table.setNumberFormat(table::kTwoDecimals);
+        table.setRowCount(8);
+        const char* timings[] = {"20,10", "20,16", "", "20,04", "20,10", "20,22"};
+        for (int r = 0; r < 6; ++r)
+            table.setCellText(r + 1, 1, timings[r]);
+        table.setActiveCell(1, 1);
+    }
+
+    ScriptedPlatform platform;
+    ValueTable table;
+    CalculatorState calculator;
+    QWidget window;
+    ColumnCommands commands{table, calculator, platform, &window};
+};
+
+TEST_F(StatisticsCommandTest, ShowsTheColumnsNumbersAndReportsTheMeanIntoTheChosenCell) {
+    platform.onModal = [&](QDialog& dialog) {
+        auto& statistics = dynamic_cast<StatisticsWindow&>(dialog);
+        EXPECT_EQ(statistics.windowTitle(), "Statistiques de C2");
+        const QString shown = statistics.Resultats->text();
+        EXPECT_TRUE(shown.contains("n = 5 (2 cases vides laissées de côté)"))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains("u = s/√n = 0,031")) << shown.toStdString();
+        EXPECT_TRUE(statistics.text().contains(table::kUncertaintyExplanation));
+        statistics.Copier_Click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), statistics.text());
+        // The first empty cell beside the values is offered.
+        EXPECT_EQ(statistics.ColonneMoyenne->currentText(), "C3");
+        EXPECT_EQ(statistics.LigneMoyenne->value(), 1);
+        statistics.LigneMoyenne->setValue(7);
+        statistics.ColonneMoyenne->setCurrentIndex(1);
+        statistics.Reporter_Click();
+    };
+    commands.statcol_Click();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(table.cellText(7, 1), "20,12");
+}
+
+TEST_F(StatisticsCommandTest, AskedBeforeTheMeanReplacesAValue) {
+    for (ui::Answer answer : {ui::Answer::Cancel, ui::Answer::Ok}) {
+        platform.answers = {answer};
+        platform.onModal = [&](QDialog& dialog) {
+            auto& statistics = dynamic_cast<StatisticsWindow&>(dialog);
+            statistics.ColonneMoyenne->setCurrentIndex(1);
+            statistics.LigneMoyenne->setValue(1);
+            statistics.Reporter_Click();
+        };
+        commands.statcol_Click();
+    }
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].text,
+              "La case de la colonne C2, ligne 1, contient déjà 20,10. La remplacer par la "
+              "moyenne\u202f?");
+    EXPECT_EQ(table.cellText(1, 1), "20,12");  // only after the pupil agreed
+}
+
+TEST_F(StatisticsCommandTest, ColumnWithOneValueGetsAMessageAndNoWindow) {
+    table.setActiveCell(1, 3);
+    table.setCellText(4, 3, "2,5");
+    bool opened = false;
+    platform.onModal = [&](QDialog&) { opened = true; };
+    commands.statcol_Click();
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Statistiques de C4");
+    EXPECT_TRUE(platform.messages[0].text.startsWith("La colonne C4 ne contient qu'une valeur."));
 }
 
 }  // namespace

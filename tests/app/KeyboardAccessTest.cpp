@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, LengthBarAndMassSpinnerTakeTabAndArrowKeys) {
 
     length->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(window->infoText(),
-              QStringLiteral("Utiliser ce curseur pour modifier la longueur du tavorin"));
+              QStringLiteral("Utiliser ce curseur pour modifier la longueur du pendule"));
     QTest::keyClick(length, Qt::Key_Right);
     EXPECT_EQ(window->setup.lengthCm(), 151);
     QTest::keyClick(length, Qt::Key_PageUp);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTextEdit>
 
 #include "ExerciseFixture.h"
@@ -10,36 +11,58 @@
 
 namespace {
 
-// The exercises shipped beside the program, under the titles the course links to.
+// The exercises shipped beside the program, in the order they are taught (the
+// chooser lists them by file name), under the titles the course links to.
 struct Shipped {
     const char* file;
     const char* title;
+    const char* level;
 };
 const Shipped kShipped[] = {
-    {"TAVORIN.PEM", "Prise en main du simulateur"},
-    {"MASSE.E10", "Influence de la masse sur la période"},
-    {"AMPLITUD.E10", "Influence de l'amplitude sur la période"},
-    {"LONGUEUR.E10", "Influence de la longueur : T et T² en fonction de L"},
-    {"SECONDE.E10", "Le pendule qui bat la seconde"},
-    {"LUNEMARS.E10", "Sur la Lune et sur Mars : mesurer g"},
-    {"CALCULG.E10", "Détermination de g par le calcul de colonnes"},
-    {"GRANDANG.E10", "Grands angles : la formule corrigée de la période"},
+    {"TAVORIN.PEM", "Prise en main du simulateur", "seconde"},
+    {"00-PRISE-EN-MAIN.E10", "Prise en main du simulateur", "seconde"},
+    {"01-MASSE.E10", "Influence de la masse sur la période", "seconde"},
+    {"02-AMPLITUDE.E10", "Influence de l'amplitude sur la période", "seconde"},
+    {"03-SECONDE.E10", "Le pendule qui bat la seconde", "seconde"},
+    {"04-PERIODE.E10", "Mesure et incertitudes\u00a0: la période", "première"},
+    {"05-LONGUEUR.E10", "Influence de la longueur\u00a0: T et T² en fonction de L", "terminale"},
+    {"06-CALCUL-G.E10", "Détermination de g\u00a0: calcul de colonnes et modélisation",
+     "terminale"},
+    {"07-LUNE-MARS.E10", "Sur la Lune et sur Mars\u00a0: mesurer g", "terminale"},
+    {"08-GRANDS-ANGLES.E10", "Grands angles\u00a0: la formule corrigée de la période", "terminale"},
 };
 
 QString programFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
 }
 
-TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
-    QStringList listed = QDir(programFolder()).entryList({"*.E10"}, QDir::Files, QDir::Name);
+// The chooser's list shows the exercises in teaching order, each naming its
+// level first among its topics.
+TEST_F(ExerciseTest, ChooserListsTheExercisesInTeachingOrder) {
     QStringList expected;
     for (const Shipped& s : kShipped) {
         if (QString::fromLatin1(s.file).endsWith(QStringLiteral(".E10")))
             expected << QString::fromLatin1(s.file);
     }
-    expected.sort();
+    QStringList listed;
+    onChooser = [&](Fichexo& chooser) {
+        chooser.browser->setDirectory(programFolder());
+        for (int i = 0; i < chooser.browser->File1->count(); ++i)
+            listed << chooser.browser->File1->item(i)->text();
+    };
+    choose(&ExerciseCommands::openexo);
     EXPECT_EQ(listed, expected);
+    for (const Shipped& s : kShipped) {
+        SCOPED_TRACE(s.file);
+        const exercises::ExercisePreview preview =
+            exercises::readPreviewFile(programFolder() + QString::fromLatin1(s.file));
+        EXPECT_TRUE(
+            preview.topics.startsWith(QStringLiteral("Niveau ") + QString::fromUtf8(s.level)))
+            << preview.topics.toStdString();
+    }
+}
 
+TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
     for (const Shipped& s : kShipped) {
         SCOPED_TRACE(s.file);
         const QString file = QString::fromLatin1(s.file);
@@ -87,11 +110,11 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
 }
 
 // The correction's table holds what the pupil reads on the main window's
-// stopwatch when timing ten periods from a 10-degree release.
+// stopwatch when timing ten periods from a 5-degree release.
 TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
     onChooser = [](Fichexo& chooser) {
         chooser.browser->setDirectory(programFolder());
-        chooser.File1_Click(QStringLiteral("LONGUEUR.E10"));
+        chooser.File1_Click(QStringLiteral("05-LONGUEUR.E10"));
         chooser.ouvreur_Click();
     };
     choose(&ExerciseCommands::openexo);
@@ -107,7 +130,7 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
         SCOPED_TRACE(table.cellText(row, 0).toStdString());
         ++rows;
         ASSERT_TRUE(window->setup.changeLength(int(std::lround(*length * 100))));
-        window->setup.releaseAt(10 / pendulum::kDegreesPerRadian);
+        window->setup.releaseAt(5 / pendulum::kDegreesPerRadian);
         window->RAZ_Click();
         window->marret_Click();
         // The pupil stops the watch on the tick where the sphere shows at the

@@ -167,12 +167,12 @@ TEST(CurveFit, RefusesWhatCannotBeFittedWithAFrenchReason) {
          Model::Affine,
          {},
          {},
-         "Aucun point à modéliser : aucune ligne ne porte un nombre dans les deux colonnes."},
+         "Aucun point à modéliser\u00a0: aucune ligne ne porte un nombre dans les deux colonnes."},
         {"fewer points than parameters",
          Model::Quadratic,
          {1, 2},
          {1, 4},
-         "Le modèle y = a·x² + b·x + c demande au moins 3 points ; il n'y en a que 2."},
+         "Le modèle y = a·x² + b·x + c demande au moins 3 points\u202f; il n'y en a que 2."},
         {"power law with a zero abscissa",
          Model::Power,
          {0, 1, 2},
@@ -187,12 +187,12 @@ TEST(CurveFit, RefusesWhatCannotBeFittedWithAFrenchReason) {
          Model::Affine,
          {2, 2, 2},
          {1, 2, 3},
-         "Toutes les abscisses sont égales : aucune loi ne peut en être déduite."},
+         "Toutes les abscisses sont égales\u00a0: aucune loi ne peut en être déduite."},
         {"all abscissas equal, through the origin",
          Model::Proportional,
          {2, 2},
          {1, 3},
-         "Toutes les abscisses sont égales : aucune loi ne peut en être déduite."},
+         "Toutes les abscisses sont égales\u00a0: aucune loi ne peut en être déduite."},
         {"parabola through two abscissas",
          Model::Quadratic,
          {1, 1, 2, 2},
@@ -252,9 +252,10 @@ TEST(CurveFit, AsManyPointsAsParametersGiveTheValuesWithoutUncertainties) {
     EXPECT_NEAR(outcome.fit->parameters[0], 2, 1e-12);
     EXPECT_NEAR(outcome.fit->parameters[1], 0, 1e-12);
     EXPECT_TRUE(outcome.fit->uncertainties.empty());
-    EXPECT_TRUE(fitting::fitLines(*outcome.fit)
-                    .contains(QStringLiteral(
-                        "Incertitudes non calculables : autant de points que de paramètres.")));
+    EXPECT_TRUE(
+        fitting::fitLines(*outcome.fit)
+            .contains(QStringLiteral(
+                "Incertitudes non calculables\u00a0: autant de points que de paramètres.")));
 }
 
 // The periods of the program's own pendulum, timed with its stopwatch over

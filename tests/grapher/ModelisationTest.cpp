@@ -142,7 +142,7 @@ TEST_F(ModelisationTest, WithoutAnEmptyColumnReportingSaysSo) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
     EXPECT_EQ(platform.messages[0].text,
-              QStringLiteral("Aucune colonne vide : effacer une colonne du tableau pour y "
+              QStringLiteral("Aucune colonne vide\u00a0: effacer une colonne du tableau pour y "
                              "reporter le modèle."));
 }
 

@@ -127,6 +127,11 @@ TEST_F(TableFrameTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {
     EXPECT_EQ(frame.titrecol->text(), "Nommer C3");
     EXPECT_EQ(frame.triertab->text(), "Trier C3 dans l'ordre croissant.");
     EXPECT_EQ(frame.triertab2->text(), "Trier C3 dans l'ordre décroissant.");
+    EXPECT_EQ(frame.statcol->text(), "Statistiques de C3…");
+    const QList<QAction*> items = frame.menucol->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items.back(), frame.statcol);
+    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
     EXPECT_FALSE(frame.vexpress->isEnabled());
     EXPECT_FALSE(frame.recalc->isEnabled());
 

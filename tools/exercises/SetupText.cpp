@@ -17,9 +17,9 @@ namespace setup_text {
 namespace {
 
 const double kMassKg[] = {0.5, 1, 2, 5, 10};  // by mass position from 1
-const QStringList kQuantities = {QStringLiteral("longueur"), QStringLiteral("masse"),
-                                 QStringLiteral("angle"), QStringLiteral("gravité"),
-                                 QStringLiteral("dix périodes")};
+const QStringList kQuantities = {QStringLiteral("longueur"),     QStringLiteral("masse"),
+                                 QStringLiteral("angle"),        QStringLiteral("gravité"),
+                                 QStringLiteral("dix périodes"), QStringLiteral("essai")};
 
 // The index of the place a set-up text names ("Terre"), -1 for none.
 int placeIndex(const QString& name) {
@@ -58,6 +58,9 @@ bool setParameter(RowSetup& row, const QString& key, const QString& value, QStri
         row.lengthCm = value.toInt(&ok);
     } else if (key == u"angle") {
         row.angleDegrees = value.toDouble(&ok);
+    } else if (key == u"retard") {
+        row.delaySeconds = QString(value).replace(u',', u'.').toDouble(&ok);
+        ok = ok && std::fabs(row.delaySeconds) <= 1;
     } else {
         error = QStringLiteral("paramètre inconnu « %1 »").arg(key);
         return false;
@@ -79,7 +82,9 @@ std::optional<double> tenPeriods(const RowSetup& row) {
         exercises::timeTenPeriodsMs(int16_t(row.lengthCm), gravity, angle);
     if (!ms)
         return std::nullopt;
-    return *ms / 1000.0;
+    // The watch only ever shows whole ticks.
+    const double step = pendulum::kTimerIntervalMs;
+    return (*ms + std::nearbyint(row.delaySeconds * 1000 / step) * step) / 1000.0;
 }
 
 std::optional<double> measured(const QString& quantity, const RowSetup& row) {
@@ -202,12 +207,16 @@ bool fillTable(const SetupText& setup, ValueTable& table, QString& error) {
             table.setCellText(row, c, cells[c]);
         ++row;
     }
+    int trial = 0;
     for (const RowSetup& measuredRow : setup.measuredRows) {
+        ++trial;
         for (int c = 0; c < ValueTable::kColumnCount; ++c) {
             const QString& quantity = setup.columns[size_t(c)].quantity;
             if (quantity.isEmpty() || isFormula(quantity))
                 continue;
-            const std::optional<double> value = measured(quantity, measuredRow);
+            const std::optional<double> value = quantity == u"essai"
+                                                    ? std::optional<double>(trial)
+                                                    : measured(quantity, measuredRow);
             if (!value) {
                 error = QStringLiteral("mesure impossible de C%1 ligne %2").arg(c + 1).arg(row);
                 return false;

@@ -22,10 +22,14 @@
 //   ligne = 0,50 | | 1,2      cell texts of the next data row, as typed
 //   mesure = longueur 50, angle 5
 //                             one measured data row: the set-up of the row
+//   mesure = angle 10, retard 0.08
+//                             the same, timed by a pupil whose stop comes
+//                             0.08 s later than the start (a hand timing)
 //
 // What fills a column: "longueur" (m), "masse" (kg), "angle" (degrees),
 // "gravité" (N/kg of the row's place), "dix périodes" (the stopwatch reading,
-// in seconds, for ten periods timed on the program), or "formule TEXT", a
+// in seconds, for ten periods timed on the program), "essai" (the number of
+// the measured row: 1, 2, ...), or "formule TEXT", a
 // formula over C1 to C5 computed by the program's column computation, as the
 // calculator's "EXE" would ("π" stands for the text the calculator's π key types).
 namespace setup_text {
@@ -35,6 +39,9 @@ struct RowSetup {
     int massPosition = 2;
     int lengthCm = 150;
     double angleDegrees = 0;
+    // What the pupil's hands add to a timing, in seconds: stopping late minus
+    // starting late. The reading stays on the stopwatch's 60 ms steps.
+    double delaySeconds = 0;
 };
 
 struct Column {

@@ -14,17 +14,36 @@
 //   {{C3.2}}               the text of column 3, data row 2
 //   {{moyenne C4}}         the mean of column 4, in the table's number format
 //   {{proche C3=2 C1}}     column 1 of the row whose column 3 is nearest to 2
+//   {{proche C3=2 C1 2}}   the same with 2 decimals
 //   {{calcul 9.8*2^2/(4*π^2)}}
 //                          a formula worked out by the expression engine, in
 //                          the table's number format
+//   {{calcul 4*π^2/[a C1 C4] | 3}}
+//                          the same with 3 significant figures
+//   {{mesure [moyenne C2] ± [u C2]}}
+//                          "20,124 ± 0,031": a value rounded to the last figure
+//                          of its uncertainty written with two figures, as the
+//                          statistics window writes it
+//   {{ajustement C1 C4}}   "a = 4,03 ± 0,01", the line of the modelling window
+//                          for the law y = a·x with C1 as x and C4 as y
+//   {{arrondi C1.6 0}}     the number of column 1, data row 6, with 0 decimals
+//                          (an angle of 60° that the table shows as 60,000)
+//   {{compte rendu}}       the report template that the pupil fills in
+//                          (compte-rendu.html beside the exercise folders)
+// Inside a formula, [C3.2] stands for a cell's number; [moyenne C2], [s C2],
+// [u C2] and [n C2] for the statistics of a column (the numbers of the
+// statistics window); [a C1 C4] and [ua C1 C4] for the slope of y = a·x and
+// its standard uncertainty (the modelling window's), all at full precision;
 // so that no number of a correction is typed by hand.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -32,8 +51,11 @@
 #include "config/ConfigurationWriter.h"
 #include "exercises/ExerciseFile.h"
 #include "expression/ExpressionEngine.h"
+#include "grapher/CurveFit.h"
+#include "grapher/FitText.h"
 #include "rtf/RtfWriter.h"
 #include "table/CellNumber.h"
+#include "table/ColumnStatistics.h"
 
 namespace {
 
@@ -76,6 +98,13 @@ QString cell(const ValueTable& table, int row, int column) {
     return text;
 }
 
+double cellNumber(const ValueTable& table, int row, int column) {
+    const std::optional<float> value = parseCellNumber(cell(table, row, column));
+    if (!value)
+        throw Failure{QStringLiteral("pas de nombre en C%1.%2").arg(column + 1).arg(row)};
+    return *value;
+}
+
 QString mean(const ValueTable& table, int column) {
     double sum = 0;
     int count = 0;
@@ -105,15 +134,118 @@ QString nearest(const ValueTable& table, int column, double target, int shown) {
     return cell(table, best, shown);
 }
 
-QString calculation(const QString& formula, const QString& format) {
-    std::string text = setup_text::typedFormula(formula);
+table::Statistics statistics(const ValueTable& table, int column) {
+    const table::ColumnStatistics outcome = table::columnStatistics(table, column);
+    if (!outcome.statistics)
+        throw Failure{QStringLiteral("statistiques de C%1 : ").arg(column + 1) + outcome.error};
+    return *outcome.statistics;
+}
+
+// The modelling window's fit of y = a·x, the x column first.
+fitting::Fit proportionalFit(const ValueTable& table, int xColumn, int yColumn) {
+    std::vector<double> x;
+    std::vector<double> y;
+    for (int row = 1; row < table.rowCount(); ++row) {
+        const auto xv = parseCellNumber(table.cellText(row, xColumn));
+        const auto yv = parseCellNumber(table.cellText(row, yColumn));
+        if (xv && yv) {
+            x.push_back(*xv);
+            y.push_back(*yv);
+        }
+    }
+    const fitting::FitOutcome outcome = fitting::fitModel(fitting::Model::Proportional, x, y);
+    if (!outcome.fit || outcome.fit->uncertainties.empty())
+        throw Failure{QStringLiteral("ajustement de C%1 en fonction de C%2 impossible : ")
+                          .arg(yColumn + 1)
+                          .arg(xColumn + 1) +
+                      outcome.error};
+    return *outcome.fit;
+}
+
+QString numberForFormula(double value) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const QString text = QString::fromLatin1(buffer, end - buffer);
+    return value < 0 ? u'(' + text + u')' : text;
+}
+
+// Replaces the references to statistics and fits by their numbers.
+QString withReferences(const QString& formula, const ValueTable* table) {
+    static const QRegularExpression reference(
+        QStringLiteral("\\[(moyenne|s|u|n) C([1-5])\\]|\\[(a|ua) C([1-5]) C([1-5])\\]|"
+                       "\\[C([1-5])\\.(\\d+)\\]"));
+    QString result;
+    qsizetype from = 0;
+    for (auto it = reference.globalMatch(formula); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (table == nullptr)
+            throw Failure{QStringLiteral("nombre demandé sans correction.txt : ") + formula};
+        double value = 0;
+        if (!m.captured(6).isEmpty()) {
+            value = cellNumber(*table, m.captured(7).toInt(), columnIndex(m.captured(6)));
+        } else if (!m.captured(1).isEmpty()) {
+            const table::Statistics st = statistics(*table, columnIndex(m.captured(2)));
+            const QString what = m.captured(1);
+            value = what == u"moyenne" ? st.mean
+                    : what == u"s"     ? st.standardDeviation
+                    : what == u"u"     ? st.standardUncertainty
+                                       : double(st.count);
+        } else {
+            const fitting::Fit fit =
+                proportionalFit(*table, columnIndex(m.captured(4)), columnIndex(m.captured(5)));
+            value = m.captured(3) == u"a" ? fit.parameters[0] : fit.uncertainties[0];
+        }
+        result += formula.mid(from, m.capturedStart() - from) + numberForFormula(value);
+        from = m.capturedEnd();
+    }
+    result += formula.mid(from);
+    if (result.contains(u'['))
+        throw Failure{QStringLiteral("référence inconnue : ") + formula};
+    return result;
+}
+
+double evaluated(const QString& formula, const ValueTable* table) {
+    std::string text = setup_text::typedFormula(withReferences(formula, table));
     ExpressionEngine engine;
     const std::optional<double> value =
         engine.evaluateExpression(text, AngleUnit::Degrees) == EvalStatus::Ok ? readNumber(text)
                                                                               : std::nullopt;
     if (!value)
         throw Failure{QStringLiteral("calcul impossible : ") + formula};
-    return formatCellNumber(*value, format);
+    return *value;
+}
+
+QString calculation(const QString& what, const ValueTable* table) {
+    const qsizetype bar = what.lastIndexOf(u'|');
+    if (bar < 0)
+        return formatCellNumber(evaluated(what, table),
+                                table != nullptr ? table->numberFormat() : QString());
+    bool ok = false;
+    const int figures = what.mid(bar + 1).trimmed().toInt(&ok);
+    if (!ok || figures < 1 || figures > 15)
+        throw Failure{QStringLiteral("nombre de chiffres impossible : ") + what};
+    return fitting::significantText(evaluated(what.left(bar), table), figures);
+}
+
+QString measurement(const QString& what, const ValueTable* table) {
+    const QStringList parts = what.split(u'±');
+    if (parts.size() != 2)
+        throw Failure{QStringLiteral("« valeur ± incertitude » attendu : ") + what};
+    const table::MeanText text =
+        table::meanWithUncertainty(evaluated(parts[0], table), evaluated(parts[1], table));
+    return text.mean + QStringLiteral(" ± ") + text.uncertainty;
+}
+
+// The body of the report template, shared by the measuring exercises.
+QString reportTemplate(const QString& htmlPath) {
+    const QString path =
+        QFileInfo(htmlPath).absoluteDir().filePath(QStringLiteral("../compte-rendu.html"));
+    const QString html = readText(path);
+    const qsizetype start = html.indexOf(QStringLiteral("<body>"));
+    const qsizetype end = html.indexOf(QStringLiteral("</body>"));
+    if (start < 0 || end < start)
+        throw Failure{path + QStringLiteral(" : <body> et </body> attendus")};
+    return html.mid(start + 6, end - start - 6).trimmed();
 }
 
 QString fillPlaceholders(const QString& html, const ValueTable* table, const QString& source) {
@@ -121,25 +253,42 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
     static const QRegularExpression cellRef(QStringLiteral("^C([1-5])\\.(\\d+)$"));
     static const QRegularExpression meanRef(QStringLiteral("^moyenne C([1-5])$"));
     static const QRegularExpression nearRef(
-        QStringLiteral("^proche C([1-5])=([0-9]+(?:,[0-9]+)?) C([1-5])$"));
+        QStringLiteral("^proche C([1-5])=([0-9]+(?:,[0-9]+)?) C([1-5])(?: (\\d))?$"));
+    static const QRegularExpression fitRef(QStringLiteral("^ajustement C([1-5]) C([1-5])$"));
+    static const QRegularExpression roundRef(QStringLiteral("^arrondi C([1-5])\\.(\\d+) (\\d)$"));
     QString result;
     qsizetype from = 0;
     for (auto it = placeholder.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QString what = match.captured(1).trimmed();
         QString value;
-        if (what.startsWith(QStringLiteral("calcul "))) {
-            value = calculation(what.mid(7), table != nullptr ? table->numberFormat() : QString());
+        if (what == u"compte rendu") {
+            value = reportTemplate(source);
+        } else if (what.startsWith(QStringLiteral("calcul "))) {
+            value = calculation(what.mid(7), table);
+        } else if (what.startsWith(QStringLiteral("mesure "))) {
+            value = measurement(what.mid(7), table);
         } else if (table == nullptr) {
             throw Failure{source + QStringLiteral(" : nombre demandé sans correction.txt")};
         } else if (const auto m = cellRef.match(what); m.hasMatch()) {
             value = cell(*table, m.captured(2).toInt(), columnIndex(m.captured(1)));
         } else if (const auto m = meanRef.match(what); m.hasMatch()) {
             value = mean(*table, columnIndex(m.captured(1)));
+        } else if (const auto m = roundRef.match(what); m.hasMatch()) {
+            value = fitting::fixedText(
+                cellNumber(*table, m.captured(2).toInt(), columnIndex(m.captured(1))),
+                m.captured(3).toInt());
+        } else if (const auto m = fitRef.match(what); m.hasMatch()) {
+            value = fitting::fitLines(proportionalFit(*table, columnIndex(m.captured(1)),
+                                                      columnIndex(m.captured(2))))
+                        .front();
         } else if (const auto m = nearRef.match(what); m.hasMatch()) {
             value =
                 nearest(*table, columnIndex(m.captured(1)),
                         m.captured(2).replace(u',', u'.').toDouble(), columnIndex(m.captured(3)));
+            if (const std::optional<float> number = parseCellNumber(value);
+                number && !m.captured(4).isEmpty())
+                value = fitting::fixedText(*number, m.captured(4).toInt());
         } else {
             throw Failure{source + QStringLiteral(" : repère inconnu {{") + what + "}}"};
         }
@@ -155,7 +304,14 @@ void writeRichText(const QString& htmlPath, const QString& output, const ValueTa
     document.setBaseUrl(
         QUrl::fromLocalFile(QFileInfo(htmlPath).absoluteDir().absolutePath() + u'/'));
     document.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
-    document.setHtml(fillPlaceholders(readText(htmlPath), table, htmlPath));
+    // Qt's HTML reader takes the narrow no-break space of French typography
+    // (before ";", "?", "!") for a blank and collapses it: it is put back after.
+    const QChar narrow(0x202F);
+    const QChar marker(0xE000);
+    document.setHtml(fillPlaceholders(readText(htmlPath), table, htmlPath).replace(narrow, marker));
+    for (QTextCursor found = document.find(QString(marker)); !found.isNull();
+         found = document.find(QString(marker), found))
+        found.insertText(QString(narrow));
     if (!writeRtfFile(output, document))
         throw Failure{output + QStringLiteral(" : écriture impossible")};
 }
@@ -190,12 +346,14 @@ std::array<QString, exercises::ExerciseFile::kTopicLines> topicRecords(const QSt
     return records;
 }
 
-void writeExercise(const QDir& source, const QDir& output) {
+// Returns the names of the exercise files written.
+QStringList writeExercise(const QDir& source, const QDir& output) {
     const QString stem = source.dirName();
     const QMultiMap<QString, QString> description =
         readDescription(source.filePath(QStringLiteral("exercice.txt")));
-    const QString fileName = description.value(QStringLiteral("fichier"));
-    if (fileName.isEmpty())
+    // The getting-started exercise is also offered in the chooser, under a second name.
+    const QStringList fileNames = description.values(QStringLiteral("fichier"));
+    if (fileNames.isEmpty() || fileNames.contains(QString()))
         throw Failure{source.path() + QStringLiteral(" : « fichier = » manque")};
 
     exercises::ExerciseFile exercise;
@@ -225,8 +383,20 @@ void writeExercise(const QDir& source, const QDir& output) {
         writeRichText(source.filePath(QStringLiteral("correction.html")),
                       output.filePath(exercise.correction), numbers);
     }
-    if (!exercises::writeExerciseFile(output.filePath(fileName), exercise))
-        throw Failure{fileName + QStringLiteral(" : écriture impossible (texte trop long ?)")};
+    for (const QString& fileName : fileNames) {
+        if (!exercises::writeExerciseFile(output.filePath(fileName), exercise))
+            throw Failure{fileName + QStringLiteral(" : écriture impossible (texte trop long ?)")};
+    }
+    return fileNames;
+}
+
+// An exercise renamed in the sources leaves its old file in the program's
+// folder of a build tree, where the chooser would still list it.
+void removeStaleExercises(const QDir& output, const QStringList& written) {
+    for (const QString& name : output.entryList({QStringLiteral("*.E10")}, QDir::Files)) {
+        if (!written.contains(name))
+            QFile::remove(output.filePath(name));
+    }
 }
 
 }  // namespace
@@ -248,12 +418,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
+        QStringList written;
         for (const QString& name :
              sources.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             const QDir folder(sources.filePath(name));
             if (folder.exists(QStringLiteral("exercice.txt")))
-                writeExercise(folder, output);
+                written += writeExercise(folder, output);
         }
+        removeStaleExercises(output, written);
     } catch (const Failure& failure) {
         std::fprintf(stderr, "tavorin-exercises: %s\n", qPrintable(failure.message));
         return 1;

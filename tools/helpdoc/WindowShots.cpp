@@ -125,12 +125,14 @@ class Shooter {
 };
 
 // The lengths and periods a class would measure, as the program's model gives
-// them: L in C1, T in C2, T² in C3.
+// them, in the columns the exercises use: L in C1, ten periods in C2, T in C3,
+// T² in C4.
 void fillLengthSeries(ValueTable& table) {
     const float g = planets()[0].gravity;
     table.setCellText(0, 0, QStringLiteral("L (m)"));
-    table.setCellText(0, 1, QStringLiteral("T (s)"));
-    table.setCellText(0, 2, QStringLiteral("T²"));
+    table.setCellText(0, 1, QStringLiteral("10 T (s)"));
+    table.setCellText(0, 2, QStringLiteral("T (s)"));
+    table.setCellText(0, 3, QStringLiteral("T² (s²)"));
     int row = 1;
     for (int cm = 20; cm <= 180; cm += 20, ++row) {
         const double t =
@@ -138,11 +140,36 @@ void fillLengthSeries(ValueTable& table) {
         auto text = [](double v, int decimals) {
             return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
         };
-        table.setCellText(row, 0, text(cm / 100.0, 1));
-        table.setCellText(row, 1, text(t, 2));
-        table.setCellText(row, 2, text(t * t, 2));
+        table.setCellText(row, 0, text(cm / 100.0, 2));
+        table.setCellText(row, 1, text(10 * t, 2));
+        table.setCellText(row, 2, text(t, 3));
+        table.setCellText(row, 3, text(t * t, 3));
     }
-    table.setFormula(2, QStringLiteral("C2^2"));
+    table.setFormula(2, QStringLiteral("C2/10"));
+    table.setFormula(3, QStringLiteral("C3^2"));
+}
+
+// Five hand timings of ten periods of the 1 m pendulum, in C2, as a class takes
+// them for the statistics of a column: the reading of the model moved by a few
+// stopwatch steps, as reaction times do.
+void fillRepeatedTimings(ValueTable& table) {
+    const double step = 0.06;
+    const double tenPeriods =
+        10 * pendulum::simulatedPeriod(100, planets()[0].gravity, 10 * std::numbers::pi / 180, 3);
+    const double reading = std::round(tenPeriods / step) * step;
+    table.resetTable();
+    table.setRowCount(6);
+    table.setNumberFormat(QStringLiteral("########0.00"));
+    table.setCellText(0, 0, QStringLiteral("Essai"));
+    table.setCellText(0, 1, QStringLiteral("10 T (s)"));
+    const int steps[] = {1, -2, 0, 2, -1};
+    for (int row = 1; row <= 5; ++row) {
+        table.setCellText(row, 0, QString::number(row));
+        table.setCellText(row, 1,
+                          QString::number(reading + steps[row - 1] * step, 'f', 2)
+                              .replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+    table.setActiveCell(1, 1);
 }
 
 // Puts the pendulum at `degrees` and draws it swinging from there.
@@ -186,7 +213,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     window.chrono.elapsedMs = 12480;
     window.labelchro->setText(stopwatch::displayText(window.chrono));
     settle();
-    window.setInfo(QStringLiteral("Il faut arrêter le tavorin pour modifier l'amplitude"));
+    window.setInfo(QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude"));
     shots.save(QStringLiteral("oscillation"), window.grab().toImage());
     shots.save(QStringLiteral("scene-30"), window.scene().picture());
     window.Commandstop_Click();
@@ -221,9 +248,9 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.modal(
         platform, QStringLiteral("graphe"), [&] { window.repgraphe_Click(); },
         [](QDialog& dialog) {
-            // T² against L: the abscissa C1 and the ordinate C3.
+            // T² against L: the abscissa C1 and the ordinate C4.
             auto& graph = static_cast<grapheur&>(dialog);
-            graph.Combo2->setCurrentIndex(2);
+            graph.Combo2->setCurrentIndex(3);
             graph.Check2->setChecked(true);
             graph.majgraf();
         });
@@ -232,10 +259,13 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         [](QDialog& dialog) {
             // T² against L fitted by a proportional law, as the course does it.
             auto& model = static_cast<Modelisation&>(dialog);
-            model.Combo2->setCurrentIndex(2);
+            model.Combo2->setCurrentIndex(3);
             model.ComboModele->setCurrentIndex(0);
             model.modelise();
         });
+    fillRepeatedTimings(window.table);
+    shots.modal(platform, QStringLiteral("statistiques"),
+                [&] { window.Frame4->statcol->trigger(); });
     shots.modal(platform, QStringLiteral("imprimer"), [&] { window.Command10_Click(); });
     shots.modal(platform, QStringLiteral("enregistrer"), [&] { window.Command11->click(); });
     shots.modal(platform, QStringLiteral("ouvrir"), [&] { window.Command2->click(); });

@@ -40,6 +40,10 @@ bool fillFile(const QString& from, const QString& to, const QMap<QString, QStrin
         last = match.capturedEnd();
     }
     out += text.mid(last);
+    // Qt's rich text takes the narrow no-break space (before ";", "?", "!") for
+    // a blank that a line may break at; the no-break space keeps the sign on
+    // its word.
+    out.replace(QChar(0x202F), QChar(0x00A0));
     QFile file(to);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(QStringLiteral("cannot write ") + to);
