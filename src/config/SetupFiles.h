@@ -37,8 +37,9 @@ void showError(ui::Platform& platform, QWidget* parent, const char16_t* title,
 // they were, and false is returned.
 bool saveConfiguration(const SetupFiles& files, const QString& path, QWidget* parent);
 
-// Reads the file named by files.path into the set-up and the table; a failure
-// is reported over parent. On success the owner's title shows the path.
+// Reads the whole file named by files.path, then puts it into the set-up and
+// the table; a file that is missing, incomplete or bad changes nothing and is
+// reported over parent. On success the owner's title shows the path.
 LoadOutcome applyConfiguration(const SetupFiles& files, QWidget* parent);
 
 }  // namespace config

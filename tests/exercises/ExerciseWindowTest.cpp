@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "ExerciseFixture.h"
+#include "config/ConfigurationLoader.h"
 #include "config/FileBrowser.h"
 #include "pendulum/Picparam.h"
 
@@ -115,12 +116,22 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
          {"Fichier absent"},
          "Le fichier " + path("absent.rtf") + " est introuvable",
          false},
-        {"missing set-up: the rest of the opening completes",
+        {"missing set-up, named: the rest of the opening completes",
          "C.E10",
+         {"Fichier absent"},
+         "Le fichier " + path("absent.P07") + " est introuvable",
+         true},
+        {"set-up cut by a copy: it changes nothing, the rest of the opening completes",
+         "T.E10",
          {"Erreur lors du chargement du fichier"},
-         "Lecture impossible sur disque",
+         config::incompleteFileText(40, 68),
          true},
     };
+    QFile cut(path("coupe.P07"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(fileBytes(path("depart.P07")).left(40 * 128));
+    cut.close();
+    writeExercise(QStringLiteral("T.E10"), {"enonce.rtf", "coupe.P07", "", "", "1"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform.messages.clear();
@@ -141,6 +152,7 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
         EXPECT_EQ(result == QDialog::Accepted, c.opened);
         EXPECT_EQ(window->fich->text(), c.opened ? path(c.file) : QString());
         EXPECT_EQ(text().startsWith(QStringLiteral("Énoncé")), c.opened);
+        EXPECT_EQ(window->setup.lengthCm(), 150);
     }
 }
 
