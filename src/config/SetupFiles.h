@@ -12,6 +12,9 @@ class ValueTable;
 namespace ui {
 class Platform;
 }
+namespace config {
+class UserFolders;
+}
 
 // What the save and the open windows work on: the narrow pieces of the main
 // window that a set-up file is written from and read into.
@@ -23,6 +26,8 @@ struct SetupFiles {
     QString& path;
     // The main window: the windows stand over it, and its title shows the file.
     QWidget& owner;
+    // Where the windows start, and where nothing is saved.
+    config::UserFolders& folders;
 };
 
 namespace config {

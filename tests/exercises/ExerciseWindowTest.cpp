@@ -320,15 +320,43 @@ TEST_F(ExerciseTest, SavingOverAnExistingFileAsksItsOwnQuestion) {
     EXPECT_EQ(window->textModified, 1);
 }
 
-TEST_F(ExerciseTest, UnreadableTextStillNamesTheChosenFile) {
+// A text that cannot be shown changes nothing: the open exercise keeps its
+// name, its correction and the pupil's unsaved answer.
+TEST_F(ExerciseTest, AFailedTextOpenChangesNothing) {
+    QFile empty(path("vide.rtf"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile huge(path("roman.rtf"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("{\\rtf1\\ansi " + QByteArray(exercises::kMaxTextCharacters + 1, 'a') + "}");
+    huge.close();
+    struct Case {
+        const char* name;
+        QString file;
+        QString title;
+    } cases[] = {
+        {"no rich text", path("A.E10"), QStringLiteral("Erreur de lecture.")},
+        {"empty file", path("vide.rtf"), QStringLiteral("Erreur de lecture.")},
+        {"missing file", path("absent.rtf"), QStringLiteral("Erreur de lecture.")},
+        {"too long for the text area", path("roman.rtf"), QStringLiteral("Texte trop long")},
+    };
     openThroughChooser(QStringLiteral("A.E10"));
-    const QString statement = text();
-    platform.fileNames = {path("A.E10")};
-    choose(&ExerciseCommands::opentexte);
-    EXPECT_EQ(platform.titles(), QStringList{"Erreur de lecture."});
-    EXPECT_EQ(text(), statement);
-    EXPECT_EQ(window->fich->text(), QStringLiteral("Texte: ") + path("A.E10"));
-    EXPECT_FALSE(window->supertext->isReadOnly());
+    typeAtEnd(*window->supertext, QStringLiteral(" réponse"));
+    const QString typed = text();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        platform.answers = {ui::Answer::Ok};  // the pupil lets the answer go
+        platform.fileNames = {c.file};
+        choose(&ExerciseCommands::opentexte);
+        EXPECT_EQ(platform.titles(), (QStringList{"Abandon des données?", c.title}));
+        EXPECT_EQ(text(), typed);
+        EXPECT_EQ(window->fich->text(), path("A.E10"));
+        EXPECT_TRUE(window->exercise.exerciseHasCorrection);
+        EXPECT_EQ(window->textModified, 1);
+    }
+    EXPECT_EQ(platform.messages.back().text,
+              exercises::tooLongText(exercises::kMaxTextCharacters + 1));
 }
 
 TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {
