@@ -19,12 +19,14 @@ constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
 // Groups whose content never shows as text: pictures (one character each),
 // the tables of the header, and the data office programs store in a file.
+// clang-format off
 constexpr std::array<std::string_view, 22> kNoTextGroups = {
-    "pict",      "nonshppict", "fonttbl",     "colortbl",           "stylesheet",
-    "listtable", "info",       "themedata",   "colorschememapping", "latentstyles",
-    "datastore", "objdata",    "rsidtbl",     "xmlnstbl",           "generator",
-    "fontemb",   "fontfile",   "panose",      "revtbl",             "filetbl",
+    "pict",      "nonshppict", "fonttbl",   "colortbl",           "stylesheet",
+    "listtable", "info",       "themedata", "colorschememapping", "latentstyles",
+    "datastore", "objdata",    "rsidtbl",   "xmlnstbl",           "generator",
+    "fontemb",   "fontfile",   "panose",    "revtbl",             "filetbl",
     "pgdsctbl",  "listoverridetable"};
+// clang-format on
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

@@ -336,7 +336,7 @@ TEST(ConfigurationLoader, BadFilesGetTheirOutcomeAndChangeNothing) {
         {"settings without the table", firstRecords(7), LoadOutcome::Incomplete, 7, 68},
         {"cut on a record boundary in the cells", firstRecords(40), LoadOutcome::Incomplete, 40,
          68},
-        {"cut inside a cell", firstRecords(40) + QByteArray("\x05\x00" "ab", 4),
+        {"cut inside a cell", firstRecords(40) + QByteArray("\x05\x00\x61\x62", 4),
          LoadOutcome::Incomplete, 40, 68},
         {"cut inside a length field", firstRecords(40) + QByteArray(1, '\x05'),
          LoadOutcome::Incomplete, 40, 68},
