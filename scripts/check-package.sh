@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree, checks its desktop entry and
-# AppStream description, installs it with apt, starts the installed program on a
-# virtual display and checks that its main window shows with the photographs
-# found in the installed data folder, then purges it and checks that nothing is
-# left. Run as root (or with sudo), after scripts/build.sh.
+# Builds the Debian package from a built tree, checks its desktop entry, MIME
+# types and AppStream description, installs it with apt, starts the installed
+# program on a virtual display and checks that its main window shows with the
+# photographs found in the installed data folder, opens a set-up file as a
+# double click in the file manager does, then purges it and checks that nothing
+# is left. Run as root (or with sudo), after scripts/build.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -21,6 +22,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/org.tavorin.Tavorin.desktop"
+xmllint --noout "$work/root/usr/share/mime/packages/tavorin.xml"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.tavorin.Tavorin.metainfo.xml"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' \
     "$work/root/usr/share/metainfo/org.tavorin.Tavorin.metainfo.xml" ||
@@ -45,26 +47,39 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends 
 dpkg -L tavorin | sort >"$work/files"
 test -x /usr/bin/tavorin
 test -f /usr/share/tavorin/terre.jpg
+# The file manager knows the set-up and exercise files, and opens them with the program.
+for type in application/x-tavorin-setup application/x-tavorin-exercise; do
+    if ! grep -q "$type" /usr/share/mime/globs2 ||
+        ! grep -q "^$type=.*org.tavorin.Tavorin.desktop" /usr/share/applications/mimeinfo.cache; then
+        echo "The MIME type $type is not registered for the program." >&2
+        exit 1
+    fi
+done
 
 # The desktop entry's command, started on a virtual display from a folder that
-# holds no data, so that the photographs can only come from the installed folder.
-command=$(sed -n 's/^Exec=//p' /usr/share/applications/org.tavorin.Tavorin.desktop)
+# holds no data, so that the photographs can only come from the installed
+# folder; "%f" stands for the file the file manager passes. Waits for a window
+# of the given title and takes a picture of the screen.
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.tavorin.Tavorin.desktop)
+shows_window() {
+    local title=$1 file=$2
+    local command=${exec_line//%f/$file}
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+        '"$command"' & pid=$!
+        for i in $(seq 1 60); do
+            sleep 0.5
+            if xwininfo -root -tree 2>/dev/null | grep -qF "\"'"$title"'\""; then
+                sleep 1
+                import -window root screen.png
+                kill $pid; wait $pid 2>/dev/null
+                exit 0
+            fi
+            kill -0 $pid 2>/dev/null || exit 1
+        done
+        kill $pid; exit 1'
+}
 cd "$work"
-shown=0
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    '"$command"' & pid=$!
-    for i in $(seq 1 60); do
-        sleep 0.5
-        if xwininfo -root -tree 2>/dev/null | grep -q "\"Tavorin\""; then
-            sleep 1
-            import -window root screen.png
-            kill $pid; wait $pid 2>/dev/null
-            exit 0
-        fi
-        kill -0 $pid 2>/dev/null || exit 1
-    done
-    kill $pid; exit 1' && shown=1
-if ((shown == 0)); then
+if ! shows_window "Tavorin" ""; then
     echo "The installed program did not show its main window." >&2
     exit 1
 fi
@@ -76,6 +91,13 @@ if ((colours < 1000)); then
     echo "The screen holds too few colours for the pendulum's photograph." >&2
     exit 1
 fi
+# A double click on a saved set-up: the program starts with it, its title names it.
+cp /usr/share/tavorin/masse-depart.P07 "$work/lecon.P07"
+if ! shows_window "Tavorin - $work/lecon.P07" "$work/lecon.P07"; then
+    echo "The installed program did not open the set-up given to it." >&2
+    exit 1
+fi
+echo "Installed program opened $work/lecon.P07"
 cd "$build"
 
 DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y tavorin >"$work/apt.log" 2>&1 ||

@@ -20,8 +20,8 @@ packages=(
   # tests, benchmarks and fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   # packaging: the Debian package's library dependencies, and the checks of the
-  # desktop entry, of the AppStream description and of the copyright file
-  dpkg-dev file desktop-file-utils appstream python3-debian
+  # desktop entry, of the MIME types, of the AppStream description and of the copyright file
+  dpkg-dev file desktop-file-utils shared-mime-info libxml2-utils appstream python3-debian
   # looking at the program headless: a virtual display, screenshots, PDF pages
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils xdotool
   # the RTF and CSV tests check that LibreOffice reads the files the program writes

@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a set-up file into a set-up and a table.
-// A file that applies whole must also save and read back to the same table.
+// A file that fails changes nothing; one that applies must also save and read
+// back to the same table.
 #include <QBuffer>
 #include <cstdlib>
 
@@ -25,13 +26,23 @@ SavedConfiguration snapshot(const Target& target) {
     return savedConfiguration(target.setup, target.table);
 }
 
+bool same(const SavedConfiguration& a, const SavedConfiguration& b) {
+    return a.cells == b.cells && a.formulas == b.formulas && a.numberFormat == b.numberFormat &&
+           a.tallMast == b.tallMast && a.placeIndex == b.placeIndex &&
+           a.massPosition == b.massPosition && a.lengthCm == b.lengthCm;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Target target;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (load(bytes, target) != config::LoadOutcome::Applied)
+    if (load(bytes, target) != config::LoadOutcome::Applied) {
+        // A file that fails anywhere changes nothing.
+        if (!same(snapshot(target), snapshot(Target{})))
+            abort();
         return 0;
+    }
 
     const SavedConfiguration first = snapshot(target);
     const std::optional<QByteArray> saved = configurationBytes(first);
@@ -41,11 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (load(*saved, again) != config::LoadOutcome::Applied)
         abort();
     const SavedConfiguration second = snapshot(again);
-    if (second.cells != first.cells || second.formulas != first.formulas ||
-        second.numberFormat != first.numberFormat || second.tallMast != first.tallMast ||
-        second.placeIndex != first.placeIndex || second.massPosition != first.massPosition ||
-        second.lengthCm != first.lengthCm) {
+    if (!same(second, first))
         abort();
-    }
     return 0;
 }

@@ -59,7 +59,10 @@ feuilleP::feuilleP(ui::Platform& platform, QWidget* parent)
     : feuilleP(platform, Options{}, parent) {}
 
 feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
-    : QWidget(parent), platform_(platform), options_(std::move(options)) {
+    : QWidget(parent),
+      platform_(platform),
+      options_(std::move(options)),
+      userFolders_(options_.documentsFolder, programFolder(), options_.settings) {
     setObjectName(QStringLiteral("feuilleP"));
     setWindowTitle(QStringLiteral("Tavorin"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/tavorin.png")));
@@ -164,7 +167,7 @@ void feuilleP::buildCommandRow() {
 }
 
 SetupFiles feuilleP::setupFiles() {
-    return {setup, table, platform_, configurationPath, *this};
+    return {setup, table, platform_, configurationPath, *this, userFolders_};
 }
 
 config::LoadOutcome feuilleP::applyConfiguration() {

@@ -13,6 +13,7 @@
 #include "app/MainBackground.h"
 #include "calculator/CalculatorState.h"
 #include "config/SetupFiles.h"
+#include "config/UserFolders.h"
 #include "exercises/ExerciseState.h"
 #include "pendulum/PendulumScene.h"
 #include "pendulum/PendulumSetup.h"
@@ -22,6 +23,7 @@
 #include "ui/Platform.h"
 
 class QDialog;
+class QSettings;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -46,6 +48,11 @@ class feuilleP : public QWidget {
     struct Options {
         // Where the place photographs are looked up; empty means the program's folder.
         QString dataDirectory;
+        // The user's documents folder, where what they save goes; empty: the
+        // dialogs start in the current directory.
+        QString documentsFolder = {};
+        // Where the last folder used is kept between runs; none: for this run only.
+        QSettings* settings = nullptr;
     };
 
     explicit feuilleP(ui::Platform& platform, QWidget* parent = nullptr);
@@ -77,6 +84,8 @@ class feuilleP : public QWidget {
     void Commandstop_Click();
     // What the save and open windows (and the exercises) read and write.
     SetupFiles setupFiles();
+    // Where the user's files go and the dialogs for them start.
+    config::UserFolders& userFolders() { return userFolders_; }
     // Reads the set-up file named by configurationPath into the set-up and the
     // table, reporting a failure over this window.
     config::LoadOutcome applyConfiguration();
@@ -111,6 +120,10 @@ class feuilleP : public QWidget {
     void Command9_Click();
     // The program's current printer, shared by every printing.
     QPrinter& printer();
+    // Opens a set-up (".P07") or an exercise (".E10") named at start, as the
+    // open window and the chooser do; any other file is refused with a message
+    // (feuilleP_startfile.cpp).
+    void openFile(const QString& path);
     // The exercises tab: the exercise menu under it (feuilleP_exercises.cpp).
     void BTEXO_Click();
     ExerciseCommands* exerciseCommands() const { return exerciseCommands_; }
@@ -191,6 +204,7 @@ class feuilleP : public QWidget {
 
     ui::Platform& platform_;
     Options options_;
+    config::UserFolders userFolders_;
     PendulumScene scene_;
     QImage sphere_;
     QImage shadow_;

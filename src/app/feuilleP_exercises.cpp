@@ -6,15 +6,16 @@
 #include "exercises/ExerciseCommands.h"
 
 void feuilleP::connectExercises() {
-    exerciseCommands_ = new ExerciseCommands(
-        {*this, *supertext, *fich, textModified, exercise, platform_,
-         [this] { return programFolder(); },
-         [this](const QString& path, QWidget* parent) {
-             configurationPath = path;
-             config::applyConfiguration(setupFiles(), parent);
-         },
-         [this] { writePresentation(); }, [this]() -> QPrinter& { return printer(); }},
-        this);
+    exerciseCommands_ =
+        new ExerciseCommands({*this, *supertext, *fich, textModified, exercise, platform_,
+                              [this] { return programFolder(); },
+                              [this](const QString& path, QWidget* parent) {
+                                  configurationPath = path;
+                                  config::applyConfiguration(setupFiles(), parent);
+                              },
+                              [this] { writePresentation(); },
+                              [this]() -> QPrinter& { return printer(); }, userFolders_},
+                             this);
     connect(BTEXO, &QToolButton::clicked, this, &feuilleP::BTEXO_Click);
 }
 

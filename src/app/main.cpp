@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include "app/DataFolder.h"
 #include "app/Translations.h"
@@ -26,13 +29,28 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tavorin"));
     installQtFrench(app);
 
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Simulateur de pendule simple"));
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(
+        QStringLiteral("fichier"),
+        QStringLiteral("Configuration (.P07) ou exercice (.E10) à ouvrir au démarrage"));
+    arguments.process(app);
+
     ui::QtPlatform platform;
     feuilleP::Options options;
     options.dataDirectory = programDataFolder();
+    options.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    options.settings = &settings;
     feuilleP window(platform, options);
     // Owned by the window.
     new ZoomShortcuts(window, settings, applied,
                       [&window](const QString& text) { window.setInfo(text); });
     window.show();
+    // Once the window stands, so that a message about the file shows over it.
+    if (!arguments.positionalArguments().isEmpty()) {
+        const QString file = arguments.positionalArguments().constFirst();
+        QTimer::singleShot(0, &window, [&window, file] { window.openFile(file); });
+    }
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -108,26 +109,57 @@ const KeyDef kKeys[] = {
 };
 // clang-format on
 
+// Draws a picture key's base and exponent whenever the key is painted. A
+// picture icon would be built anew at each opening of the window, and Qt keeps
+// every picture it derives from one in its pixmap cache (about 11 kB an
+// opening, never given back); this engine leaves nothing there.
+class ExponentIconEngine final : public QIconEngine {
+  public:
+    static constexpr int kWidth = 30;
+    static constexpr int kHeight = 18;
+
+    ExponentIconEngine(const Picture& picture, const QFont& font)
+        : picture_(picture), font_(font) {}
+
+    // Drawn on a 30 by 18 grid stretched over rect, so that the key stays sharp
+    // at every scale of the screen.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / double(kWidth), rect.height() / double(kHeight));
+        painter->setPen(mode == QIcon::Disabled ? QColor(Qt::gray) : QColor(Qt::black));
+        QFont base = font_;
+        base.setPointSizeF(10);
+        base.setBold(true);
+        QFont exponent = base;
+        exponent.setPointSizeF(7);
+        const QString baseText = QString::fromUtf8(picture_.base);
+        const QString exponentText = QString::fromUtf8(picture_.exponent);
+        const int baseWidth = QFontMetrics(base).horizontalAdvance(baseText);
+        const int left =
+            (kWidth - baseWidth - QFontMetrics(exponent).horizontalAdvance(exponentText)) / 2;
+        painter->setFont(base);
+        painter->drawText(left, 16, baseText);
+        painter->setFont(exponent);
+        painter->drawText(left + baseWidth + 1, 8, exponentText);
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new ExponentIconEngine(picture_, font_); }
+
+  private:
+    Picture picture_;
+    QFont font_;
+};
+
 QIcon pictureIcon(const Picture& picture, const QFont& font) {
-    QPixmap pixmap(30, 18);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QFont base = font;
-    base.setPointSizeF(10);
-    base.setBold(true);
-    QFont exponent = base;
-    exponent.setPointSizeF(7);
-    painter.setFont(base);
-    const QString baseText = QString::fromUtf8(picture.base);
-    const int baseWidth = QFontMetrics(base).horizontalAdvance(baseText);
-    const int left =
-        (30 - baseWidth -
-         QFontMetrics(exponent).horizontalAdvance(QString::fromUtf8(picture.exponent))) /
-        2;
-    painter.drawText(left, 16, baseText);
-    painter.setFont(exponent);
-    painter.drawText(left + baseWidth + 1, 8, QString::fromUtf8(picture.exponent));
-    return QIcon(pixmap);
+    return QIcon(new ExponentIconEngine(picture, font));
 }
 
 // The pointer over the pico key and the column keys: an arrow with a small

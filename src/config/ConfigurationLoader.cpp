@@ -1,6 +1,8 @@
 #include "config/ConfigurationLoader.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -8,118 +10,211 @@
 #include "files/RecordFile.h"
 #include "files/RecordNumber.h"
 #include "pendulum/PendulumSetup.h"
+#include "pendulum/Planet.h"
 #include "table/ValueTable.h"
 
 namespace config {
 
 namespace {
 
-// Reads the records one after the other, converting the numbers.
-class Cursor {
+constexpr int kSettingRecords = 7;  // the header, five settings, the row count
+constexpr int kColumns = SavedConfiguration::kColumnCount;
+
+// The number of records a file of that many rows holds.
+int recordCount(int rows) {
+    return kSettingRecords + rows * kColumns + kColumns + 1;
+}
+
+// A number rounded to the nearest integer, halves to even; nothing when it is
+// beyond a double or does not fit an int (a value no control accepts).
+std::optional<int> integerOf(const QString& text) {
+    const std::optional<double> value = records::readNumber(text);
+    if (!value)
+        return std::nullopt;
+    const double rounded = std::nearbyint(*value);
+    if (!(rounded >= INT_MIN && rounded <= INT_MAX))
+        return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+// The values the set-up's controls take, whatever set-up they are given to: the
+// mast is applied first, so the length is checked against the file's own mast.
+bool acceptable(const SetupValues& v) {
+    const int maxLength =
+        v.tallMast ? PendulumSetup::kTallMastMaxCm : PendulumSetup::kShortMastMaxCm;
+    return v.placeIndex >= 0 && v.placeIndex < int(planets().size()) &&
+           v.massPosition >= PendulumSetup::kMinMass && v.massPosition <= PendulumSetup::kMaxMass &&
+           v.lengthCm >= PendulumSetup::kMinLengthCm && v.lengthCm <= maxLength;
+}
+
+// Reads records in order; the first failure decides the outcome.
+class Records {
   public:
-    explicit Cursor(QIODevice& device) : reader_(device) {}
+    explicit Records(QIODevice& device) : reader_(device) {}
 
-    std::optional<QString> text() { return reader_.read(next_++); }
-
-    std::optional<double> number() {
-        const std::optional<QString> t = text();
-        if (!t)
-            return std::nullopt;
-        return records::readNumber(*t);
+    // The texts of the next count records; false when one is missing, cut or bad.
+    bool take(int count, QStringList& texts) {
+        for (int i = 0; i < count; ++i) {
+            const int record = int(texts.size()) + 1;
+            if (reader_.beyondEnd(record)) {
+                failure_ = LoadOutcome::Incomplete;
+                return false;
+            }
+            const std::optional<QString> text = reader_.read(record);
+            if (!text) {
+                failure_ = reader_.error() == records::RecordError::Truncated
+                               ? LoadOutcome::Incomplete
+                               : LoadOutcome::ReadError;
+                return false;
+            }
+            texts.append(*text);
+        }
+        return true;
     }
-
-    // A number rounded to the nearest integer, halves to even; nothing when it
-    // does not fit an int (a value no control accepts).
-    std::optional<int> integer() {
-        const std::optional<double> value = number();
-        if (!value)
-            return std::nullopt;
-        const double rounded = std::nearbyint(*value);
-        if (!(rounded >= INT_MIN && rounded <= INT_MAX))
-            return std::nullopt;
-        return static_cast<int>(rounded);
-    }
+    LoadOutcome failure() const { return failure_; }
 
   private:
     records::RecordReader reader_;
-    int next_ = 1;
+    LoadOutcome failure_ = LoadOutcome::ReadError;
 };
 
-bool applySettings(Cursor& in, PendulumSetup& setup) {
-    const std::optional<QString> mast = in.text();
-    if (!mast)
+// The settings of records 2 to 6; false when one is refused.
+bool takeSettings(const QStringList& texts, SetupValues& values) {
+    values.tallMast = texts[1] != QLatin1String("OPT1");
+    const std::optional<int> place = integerOf(texts[2]);
+    const std::optional<int> mass = integerOf(texts[3]);
+    const std::optional<int> length = integerOf(texts[4]);
+    const std::optional<double> angle = records::readNumber(texts[5]);
+    if (!place || !mass || !length || !angle)
         return false;
-    setup.changeMast(*mast != QLatin1String("OPT1"));
-
-    const std::optional<int> place = in.integer();
-    if (!place || !setup.changePlace(*place))
-        return false;
-    const std::optional<int> mass = in.integer();
-    if (!mass || !setup.changeMass(*mass))
-        return false;
-    const std::optional<int> length = in.integer();
-    if (!length || !setup.changeLength(*length))
-        return false;
-    const std::optional<double> angle = in.number();
-    if (!angle)
-        return false;
-    setup.releaseAt(*angle);
-    return true;
+    values.placeIndex = *place;
+    values.massPosition = *mass;
+    values.lengthCm = *length;
+    values.releaseAngle = *angle;
+    return acceptable(values);
 }
 
-bool applyTable(Cursor& in, ValueTable& table) {
-    const std::optional<double> rows = in.number();
+// The row count record 7 gives: the current one for a value of 1 or less,
+// nothing for a count the table cannot hold (the cells that follow would be
+// read from the wrong records).
+std::optional<int> rowCountOf(const QString& text, int currentRowCount) {
+    const std::optional<double> rows = records::readNumber(text);
     if (!rows)
-        return false;
-    if (*rows > 1) {
-        // The table cannot hold more rows: the cells that follow would be read
-        // from the wrong records.
-        const double rounded = std::nearbyint(*rows);
-        if (rounded < ValueTable::kMinRowCount || rounded > ValueTable::kMaxRowCount)
-            return false;
-        table.setRowCount(static_cast<int>(rounded));
+        return std::nullopt;
+    if (!(*rows > 1))
+        return currentRowCount;
+    const double rounded = std::nearbyint(*rows);
+    if (rounded < ValueTable::kMinRowCount || rounded > ValueTable::kMaxRowCount)
+        return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+ReadConfiguration readConfiguration(QIODevice& device, int currentRowCount) {
+    ReadConfiguration result;
+    Records in(device);
+    QStringList texts;
+    // A file too short for a header, or whose first length field is out of
+    // range (any text file), is no set-up of this program either.
+    if (!in.take(1, texts) || texts[0] != QLatin1String("TAVORIN")) {
+        result.outcome = LoadOutcome::NotThisApplication;
+        return result;
     }
-    for (int row = 0; row < table.rowCount(); ++row) {
-        for (int column = 0; column < ValueTable::kColumnCount; ++column) {
-            const std::optional<QString> cell = in.text();
-            if (!cell)
-                return false;
-            table.setCellText(row, column, *cell);
-        }
+    const auto failed = [&] {
+        result.outcome = in.failure();
+        result.recordsFound = int(texts.size());
+        return result;
+    };
+    if (!in.take(kSettingRecords - 1, texts))
+        return failed();
+    SavedConfiguration& c = result.configuration;
+    const std::optional<int> rows = rowCountOf(texts[6], currentRowCount);
+    if (!rows) {
+        result.outcome = LoadOutcome::ReadError;
+        return result;
     }
-    for (int column = 0; column < ValueTable::kColumnCount; ++column) {
-        const std::optional<QString> formula = in.text();
-        if (!formula)
-            return false;
-        table.setFormula(column, *formula);
+    result.recordsExpected = recordCount(*rows);
+    if (!in.take(result.recordsExpected - kSettingRecords, texts))
+        return failed();
+    if (!takeSettings(texts, c)) {
+        result.outcome = LoadOutcome::ReadError;
+        return result;
     }
-    const std::optional<QString> format = in.text();
-    if (!format)
-        return false;
-    table.setNumberFormat(*format);
-    return true;
+    c.rowCount = *rows;
+    c.cells.assign(texts.begin() + kSettingRecords,
+                   texts.begin() + kSettingRecords + qsizetype(*rows) * kColumns);
+    for (int column = 0; column < kColumns; ++column)
+        c.formulas[size_t(column)] = texts[kSettingRecords + *rows * kColumns + column];
+    c.numberFormat = texts.back();
+    result.recordsFound = int(texts.size());
+    result.outcome = LoadOutcome::Applied;
+    return result;
+}
+
+ReadConfiguration readConfigurationFile(const QString& path, int currentRowCount) {
+    ReadConfiguration result;
+    if (!QFileInfo(path).isFile()) {
+        result.outcome = LoadOutcome::Missing;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.outcome = LoadOutcome::ReadError;
+        return result;
+    }
+    return readConfiguration(file, currentRowCount);
+}
+
+void applyReadConfiguration(const SavedConfiguration& c, PendulumSetup& setup, ValueTable& table) {
+    // The mast comes first: it sets the range of the length.
+    setup.changeMast(c.tallMast);
+    setup.changePlace(c.placeIndex);
+    setup.changeMass(c.massPosition);
+    setup.changeLength(c.lengthCm);
+    setup.releaseAt(c.releaseAngle);
+
+    const ValueTable::UpdateBatch batch(table);
+    table.setRowCount(c.rowCount);
+    for (int row = 0; row < c.rowCount; ++row) {
+        for (int column = 0; column < kColumns; ++column)
+            table.setCellText(row, column, c.cells[size_t(row * kColumns + column)]);
+    }
+    for (int column = 0; column < kColumns; ++column)
+        table.setFormula(column, c.formulas[size_t(column)]);
+    table.setNumberFormat(c.numberFormat);
+}
+
+namespace {
+
+LoadOutcome applyWhole(const ReadConfiguration& read, PendulumSetup& setup, ValueTable& table) {
+    if (read.outcome == LoadOutcome::Applied)
+        applyReadConfiguration(read.configuration, setup, table);
+    return read.outcome;
 }
 
 }  // namespace
 
 LoadOutcome applyConfiguration(QIODevice& device, PendulumSetup& setup, ValueTable& table) {
-    Cursor in(device);
-    // A file too short for a header, or whose first length field is out of
-    // range (any text file), is no set-up of this program either.
-    const std::optional<QString> header = in.text();
-    if (!header || *header != QLatin1String("TAVORIN"))
-        return LoadOutcome::NotThisApplication;
-    if (!applySettings(in, setup))
-        return LoadOutcome::ReadError;
-    const ValueTable::UpdateBatch batch(table);
-    return applyTable(in, table) ? LoadOutcome::Applied : LoadOutcome::ReadError;
+    return applyWhole(readConfiguration(device, table.rowCount()), setup, table);
 }
 
 LoadOutcome applyConfigurationFile(const QString& path, PendulumSetup& setup, ValueTable& table) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadOutcome::ReadError;
-    return applyConfiguration(file, setup, table);
+    return applyWhole(readConfigurationFile(path, table.rowCount()), setup, table);
+}
+
+QString incompleteFileText(int recordsFound, int recordsExpected) {
+    const QString what =
+        recordsExpected > 0
+            ? QStringLiteral("il ne contient que %1 des %2 enregistrements attendus")
+                  .arg(recordsFound)
+                  .arg(recordsExpected)
+            : QStringLiteral(
+                  "il s'arrête après %1 enregistrements, avant même la taille du "
+                  "tableau")
+                  .arg(recordsFound);
+    return QStringLiteral("Ce fichier de configuration est incomplet\u00A0: ") + what +
+           QStringLiteral(" (il a peut-être été coupé pendant une copie). Rien n'a été modifié.");
 }
 
 }  // namespace config

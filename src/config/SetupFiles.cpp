@@ -1,7 +1,9 @@
 #include "config/SetupFiles.h"
 
+#include <QDir>
 #include <QWidget>
 
+#include "table/ValueTable.h"
 #include "ui/Platform.h"
 
 namespace config {
@@ -39,19 +41,34 @@ bool saveConfiguration(const SetupFiles& files, const QString& path, QWidget* pa
 
 LoadOutcome applyConfiguration(const SetupFiles& files, QWidget* parent) {
     const QString path = files.path;
-    const LoadOutcome outcome = applyConfigurationFile(path, files.setup, files.table);
-    switch (outcome) {
+    const ReadConfiguration read = readConfigurationFile(path, files.table.rowCount());
+    const auto error = [&](const char16_t* title, const QString& text) {
+        files.platform.message(parent, ui::Icon::Critical, QString::fromUtf16(title), text,
+                               ui::Buttons::Ok);
+    };
+    switch (read.outcome) {
         case LoadOutcome::Applied:
+            applyReadConfiguration(read.configuration, files.setup, files.table);
             showTitle(files.owner, path);
             break;
         case LoadOutcome::NotThisApplication:
             showError(files.platform, parent, kForeignFileTitle, kForeignFileText);
             break;
+        case LoadOutcome::Incomplete:
+            error(kReadErrorTitle, incompleteFileText(read.recordsFound, read.recordsExpected));
+            break;
         case LoadOutcome::ReadError:
             showError(files.platform, parent, kReadErrorTitle, kReadErrorText);
             break;
+        case LoadOutcome::Missing:
+            // Named as a missing statement is, so that the teacher knows which
+            // file of an exercise to put back.
+            error(kMissingFileTitle, QStringLiteral("Le fichier ") +
+                                         QDir::toNativeSeparators(path) +
+                                         QStringLiteral(" est introuvable"));
+            break;
     }
-    return outcome;
+    return read.outcome;
 }
 
 }  // namespace config

@@ -12,6 +12,9 @@ class ValueTable;
 namespace ui {
 class Platform;
 }
+namespace config {
+class UserFolders;
+}
 
 // What the save and the open windows work on: the narrow pieces of the main
 // window that a set-up file is written from and read into.
@@ -23,6 +26,8 @@ struct SetupFiles {
     QString& path;
     // The main window: the windows stand over it, and its title shows the file.
     QWidget& owner;
+    // Where the windows start, and where nothing is saved.
+    config::UserFolders& folders;
 };
 
 namespace config {
@@ -37,8 +42,9 @@ void showError(ui::Platform& platform, QWidget* parent, const char16_t* title,
 // they were, and false is returned.
 bool saveConfiguration(const SetupFiles& files, const QString& path, QWidget* parent);
 
-// Reads the file named by files.path into the set-up and the table; a failure
-// is reported over parent. On success the owner's title shows the path.
+// Reads the whole file named by files.path, then puts it into the set-up and
+// the table; a file that is missing, incomplete or bad changes nothing and is
+// reported over parent. On success the owner's title shows the path.
 LoadOutcome applyConfiguration(const SetupFiles& files, QWidget* parent);
 
 }  // namespace config

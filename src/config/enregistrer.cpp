@@ -10,6 +10,7 @@
 
 #include "config/FileBrowser.h"
 #include "config/SaveName.h"
+#include "config/UserFolders.h"
 #include "ui/Platform.h"
 
 namespace {
@@ -35,7 +36,11 @@ enregistrer::enregistrer(const SetupFiles& files)
     : SetupFileDialog(files, QStringLiteral("Enregistrer les paramètres."),
                       QStringLiteral("Répertoire:"), QStringLiteral("Fichiers enregistrés"),
                       QStringLiteral("ENREGISTRER")) {
-    Text1 = new QLineEdit(files.path, this);
+    // The save starts in the user's folder, and a set-up that came with the
+    // program (the getting-started one) is offered there under its own name.
+    browser->setDirectory(files.folders.saveFolder());
+    const bool shipped = files.folders.inDataFolder(files.path);
+    Text1 = new QLineEdit(shipped ? config::bareName(files.path) : files.path, this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Nom du fichier:"));
     mainLayout()->addWidget(new QLabel(QStringLiteral("Nom du fichier:"), this));
@@ -68,6 +73,13 @@ void enregistrer::Command1_Click() {
     Text1->setText(*path);
     files_.path = *path;
     QDir::setCurrent(browser->directory());
+    if (files_.folders.inDataFolder(*path)) {
+        busy.restore();
+        files_.platform.message(this, ui::Icon::Critical,
+                                QString::fromUtf16(config::kWriteErrorTitle),
+                                config::dataFolderRefusal(), ui::Buttons::Ok);
+        return;
+    }
 
     if (QFileInfo::exists(*path)) {
         const ui::Answer answer = files_.platform.message(
@@ -77,6 +89,8 @@ void enregistrer::Command1_Click() {
             return;
     }
     busy.restore();
-    if (config::saveConfiguration(files_, *path, this))
+    if (config::saveConfiguration(files_, *path, this)) {
+        files_.folders.rememberFolderOf(*path);
         accept();
+    }
 }

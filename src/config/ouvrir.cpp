@@ -9,11 +9,13 @@
 
 #include "config/FileBrowser.h"
 #include "config/SaveName.h"
+#include "config/UserFolders.h"
 
 ouvrir::ouvrir(const SetupFiles& files)
     : SetupFileDialog(files, QStringLiteral("Ouvrir une configuration"),
                       QStringLiteral("Répertoire"), QStringLiteral("Fichiers"),
                       QStringLiteral("OUVRIR")) {
+    browser->setDirectory(files.folders.openFolder());
     ficharge = new QLineEdit(this);
     ficharge->setObjectName(QStringLiteral("ficharge"));
     ficharge->setAccessibleName(QStringLiteral("Nom du fichier"));
@@ -46,6 +48,7 @@ void ouvrir::Command1_Click() {
     }
     patience->show();
     repaint();
-    config::applyConfiguration(files_, this);
+    if (config::applyConfiguration(files_, this) == config::LoadOutcome::Applied)
+        files_.folders.rememberFolderOf(name);
     accept();
 }

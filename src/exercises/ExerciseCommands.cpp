@@ -10,8 +10,10 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
+#include "config/UserFolders.h"
 #include "exercises/ExerciseFile.h"
 #include "exercises/Fichexo.h"
+#include "exercises/TextFile.h"
 #include "printing/ProgramPrinter.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
@@ -86,8 +88,11 @@ void ExerciseCommands::showMissing(QWidget* parent, const QString& path) {
           QStringLiteral("Le fichier ") + path + QStringLiteral(" est introuvable"));
 }
 
-bool ExerciseCommands::loadText(const QString& path) {
-    return readRtfFile(path, *pieces_.supertext.document()) == RtfReadStatus::Ok;
+TextReadStatus ExerciseCommands::loadText(const QString& path, QWidget* parent) {
+    const TextRead read = readTextFile(path, *pieces_.supertext.document());
+    if (read.status == TextReadStatus::TooLong)
+        error(parent, kTooLongTitle, tooLongText(read.characters, read.approximate));
+    return read.status;
 }
 
 void ExerciseCommands::PRISENMAIN_Click() {
@@ -101,8 +106,12 @@ void ExerciseCommands::PRISENMAIN_Click() {
     if (!QFileInfo::exists(path))
         return;
     const std::optional<TextAndSetup> names = readStatementNames(path);
-    if (!names || !loadText(state.exerciseDirectory + names->text)) {
-        error(&pieces_.window, kGettingStartedTitle, QString::fromUtf16(kGettingStartedText));
+    const TextReadStatus loaded =
+        names ? loadText(state.exerciseDirectory + names->text, &pieces_.window)
+              : TextReadStatus::CannotRead;
+    if (loaded != TextReadStatus::Ok) {
+        if (loaded == TextReadStatus::CannotRead)
+            error(&pieces_.window, kGettingStartedTitle, QString::fromUtf16(kGettingStartedText));
         return;
     }
     pieces_.fich.setText(QDir::toNativeSeparators(path));
@@ -128,8 +137,10 @@ bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget
         return false;
     }
     ExerciseState& state = pieces_.state;
-    if (!loadText(state.exerciseDirectory + names->text)) {
-        showMissing(parent, state.exerciseDirectory + names->text);
+    const TextReadStatus loaded = loadText(state.exerciseDirectory + names->text, parent);
+    if (loaded != TextReadStatus::Ok) {
+        if (loaded == TextReadStatus::CannotRead)
+            showMissing(parent, state.exerciseDirectory + names->text);
         return false;
     }
     pieces_.fich.setText(path);
@@ -154,10 +165,14 @@ void ExerciseCommands::opencor_Click() {
         return;
     }
     const QString folder = pieces_.state.exerciseDirectory;
-    if (!isBlank(names->text) && !loadText(folder + names->text)) {
-        done();
-        showMissing(&pieces_.window, folder + names->text);
-        return;
+    if (!isBlank(names->text)) {
+        const TextReadStatus loaded = loadText(folder + names->text, &pieces_.window);
+        if (loaded != TextReadStatus::Ok) {
+            done();
+            if (loaded == TextReadStatus::CannotRead)
+                showMissing(&pieces_.window, folder + names->text);
+            return;
+        }
     }
     if (!isBlank(names->configuration))
         pieces_.applyConfiguration(folder + names->configuration, &pieces_.window);
@@ -169,12 +184,16 @@ void ExerciseCommands::opencor_Click() {
 void ExerciseCommands::savetexte_Click() {
     QWidget* parent = &pieces_.window;
     QString path = pieces_.platform.saveFileNameWithoutOverwriteQuestion(
-        parent, QStringLiteral("Enregistrer le texte"), QDir::currentPath(),
+        parent, QStringLiteral("Enregistrer le texte"), pieces_.folders.saveFolder(),
         QString::fromUtf16(kTextFilter));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".RTF");
+    if (pieces_.folders.inDataFolder(path)) {
+        error(parent, kWriteErrorTitle, config::dataFolderRefusal());
+        return;
+    }
     const QFileInfo file(path);
     if (file.exists() &&
         pieces_.platform.message(parent, ui::Icon::Question, QStringLiteral("Ecraser le fichier?"),
@@ -184,10 +203,11 @@ void ExerciseCommands::savetexte_Click() {
         return;
     if (!writeRtfFile(path, *pieces_.supertext.document())) {
         // The text stays marked as modified: it is saved nowhere.
-        error(parent, u"Erreur d'écriture.",
+        error(parent, kWriteErrorTitle,
               QStringLiteral("Vérifier l'état du lecteur et le nom du fichier."));
         return;
     }
+    pieces_.folders.rememberFolderOf(path);
     pieces_.textModified = 0;
 }
 
@@ -195,16 +215,25 @@ void ExerciseCommands::opentexte_Click() {
     QWidget* parent = &pieces_.window;
     if (!lossCheck(pieces_.platform, parent, pieces_.textModified))
         return;
+    const int16_t modified = pieces_.textModified;
     pieces_.textModified = 0;
-    const QString path =
-        pieces_.platform.openFileName(parent, QStringLiteral("Retrouver un texte"),
-                                      QDir::currentPath(), QString::fromUtf16(kTextFilter));
+    const QString path = pieces_.platform.openFileName(parent, QStringLiteral("Retrouver un texte"),
+                                                       pieces_.folders.openFolder(),
+                                                       QString::fromUtf16(kTextFilter));
     if (path.isEmpty())
         return;
+    // A text that cannot be shown changes nothing: the open exercise, its
+    // correction and the pupil's unsaved changes stay as they were.
+    const TextReadStatus loaded = loadText(path, parent);
+    if (loaded != TextReadStatus::Ok) {
+        if (loaded == TextReadStatus::CannotRead)
+            error(parent, u"Erreur de lecture.",
+                  QStringLiteral("Vérifier l'état du lecteur et le nom du fichier."));
+        pieces_.textModified = modified;
+        return;
+    }
+    pieces_.folders.rememberFolderOf(path);
     pieces_.state.exerciseHasCorrection = false;
-    if (!loadText(path))
-        error(parent, u"Erreur de lecture.",
-              QStringLiteral("Vérifier l'état du lecteur et le nom du fichier."));
     pieces_.supertext.setReadOnly(false);
     pieces_.fich.setText(QStringLiteral("Texte: ") + QDir::toNativeSeparators(path));
     pieces_.textModified = 0;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "exercises/ExerciseState.h"
+#include "exercises/TextFile.h"
 #include "ui/Platform.h"
 
 class QAction;
@@ -15,6 +16,10 @@ class QMenu;
 class QPrinter;
 class QTextEdit;
 class QWidget;
+
+namespace config {
+class UserFolders;
+}
 
 namespace exercises {
 
@@ -28,6 +33,8 @@ inline constexpr char16_t kGettingStartedTitle[] = u"Erreur lors du chargement";
 inline constexpr char16_t kGettingStartedText[] =
     u"Fichier introuvable. Revoir l'installation du logiciel.";
 inline constexpr char16_t kTextFilter[] = u"Texte au format RTF (*.RTF *.rtf)";
+inline constexpr char16_t kWriteErrorTitle[] = u"Erreur d'écriture.";
+inline constexpr char16_t kTooLongTitle[] = u"Texte trop long";
 
 }  // namespace exercises
 
@@ -56,6 +63,8 @@ class ExerciseCommands : public QObject {
         std::function<void(const QString& path, QWidget* parent)> applyConfiguration;
         std::function<void()> writePresentation;
         std::function<QPrinter&()> printer;
+        // Where the text dialogs start, and where no text is saved.
+        config::UserFolders& folders;
     };
 
     explicit ExerciseCommands(Pieces pieces, QObject* parent = nullptr);
@@ -92,8 +101,10 @@ class ExerciseCommands : public QObject {
     QString programFolder() const { return pieces_.programFolder(); }
 
   private:
-    // Loads a rich-text file into the text area; false, the text unchanged, on failure.
-    bool loadText(const QString& path);
+    // Loads a rich-text file into the text area; on failure the text is
+    // unchanged, and a text too long for the area is said over parent (the
+    // caller says why another one could not be read).
+    exercises::TextReadStatus loadText(const QString& path, QWidget* parent);
     void showMissing(QWidget* parent, const QString& path);
     void error(QWidget* parent, const char16_t* title, const QString& text);
 

@@ -59,8 +59,12 @@ std::optional<QString> RecordReader::read(int record) {
     }
     char buffer[kRecordSize];
     const qint64 got = device_.read(buffer, kRecordSize);
-    if (got < 2) {
+    if (got < 0) {
         error_ = RecordError::CannotRead;
+        return std::nullopt;
+    }
+    if (got < 2) {
+        error_ = RecordError::Truncated;
         return std::nullopt;
     }
     const int length =
@@ -70,10 +74,14 @@ std::optional<QString> RecordReader::read(int record) {
         return std::nullopt;
     }
     if (got < 2 + length) {
-        error_ = RecordError::CannotRead;
+        error_ = RecordError::Truncated;
         return std::nullopt;
     }
     return decodeText(QByteArray(buffer + 2, length));
+}
+
+bool RecordReader::beyondEnd(int record) const {
+    return qint64(record - 1) * kRecordSize >= device_.size();
 }
 
 std::optional<RecordError> RecordWriter::append(const QString& text) {

@@ -15,7 +15,8 @@ inline constexpr int kRecordSize = 128;
 inline constexpr int kMaxTextBytes = kRecordSize - 2;
 
 enum class RecordError {
-    CannotRead,      // the device failed, or the record stops inside its text
+    CannotRead,      // the device failed
+    Truncated,       // the file ends inside the record's length field or text
     LengthTooLarge,  // a length field above 126
     TextTooLong,     // a text needs more than 126 bytes
     NotEncodable,    // a text holds a character Windows-1252 cannot hold
@@ -43,6 +44,9 @@ class RecordReader {
     // empty. Nothing on a read error, which error() then tells.
     std::optional<QString> read(int record);
     RecordError error() const { return error_; }
+    // True when record n lies wholly beyond the end of the device: a file cut
+    // short, or one written with fewer records.
+    bool beyondEnd(int record) const;
 
   private:
     QIODevice& device_;

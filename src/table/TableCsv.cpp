@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
+#include <climits>
 
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
@@ -37,6 +39,42 @@ bool looksBinary(const QByteArray& bytes) {
             return true;
     }
     return false;
+}
+
+// A text with a UTF-16 byte-order mark (Excel's "Texte Unicode" is UTF-16LE)
+// as UTF-8; nothing for bytes without that mark.
+std::optional<QByteArray> utf16AsUtf8(const QByteArray& bytes) {
+    std::optional<QStringDecoder> decoder;
+    if (bytes.startsWith("\xFF\xFE"))
+        decoder.emplace(QStringDecoder::Utf16LE);
+    else if (bytes.startsWith("\xFE\xFF"))
+        decoder.emplace(QStringDecoder::Utf16BE);
+    else
+        return std::nullopt;
+    const QString text = decoder->decode(QByteArrayView(bytes).sliced(2));
+    return text.toUtf8();
+}
+
+// The separator that Excel declares on a first line "sep=;", and where the
+// line after it starts; nothing when the file does not begin so.
+struct DeclaredSeparator {
+    unsigned char separator;
+    qsizetype rest;
+};
+std::optional<DeclaredSeparator> declaredSeparator(const QByteArray& utf8) {
+    if (utf8.size() < 5 || !utf8.first(4).toLower().startsWith("sep="))
+        return std::nullopt;
+    const auto separator = static_cast<unsigned char>(utf8[4]);
+    if (separator == '"' || separator >= 0x80 || (separator < 0x20 && separator != '\t'))
+        return std::nullopt;
+    qsizetype rest = 5;
+    if (rest < utf8.size() && utf8[rest] == '\r')
+        ++rest;
+    if (rest < utf8.size() && utf8[rest] == '\n')
+        ++rest;
+    else if (rest < utf8.size() && utf8[rest - 1] != '\r')
+        return std::nullopt;  // more text on the line: a title that begins so
+    return DeclaredSeparator{separator, rest};
 }
 
 // The text as UTF-8 for the parser: UTF-8 stays, anything else is taken as
@@ -177,8 +215,10 @@ DelimitedRows parseDelimited(const QByteArray& utf8, unsigned char separator, st
     return collector.result;
 }
 
-QString officeNumberText(const QString& text) {
-    QString t = text.trimmed();
+namespace {
+
+// The decimal mark of a number as office programs write it, a comma here.
+QString decimalComma(QString t) {
     // Thousands separated by blanks: "1 234,5", with a plain or a no-break space.
     for (qsizetype i = t.size() - 2; i > 0; --i) {
         const QChar c = t[i];
@@ -203,6 +243,52 @@ QString officeNumberText(const QString& text) {
     return t;
 }
 
+// A number a hundred times smaller, written exactly: "12,5" gives "12,5E-2".
+QString hundredth(const QString& number) {
+    const qsizetype e = number.indexOf(u'E', 0, Qt::CaseInsensitive);
+    if (e < 0)
+        return number + QStringLiteral("E-2");
+    bool ok = false;
+    const qlonglong exponent = number.mid(e + 1).toLongLong(&ok);
+    if (!ok || exponent < INT_MIN)
+        return number;
+    return number.left(e + 1) + QString::number(exponent - 2);
+}
+
+}  // namespace
+
+QString officeNumberText(const QString& text) {
+    QString t = text.trimmed();
+    // "12 %" is 0,12 and "+3" is 3, as a spreadsheet reads them.
+    const bool percent = t.endsWith(u'%');
+    if (percent)
+        t = t.chopped(1).trimmed();
+    if (t.size() > 1 && t[0] == u'+' && (t[1].isDigit() || t[1] == u',' || t[1] == u'.'))
+        t.remove(0, 1);
+    const QString number = decimalComma(t);
+    if (!percent)
+        return number;
+    return parseCellNumber(number) ? hundredth(number) : text.trimmed();
+}
+
+CellFit cellFit(const QString& text) {
+    const std::optional<float> value = parseCellNumber(text);
+    if (!value) {
+        // The syntax a cell takes (see parseCellNumber), whatever the magnitude.
+        static const QRegularExpression number(
+            QStringLiteral("^\\s*-?([0-9]+(,[0-9]*)?|,[0-9]+)([eE][+-]?[0-9]+)?\\s*$"));
+        return number.match(text).hasMatch() ? CellFit::TooLarge : CellFit::NotNumber;
+    }
+    if (*value != 0)
+        return CellFit::Number;
+    const QString mantissa = text.section(QRegularExpression(QStringLiteral("[eE]")), 0, 0);
+    for (const QChar c : mantissa) {
+        if (c >= u'1' && c <= u'9')
+            return CellFit::RoundsToZero;
+    }
+    return CellFit::Number;
+}
+
 QByteArray csvFromTable(const ValueTable& table) {
     QString text;
     for (int row = 0; row < table.rowCount(); ++row) {
@@ -217,13 +303,21 @@ QByteArray csvFromTable(const ValueTable& table) {
 std::variant<CsvContent, QString> readCsv(const QByteArray& bytes) {
     if (bytes.size() > kCsvMaxBytes)
         return tooLarge();
-    if (looksBinary(bytes))
+    const std::optional<QByteArray> unicode = utf16AsUtf8(bytes);
+    if (looksBinary(unicode ? *unicode : bytes))
         return QStringLiteral(
             "Ce fichier n'est pas un fichier texte CSV : il contient des données binaires.");
-    const QByteArray utf8 = asUtf8(bytes);
+    QByteArray utf8 = unicode ? *unicode : asUtf8(bytes);
+    unsigned char separator = 0;
+    if (const auto declared = declaredSeparator(utf8)) {
+        separator = declared->separator;
+        utf8.remove(0, declared->rest);
+    } else {
+        separator = separatorOf(utf8);
+    }
 
     const DelimitedRows parsed =
-        parseDelimited(utf8, separatorOf(utf8), ValueTable::kMaxRowCount, Delimited::Strict);
+        parseDelimited(utf8, separator, ValueTable::kMaxRowCount, Delimited::Strict);
     if (parsed.failed)
         return parseError(parsed.rowsSeen + 1);
     if (parsed.rows.empty())
@@ -250,7 +344,7 @@ std::variant<CsvContent, QString> readCsv(const QByteArray& bytes) {
     return content;
 }
 
-int applyCsv(ValueTable& table, const CsvContent& content) {
+CsvCells applyCsv(ValueTable& table, const CsvContent& content) {
     ValueTable::UpdateBatch batch(table);
     table.setRowCount(int(content.rows.size()) + 1);
     for (int c = 0; c < kCsvColumns; ++c) {
@@ -258,27 +352,50 @@ int applyCsv(ValueTable& table, const CsvContent& content) {
             0, c, content.titles[c].isEmpty() ? ValueTable::defaultTitle(c) : content.titles[c]);
         table.setFormula(c, QString());
     }
-    int notNumbers = 0;
+    CsvCells cells;
     for (int r = 1; r < table.rowCount(); ++r) {
         for (int c = 0; c < kCsvColumns; ++c) {
             const QString text =
                 std::size_t(r) <= content.rows.size() ? content.rows[r - 1][c] : QString();
             table.setCellText(r, c, text);
             table.normaliseCell(r, c);
-            if (!text.trimmed().isEmpty() && table.cellText(r, c).isEmpty())
-                ++notNumbers;
+            if (text.trimmed().isEmpty())
+                continue;
+            switch (cellFit(text)) {
+                case CellFit::Number:
+                    break;
+                case CellFit::NotNumber:
+                    ++cells.notNumbers;
+                    break;
+                case CellFit::TooLarge:
+                    ++cells.tooLarge;
+                    break;
+                case CellFit::RoundsToZero:
+                    ++cells.roundedToZero;
+                    break;
+            }
         }
     }
     table.setActiveCell(1, 0);
-    return notNumbers;
+    return cells;
 }
 
-QString csvSkippedSummary(const CsvContent& content, int notNumbers) {
+QString csvSkippedSummary(const CsvContent& content, const CsvCells& cells) {
     QStringList lines;
-    if (notNumbers > 0)
+    if (cells.notNumbers > 0)
         lines << QStringLiteral(
                      "%1 cellule(s) ne contenai(en)t pas un nombre et sont restées vides.")
-                     .arg(notNumbers);
+                     .arg(cells.notNumbers);
+    if (cells.tooLarge > 0)
+        lines << QStringLiteral(
+                     "%1 nombre(s) trop grand(s) pour le tableau (au-delà de 3,4E+38 en "
+                     "valeur absolue)\u00A0: les cellules sont restées vides.")
+                     .arg(cells.tooLarge);
+    if (cells.roundedToZero > 0)
+        lines << QStringLiteral(
+                     "%1 nombre(s) trop proche(s) de zéro pour le tableau (moins de 1,4E-45 en "
+                     "valeur absolue)\u00A0: les cellules valent 0.")
+                     .arg(cells.roundedToZero);
     if (content.rowsDropped > 0)
         lines << QStringLiteral("%1 ligne(s) au-delà de la 100e ont été ignorées.")
                      .arg(content.rowsDropped);

@@ -39,30 +39,50 @@ struct CsvContent {
 };
 
 // Reads the bytes of a CSV file: ";", tab or "," between fields (the first of
-// them found outside quotes in the first line, in that order), quoted fields
-// with doubled quotes and line ends inside, UTF-8 with or without a byte-order
-// mark, otherwise Windows-1252 (what spreadsheets of that setting write). Empty
-// lines are skipped. The first row gives the titles.
-// A number may use a decimal point or comma and blanks between its thousands.
+// them found outside quotes in the first line, in that order, unless a first
+// line "sep=;" as Excel writes it names the separator: that line is skipped),
+// quoted fields with doubled quotes and line ends inside, UTF-16 (little- or
+// big-endian) with its byte-order mark, UTF-8 with or without one, otherwise
+// Windows-1252 (what spreadsheets of that setting write). Empty lines are
+// skipped. The first row gives the titles.
+// A number may use a decimal point or comma, blanks between its thousands, a
+// plus sign and a final "%".
 // Gives a French message when the bytes cannot be a table: binary data, a file
 // too large, no row at all, a quote left open or misplaced.
 std::variant<CsvContent, QString> readCsv(const QByteArray& bytes);
 
+// The cells of an import that did not keep what the file held.
+struct CsvCells {
+    int notNumbers = 0;     // no number: left empty
+    int tooLarge = 0;       // beyond the range of a cell: left empty
+    int roundedToZero = 0;  // nearer to zero than a cell holds: 0
+};
+
 // Replaces the table by the content: titles (the default title where the file
 // has none), row count (1 to 100 data rows), cells normalised as when they are
 // left; formulas are cleared (they no longer describe the columns), the number
-// format stays, the active cell goes to row 1 of C1. Returns the number of
-// cells that held something other than a number and were left empty.
-int applyCsv(ValueTable& table, const CsvContent& content);
+// format stays, the active cell goes to row 1 of C1. Returns the cells that did
+// not keep their value.
+CsvCells applyCsv(ValueTable& table, const CsvContent& content);
 
 // The French summary of what an import left out, empty when nothing was.
-QString csvSkippedSummary(const CsvContent& content, int notNumbers);
+QString csvSkippedSummary(const CsvContent& content, const CsvCells& cells);
 
 // A text as office programs write numbers, brought to the form a cell takes:
 // outer blanks dropped, blanks between digits (thousands) removed, and of a
-// point and a comma the last one is the decimal mark, written as a comma.
-// Text that is no number comes back trimmed and otherwise as it was.
+// point and a comma the last one is the decimal mark, written as a comma; a
+// leading "+" is dropped and a final "%" divides by a hundred ("12 %" gives
+// "12E-2"). Text that is no number comes back trimmed and otherwise as it was.
 QString officeNumberText(const QString& text);
+
+// How a number text in the form a cell takes fits a cell.
+enum class CellFit {
+    Number,
+    NotNumber,
+    TooLarge,      // beyond the single-precision range: the cell stays empty
+    RoundsToZero,  // not zero, but nearer to it than a cell holds: the cell holds 0
+};
+CellFit cellFit(const QString& text);
 
 // The rows of a delimited text (UTF-8), at most keptRows of them kept; rowsSeen
 // counts them all. Strict: quotes must be well formed, empty lines are skipped

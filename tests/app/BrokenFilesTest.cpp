@@ -90,12 +90,19 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
          "Fichier non valide", openSetUp},
         {"set-up cut inside its first record", "coupe.P07", setUp.left(100),
          "Erreur lors du chargement du fichier", openSetUp},
+        {"set-up cut on a record boundary in its table", "coupe.P07", setUp.left(40 * 128),
+         "Erreur lors du chargement du fichier", openSetUp},
+        {"set-up cut before its number format", "coupe.P07", setUp.left(setUp.size() - 128),
+         "Erreur lors du chargement du fichier", openSetUp},
         {"exercise cut inside its first record", "coupe.E10", exercise.left(10),
          "Lecture impossible", openExercise},
         // An empty file reads as records that name no file: the statement is missing.
         {"exercise that is empty", "vide.E10", QByteArray(), "Fichier absent", openExercise},
         {"text that is no rich text", "copie.rtf", QByteArray("\x89PNG\r\n\x1a\n", 8).repeated(9),
          "Erreur de lecture.", openText},
+        {"text of 20 MB", "roman.rtf",
+         "{\\rtf1\\ansi " + QByteArray("Une phrase de plus. ").repeated(1'000'000) + "}",
+         "Texte trop long", openText},
         {"help book cut short", "RZV.qch", book.left(book.size() / 3), "Aide", openGuide},
     };
     for (const Case& c : cases) {

@@ -308,78 +308,90 @@ TEST(ConfigurationLoader, AppliesTheValuesInFileOrder) {
     EXPECT_TRUE(target.running());
 }
 
-TEST(ConfigurationLoader, BadFilesGetTheirOutcomeAndApplyOnlyWhatCameBefore) {
+// A set-up is read whole before anything is applied: a bad file, wherever it
+// fails, changes nothing.
+TEST(ConfigurationLoader, BadFilesGetTheirOutcomeAndChangeNothing) {
     struct Case {
         const char* name;
         QByteArray bytes;
         LoadOutcome outcome;
-        std::vector<std::string> applied;
+        int recordsFound = 0;  // for an incomplete file
+        int recordsExpected = 0;
     };
     const QStringList table = defaultTableRecords();
-    const std::vector<std::string> settings{"mast 2 m", "place 0", "mass 2", "length 150",
-                                            "release"};
+    const auto whole = [&table](const char* mast, const char* place, const char* mass,
+                                const char* length, const char* angle = " 0") {
+        return recordBytes(settingsRecords(mast, place, mass, length, angle) + table);
+    };
+    const QByteArray good = whole("OPT1", " 0", " 2", " 150");
+    ASSERT_EQ(good.size(), 68 * records::kRecordSize);
+    const auto firstRecords = [&good](int n) { return good.left(n * records::kRecordSize); };
     const Case cases[] = {
-        {"empty file", {}, LoadOutcome::NotThisApplication, {}},
-        {"header in lower case",
-         recordBytes(QStringList{"tavorin", "OPT1"}),
-         LoadOutcome::NotThisApplication,
-         {}},
-        {"text file",
-         QByteArray("Bonjour,\r\nceci est un texte.\r\n"),
-         LoadOutcome::NotThisApplication,
-         {}},
-        {"one byte", QByteArray(1, '\x07'), LoadOutcome::NotThisApplication, {}},
-        // The records after the header read as empty: mass 0 is refused.
-        {"header only",
-         recordBytes({"TAVORIN"}),
-         LoadOutcome::ReadError,
-         {"mast 4 m", "place 0", "mass 0"}},
-        {"planet 7",
-         recordBytes(settingsRecords("OPT1", " 7", " 2", " 150")),
-         LoadOutcome::ReadError,
-         {"mast 2 m", "place 7"}},
-        {"planet beyond an int",
-         recordBytes(settingsRecords("OPT1", " 1E+300", " 2", " 150")),
-         LoadOutcome::ReadError,
-         {"mast 2 m"}},
-        {"mass 0",
-         recordBytes(settingsRecords("OPT1", " 0", " 0", " 150")),
-         LoadOutcome::ReadError,
-         {"mast 2 m", "place 0", "mass 0"}},
-        {"350 cm on the short mast",
-         recordBytes(settingsRecords("OPT1", " 2", " 5", " 350")),
-         LoadOutcome::ReadError,
-         {"mast 2 m", "place 2", "mass 5", "length 350"}},
-        {"angle beyond a double",
-         recordBytes(settingsRecords("OPT1", " 0", " 2", " 150", "1E999")),
-         LoadOutcome::ReadError,
-         {"mast 2 m", "place 0", "mass 2", "length 150"}},
+        {"empty file", {}, LoadOutcome::NotThisApplication},
+        {"header in lower case", recordBytes(QStringList{"tavorin", "OPT1"}),
+         LoadOutcome::NotThisApplication},
+        {"text file", QByteArray("Bonjour,\r\nceci est un texte.\r\n"),
+         LoadOutcome::NotThisApplication},
+        {"one byte", QByteArray(1, '\x07'), LoadOutcome::NotThisApplication},
+        {"header only", recordBytes({"TAVORIN"}), LoadOutcome::Incomplete, 1, 0},
+        {"settings without the table", firstRecords(7), LoadOutcome::Incomplete, 7, 68},
+        {"cut on a record boundary in the cells", firstRecords(40), LoadOutcome::Incomplete, 40,
+         68},
+        {"cut inside a cell", firstRecords(40) + QByteArray("\x05\x00\x61\x62", 4),
+         LoadOutcome::Incomplete, 40, 68},
+        {"cut inside a length field", firstRecords(40) + QByteArray(1, '\x05'),
+         LoadOutcome::Incomplete, 40, 68},
+        {"without its number format", firstRecords(67), LoadOutcome::Incomplete, 67, 68},
+        {"planet 7", whole("OPT1", " 7", " 2", " 150"), LoadOutcome::ReadError},
+        {"planet beyond an int", whole("OPT1", " 1E+300", " 2", " 150"), LoadOutcome::ReadError},
+        {"mass 0", whole("OPT1", " 0", " 0", " 150"), LoadOutcome::ReadError},
+        {"350 cm on the short mast", whole("OPT1", " 2", " 5", " 350"), LoadOutcome::ReadError},
+        {"angle beyond a double", whole("OPT1", " 0", " 2", " 150", "1E999"),
+         LoadOutcome::ReadError},
         {"length field 127 in the table",
-         recordBytes(settingsRecords("OPT1", " 0", " 2", " 150") + table.mid(0, 10)) +
-             QByteArray("\x7F\x00", 2) + QByteArray(126, 'x'),
-         LoadOutcome::ReadError, settings},
-        {"cut in a cell",
-         recordBytes(settingsRecords("OPT1", " 0", " 2", " 150") + table.mid(0, 10)) +
-             QByteArray("\x05\x00"
-                        "ab",
-                        4),
-         LoadOutcome::ReadError, settings},
-        {"5000 rows",
-         recordBytes(settingsRecords("OPT1", " 0", " 2", " 150") + QStringList{" 5000"}),
-         LoadOutcome::ReadError, settings},
-        // Records beyond the end read as empty: a file without its table empties it.
-        {"no table", recordBytes(settingsRecords("OPT1", " 0", " 2", " 150")), LoadOutcome::Applied,
-         settings},
+         firstRecords(17) + QByteArray("\x7F\x00", 2) + QByteArray(126, 'x'),
+         LoadOutcome::ReadError},
+        {"5000 rows", recordBytes(settingsRecords("OPT1", " 0", " 2", " 150") << " 5000"),
+         LoadOutcome::ReadError},
     };
     for (const Case& c : cases) {
-        LoggingTarget target;
-        target.table.setCellText(1, 1, QStringLiteral("7"));
-        EXPECT_EQ(load(c.bytes, target), c.outcome) << c.name;
-        EXPECT_EQ(target.log, c.applied) << c.name;
-        if (c.outcome != LoadOutcome::Applied) {
-            EXPECT_EQ(target.table.rowCount(), 11) << c.name;
+        SCOPED_TRACE(c.name);
+        QByteArray copy = c.bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        const config::ReadConfiguration read = config::readConfiguration(buffer, 11);
+        EXPECT_EQ(read.outcome, c.outcome);
+        if (c.outcome == LoadOutcome::Incomplete) {
+            EXPECT_EQ(read.recordsFound, c.recordsFound);
+            EXPECT_EQ(read.recordsExpected, c.recordsExpected);
         }
+
+        LoggingTarget target;
+        target.changeMast(true);
+        target.changeLength(300);
+        target.table.setCellText(1, 1, QStringLiteral("7"));
+        target.table.setFormula(0, QStringLiteral("C2*2"));
+        target.log.clear();
+        EXPECT_EQ(load(c.bytes, target), c.outcome);
+        EXPECT_TRUE(target.log.empty());
+        EXPECT_TRUE(target.tallMast());
+        EXPECT_EQ(target.lengthCm(), 300);
+        EXPECT_EQ(target.table.rowCount(), 11);
+        EXPECT_EQ(target.table.cellText(1, 1), QStringLiteral("7"));
+        EXPECT_EQ(target.table.formula(0), QStringLiteral("C2*2"));
     }
+    // The last record needs only its length field and its text.
+    SetupAndTable target;
+    EXPECT_EQ(load(firstRecords(67) + QByteArray(2, '\0'), target), LoadOutcome::Applied);
+}
+
+TEST(ConfigurationLoader, TheIncompleteFileMessageSaysWhatIsThere) {
+    EXPECT_EQ(config::incompleteFileText(40, 68),
+              QStringLiteral("Ce fichier de configuration est incomplet\u00A0: il ne contient que "
+                             "40 des 68 enregistrements attendus (il a peut-être été coupé "
+                             "pendant une copie). Rien n'a été modifié."));
+    EXPECT_TRUE(config::incompleteFileText(3, 0).contains(
+        QStringLiteral("il s'arrête après 3 enregistrements, avant même la taille du tableau")));
 }
 
 TEST(ConfigurationLoader, MastAndRowCountRecordsAsTheyAreMeant) {
@@ -416,9 +428,9 @@ TEST(ConfigurationLoader, MastAndRowCountRecordsAsTheyAreMeant) {
     }
 }
 
-TEST(ConfigurationLoader, AMissingFileIsAReadError) {
+TEST(ConfigurationLoader, AMissingFileIsToldApart) {
     SetupAndTable target;
     EXPECT_EQ(config::applyConfigurationFile(QStringLiteral("/nonexistent/essai.P07"), target,
                                              target.table),
-              LoadOutcome::ReadError);
+              LoadOutcome::Missing);
 }

@@ -139,21 +139,52 @@ TEST_F(ConfigWindowTest, TheMastComesFirstSoTheLengthFitsIt) {
     EXPECT_FALSE(window->setup.pendulum().running);
 }
 
-TEST_F(ConfigWindowTest, ALengthTheMastRefusesStopsTheReadAfterMastPlaceAndMass) {
-    ASSERT_TRUE(putFile(path("long.P07"),
-                        recordBytes({"TAVORIN", "OPT1", " 1", " 4", " 350", " .5", " 11"})));
+// A file cut by a full USB key, or holding a value the controls refuse, leaves
+// the lesson as it was and says why in one message.
+TEST_F(ConfigWindowTest, ACutOrRefusedFileChangesNothingAndSaysWhy) {
+    setUpLesson();
+    ASSERT_TRUE(config::saveConfiguration(window->setupFiles(), path("lecon.P07"), window.get()));
+    const QByteArray whole = fileBytes(path("lecon.P07"));
+    ASSERT_EQ(whole.size(), 518 * 128);
+    const int beforeFirstCell = 7 + 5;  // the settings and the titles; "1,25" follows
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString title;
+        QString text;
+    } cases[] = {
+        {"cut inside a record", whole.left(beforeFirstCell * 128 + 3), kReadTitle,
+         config::incompleteFileText(beforeFirstCell, 518)},
+        {"cut on a record boundary", whole.left(512 * 128), kReadTitle,
+         config::incompleteFileText(512, 518)},
+        {"350 cm on the short mast",
+         recordBytes(QStringList{"TAVORIN", "OPT1", " 1", " 4", " 350", " .5", " 2"} +
+                     QStringList(5 * 2 + 6)),
+         kReadTitle, QStringLiteral("Lecture impossible sur disque")},
+    };
+    changeEverything();
     window->setup.changeMast(true);
     window->setup.changeLength(300);
-    window->configurationPath = path("long.P07");
-    window->applyConfiguration();
-
-    expectMessages({{kReadTitle, QStringLiteral("Lecture impossible sur disque")}});
-    EXPECT_FALSE(window->picparam->Option2->isChecked());
-    EXPECT_EQ(window->setup.pendulum().lengthCm, 180);  // cut down by the mast change
-    EXPECT_EQ(window->picparam->Combo1->currentIndex(), 1);
-    EXPECT_EQ(window->picparam->UpDown1->value(), 4);
-    EXPECT_FALSE(window->setup.pendulum().running);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
+    window->table.setCellText(1, 1, QStringLiteral("7"));
+    window->table.setFormula(0, QStringLiteral("C2*2"));
+    window->table.setNumberFormat(QStringLiteral("0.000"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(putFile(path("coupe.P07"), c.bytes));
+        window->setWindowTitle(QStringLiteral("Tavorin"));
+        window->configurationPath = path("coupe.P07");
+        EXPECT_NE(window->applyConfiguration(), config::LoadOutcome::Applied);
+        expectMessages({{c.title, c.text}});
+        EXPECT_TRUE(window->picparam->Option2->isChecked());
+        EXPECT_EQ(window->picparam->Combo1->currentIndex(), 0);
+        EXPECT_EQ(window->setup.pendulum().lengthCm, 300);
+        EXPECT_EQ(window->table.rowCount(), 11);
+        EXPECT_EQ(window->table.cellText(0, 0), QStringLiteral("C1"));
+        EXPECT_EQ(window->table.cellText(1, 1), QStringLiteral("7"));
+        EXPECT_EQ(window->table.formula(0), QStringLiteral("C2*2"));
+        EXPECT_EQ(window->table.numberFormat(), QStringLiteral("0.000"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
+    }
 }
 
 TEST_F(ConfigWindowTest, AFileOfAnotherProgramAppliesNothing) {

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "ExerciseFixture.h"
+#include "config/ConfigurationLoader.h"
 #include "config/FileBrowser.h"
 #include "pendulum/Picparam.h"
 
@@ -115,12 +116,22 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
          {"Fichier absent"},
          "Le fichier " + path("absent.rtf") + " est introuvable",
          false},
-        {"missing set-up: the rest of the opening completes",
+        {"missing set-up, named: the rest of the opening completes",
          "C.E10",
+         {"Fichier absent"},
+         "Le fichier " + path("absent.P07") + " est introuvable",
+         true},
+        {"set-up cut by a copy: it changes nothing, the rest of the opening completes",
+         "T.E10",
          {"Erreur lors du chargement du fichier"},
-         "Lecture impossible sur disque",
+         config::incompleteFileText(40, 68),
          true},
     };
+    QFile cut(path("coupe.P07"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(fileBytes(path("depart.P07")).left(40 * 128));
+    cut.close();
+    writeExercise(QStringLiteral("T.E10"), {"enonce.rtf", "coupe.P07", "", "", "1"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform.messages.clear();
@@ -141,6 +152,7 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
         EXPECT_EQ(result == QDialog::Accepted, c.opened);
         EXPECT_EQ(window->fich->text(), c.opened ? path(c.file) : QString());
         EXPECT_EQ(text().startsWith(QStringLiteral("Énoncé")), c.opened);
+        EXPECT_EQ(window->setup.lengthCm(), 150);
     }
 }
 
@@ -308,15 +320,43 @@ TEST_F(ExerciseTest, SavingOverAnExistingFileAsksItsOwnQuestion) {
     EXPECT_EQ(window->textModified, 1);
 }
 
-TEST_F(ExerciseTest, UnreadableTextStillNamesTheChosenFile) {
+// A text that cannot be shown changes nothing: the open exercise keeps its
+// name, its correction and the pupil's unsaved answer.
+TEST_F(ExerciseTest, AFailedTextOpenChangesNothing) {
+    QFile empty(path("vide.rtf"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile huge(path("roman.rtf"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("{\\rtf1\\ansi " + QByteArray(exercises::kMaxTextCharacters + 1, 'a') + "}");
+    huge.close();
+    struct Case {
+        const char* name;
+        QString file;
+        QString title;
+    } cases[] = {
+        {"no rich text", path("A.E10"), QStringLiteral("Erreur de lecture.")},
+        {"empty file", path("vide.rtf"), QStringLiteral("Erreur de lecture.")},
+        {"missing file", path("absent.rtf"), QStringLiteral("Erreur de lecture.")},
+        {"too long for the text area", path("roman.rtf"), QStringLiteral("Texte trop long")},
+    };
     openThroughChooser(QStringLiteral("A.E10"));
-    const QString statement = text();
-    platform.fileNames = {path("A.E10")};
-    choose(&ExerciseCommands::opentexte);
-    EXPECT_EQ(platform.titles(), QStringList{"Erreur de lecture."});
-    EXPECT_EQ(text(), statement);
-    EXPECT_EQ(window->fich->text(), QStringLiteral("Texte: ") + path("A.E10"));
-    EXPECT_FALSE(window->supertext->isReadOnly());
+    typeAtEnd(*window->supertext, QStringLiteral(" réponse"));
+    const QString typed = text();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        platform.answers = {ui::Answer::Ok};  // the pupil lets the answer go
+        platform.fileNames = {c.file};
+        choose(&ExerciseCommands::opentexte);
+        EXPECT_EQ(platform.titles(), (QStringList{"Abandon des données?", c.title}));
+        EXPECT_EQ(text(), typed);
+        EXPECT_EQ(window->fich->text(), path("A.E10"));
+        EXPECT_TRUE(window->exercise.exerciseHasCorrection);
+        EXPECT_EQ(window->textModified, 1);
+    }
+    EXPECT_EQ(platform.messages.back().text,
+              exercises::tooLongText(exercises::kMaxTextCharacters + 1));
 }
 
 TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {

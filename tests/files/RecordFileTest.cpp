@@ -119,9 +119,9 @@ TEST(RecordFile, ReportsBrokenRecords) {
     EXPECT_EQ(error, RecordError::LengthTooLarge);
     // A last record that stops inside its text, or inside its length field.
     EXPECT_FALSE(readRecord(record("abc", 10), 1, &error));
-    EXPECT_EQ(error, RecordError::CannotRead);
+    EXPECT_EQ(error, RecordError::Truncated);
     EXPECT_FALSE(readRecord(QByteArray(kRecordSize + 1, '\0'), 2, &error));
-    EXPECT_EQ(error, RecordError::CannotRead);
+    EXPECT_EQ(error, RecordError::Truncated);
     EXPECT_FALSE(readRecord(QByteArray(kRecordSize, '\0'), 0, &error));
     // A last record without its padding is whole.
     EXPECT_EQ(readRecord(record("abc", 3), 1), QStringLiteral("abc"));

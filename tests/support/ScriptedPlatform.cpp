@@ -27,7 +27,9 @@ std::optional<QString> ScriptedPlatform::inputText(QWidget*, const QString& titl
     return answer;
 }
 
-QString ScriptedPlatform::openFileName(QWidget*, const QString&, const QString&, const QString&) {
+QString ScriptedPlatform::openFileName(QWidget*, const QString&, const QString& directory,
+                                       const QString&) {
+    fileDialogFolders.push_back(directory);
     if (fileNames.empty())
         return {};
     QString name = fileNames.front();

@@ -17,6 +17,8 @@ class ScriptedPlatform final : public ui::Platform {
     // Answers of the input box; a null QString stands for Cancel.
     std::deque<QString> inputs;
     std::deque<QString> fileNames;
+    // The folder each file dialog was opened in, in order.
+    std::vector<QString> fileDialogFolders;
     std::deque<bool> printerAnswers;
     int beeps = 0;
     std::vector<int> endRequests;

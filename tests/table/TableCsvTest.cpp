@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -18,6 +19,11 @@
 namespace {
 
 using table::CsvContent;
+
+QByteArray utf16(const char* text, QStringEncoder::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(text));
+}
 
 CsvContent readOk(const QByteArray& bytes) {
     auto result = table::readCsv(bytes);
@@ -71,7 +77,7 @@ TEST(TableCsv, RoundTripKeepsEveryByteUnderEveryFormat) {
         ValueTable back;
         back.setNumberFormat(format);
         back.setFormula(2, QStringLiteral("C1*2"));
-        EXPECT_EQ(table::applyCsv(back, readOk(bytes)), 0) << format.toStdString();
+        EXPECT_EQ(table::applyCsv(back, readOk(bytes)).notNumbers, 0) << format.toStdString();
         EXPECT_EQ(table::csvFromTable(back), bytes) << format.toStdString();
         EXPECT_EQ(back.rowCount(), original.rowCount());
         EXPECT_EQ(back.formula(2), QString()) << "a formula no longer describes its column";
@@ -142,6 +148,36 @@ TEST(TableCsv, ReadsWhatOfficeProgramsWrite) {
          {"L", "T", "C3", "C4", "C5"},
          {"1", "2", "", "", ""},
          1},
+        {"Excel's Unicode text: UTF-16LE with its mark, tabs",
+         utf16("L\tP\u00E9riode\r\n1,5\t2,46\r\n0,5\t1,42\r\n", QStringEncoder::Utf16LE),
+         {"L", QStringLiteral("Période"), "C3", "C4", "C5"},
+         {"1,5", "2,46", "", "", ""},
+         2},
+        {"UTF-16BE with its mark",
+         utf16("L;T\n1,5;2\n", QStringEncoder::Utf16BE),
+         {"L", "T", "C3", "C4", "C5"},
+         {"1,5", "2", "", "", ""},
+         1},
+        {"Excel's first line sep=; names the separator and is skipped",
+         "sep=;\r\nL;T,s\r\n1,5;2\r\n",
+         {"L", "T,s", "C3", "C4", "C5"},
+         {"1,5", "2", "", "", ""},
+         1},
+        {"sep=, after a byte-order mark",
+         "\xEF\xBB\xBFsep=,\nL,T\n\"1,5\",2\n",
+         {"L", "T", "C3", "C4", "C5"},
+         {"1,5", "2", "", "", ""},
+         1},
+        {"a title that only begins like sep=",
+         "sep=;x;y\n1;2;3\n",
+         {"sep=", "x", "y", "C4", "C5"},
+         {"1", "2", "3", "", ""},
+         1},
+        {"percentages and plus signs, as LibreOffice reads them",
+         "a;b;c;d;e\n12 %;+3;-5%;+0,5;12,5\u00A0%\n",
+         {"a", "b", "c", "d", "e"},
+         {"0,12", "3", "-0,05", "0,5", "0,125"},
+         1},
     };
     for (const ReadCase& c : cases) {
         ValueTable t;
@@ -173,6 +209,8 @@ TEST(TableCsv, RefusesWhatCannotBeATableWithAFrenchMessage) {
         {"text after a closing quote", "a;b\n\"1\"x;2\n",
          "Le fichier n'est pas un fichier CSV lisible"},
         {"too large", QByteArray(table::kCsvMaxBytes + 1, '1'), "Le fichier est trop gros"},
+        {"UTF-16 without its byte-order mark", QByteArray("L\0;\0T\0\n\0", 8),
+         "Ce fichier n'est pas un fichier texte"},
     };
     for (const RefusedCase& c : cases) {
         const auto result = table::readCsv(c.bytes);
@@ -194,17 +232,38 @@ TEST(TableCsv, LeavesOutWhatDoesNotFitAndSaysIt) {
     EXPECT_EQ(content.titlesCut, 1);
 
     ValueTable t;
-    const int notNumbers = table::applyCsv(t, content);
-    EXPECT_EQ(notNumbers, 100);
+    const table::CsvCells cells = table::applyCsv(t, content);
+    EXPECT_EQ(cells.notNumbers, 100);
     EXPECT_EQ(t.rowCount(), 101);
     EXPECT_EQ(t.cellText(100, 0), QStringLiteral("99"));
     EXPECT_EQ(t.cellText(0, 0).size(), table::kCsvMaxTitleLength);
-    EXPECT_EQ(table::csvSkippedSummary(content, notNumbers),
+    EXPECT_EQ(table::csvSkippedSummary(content, cells),
               QStringLiteral("100 cellule(s) ne contenai(en)t pas un nombre et sont restées "
                              "vides.\n9900 ligne(s) au-delà de la 100e ont été ignorées.\n"
                              "2 colonne(s) au-delà de la 5e ont été ignorées.\n1 titre(s) trop "
                              "long(s) ont été raccourcis à 126 caractères."));
-    EXPECT_EQ(table::csvSkippedSummary(readOk("a\n1\n"), 0), QString());
+    EXPECT_EQ(table::csvSkippedSummary(readOk("a\n1\n"), {}), QString());
+}
+
+// A number beyond a cell's range is no "not a number", and one that a cell
+// holds as 0 is said too.
+TEST(TableCsv, NumbersBeyondACellAreToldApartFromText) {
+    ValueTable t;
+    const table::CsvCells cells =
+        table::applyCsv(t, readOk("a;b;c\n3,5E+38;1E-46;x\n1E+400;-1e-50;0,0\n-4E38;7 %;\n"));
+    EXPECT_EQ(cells.tooLarge, 3);
+    EXPECT_EQ(cells.roundedToZero, 2);
+    EXPECT_EQ(cells.notNumbers, 1);
+    EXPECT_EQ(t.cellText(1, 0), QString());
+    EXPECT_EQ(t.cellText(1, 1), QStringLiteral("0"));
+    EXPECT_EQ(t.cellText(2, 2), QStringLiteral("0"));
+    EXPECT_EQ(t.cellText(3, 1), QStringLiteral("0,07"));
+    EXPECT_EQ(table::csvSkippedSummary(CsvContent{}, cells),
+              QStringLiteral("1 cellule(s) ne contenai(en)t pas un nombre et sont restées vides.\n"
+                             "3 nombre(s) trop grand(s) pour le tableau (au-delà de 3,4E+38 en "
+                             "valeur absolue)\u00A0: les cellules sont restées vides.\n"
+                             "2 nombre(s) trop proche(s) de zéro pour le tableau (moins de "
+                             "1,4E-45 en valeur absolue)\u00A0: les cellules valent 0."));
 }
 
 // LibreOffice, told the French convention, opens the exported file with the

@@ -1,0 +1,205 @@
+// Where a user's files go once the program is installed, and the files a file
+// manager hands to it at start.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <memory>
+
+#include "ScriptedPlatform.h"
+#include "app/feuilleP.h"
+#include "config/FileBrowser.h"
+#include "config/enregistrer.h"
+#include "config/ouvrir.h"
+#include "exercises/ExerciseCommands.h"
+#include "exercises/Fichexo.h"
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An installed program: a read-only data folder holding the photographs and
+// the getting-started exercise; the user's documents folder and settings file,
+// all in a scratch folder, never in the real home.
+class UserFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("data")));
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("documents")));
+        const QDir built(QCoreApplication::applicationDirPath());
+        for (const char* name : {"terre.jpg", "lune.jpg", "mars.jpg", "TAVORIN.PEM",
+                                 "prise-en-main-enonce.rtf", "prise-en-main-depart.P07"})
+            ASSERT_TRUE(QFile::copy(built.filePath(QLatin1String(name)), data(name))) << name;
+        QFile::setPermissions(data(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        settings = std::make_unique<QSettings>(root.filePath(QStringLiteral("settings.ini")),
+                                               QSettings::IniFormat);
+    }
+    void TearDown() override {
+        QFile::setPermissions(data(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString data(const char* name = nullptr) const {
+        const QString folder = root.filePath(QStringLiteral("data"));
+        return name ? QDir(folder).filePath(QLatin1String(name)) : folder;
+    }
+    QString documents(const QString& name = {}) const {
+        const QString folder = root.filePath(QStringLiteral("documents"));
+        return name.isEmpty() ? folder : QDir(folder).filePath(name);
+    }
+    std::unique_ptr<feuilleP> program() {
+        feuilleP::Options options;
+        options.dataDirectory = data();
+        options.documentsFolder = documents();
+        options.settings = settings.get();
+        return std::make_unique<feuilleP>(platform, options);
+    }
+
+    QTemporaryDir root;
+    std::unique_ptr<QSettings> settings;
+    ScriptedPlatform platform;
+};
+
+TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
+    auto window = program();
+    const QString shipped = data("prise-en-main-depart.P07");
+    const QByteArray shippedBytes = bytesOf(shipped);
+    window->exerciseCommands()->PRISENMAIN->trigger();
+    ASSERT_EQ(window->configurationPath, shipped);
+
+    // The getting-started set-up is offered under its own name, in the user's
+    // "Tavorin" folder, made for the first save.
+    const QString own = documents(QStringLiteral("Tavorin"));
+    EXPECT_FALSE(QFileInfo::exists(own));
+    {
+        enregistrer save(window->setupFiles());
+        EXPECT_EQ(save.browser->directory(), own);
+        EXPECT_TRUE(QFileInfo(own).isDir());
+        EXPECT_EQ(save.Text1->text(), QStringLiteral("prise-en-main-depart.P07"));
+        save.Command1->click();
+        EXPECT_EQ(save.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(window->configurationPath, QDir(own).filePath("prise-en-main-depart.P07"));
+    EXPECT_TRUE(QFileInfo::exists(window->configurationPath));
+
+    // A name typed into the data folder is refused, as a text saved there.
+    {
+        enregistrer save(window->setupFiles());
+        save.Text1->setText(shipped);
+        save.Command1->click();
+        EXPECT_EQ(save.result(), QDialog::Rejected);
+    }
+    platform.fileNames = {data("copie.rtf")};
+    window->exerciseCommands()->savetexte->trigger();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Enregistrement impossible"));
+    EXPECT_EQ(platform.messages[1].title, QStringLiteral("Erreur d'écriture."));
+    for (const auto& message : platform.messages)
+        EXPECT_EQ(message.text, config::dataFolderRefusal());
+    EXPECT_EQ(bytesOf(shipped), shippedBytes);
+    EXPECT_FALSE(QFileInfo::exists(data("copie.rtf")));
+    EXPECT_EQ(platform.fileDialogFolders, std::vector<QString>{own});
+
+    // Opening an exercise still starts among the program's exercises.
+    Fichexo chooser(*window->exerciseCommands(), *window);
+    EXPECT_EQ(chooser.browser->directory(), data());
+}
+
+// The last folder used is where the next run starts, for set-ups and texts.
+TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
+    const QString lessons = documents(QStringLiteral("Cours de physique"));
+    ASSERT_TRUE(QDir().mkpath(lessons));
+    {
+        auto window = program();
+        platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
+        window->exerciseCommands()->savetexte->trigger();
+        ASSERT_TRUE(platform.messages.empty());
+        EXPECT_EQ(platform.fileDialogFolders.back(), documents(QStringLiteral("Tavorin")));
+    }
+    settings->sync();
+    auto window = program();
+    {
+        enregistrer save(window->setupFiles());
+        EXPECT_EQ(save.browser->directory(), lessons);
+    }
+    {
+        ouvrir open(window->setupFiles());
+        EXPECT_EQ(open.browser->directory(), lessons);
+    }
+    platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
+    window->exerciseCommands()->opentexte->trigger();
+    EXPECT_EQ(platform.fileDialogFolders.back(), lessons);
+    EXPECT_EQ(window->fich->text(),
+              QStringLiteral("Texte: ") + QDir(lessons).filePath(QStringLiteral("réponse.rtf")));
+
+    // A folder that is gone, or the data folder, gives way to the user's own.
+    settings->setValue(QStringLiteral("files/lastFolder"), data());
+    enregistrer save(window->setupFiles());
+    EXPECT_EQ(save.browser->directory(), documents(QStringLiteral("Tavorin")));
+}
+
+// "tavorin FILE" opens a set-up or an exercise, as a double click in the file
+// manager does; anything else is said.
+TEST_F(UserFilesTest, AFileNamedAtStartOpens) {
+    const QDir built(QCoreApplication::applicationDirPath());
+    const QString lessons = documents(QStringLiteral("cours"));
+    ASSERT_TRUE(QDir().mkpath(lessons));
+    for (const char* name : {"MASSE.E10", "masse-enonce.rtf", "masse-depart.P07",
+                             "masse-correction.rtf", "masse-correction.P07"})
+        ASSERT_TRUE(QFile::copy(built.filePath(QLatin1String(name)),
+                                QDir(lessons).filePath(QLatin1String(name))));
+    ASSERT_TRUE(QFile::copy(built.filePath(QStringLiteral("masse-depart.P07")),
+                            QDir(lessons).filePath(QStringLiteral("minuscule.p07"))));
+    QFile notes(QDir(lessons).filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+
+    struct Case {
+        const char* name;
+        QString file;
+        QString message;  // the title of the message, none when the file opens
+    } cases[] = {
+        {"set-up", QDir(lessons).filePath(QStringLiteral("masse-depart.P07")), {}},
+        {"set-up, small letters", QDir(lessons).filePath(QStringLiteral("minuscule.p07")), {}},
+        {"exercise", QDir(lessons).filePath(QStringLiteral("MASSE.E10")), {}},
+        {"missing", QDir(lessons).filePath(QStringLiteral("absent.P07")),
+         QStringLiteral("Fichier absent")},
+        {"another kind of file", notes.fileName(), QStringLiteral("Fichier non reconnu")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        auto window = program();
+        window->openFile(c.file);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(platform.titles(), QStringList{c.message});
+            EXPECT_TRUE(platform.messages[0].text.contains(c.file));
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
+            continue;
+        }
+        EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(u'|').toStdString();
+        if (c.file.endsWith(QStringLiteral(".E10"))) {
+            EXPECT_EQ(window->fich->text(), c.file);
+            EXPECT_TRUE(window->exercise.exerciseHasCorrection);
+            EXPECT_FALSE(window->supertext->isReadOnly());
+            EXPECT_EQ(window->configurationPath,
+                      QDir(lessons).filePath(QStringLiteral("masse-depart.P07")));
+        } else {
+            EXPECT_EQ(window->configurationPath, c.file);
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + c.file);
+        }
+    }
+}
+
+}  // namespace
