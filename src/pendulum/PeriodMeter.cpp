@@ -47,7 +47,12 @@ void PeriodMeter::start(const PendulumState& state) {
 
 void PeriodMeter::observe(const PendulumState& state, int intervalMs) {
     if (!state.running) {
+        // At rest the meter shows nothing: the figures of a swing that is over
+        // would be read as the pendulum's.
         swinging_ = false;
+        lastPassage_.reset();
+        lastPeriod_.reset();
+        periodCount_ = 0;
         return;
     }
     // Every change of length, place or mast stops the pendulum, so a swing that

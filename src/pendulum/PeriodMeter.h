@@ -12,8 +12,8 @@ struct PendulumState;
 // velocities at both ends of it (the cubic that matches them), which is far
 // finer than the tick.
 //
-// A new release starts a new measurement; the last one stays readable after the
-// pendulum stops, with the length and gravity it was measured with.
+// A new release starts a new measurement, with the length and gravity of the
+// swing; the pendulum at rest has no period and no count.
 class PeriodMeter {
   public:
     // Called after every timer tick of intervalMs milliseconds, whether the
