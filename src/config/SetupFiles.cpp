@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "pendulum/PendulumSetup.h"
+#include "table/ValueTable.h"
 #include "ui/Platform.h"
 
 namespace config {
@@ -33,15 +35,41 @@ bool saveConfiguration(const SetupFiles& files, const QString& path, QWidget* pa
         showError(files.platform, parent, kWriteErrorTitle, kWriteErrorText);
         return false;
     }
+    files.table.markSaved();
     showTitle(files.owner, path);
     return true;
 }
 
+namespace {
+
+// True when the table holds values not saved and the pupil, asked, keeps them.
+bool keepsTable(const SetupFiles& files, QWidget* parent) {
+    if (!files.table.hasUnsavedValues())
+        return false;
+    // A file that cannot be read replaces nothing: no question before its message.
+    PendulumSetup trialSetup;
+    ValueTable trialTable;
+    if (applyConfigurationFile(files.path, trialSetup, trialTable) != LoadOutcome::Applied)
+        return false;
+    return files.platform.message(parent, ui::Icon::Question, QString::fromUtf16(kKeepTableTitle),
+                                  QString::fromUtf16(kKeepTableText),
+                                  ui::Buttons::YesNo) == ui::Answer::No;
+}
+
+}  // namespace
+
 LoadOutcome applyConfiguration(const SetupFiles& files, QWidget* parent) {
     const QString path = files.path;
-    const LoadOutcome outcome = applyConfigurationFile(path, files.setup, files.table);
+    // Measurements nobody saved are replaced only when the pupil agrees; kept,
+    // the file's table is read aside and dropped.
+    ValueTable aside;
+    const bool keep = keepsTable(files, parent);
+    const LoadOutcome outcome =
+        applyConfigurationFile(path, files.setup, keep ? aside : files.table);
     switch (outcome) {
         case LoadOutcome::Applied:
+            if (!keep)
+                files.table.markSaved();
             showTitle(files.owner, path);
             break;
         case LoadOutcome::NotThisApplication:

@@ -38,6 +38,11 @@ TableGrid::TableGrid(ValueTable& table, QWidget* parent) : QTableWidget(parent),
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int row, int column) { currentMoved(row, column); });
     connect(&table_, &ValueTable::changed, this, &TableGrid::refresh);
+    // A double click on a data cell edits its text, as F2 does.
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.row() + 1 == table_.activeRow() && index.column() == table_.activeColumn())
+            table_.startEditing();
+    });
     refresh();
 }
 
@@ -64,6 +69,12 @@ void TableGrid::refresh() {
             const QString text = table_.cellText(r + 1, c);
             if (cell->text() != text)
                 cell->setText(text);
+            // A typed text refused as no number is marked until it is mended.
+            const bool refused = table_.holdsRejectedText() && r + 1 == table_.activeRow() &&
+                                 c == table_.activeColumn();
+            const QBrush background = refused ? QBrush(kRefusedColour) : QBrush();
+            if (cell->background() != background)
+                cell->setBackground(background);
         }
     }
     if (currentRow() != table_.activeRow() - 1 || currentColumn() != table_.activeColumn())
@@ -86,6 +97,10 @@ void TableGrid::keyPressEvent(QKeyEvent* event) {
         table_.keyTyped(u'\b');
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         table_.enterPressed();
+    } else if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        table_.startEditing();
+    } else if (event->key() == Qt::Key_Escape && table_.editing()) {
+        table_.cancelEditing();
     } else if (!text.isEmpty() && text[0].isPrint()) {
         // Every printable character belongs to the table, which ignores what it
         // does not take; none reaches the view's own keyboard search.
