@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -87,7 +89,15 @@ void ExerciseCommands::showMissing(QWidget* parent, const QString& path) {
 }
 
 bool ExerciseCommands::loadText(const QString& path) {
-    return readRtfFile(path, *pieces_.supertext.document()) == RtfReadStatus::Ok;
+    if (readRtfFile(path, *pieces_.supertext.document()) != RtfReadStatus::Ok)
+        return false;
+    // The pupil's answer, typed after the statement, starts in the text area's
+    // own style, not in the statement's last one (a red, large "Conseil").
+    QTextCursor end(pieces_.supertext.document());
+    end.movePosition(QTextCursor::End);
+    pieces_.supertext.setTextCursor(end);
+    pieces_.supertext.setCurrentCharFormat(QTextCharFormat());
+    return true;
 }
 
 void ExerciseCommands::PRISENMAIN_Click() {
