@@ -38,11 +38,6 @@ TableGrid::TableGrid(ValueTable& table, QWidget* parent) : QTableWidget(parent),
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int row, int column) { currentMoved(row, column); });
     connect(&table_, &ValueTable::changed, this, &TableGrid::refresh);
-    // A double click on a data cell edits its text, as F2 does.
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.row() + 1 == table_.activeRow() && index.column() == table_.activeColumn())
-            table_.startEditing();
-    });
     refresh();
 }
 
@@ -141,6 +136,15 @@ bool TableGrid::eventFilter(QObject* watched, QEvent* event) {
                 if (column >= 0)
                     selectColumn(column);
             }
+            break;
+        }
+        case QEvent::MouseButtonDblClick: {
+            // A double click on the active cell edits its text, as F2 does.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QModelIndex index = indexAt(mouse->position().toPoint());
+            if (!overTitles && index.row() + 1 == table_.activeRow() &&
+                index.column() == table_.activeColumn())
+                table_.startEditing();
             break;
         }
         case QEvent::MouseButtonRelease: {

@@ -127,6 +127,11 @@ TEST_F(TableFrameTest, TypingOverAFilledCellReplacesItAndAMistypeStaysMarked) {
     ASSERT_FALSE(status.isEmpty());
     EXPECT_TRUE(status.last().at(0).toString().startsWith(
         QStringLiteral("«\u00a00,4,9\u00a0» n'est pas un nombre")));
+    clickCell(4, 2);  // a click elsewhere does not leave it either
+    EXPECT_EQ(table.activeRow(), 2);
+    EXPECT_EQ(grid()->currentRow(), 1);
+    EXPECT_EQ(grid()->currentColumn(), 1);
+    EXPECT_EQ(platform.beeps, 2);
     QTest::keyClick(grid(), Qt::Key_Escape);
     EXPECT_EQ(table.cellText(2, 1), "0,49");
     EXPECT_EQ(grid()->item(1, 1)->background().style(), Qt::NoBrush);
