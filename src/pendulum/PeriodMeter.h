@@ -19,6 +19,9 @@ class PeriodMeter {
     // Called after every timer tick of intervalMs milliseconds, whether the
     // pendulum swings or not.
     void observe(const PendulumState& state, int intervalMs);
+    // A release: the next swinging tick starts a new measurement, even when no
+    // tick saw the pendulum at rest in between.
+    void restart();
 
     // The last period measured, in seconds; none before two passages.
     std::optional<double> lastPeriod() const { return lastPeriod_; }

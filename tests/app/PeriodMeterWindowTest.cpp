@@ -53,6 +53,17 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     EXPECT_EQ(panel->Labelperiode->text(), QStringLiteral("Période : —"));
     EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
 
+    // Released again before any tick saw it at rest: counted afresh all the same.
+    ASSERT_TRUE(window->setup.releaseAt(20 / 57.296));
+    for (int i = 0; i < 100; ++i)
+        window->Timer1_Timer();
+    window->Commandstop_Click();
+    ASSERT_TRUE(window->setup.releaseAt(20 / 57.296));
+    EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
+    for (int i = 0; i < 60; ++i)
+        window->Timer1_Timer();
+    EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
+
     window->Checkperiode->click();
     EXPECT_FALSE(panel->isVisibleTo(window.get()));
     EXPECT_EQ(window->supertext->height(), textHeight);
