@@ -17,7 +17,8 @@ packages=(
   # run: Qt's French translations (standard buttons), a font metric-compatible with Arial
   qt6-translations-l10n fonts-liberation2
   libgsl27 libgslcblas0 libqt6charts6 libqt6openglwidgets6 libcsv3
-  # tests, benchmarks and fuzzing
+  # tests, benchmarks and fuzzing; the French locale the suite also runs under
+  locales
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   # packaging: the Debian package's library dependencies, and the checks of the
   # desktop entry, of the MIME types, of the AppStream description and of the copyright file

@@ -238,6 +238,9 @@ void feuilleP::buildTextArea() {
     BTEXO->setCursor(Qt::PointingHandCursor);
     BTEXO->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     BTEXO->raise();
+    // The tab lies over the left end of the field: the text starts after it,
+    // so that the file's name is read from its first letter.
+    fich->setTextMargins(BTEXO->width() + 2, 0, 0, 0);
     supertext = place(new QTextEdit(this), "supertext", 424, 323, 361, kTextAreaHeight);
     supertext->setAcceptRichText(true);
     supertext->setAccessibleName(QStringLiteral("Texte"));

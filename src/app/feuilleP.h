@@ -185,6 +185,8 @@ class feuilleP : public QWidget {
     void connectHelp();
     void showHelp(bool course);
     void connectExercises();
+    // After an exercise's set-up: the stopwatch stopped at zero, the first cell active.
+    void startAfresh();
     QString statusTextFor(QObject* watched, QEvent::Type type) const;
     void showStatusTip(const QString& tip);
     void startUp();

@@ -4,6 +4,8 @@
 #include "app/feuilleP.h"
 #include "config/SetupFiles.h"
 #include "exercises/ExerciseCommands.h"
+#include "table/TableFrame.h"
+#include "table/TableGrid.h"
 
 void feuilleP::connectExercises() {
     exerciseCommands_ =
@@ -12,11 +14,23 @@ void feuilleP::connectExercises() {
                               [this](const QString& path, QWidget* parent) {
                                   configurationPath = path;
                                   config::applyConfiguration(setupFiles(), parent);
+                                  startAfresh();
                               },
                               [this] { writePresentation(); },
                               [this]() -> QPrinter& { return printer(); }, userFolders_},
                              this);
     connect(BTEXO, &QToolButton::clicked, this, &feuilleP::BTEXO_Click);
+}
+
+void feuilleP::startAfresh() {
+    // An exercise starts with no time measured and no cell chosen: readings of
+    // the previous work would be taken for the new one's.
+    chrono.running = false;
+    showMarret();
+    RAZ_Click();
+    Frame4->MSFlexGrid1->clearSelection();
+    table.setActiveCell(1, 0);
+    Frame4->MSFlexGrid1->refresh();
 }
 
 void feuilleP::BTEXO_Click() {

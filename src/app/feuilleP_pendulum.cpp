@@ -125,6 +125,9 @@ void feuilleP::Image1_MouseUp() {
 }
 
 void feuilleP::showReleased() {
+    periodMeter.restart();
+    if (!Frameperiode->isHidden())
+        Frameperiode->refresh();
     Commandstop->show();
     Picture1->handle()->hide();
 }

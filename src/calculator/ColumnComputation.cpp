@@ -1,5 +1,7 @@
 #include "calculator/ColumnComputation.h"
 
+#include <algorithm>
+
 #include "calculator/Keypad.h"
 #include "expression/NumberText.h"
 #include "table/CellNumber.h"
@@ -47,24 +49,19 @@ std::optional<EvalStatus> formulaSyntaxFault(const std::string& formula) {
     return std::nullopt;
 }
 
-ColumnOutcome computeColumn(ValueTable& table, int column, const std::string& formula,
+ColumnResult evaluateColumn(const ValueTable& table, const std::string& formula,
                             AngleUnit angleUnit, DisplayMode mode, CalculatorState& state,
                             const std::function<void(int row)>& progress) {
-    if (const auto fault = formulaSyntaxFault(formula)) {
-        ColumnOutcome refused;
-        refused.syntaxFault = fault;
-        return refused;
-    }
-    ValueTable::UpdateBatch batch(table);
-    table.setFormula(column, QString::fromStdString(formula));
     const QString format = table.numberFormat();
     ExpressionEngine engine;
-    ColumnOutcome outcome;
+    ColumnResult result;
+    ColumnOutcome& outcome = result.outcome;
+    result.cells.resize(size_t(table.rowCount()));
     for (int row = 1; row < table.rowCount(); ++row) {
         if (progress)
             progress(row);
         const RowFormula rowFormula = replaceReferences(table, row, formula);
-        QString cell;
+        QString& cell = result.cells[size_t(row)];
         if (rowFormula.fault) {
             if (rowFormula.fault == ReferenceFault::NotANumber)
                 ++outcome.beeps;
@@ -77,13 +74,64 @@ ColumnOutcome computeColumn(ValueTable& table, int column, const std::string& fo
                 // the one written down.
                 if (const auto value = readNumber(evaluation.result))
                     cell = formatCellNumber(*value, format);
+                outcome.lastFailure.reset();
+            } else {
+                outcome.lastFailure = evaluation.status;
             }
         }
         if (cell.isEmpty())
             ++outcome.uncomputed;
-        table.setCellText(row, column, cell);
     }
-    return outcome;
+    outcome.applied = outcome.uncomputed < table.rowCount() - 1;
+    return result;
+}
+
+void storeColumn(ValueTable& table, int column, const std::string& formula,
+                 const ColumnResult& result, const std::function<void(int row)>& progress) {
+    if (!result.outcome.applied)
+        return;
+    ValueTable::UpdateBatch batch(table);
+    table.setFormula(column, QString::fromStdString(formula));
+    const int rows = std::min(table.rowCount(), int(result.cells.size()));
+    for (int row = 1; row < rows; ++row) {
+        if (progress)
+            progress(row);
+        table.setCellText(row, column, result.cells[size_t(row)]);
+    }
+}
+
+ColumnOutcome computeColumn(ValueTable& table, int column, const std::string& formula,
+                            AngleUnit angleUnit, DisplayMode mode, CalculatorState& state,
+                            const std::function<void(int row)>& progress) {
+    if (const auto fault = formulaSyntaxFault(formula)) {
+        ColumnOutcome refused;
+        refused.syntaxFault = fault;
+        return refused;
+    }
+    const ColumnResult result = evaluateColumn(table, formula, angleUnit, mode, state, progress);
+    storeColumn(table, column, formula, result);
+    return result.outcome;
+}
+
+void computeRowFormulas(ValueTable& table, int row) {
+    if (row < 1 || row >= table.rowCount())
+        return;
+    ValueTable::UpdateBatch batch(table);
+    ExpressionEngine engine;
+    for (int column = 0; column < ValueTable::kColumnCount; ++column) {
+        const std::string formula = table.formula(column).toStdString();
+        if (formula.empty() || !table.cellText(row, column).isEmpty())
+            continue;
+        const RowFormula rowFormula = replaceReferences(table, row, formula);
+        if (rowFormula.fault)
+            continue;
+        const Evaluation evaluation =
+            evaluateText(engine, rowFormula.text, AngleUnit::Degrees, DisplayMode::Standard);
+        if (evaluation.status != EvalStatus::Ok)
+            continue;
+        if (const auto value = readNumber(evaluation.result))
+            table.setCellText(row, column, formatCellNumber(*value, table.numberFormat()));
+    }
 }
 
 std::string uncomputedMessage(int uncomputed) {

@@ -3,6 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <QString>
 
 #include "calculator/CalculatorState.h"
 #include "calculator/DisplayFormat.h"
@@ -18,6 +21,18 @@ struct ColumnOutcome {
     int beeps = 0;       // one per non-numeric reference and per result beyond a double
     // Set when the formula itself is faulty: nothing was computed or stored.
     std::optional<EvalStatus> syntaxFault;
+    // False when no row could be computed: the column and its formula were then
+    // left as they were, so that a formula that fails everywhere never empties a
+    // column of measurements.
+    bool applied = false;
+    // The failure of the last row evaluated, when that row failed.
+    std::optional<EvalStatus> lastFailure;
+};
+
+// A column computed into a scratch column, not yet stored in the table.
+struct ColumnResult {
+    ColumnOutcome outcome;
+    std::vector<QString> cells;  // indexed by row; row 0 unused
 };
 
 // The fault of a formula's own writing (ParenthesesError or OperatorError), found
@@ -39,15 +54,33 @@ struct RowFormula {
 RowFormula replaceReferences(const ValueTable& table, int row, const std::string& formula);
 
 // Checks the formula first: with a syntax fault, the table (column and stored
-// formula) is left as it was and the outcome gives the fault. Otherwise stores
-// `formula` (UTF-8) as the formula of `column` and computes it for every
-// data row, writing each result with the table's number format as a
-// double-precision value, or leaving the row's cell empty when the row cannot be
-// computed. The calculator state keeps the status of the last row evaluated; its
+// formula) is left as it was and the outcome gives the fault. Otherwise computes
+// `formula` (UTF-8) for every data row into a scratch column, each result written
+// with the table's number format as a double-precision value, a row that cannot
+// be computed left empty. When at least one row was computed, the scratch column
+// replaces `column` and `formula` becomes its stored formula; when none was, the
+// table is left as it was. The calculator state keeps the status of the last row evaluated; its
 // last answer is not changed. `progress` is told each row before it is computed.
 ColumnOutcome computeColumn(ValueTable& table, int column, const std::string& formula,
                             AngleUnit angleUnit, DisplayMode mode, CalculatorState& state,
                             const std::function<void(int row)>& progress = {});
+
+// The two halves of computeColumn, for a window that shows the storing: the
+// computation into a scratch column (the syntax is not checked), then the
+// scratch column and its formula stored when outcome.applied, with `progress`
+// told each row before it is written.
+ColumnResult evaluateColumn(const ValueTable& table, const std::string& formula,
+                            AngleUnit angleUnit, DisplayMode mode, CalculatorState& state,
+                            const std::function<void(int row)>& progress = {});
+void storeColumn(ValueTable& table, int column, const std::string& formula,
+                 const ColumnResult& result, const std::function<void(int row)>& progress = {});
+
+// Fills the empty cells of one data row in the columns that have a formula, as
+// recomputing those formulas would (in degrees and "Standard", the calculator's
+// options at its opening), column after column so that a formula can use the
+// one before it. The calculator's state is left alone. For a row just written
+// (the period meter's "Noter").
+void computeRowFormulas(ValueTable& table, int row);
 
 // The message after a column computation, or empty when every row was computed:
 // "Une valeur n'a pas été calculée." or " N valeurs n'ont pas été calculées.".

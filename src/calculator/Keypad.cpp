@@ -156,6 +156,7 @@ void Keypad::memoryRecall() {
 
 // clang-format off
 int Keypad::press(Key key) {
+    dropLetters();
     switch (key) {
         case Key::Digit0: case Key::Digit1: case Key::Digit2: case Key::Digit3: case Key::Digit4:
         case Key::Digit5: case Key::Digit6: case Key::Digit7: case Key::Digit8: case Key::Digit9:
@@ -229,12 +230,125 @@ std::optional<Key> Keypad::keyForCharacter(char c) {
 }
 // clang-format on
 
+namespace {
+
+struct KeyName {
+    std::string_view name;
+    Key key;
+};
+
+// No name is the beginning of another, so a name is whole at its last letter.
+constexpr KeyName kKeyNames[] = {
+    {"sin", Key::Sine},
+    {"cos", Key::Cosine},
+    {"tan", Key::Tangent},
+    {"asin", Key::InverseSine},
+    {"acos", Key::InverseCosine},
+    {"atan", Key::InverseTangent},
+    {"invsin", Key::InverseSine},
+    {"invcos", Key::InverseCosine},
+    {"invtan", Key::InverseTangent},
+    {"ln", Key::NaturalLog},
+    {"log", Key::DecimalLog},
+    {"exp", Key::Exponential},
+    {"sqr", Key::SquareRoot},
+    {"pi", Key::Pi},
+    {"ans", Key::LastAnswer},
+};
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text)
+        c = lower(c);
+    return text;
+}
+
+bool isLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+void Keypad::dropLetters() {
+    if (letters_.empty())
+        return;
+    letters_.clear();
+    showExpression();
+}
+
+Keypad::Typed Keypad::typeLetter(char letter) {
+    const std::string typed = letters_ + letter;
+    const std::string name = lower(typed);
+    bool begun = name == "c";  // a column: "C" and its digit
+    for (const KeyName& known : kKeyNames) {
+        if (known.name == name)
+            return {Typing::Key, known.key};
+        begun = begun || known.name.substr(0, name.size()) == name;
+    }
+    if (!begun)
+        return {};
+    letters_ = typed;
+    showExpression();
+    return {Typing::Waiting};
+}
+
+Keypad::Typed Keypad::typeCharacter(char32_t c) {
+    if (c == U'\b') {
+        if (letters_.empty())
+            return {Typing::Key, Key::Erase};
+        letters_.pop_back();
+        showExpression();
+        return {Typing::Waiting};
+    }
+    if (!letters_.empty()) {
+        if (lower(letters_) == "c" && c >= U'1' && c <= U'5')
+            return {Typing::Key, Key(int(Key::Column1) + int(c - U'1'))};
+        return isLetter(c) ? typeLetter(char(c)) : Typed{};
+    }
+    if (isLetter(c)) {
+        // Right after a number, E (or D) is the exponent key, as in "2E3".
+        const char l = lower(char(c));
+        const bool afterNumber =
+            !expression_.empty() &&
+            ((expression_.back() >= '0' && expression_.back() <= '9') || expression_.back() == '.');
+        if ((l == 'e' || l == 'd') && afterNumber)
+            return {Typing::Key, Key::Exponent};
+        return typeLetter(char(c));
+    }
+    switch (c) {
+        case U' ':
+            return {Typing::Ignored};
+        case U'\u03C0':
+            return {Typing::Key, Key::Pi};
+        case U'\u00D7':
+            return {Typing::Key, Key::Times};
+        case U'\u00F7':
+            return {Typing::Key, Key::Divide};
+        case U'\u221A':
+            return {Typing::Key, Key::SquareRoot};
+        case U'\u00B2':
+            return {Typing::Key, Key::Square};
+        default:
+            break;
+    }
+    if (c < 128) {
+        if (const auto key = keyForCharacter(char(c)))
+            return {Typing::Key, *key};
+    }
+    return {};
+}
+
 void Keypad::setExpression(std::string text) {
+    letters_.clear();
     expression_ = std::move(text);
     showExpression();
 }
 
 int Keypad::execute(ExpressionEngine& engine) {
+    letters_.clear();
     const std::string typed = expression_;
     display_ = kWaitingText;
     const Evaluation evaluation = evaluateText(engine, typed, angleUnit, displayMode_);
@@ -250,6 +364,7 @@ int Keypad::execute(ExpressionEngine& engine) {
 }
 
 int Keypad::showFailure(EvalStatus status) {
+    letters_.clear();
     state_.lastStatus = status;
     display_ = evalStatusMessage(status);
     state_.lastAnswer = display_;

@@ -70,6 +70,26 @@ class Keypad {
     // Enter is the window's, since EXE depends on its mode.
     static std::optional<Key> keyForCharacter(char c);
 
+    // What a character typed on the keyboard did.
+    enum class Typing {
+        Key,      // it stands for `key`, which the caller presses if the window has it
+        Waiting,  // a letter of a key's name, kept in the display until the name is whole
+        Ignored,  // a blank: the keypad writes its own
+        Refused,  // no key has it: the caller beeps, nothing changed
+    };
+    struct Typed {
+        Typing typing = Typing::Refused;
+        Key key = Key::Digit0;
+    };
+    // A character typed on the keyboard (a Unicode code point). Besides the
+    // characters of keyForCharacter: the names of the keys, in any case, their
+    // letters waiting in the display until the name is whole: "C" and a digit 1
+    // to 5 (a column), sin cos tan, asin acos atan or invsin invcos invtan, ln
+    // log exp sqr, pi and ans; and the signs π × ÷ √ ². E and D are the exponent
+    // right after a number, and start a name elsewhere. Backspace takes back a
+    // waiting letter first.
+    Typed typeCharacter(char32_t c);
+
     // Puts a stored formula in the expression and the display.
     void setExpression(std::string text);
 
@@ -99,12 +119,17 @@ class Keypad {
     void memoryRecall();
     bool expressionBlank() const;
     bool displayBlank() const;
-    void showExpression() { display_ = expression_; }
+    void showExpression() { display_ = expression_ + letters_; }
+    // Forgets the letters of a name being typed.
+    void dropLetters();
+    Typed typeLetter(char letter);
     [[nodiscard]] bool addToMemory(double sign);
 
     CalculatorState& state_;
     std::string expression_;
     std::string display_;
+    // The letters of a key's name typed so far, as typed.
+    std::string letters_;
     DisplayMode displayMode_ = DisplayMode::Standard;
 };
 

@@ -190,6 +190,10 @@ QPushButton* makeKey(QWidget* parent, const char* name, const QString& caption, 
 
 }  // namespace
 
+const QString Machine::kNoRowComputed = QStringLiteral(
+    "Aucune valeur n'a pu être calculée\u00a0: les cellules que la formule utilise sont "
+    "vides ou ne contiennent pas de nombres. La colonne n'a pas changé.");
+
 Machine::Machine(CalculatorState& state, ValueTable& table, ui::Platform& platform, QWidget* parent)
     : QDialog(parent),
       keypad_(state),
@@ -362,6 +366,23 @@ void Machine::computeColumn() {
         showDisplay();
         return;
     }
+    // The rows are computed aside first: a formula that computes no row leaves
+    // the column as it was and the window open on the text typed, to be mended.
+    const std::string formula = keypad_.expression();
+    const calc::ColumnResult result =
+        calc::evaluateColumn(table_, formula, keypad_.angleUnit, keypad_.displayMode(), state_);
+    const calc::ColumnOutcome& outcome = result.outcome;
+    if (!outcome.applied) {
+        beep(outcome.beeps);
+        if (outcome.lastFailure) {
+            beep(keypad_.showFailure(*outcome.lastFailure));
+        } else {
+            platform_.message(this, ui::Icon::Critical, QStringLiteral("Calcul impossible"),
+                              kNoRowComputed, ui::Buttons::Ok);
+        }
+        showDisplay();
+        return;
+    }
     hide();
     if (QWidget* main = parentWidget())
         main->repaint();
@@ -371,9 +392,8 @@ void Machine::computeColumn() {
     progress.repaint();
     z1->setText(QString::fromUtf8(calc::kWaitingText.data(), calc::kWaitingText.size()));
 
-    const calc::ColumnOutcome outcome = calc::computeColumn(
-        table_, targetColumn_, keypad_.expression(), keypad_.angleUnit, keypad_.displayMode(),
-        state_, [&progress](int row) { progress.showProgress(row); });
+    calc::storeColumn(table_, targetColumn_, formula, result,
+                      [&progress](int row) { progress.showProgress(row); });
     beep(outcome.beeps);
     const std::string message = calc::uncomputedMessage(outcome.uncomputed);
     if (!message.empty()) {
@@ -389,23 +409,32 @@ bool Machine::keyTyped(int key, const QString& text) {
         EXE_Click();
         return true;
     }
-    if (key == Qt::Key_Backspace) {
-        press(Key::Erase);
-        return true;
-    }
-    if (text.size() != 1)
+    const QList<uint> characters = text.toUcs4();
+    if (key != Qt::Key_Backspace && characters.size() != 1)
         return false;
-    const QChar typed = text[0];
-    const auto mapped = typed.unicode() <= 127
-                            ? calc::Keypad::keyForCharacter(char(typed.unicode()))
-                            : std::nullopt;
-    if (!mapped) {
-        if (typed.isPrint())
-            beep(1);  // a typed character the calculator has no key for
-        return false;
+    const char32_t typed = key == Qt::Key_Backspace ? U'\b' : char32_t(characters[0]);
+    const calc::Keypad::Typed outcome = keypad_.typeCharacter(typed);
+    QPushButton* typedKey =
+        outcome.typing == calc::Keypad::Typing::Key ? button(outcome.key) : nullptr;
+    switch (outcome.typing) {
+        case calc::Keypad::Typing::Key:
+            // A column key is typed only where the window shows it, enabled.
+            if (typedKey && typedKey->isVisibleTo(this) && typedKey->isEnabled()) {
+                press(outcome.key);
+                return true;
+            }
+            break;
+        case calc::Keypad::Typing::Waiting:
+            showDisplay();
+            return true;
+        case calc::Keypad::Typing::Ignored:
+            return true;
+        case calc::Keypad::Typing::Refused:
+            break;
     }
-    press(*mapped);
-    return true;
+    if (QChar::isPrint(typed))
+        beep(1);  // a typed character the calculator has no key for
+    return false;
 }
 
 void Machine::keyPressEvent(QKeyEvent* event) {

@@ -29,6 +29,10 @@ class Machine : public QDialog {
     Machine(CalculatorState& state, ValueTable& table, ui::Platform& platform,
             QWidget* parent = nullptr);
 
+    // Told when a column formula could compute no row because every cell it
+    // uses is blank or holds no number.
+    static const QString kNoRowComputed;
+
     QLineEdit* z1 = nullptr;                 // the display
     std::array<QRadioButton*, 2> angle{};    // 0 "Degrés", 1 "Radians"
     std::array<QRadioButton*, 2> C{};        // 0 "Scientifique", 1 "Standard"
@@ -47,8 +51,10 @@ class Machine : public QDialog {
     bool columnMode() const;
 
     void press(calc::Key key);
-    // In column mode: stores the formula, computes the column with the progress
-    // window and reports the rows left empty, then closes the window. Otherwise
+    // In column mode: computes the column; when a row at least is computed,
+    // stores the formula and the column with the progress window, reports the rows
+    // left empty and closes the window; when none is, the window stays open with
+    // the failure and the text typed, and the table is unchanged. Otherwise
     // shows the result, or the message of the failure.
     void EXE_Click();
     // A key typed while the window is active; false when it does nothing.

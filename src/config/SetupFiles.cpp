@@ -35,9 +35,24 @@ bool saveConfiguration(const SetupFiles& files, const QString& path, QWidget* pa
         showError(files.platform, parent, kWriteErrorTitle, kWriteErrorText);
         return false;
     }
+    files.table.markSaved();
     showTitle(files.owner, path);
     return true;
 }
+
+namespace {
+
+// True when the table holds values not saved and the pupil, asked, keeps them.
+// Only a file read whole asks: one that cannot be read replaces nothing.
+bool keepsTable(const SetupFiles& files, QWidget* parent) {
+    if (!files.table.hasUnsavedValues())
+        return false;
+    return files.platform.message(parent, ui::Icon::Question, QString::fromUtf16(kKeepTableTitle),
+                                  QString::fromUtf16(kKeepTableText),
+                                  ui::Buttons::YesNo) == ui::Answer::No;
+}
+
+}  // namespace
 
 LoadOutcome applyConfiguration(const SetupFiles& files, QWidget* parent) {
     const QString path = files.path;
@@ -47,10 +62,17 @@ LoadOutcome applyConfiguration(const SetupFiles& files, QWidget* parent) {
                                ui::Buttons::Ok);
     };
     switch (read.outcome) {
-        case LoadOutcome::Applied:
-            applyReadConfiguration(read.configuration, files.setup, files.table);
+        case LoadOutcome::Applied: {
+            // Measurements nobody saved are replaced only when the pupil agrees;
+            // kept, the file's table is put aside and dropped.
+            ValueTable aside;
+            const bool keep = keepsTable(files, parent);
+            applyReadConfiguration(read.configuration, files.setup, keep ? aside : files.table);
+            if (!keep)
+                files.table.markSaved();
             showTitle(files.owner, path);
             break;
+        }
         case LoadOutcome::NotThisApplication:
             showError(files.platform, parent, kForeignFileTitle, kForeignFileText);
             break;

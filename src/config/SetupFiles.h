@@ -32,19 +32,30 @@ struct SetupFiles {
 
 namespace config {
 
+// The question before a set-up file replaces a table holding values that were
+// typed, pasted, noted or computed since it was last loaded or saved.
+inline constexpr char16_t kKeepTableTitle[] = u"Mesures non enregistrées";
+inline constexpr char16_t kKeepTableText[] =
+    u"Le tableau contient des valeurs qui n'ont pas été enregistrées.\n\n"
+    u"Oui\u00a0: les remplacer par celles du fichier ouvert.\n"
+    u"Non\u00a0: garder le tableau tel qu'il est\u202f; seul le pendule est réglé.";
+
 // An error box (error icon, OK) over parent.
 void showError(ui::Platform& platform, QWidget* parent, const char16_t* title,
                const char16_t* text);
 
 // Saves the set-up and the table to path. A text the file cannot hold is named
-// before anything is written. On success the owner's title shows the path; on
+// before anything is written. On success the owner's title shows the path and
+// the table counts as saved; on
 // failure the message is shown over parent, the old file and the title stay as
 // they were, and false is returned.
 bool saveConfiguration(const SetupFiles& files, const QString& path, QWidget* parent);
 
 // Reads the whole file named by files.path, then puts it into the set-up and
 // the table; a file that is missing, incomplete or bad changes nothing and is
-// reported over parent. On success the owner's title shows the path.
+// reported over parent. On success the owner's title shows the path. When the
+// table holds values not saved, the pupil is asked first (kKeepTableText) and
+// may keep it: only the set-up is then taken from the file.
 LoadOutcome applyConfiguration(const SetupFiles& files, QWidget* parent);
 
 }  // namespace config

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -92,6 +94,14 @@ TextReadStatus ExerciseCommands::loadText(const QString& path, QWidget* parent) 
     const TextRead read = readTextFile(path, *pieces_.supertext.document());
     if (read.status == TextReadStatus::TooLong)
         error(parent, kTooLongTitle, tooLongText(read.characters, read.approximate));
+    if (read.status == TextReadStatus::Ok) {
+        // The pupil's answer, typed after the statement, starts in the text
+        // area's own style, not in the statement's last one (a red, large "Conseil").
+        QTextCursor end(pieces_.supertext.document());
+        end.movePosition(QTextCursor::End);
+        pieces_.supertext.setTextCursor(end);
+        pieces_.supertext.setCurrentCharFormat(QTextCharFormat());
+    }
     return read.status;
 }
 

@@ -29,6 +29,14 @@ std::string chars(double value, std::chars_format format, int precision) {
     return std::string(buffer, result.ptr);
 }
 
+// Reads back a text written by chars(); from_chars, unlike std::stod, ignores the
+// C library's locale, which Qt sets from the environment (a decimal comma in French).
+double parsed(const std::string& text) {
+    double value = std::nan("");
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 int decade(double value) {
     return int(std::floor(std::log10(std::abs(value))));
 }
@@ -45,11 +53,7 @@ QString significantText(double value, int digits) {
     if (value == 0)
         return QStringLiteral("0");
     // Rounding may carry into the next decade (9,996 with 3 figures is 10,0).
-    // Read back with from_chars: std::stod follows the C locale, which reads
-    // "9.996e+00" as 9 under fr_FR.
-    const std::string text = chars(value, std::chars_format::scientific, digits - 1);
-    double rounded = value;
-    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    const double rounded = parsed(chars(value, std::chars_format::scientific, digits - 1));
     const int k = decade(rounded);
     if (k < -4 || k >= 6)
         return withComma(chars(value, std::chars_format::scientific, digits - 1));
@@ -110,6 +114,56 @@ QStringList fitLines(const Fit& fit) {
     lines << (fit.points == 1 ? QStringLiteral("1 point")
                               : QStringLiteral("%1 points").arg(fit.points));
     return lines;
+}
+
+namespace {
+
+// The length unit of a title in metres, or nothing when it names no length.
+std::optional<double> lengthUnit(const QString& title) {
+    const QString t = title.trimmed().toLower();
+    const bool length = t.startsWith(QStringLiteral("longueur")) ||
+                        (t.startsWith(u'l') && (t.size() == 1 || !t[1].isLetter()));
+    if (!length)
+        return std::nullopt;
+    if (t.contains(QStringLiteral("mm")))
+        return 0.001;
+    if (t.contains(QStringLiteral("cm")))
+        return 0.01;
+    return 1.0;
+}
+
+bool squaredPeriod(const QString& title) {
+    QString t = title.trimmed().toLower();
+    t.remove(u' ');
+    for (const QString& period : {QStringLiteral("t"), QStringLiteral("période")}) {
+        for (const QString& squared :
+             {QStringLiteral("²"), QStringLiteral("^2"), QStringLiteral("2")}) {
+            const QString name = period + squared;
+            if (t.startsWith(name) &&
+                (t.size() == name.size() || !t[name.size()].isLetterOrNumber()))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<QString> gravityLine(const Fit& fit, const QString& xTitle, const QString& yTitle) {
+    if ((fit.model != Model::Proportional && fit.model != Model::Affine) ||
+        fit.parameters.empty() || !(fit.parameters[0] > 0) || !squaredPeriod(yTitle))
+        return std::nullopt;
+    const auto unit = lengthUnit(xTitle);
+    if (!unit)
+        return std::nullopt;
+    // T² = (4π²/g)·L, with L in metres: a = 4π²/(g·unit).
+    const double a = fit.parameters[0];
+    const double g = 4 * M_PI * M_PI / (a * *unit);
+    const double u = fit.uncertainties.empty() ? std::nan("") : g * fit.uncertainties[0] / a;
+    QString value = measureText(g, u);
+    if (value.contains(QStringLiteral(" ± ")) && !value.startsWith(u'('))
+        value = QStringLiteral("(%1)").arg(value);
+    return QStringLiteral("g = 4π²/a = %1\u00a0N/kg").arg(value);
 }
 
 }  // namespace fitting

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "grapher/CurveFit.h"
 
@@ -24,5 +25,13 @@ QString rSquaredText(double rSquared);
 // The lines of the window's results: one per parameter ("a = 4,03 ± 0,01"),
 // the residual standard deviation, R² and the number of points.
 QStringList fitLines(const Fit& fit);
+
+// The pendulum's law read from the fit of a squared period against a length
+// (T² = a·L, or T² = a·L + b): "g = 4π²/a = (9,81 ± 0,05) N/kg". The columns
+// are recognised by their titles: the abscissa a length ("L", "L (m)",
+// "Longueur (cm)"…, in metres unless it says cm or mm), the ordinate a squared
+// period ("T²", "T^2", "T2 (s2)", "Période²"…). Nothing for other columns or
+// laws, or when a is not positive.
+std::optional<QString> gravityLine(const Fit& fit, const QString& xTitle, const QString& yTitle);
 
 }  // namespace fitting

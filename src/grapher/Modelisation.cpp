@@ -145,7 +145,9 @@ void Modelisation::buildControls() {
 
     Resultats = new QLabel(this);
     Resultats->setObjectName(QStringLiteral("Resultats"));
-    Resultats->setAccessibleName(QStringLiteral("Résultats"));
+    // A screen reader speaks the results themselves (the label's text is its
+    // name); "Résultats" says what they are.
+    Resultats->setAccessibleDescription(QStringLiteral("Résultats"));
     Resultats->setWordWrap(true);
     Resultats->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Resultats->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -230,6 +232,9 @@ void Modelisation::modelise() {
     if (fit_) {
         QStringList lines{fitting::modelText(model())};
         lines << fitting::fitLines(*fit_);
+        if (const auto g = fitting::gravityLine(*fit_, table_.cellText(0, xColumn),
+                                                table_.cellText(0, yColumn)))
+            lines << *g;
         Resultats->setStyleSheet(QString());
         Resultats->setText(lines.join(u'\n'));
     } else {

@@ -45,9 +45,18 @@ void PeriodMeter::start(const PendulumState& state) {
     periodCount_ = 0;
 }
 
+void PeriodMeter::restart() {
+    swinging_ = false;
+    lastPassage_.reset();
+    lastPeriod_.reset();
+    periodCount_ = 0;
+}
+
 void PeriodMeter::observe(const PendulumState& state, int intervalMs) {
     if (!state.running) {
-        swinging_ = false;
+        // At rest the meter shows nothing: the figures of a swing that is over
+        // would be read as the pendulum's.
+        restart();
         return;
     }
     // Every change of length, place or mast stops the pendulum, so a swing that

@@ -12,13 +12,16 @@ struct PendulumState;
 // velocities at both ends of it (the cubic that matches them), which is far
 // finer than the tick.
 //
-// A new release starts a new measurement; the last one stays readable after the
-// pendulum stops, with the length and gravity it was measured with.
+// A new release starts a new measurement, with the length and gravity of the
+// swing; the pendulum at rest has no period and no count.
 class PeriodMeter {
   public:
     // Called after every timer tick of intervalMs milliseconds, whether the
     // pendulum swings or not.
     void observe(const PendulumState& state, int intervalMs);
+    // A release: the next swinging tick starts a new measurement, even when no
+    // tick saw the pendulum at rest in between.
+    void restart();
 
     // The last period measured, in seconds; none before two passages.
     std::optional<double> lastPeriod() const { return lastPeriod_; }

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "calculator/ColumnComputation.h"
 #include "pendulum/PeriodMeter.h"
 #include "table/TableNote.h"
 #include "table/ValueTable.h"
@@ -61,9 +62,12 @@ void PeriodPanel::Noter_Click() {
                           ui::Buttons::Ok);
         return;
     }
+    int row = 0;
     switch (table::noteValues(table_, Combolongueur->currentIndex(), meter_.lengthM(),
-                              Comboperiode->currentIndex(), *period)) {
+                              Comboperiode->currentIndex(), *period, &row)) {
         case table::NoteResult::Written:
+            // A column computed from these (T², 4π²L/T²…) gets the new row's value.
+            calc::computeRowFormulas(table_, row);
             break;
         case table::NoteResult::SameColumn:
             platform_.message(this, ui::Icon::Warning, title,

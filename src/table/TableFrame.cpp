@@ -81,7 +81,11 @@ TableFrame::TableFrame(ValueTable& table, ui::Platform& platform, QWidget* paren
     MSFlexGrid1->setGeometry(0, kImage5Size, kWidth, kHeight - kImage5Size);
     connect(MSFlexGrid1, &TableGrid::pointerMoved, this, &TableFrame::MSFlexGrid1_MouseMove);
     connect(MSFlexGrid1, &TableGrid::buttonReleased, this, &TableFrame::MSFlexGrid1_MouseUp);
-    connect(&table_, &ValueTable::typingRejected, this, [this] { platform_.beep(); });
+    connect(&table_, &ValueTable::typingRejected, this, [this] {
+        platform_.beep();
+        if (table_.holdsRejectedText())
+            emit statusText(refusedStatus());
+    });
     connect(MSFlexGrid1, &TableGrid::pasteRequested, this, &TableFrame::pasteClipboard);
 
     buildColumnMenu();
@@ -143,8 +147,19 @@ void TableFrame::buildTableMenu() {
     connect(fermtab, &QAction::triggered, this, &TableFrame::hideRequested);
 }
 
+QString TableFrame::refusedStatus() const {
+    const QString text = table_.cellText(table_.activeRow(), table_.activeColumn());
+    return QStringLiteral(
+               "«\u00a0%1\u00a0» n'est pas un nombre\u00a0: corrigez-le, ou appuyez "
+               "sur Échap pour retrouver la valeur d'avant.")
+        .arg(text);
+}
+
 void TableFrame::MSFlexGrid1_MouseMove(int yTwips) {
-    if (yTwips >= TableGrid::kTitleRowTwips) {
+    if (table_.holdsRejectedText()) {
+        // The reason stays in sight while the refused text waits to be mended.
+        emit statusText(refusedStatus());
+    } else if (yTwips >= TableGrid::kTitleRowTwips) {
         MSFlexGrid1->setCursor(Qt::IBeamCursor);
         emit statusText(kDataStatus);
     } else {
@@ -235,6 +250,8 @@ void TableFrame::exportcsv_Click() {
     table_.normaliseCell(table_.activeRow(), table_.activeColumn());
     if (const auto error = table::writeCsvFile(path, table_))
         platform_.message(this, ui::Icon::Critical, title, *error, ui::Buttons::Ok);
+    else
+        table_.markSaved();
 }
 
 void TableFrame::importcsv_Click() {
@@ -255,6 +272,7 @@ void TableFrame::importcsv_Click() {
         return;
     const auto& content = std::get<table::CsvContent>(read);
     const QString summary = table::csvSkippedSummary(content, table::applyCsv(table_, content));
+    table_.markSaved();  // the table is the file's
     if (!summary.isEmpty())
         platform_.message(this, ui::Icon::Information, kImportTitle, summary, ui::Buttons::Ok);
 }

@@ -94,6 +94,9 @@ class TableFrame : public QFrame {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The status line's reason while a typed text is refused as no number.
+    QString refusedStatus() const;
+
   private:
     void buildColumnMenu();
     void buildTableMenu();

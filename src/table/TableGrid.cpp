@@ -64,6 +64,12 @@ void TableGrid::refresh() {
             const QString text = table_.cellText(r + 1, c);
             if (cell->text() != text)
                 cell->setText(text);
+            // A typed text refused as no number is marked until it is mended.
+            const bool refused = table_.holdsRejectedText() && r + 1 == table_.activeRow() &&
+                                 c == table_.activeColumn();
+            const QBrush background = refused ? QBrush(kRefusedColour) : QBrush();
+            if (cell->background() != background)
+                cell->setBackground(background);
         }
     }
     if (currentRow() != table_.activeRow() - 1 || currentColumn() != table_.activeColumn())
@@ -86,6 +92,10 @@ void TableGrid::keyPressEvent(QKeyEvent* event) {
         table_.keyTyped(u'\b');
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         table_.enterPressed();
+    } else if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        table_.startEditing();
+    } else if (event->key() == Qt::Key_Escape && table_.editing()) {
+        table_.cancelEditing();
     } else if (!text.isEmpty() && text[0].isPrint()) {
         // Every printable character belongs to the table, which ignores what it
         // does not take; none reaches the view's own keyboard search.
@@ -126,6 +136,15 @@ bool TableGrid::eventFilter(QObject* watched, QEvent* event) {
                 if (column >= 0)
                     selectColumn(column);
             }
+            break;
+        }
+        case QEvent::MouseButtonDblClick: {
+            // A double click on the active cell edits its text, as F2 does.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QModelIndex index = indexAt(mouse->position().toPoint());
+            if (!overTitles && index.row() + 1 == table_.activeRow() &&
+                index.column() == table_.activeColumn())
+                table_.startEditing();
             break;
         }
         case QEvent::MouseButtonRelease: {

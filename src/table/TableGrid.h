@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QTableWidget>
 
@@ -9,7 +10,8 @@ class ValueTable;
 // high) over the data rows, five columns of 1135 twips, no in-place editor. It only
 // displays the ValueTable, re-reading it on every change, and reports keys, cell
 // moves and pointer events to it: typed characters go to the table's active cell,
-// leaving a cell normalises it, pressing a title selects its column.
+// F2 and a double click edit it, Escape gives its value back, leaving a cell
+// normalises it, pressing a title selects its column.
 //
 // Pointer positions are reported in twips (15 per pixel) from the top of the title
 // row, at the centre of the pixel under the pointer, as the table's rules are
@@ -22,6 +24,9 @@ class TableGrid : public QTableWidget {
     static constexpr int kTitleRowPixels = kTitleRowTwips / kTwipsPerPixel;  // 14
     static constexpr int kColumnPixels = 76;                                 // 1135 twips
     static constexpr int kDataRowPixels = 16;
+
+    // The background of a typed text refused as no number.
+    static constexpr QColor kRefusedColour{255, 200, 200};
 
     explicit TableGrid(ValueTable& table, QWidget* parent = nullptr);
 

@@ -6,7 +6,7 @@
 namespace table {
 
 NoteResult noteValues(ValueTable& table, int firstColumn, double first, int secondColumn,
-                      double second) {
+                      double second, int* writtenRow) {
     if (firstColumn == secondColumn)
         return NoteResult::SameColumn;
     int row = table.rowCount();
@@ -20,6 +20,8 @@ NoteResult noteValues(ValueTable& table, int firstColumn, double first, int seco
         table.setRowCount(row + 1);
     table.setCellText(row, firstColumn, formatCellNumber(float(first), table.numberFormat()));
     table.setCellText(row, secondColumn, formatCellNumber(float(second), table.numberFormat()));
+    if (writtenRow)
+        *writtenRow = row;
     return NoteResult::Written;
 }
 

@@ -10,8 +10,8 @@ enum class NoteResult { Written, SameColumn, TableFull };
 // row after the last one where either column holds something (rows are added up
 // to 100 data rows), each value written with the table's number format as a
 // single-precision number. Changes nothing when the columns are the same one or
-// when no row is left.
+// when no row is left. The row written goes to `writtenRow` when given.
 NoteResult noteValues(ValueTable& table, int firstColumn, double first, int secondColumn,
-                      double second);
+                      double second, int* writtenRow = nullptr);
 
 }  // namespace table

@@ -38,11 +38,25 @@ void ValueTable::setCellText(int row, int column, const QString& text) {
     if (!isCell(row, column))
         return;
     if (isTypingCell(row, column))
-        typingOrigin_.reset();  // a command overrides the typing in progress
+        endTyping();  // a command overrides the typing in progress
     if (cells_[row][column] == text)
         return;
     cells_[row][column] = text;
+    if (row > 0)
+        modified_ = true;
     notify();
+}
+
+bool ValueTable::hasUnsavedValues() const {
+    if (!modified_)
+        return false;
+    for (int r = 1; r < rowCount(); ++r) {
+        for (const QString& text : cells_[r]) {
+            if (!text.isEmpty())
+                return true;
+        }
+    }
+    return false;
 }
 
 QString ValueTable::formula(int column) const {
@@ -74,21 +88,39 @@ void ValueTable::setActiveCell(int row, int column) {
 
 void ValueTable::moveTo(int row, int column) {
     if (row != activeRow_ || column != activeColumn_)
-        typingOrigin_.reset();
+        endTyping();
     activeRow_ = row;
     activeColumn_ = column;
+}
+
+bool ValueTable::refusesToLeave() {
+    if (!typingOrigin_)
+        return false;
+    const QString& text = cells_[activeRow_][activeColumn_];
+    if (text.isEmpty() || parseCellNumber(text))
+        return false;
+    // The typed text stays where it can be mended rather than being lost.
+    rejectedText_ = true;
+    notify();
+    emit typingRejected();
+    return true;
 }
 
 void ValueTable::moveActiveCell(int row, int column) {
     UpdateBatch batch(*this);
     row = std::clamp(row, 1, rowCount() - 1);
     column = std::clamp(column, 0, kColumnCount - 1);
-    if (row != activeRow_ || column != activeColumn_)
-        normaliseCell(activeRow_, activeColumn_);
+    if (row == activeRow_ && column == activeColumn_)
+        return;
+    if (refusesToLeave())
+        return;
+    normaliseCell(activeRow_, activeColumn_);
     setActiveCell(row, column);
 }
 
 void ValueTable::enterPressed() {
+    if (refusesToLeave())
+        return;
     if (activeRow_ + 1 < rowCount())
         moveActiveCell(activeRow_ + 1, activeColumn_);
     else
@@ -100,7 +132,7 @@ void ValueTable::normaliseCell(int row, int column) {
         return;
     const bool typed = isTypingCell(row, column);
     const QString origin = typed ? *typingOrigin_ : QString();
-    typingOrigin_.reset();
+    endTyping();
     const QString text = cells_[row][column];
     if (text.isEmpty())
         return;
@@ -142,14 +174,40 @@ void ValueTable::keyTyped(QChar key) {
     QString& text = cells_[activeRow_][activeColumn_];
     if (!appends && !(key == u'\b' && !text.isEmpty()))
         return;
-    if (!typingOrigin_)
+    rejectedText_ = false;
+    modified_ = true;
+    // As in a spreadsheet, the first key on a cell that is not being edited
+    // replaces its text (Backspace empties it); editing goes on from there.
+    if (!typingOrigin_) {
         typingOrigin_ = text;
+        text.clear();
+    } else if (!appends) {
+        text.chop(1);
+    }
     // The text is changed where it lies, so that typing a long text stays linear.
     if (appends)
         text += key;
-    else
-        text.chop(1);
     notify();
+}
+
+void ValueTable::startEditing() {
+    if (typingOrigin_)
+        return;
+    typingOrigin_ = cells_[activeRow_][activeColumn_];
+    notify();
+}
+
+void ValueTable::cancelEditing() {
+    if (!typingOrigin_)
+        return;
+    cells_[activeRow_][activeColumn_] = *typingOrigin_;
+    endTyping();
+    notify();
+}
+
+void ValueTable::endTyping() {
+    typingOrigin_.reset();
+    rejectedText_ = false;
 }
 
 void ValueTable::keyReleased(int key) {

@@ -39,6 +39,13 @@ class ValueTable : public QObject {
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
 
+    // True when data cells were written (typed, pasted, noted, computed…) since
+    // the table was last loaded or saved, and some data cell holds a text: the
+    // table holds measurements that only this window keeps.
+    bool hasUnsavedValues() const;
+    // The table as it is has just been loaded or saved.
+    void markSaved() { modified_ = false; }
+
     // The formula the column was last computed from; empty when it has none.
     QString formula(int column) const;
     void setFormula(int column, const QString& text);
@@ -52,13 +59,16 @@ class ValueTable : public QObject {
     int activeColumn() const { return activeColumn_; }
     // Moves the active cell without touching any text (clamped to the data cells).
     void setActiveCell(int row, int column);
-    // The grid's move to another cell: the cell left is normalised first.
+    // The grid's move to another cell: the cell left is normalised first. A cell
+    // being edited whose text is no number is not left: the text stays for the
+    // pupil to mend (or Escape), holdsRejectedText() becomes true and
+    // typingRejected() is emitted.
     void moveActiveCell(int row, int column);
 
     // A data cell holding a number is rewritten with the number format, any other
     // data cell is emptied. The titles are never normalised. The active cell being
-    // typed into is the exception: a typed text that is not a number gives the cell
-    // back the text it held before the typing, and typingRejected() is emitted.
+    // edited is the exception: a text that is not a number gives the cell back the
+    // text it held before the editing, and typingRejected() is emitted.
     void normaliseCell(int row, int column);
     // Normalises every data cell, column by column.
     void reformatAll();
@@ -66,14 +76,26 @@ class ValueTable : public QObject {
     // (1, 0); the number format is kept.
     void resetTable();
 
-    // Typing into the active cell (there is no in-place editor): a digit, a comma
-    // or a minus sign is appended, a full stop appends a comma, e or E appends E,
-    // Backspace removes the last character; every other character is ignored.
+    // Typing into the active cell (there is no in-place editor), as in a
+    // spreadsheet: the first key on a cell that is not being edited replaces its
+    // text and starts the editing; while editing, a digit, a comma or a minus
+    // sign is appended, a full stop appends a comma, e or E appends E and
+    // Backspace removes the last character (on a cell not being edited it
+    // empties it). Every other character is ignored.
     void keyTyped(QChar key);
+    // F2 or a double click: editing the active cell's text where it ends.
+    void startEditing();
+    // Escape: the cell being edited gets back the text it had before.
+    void cancelEditing();
+    bool editing() const { return typingOrigin_.has_value(); }
+    // The active cell is being edited and its text, no number, was refused when
+    // the pupil tried to leave it.
+    bool holdsRejectedText() const { return rejectedText_; }
     // A key released on the active cell (a Qt::Key): Delete empties the cell.
     void keyReleased(int key);
     // Enter leaves the active cell for the cell below, as in a spreadsheet; on the
-    // last row the cell is only left (normalised) where it is.
+    // last row the cell is only left (normalised) where it is. A text that is no
+    // number is not left (see moveActiveCell).
     void enterPressed();
 
     // Enablings of the table menu's row items, from the active row and row count.
@@ -99,8 +121,9 @@ class ValueTable : public QObject {
   signals:
     // Anything changed: row count, a text, a formula, the format or the active cell.
     void changed();
-    // A typed text that was not a number has been replaced by the cell's previous
-    // value; the view beeps.
+    // A typed text that was not a number was refused: kept in the cell being
+    // edited (holdsRejectedText()) or, when a command normalised it, replaced by
+    // the cell's previous value. The view beeps.
     void typingRejected();
 
   private:
@@ -112,6 +135,10 @@ class ValueTable : public QObject {
     }
     void notify();
     void moveTo(int row, int column);
+    // True, with the text marked as refused, when the cell being edited holds a
+    // text that is no number and must not be left.
+    bool refusesToLeave();
+    void endTyping();
     bool isTypingCell(int row, int column) const {
         return typingOrigin_ && row == activeRow_ && column == activeColumn_;
     }
@@ -126,4 +153,6 @@ class ValueTable : public QObject {
     std::optional<QString> typingOrigin_;
     int batchDepth_ = 0;
     bool batchChanged_ = false;
+    bool modified_ = false;  // a data cell written since the last load or save
+    bool rejectedText_ = false;
 };

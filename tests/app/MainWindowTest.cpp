@@ -118,6 +118,16 @@ TEST_F(MainWindowTest, TextChangesCountOnlyWithAnOpenFile) {
     EXPECT_EQ(window->textModified, 0) << "writing the presentation is not the user's change";
 }
 
+TEST_F(MainWindowTest, TheExerciseFieldShowsItsNameFromTheFirstLetter) {
+    window->show();
+    window->fich->setText(QStringLiteral("TAVORIN.PEM"));
+    window->fich->setCursorPosition(0);
+    // The first letter lies right of the "Exercices" tab that covers the field's left end.
+    const int tabRight = window->BTEXO->geometry().right() - window->fich->x();
+    const QRect cursor = window->fich->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_GT(cursor.left(), tabRight);
+}
+
 TEST(MainWindowPictures, MissingPhotographIsFatalWhenItsPlaceIsChosen) {
     QTemporaryDir folder;
     for (const char* name : {"terre.jpg", "lune.jpg"})

@@ -35,11 +35,34 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     EXPECT_EQ(window->chrono.elapsedMs, 0) << "the stopwatch was not started";
     EXPECT_EQ(window->labelchro->text(), QStringLiteral("0"));
 
+    // The columns computed from the noted ones get the new row as well.
+    window->table.setFormula(2, QStringLiteral("C4 ^ 2"));
+    window->table.setFormula(4, QStringLiteral("C2 + 1"));  // C2 is blank: no value
     panel->Comboperiode->setCurrentIndex(3);
     panel->Noter->click();
     EXPECT_EQ(window->table.cellText(1, 0), QStringLiteral("1,5"));
     EXPECT_TRUE(window->table.cellText(1, 3).startsWith(QStringLiteral("2,4")));
+    EXPECT_TRUE(window->table.cellText(1, 2).startsWith(QStringLiteral("6,")))
+        << window->table.cellText(1, 2).toStdString();
+    EXPECT_EQ(window->table.cellText(1, 4), QString());
     EXPECT_TRUE(window->setup.running());
+
+    // Stopped, the meter shows nothing rather than the swing that is over.
+    window->Commandstop_Click();
+    window->Timer1_Timer();
+    EXPECT_EQ(panel->Labelperiode->text(), QStringLiteral("Période : —"));
+    EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
+
+    // Released again before any tick saw it at rest: counted afresh all the same.
+    ASSERT_TRUE(window->setup.releaseAt(20 / 57.296));
+    for (int i = 0; i < 100; ++i)
+        window->Timer1_Timer();
+    window->Commandstop_Click();
+    ASSERT_TRUE(window->setup.releaseAt(20 / 57.296));
+    EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
+    for (int i = 0; i < 60; ++i)
+        window->Timer1_Timer();
+    EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
 
     window->Checkperiode->click();
     EXPECT_FALSE(panel->isVisibleTo(window.get()));

@@ -52,7 +52,10 @@ TEST_P(ColumnFormulas, FillTheTargetColumn) {
     EXPECT_EQ(columnTexts(table, 2), c.result);
     EXPECT_EQ(outcome.uncomputed, c.uncomputed);
     EXPECT_EQ(outcome.beeps, c.beeps);
-    EXPECT_EQ(table.formula(2), QString::fromUtf8(c.formula));
+    // The formula is stored with the column only when a row at least was computed.
+    const bool computed = c.uncomputed < c.c1.size();
+    EXPECT_EQ(outcome.applied, computed);
+    EXPECT_EQ(table.formula(2), computed ? QString::fromUtf8(c.formula) : QString());
 }
 
 // clang-format off
@@ -86,18 +89,20 @@ TEST(ColumnComputation, ABadlyWrittenFormulaTouchesNothing) {
         const char* name;
         const char* formula;
         std::optional<EvalStatus> fault;
+        bool stored;  // a row at least was computed
     } cases[] = {
-        {"operator without operand", "C1 * ", EvalStatus::OperatorError},
-        {"two operators", "C1 * / 2", EvalStatus::OperatorError},
-        {"open parenthesis", "(C1 + C2", EvalStatus::ParenthesesError},
-        {"well written", "(C1 + C2) / 2", std::nullopt},
-        {"fails only on some values", "SQR (C1 - C2)", std::nullopt},
-        {"a trailing plus fails row by row", "C1 + ", std::nullopt},
+        {"operator without operand", "C1 * ", EvalStatus::OperatorError, false},
+        {"two operators", "C1 * / 2", EvalStatus::OperatorError, false},
+        {"open parenthesis", "(C1 + C2", EvalStatus::ParenthesesError, false},
+        {"well written", "(C1 + C2) / 2", std::nullopt, true},
+        {"fails only on some values", "SQR (C1 - C2)", std::nullopt, true},
+        {"a trailing plus fails row by row", "C1 + ", std::nullopt, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(calc::formulaSyntaxFault(c.formula), c.fault) << c.name;
         ValueTable table;
         fillColumn(table, 0, {"1", "4"});
+        fillColumn(table, 1, {"0", "9"});
         fillColumn(table, 2, {"7", "8"});
         table.setFormula(2, QStringLiteral("C1 + 6"));
         CalculatorState state;
@@ -109,8 +114,38 @@ TEST(ColumnComputation, ABadlyWrittenFormulaTouchesNothing) {
             EXPECT_EQ(table.formula(2), "C1 + 6") << c.name;
             EXPECT_EQ(outcome.uncomputed, 0) << c.name;
         } else {
-            EXPECT_EQ(table.formula(2), QString::fromLatin1(c.formula)) << c.name;
+            EXPECT_EQ(table.formula(2),
+                      c.stored ? QString::fromLatin1(c.formula) : QStringLiteral("C1 + 6"))
+                << c.name;
         }
+    }
+}
+
+TEST(ColumnComputation, AFormulaThatComputesNoRowLeavesTheColumnAndItsFormula) {
+    const struct {
+        const char* name;
+        const char* formula;
+        std::optional<EvalStatus> failure;  // of the last row evaluated
+    } cases[] = {
+        {"unclosed parenthesis", "(C1", EvalStatus::CannotCompute},
+        {"fails on every row", "1 / (C1 - C1)", EvalStatus::CannotCompute},
+        {"references only blank cells", "C4 * 2", std::nullopt},
+        {"references no number", "C2 + 1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ValueTable table;
+        fillColumn(table, 0, {"1", "4", ""});
+        fillColumn(table, 1, {"x", "--", ""});
+        fillColumn(table, 2, {"7", "8", "9"});
+        table.setFormula(2, QStringLiteral("C1 + 6"));
+        CalculatorState state;
+        const auto outcome =
+            computeColumn(table, 2, c.formula, AngleUnit::Degrees, DisplayMode::Standard, state);
+        EXPECT_FALSE(outcome.applied) << c.name;
+        EXPECT_EQ(outcome.lastFailure, c.failure) << c.name;
+        EXPECT_EQ(outcome.uncomputed, 3) << c.name;
+        EXPECT_EQ(columnTexts(table, 2), (QStringList{"7", "8", "9"})) << c.name;
+        EXPECT_EQ(table.formula(2), "C1 + 6") << c.name;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <string>
+#include <string_view>
 
 #include "KeySequence.h"
 #include "calculator/DisplayFormat.h"
@@ -96,6 +98,54 @@ const KeyCase kKeyCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keypad, KeySequences, testing::ValuesIn(kKeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Types the text character by character as the window does, pressing each key
+// the keypad names; returns the characters refused.
+std::u32string typeText(Keypad& keypad, std::u32string_view text) {
+    std::u32string refused;
+    for (const char32_t c : text) {
+        const Keypad::Typed typed = keypad.typeCharacter(c);
+        if (typed.typing == Keypad::Typing::Key)
+            keypad.press(typed.key);
+        else if (typed.typing == Keypad::Typing::Refused)
+            refused += c;
+    }
+    return refused;
+}
+
+TEST(Keypad, TypedTextReachesEveryKeyByItsName) {
+    const struct {
+        const char* name;
+        std::u32string_view typed;
+        const char* expression;
+        const char* display;  // nullptr: the expression
+        std::u32string_view refused;
+    } cases[] = {
+        {"column formula of the lessons", U"C2 / 10", "C2 / 10", nullptr, U""},
+        {"lower-case column", U"c1*c3", "C1 * C3", nullptr, U""},
+        {"functions by name", U"sin30+cos(0)", "sin 30 + cos (0)", nullptr, U""},
+        {"upper-case names", U"SQR 4 + LN 2", "SQR 4 + ln 2", nullptr, U""},
+        {"inverse functions", U"asin1+invtan1", "invSIN 1 + invTAN 1", nullptr, U""},
+        {"log and exp", U"log100*exp1", "log 100 * exp 1", nullptr, U""},
+        {"exponent after a number", U"2e3+1E-2", "2E3 + 1E-2", nullptr, U""},
+        {"pi by name and sign", U"2pi+π", "2 * 3.14159265358979 + 3.14159265358979", nullptr, U""},
+        {"signs of the keys", U"6×2÷3+√4+3²", "6 * 2 / 3 + SQR 4 + 3 ^ 2", nullptr, U""},
+        {"name waiting in the display", U"2*co", "2 * ", "2 * co", U""},
+        {"backspace takes the waiting letter", U"C\b5", "5", nullptr, U""},
+        {"column six has no key", U"C6", "", "C", U"6"},
+        {"unknown name", U"1+x+sinx", "1 +  + sin ", nullptr, U"xx"},
+        {"last answer", U"ans", "42", nullptr, U""},
+    };
+    for (const auto& c : cases) {
+        CalculatorState state;
+        state.lastAnswer = " 42";
+        Keypad keypad(state);
+        const std::u32string refused = typeText(keypad, c.typed);
+        EXPECT_EQ(keypad.expression(), c.expression) << c.name;
+        EXPECT_EQ(keypad.display(), c.display ? c.display : c.expression) << c.name;
+        EXPECT_TRUE(refused == c.refused) << c.name;
+    }
+}
 
 TEST(Keypad, ResultBeyondTheRangeOfADoubleIsAnOverflowWithTwoBeeps) {
     CalculatorState state;

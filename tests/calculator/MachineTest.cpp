@@ -204,6 +204,63 @@ TEST_F(MachineTest, ABadlyWrittenColumnFormulaStaysOpenForCorrection) {
     EXPECT_EQ(table.cellText(1, 1), "5");
 }
 
+TEST_F(MachineTest, AFormulaTypedLetterByLetterComputesTheColumn) {
+    table.setRowCount(3);
+    table.setCellText(1, 1, "2,5");
+    table.setCellText(2, 1, "4");
+    Machine machine(state, table, platform);
+    machine.useForColumn(2);
+    machine.show();
+    QTest::keyClicks(machine.z1, "C2 / 1");
+    QTest::keyClicks(machine.z1, "c3");  // the column's own key is disabled
+    EXPECT_EQ(platform.beeps, 1);
+    QTest::keyClick(machine.z1, Qt::Key_Backspace);  // takes the waiting "c" back
+    QTest::keyClicks(machine.z1, "0");
+    EXPECT_EQ(display(machine), "C2 / 10");
+    QTest::keyClick(machine.z1, Qt::Key_Return);
+    EXPECT_EQ(table.formula(2), "C2 / 10");
+    EXPECT_EQ(table.cellText(1, 2), "0,25");
+    EXPECT_EQ(table.cellText(2, 2), "0,4");
+    EXPECT_EQ(machine.result(), QDialog::Accepted);
+}
+
+TEST_F(MachineTest, TheFreeCalculatorHasNoColumnKeyToType) {
+    Machine machine(state, table, platform);
+    machine.useAsCalculator();
+    machine.show();
+    QTest::keyClicks(machine.z1, "c1");
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_EQ(machine.keypad().expression(), "");
+    QTest::keyClicks(machine.z1, "\b2pi");
+    EXPECT_EQ(display(machine), "2 * 3.14159265358979");
+}
+
+TEST_F(MachineTest, AColumnFormulaThatComputesNoRowStaysOpenAndChangesNothing) {
+    table.setCellText(1, 0, "1");
+    table.setCellText(1, 1, "5");
+    table.setFormula(1, QStringLiteral("C1 + 4"));
+    Machine machine(state, table, platform);
+    machine.useForColumn(1);
+    machine.show();
+    QTest::keyClicks(machine.z1, "(C1");
+    machine.EXE->click();
+    EXPECT_TRUE(machine.isVisible());
+    EXPECT_EQ(display(machine), "Calcul impossible");
+    EXPECT_EQ(machine.keypad().expression(), "(C1");
+    EXPECT_EQ(table.formula(1), "C1 + 4");
+    EXPECT_EQ(table.cellText(1, 1), "5");
+
+    // Every cell it uses is empty: the window says so and keeps the text.
+    machine.button(Key::ClearAll)->click();
+    QTest::keyClicks(machine.z1, "C4*2");
+    machine.EXE->click();
+    EXPECT_TRUE(machine.isVisible());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, Machine::kNoRowComputed);
+    EXPECT_EQ(display(machine), "C4 * 2");
+    EXPECT_EQ(table.cellText(1, 1), "5");
+}
+
 TEST_F(MachineTest, RecalculeLoadsTheStoredFormula) {
     table.setFormula(2, QStringLiteral("C1 + 1"));
     Machine machine(state, table, platform);

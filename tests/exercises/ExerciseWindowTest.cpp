@@ -10,12 +10,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include "ExerciseFixture.h"
 #include "config/ConfigurationLoader.h"
 #include "config/FileBrowser.h"
+#include "config/SetupFiles.h"
 #include "pendulum/Picparam.h"
 
 namespace {
@@ -98,6 +100,53 @@ TEST_F(ExerciseTest, CorrectionReplacesTheTextReadOnlyAndAppliesItsSetup) {
     EXPECT_EQ(window->setup.placeIndex(), 2);
     EXPECT_EQ(window->setup.lengthCm(), 80);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + path("corrige.P07"));
+}
+
+TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
+    openThroughChooser(QStringLiteral("A.E10"));
+    window->table.setCellText(1, 0, QStringLiteral("1,2"));
+    window->table.setCellText(1, 1, QStringLiteral("2,2"));
+
+    platform.answers = {ui::Answer::No};  // keep the table
+    choose(&ExerciseCommands::opencor);
+    ASSERT_EQ(platform.titles(), QStringList{QString::fromUtf16(config::kKeepTableTitle)});
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question);
+    EXPECT_EQ(window->table.cellText(1, 1), QStringLiteral("2,2"));
+    EXPECT_EQ(window->setup.lengthCm(), 80) << "the correction's pendulum is set all the same";
+
+    platform.answers = {ui::Answer::Yes};  // still unsaved: asked again, then replaced
+    choose(&ExerciseCommands::opencor);
+    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(window->table.cellText(1, 1), QString());
+
+    choose(&ExerciseCommands::opencor);  // the correction's own table: nothing to lose
+    EXPECT_EQ(platform.messages.size(), 2u);
+}
+
+TEST_F(ExerciseTest, AnExerciseStartsAfreshAndTheAnswerInTheNormalStyle) {
+    QFile statement(path(QStringLiteral("enonce.rtf")));
+    ASSERT_TRUE(statement.open(QIODevice::WriteOnly));
+    statement.write(
+        "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}"
+        "Mesurer la p\\'e9riode.\\par{\\cf1\\fs40 Conseil}}");
+    statement.close();
+    window->chrono.running = true;
+    for (int i = 0; i < 10; ++i)
+        window->Timer1_Timer();
+    window->table.setActiveCell(5, 3);
+    openThroughChooser(QStringLiteral("A.E10"));
+
+    EXPECT_FALSE(window->chrono.running);
+    EXPECT_EQ(window->chrono.elapsedMs, 0);
+    EXPECT_EQ(window->table.activeRow(), 1);
+    EXPECT_EQ(window->table.activeColumn(), 0);
+    ASSERT_TRUE(text().endsWith(QStringLiteral("Conseil")));
+    window->supertext->setFocus();
+    QTest::keyClicks(window->supertext, " T");
+    QTextCursor typed(window->supertext->document());
+    typed.movePosition(QTextCursor::End);
+    EXPECT_NE(typed.charFormat().foreground().color(), QColor(255, 0, 0));
+    EXPECT_NE(typed.charFormat().fontPointSize(), 20);
 }
 
 TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "grapher/CurveFit.h"
@@ -325,6 +327,64 @@ TEST(FitText, WritesNumbersWithADecimalCommaAndSensibleFigures) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected)) << c.name;
+}
+
+// The program runs with the C library's locale taken from the environment, as
+// Qt sets it: under fr_FR the C library reads "7.58e-03" as 7.
+TEST(FitText, WritesTheSameNumbersUnderAFrenchCLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "the fr_FR.UTF-8 locale is not generated (localedef -i fr_FR -f UTF-8 "
+                        "fr_FR.UTF-8)";
+    fitting::Fit fit;
+    fit.model = fitting::Model::Proportional;
+    fit.parameters = {4.0278};
+    fit.uncertainties = {0.00996};
+    fit.residualSd = 7.58e-03;
+    fit.rSquared = 0.99993;
+    fit.points = 9;
+    const QStringList lines = fitting::fitLines(fit);
+    const QString significant = fitting::significantText(0.0884796, 3);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(lines.value(1), QStringLiteral("Écart-type des résidus : 0,00758"));
+    EXPECT_EQ(lines.value(0), QStringLiteral("a = 4,028 ± 0,010"));
+    EXPECT_EQ(significant, QStringLiteral("0,0885"));
+}
+
+TEST(FitText, GivesGravityForASquaredPeriodAgainstALength) {
+    fitting::Fit fit;
+    fit.model = fitting::Model::Proportional;
+    fit.parameters = {4.0278};
+    fit.uncertainties = {0.0100};
+    const struct {
+        const char* name;
+        fitting::Model model;
+        const char* x;
+        const char* y;
+        const char* expected;  // nullptr: no line
+    } cases[] = {
+        {"metres", fitting::Model::Proportional, "L (m)", "T² (s²)",
+         "g = 4π²/a = (9,801 ± 0,024)\u00a0N/kg"},
+        {"centimetres", fitting::Model::Proportional, "Longueur (cm)", "T^2",
+         "g = 4π²/a = "
+         "(980,1 ± 2,4)\u00a0N/kg"},
+        {"affine law", fitting::Model::Affine, "l", "T2 (s2)",
+         "g = 4π²/a = (9,801 ± 0,024)\u00a0N/kg"},
+        {"period not squared", fitting::Model::Proportional, "L (m)", "T (s)", nullptr},
+        {"abscissa no length", fitting::Model::Proportional, "m (kg)", "T²", nullptr},
+        {"default titles", fitting::Model::Proportional, "C1", "C2", nullptr},
+        {"power law", fitting::Model::Power, "L (m)", "T²", nullptr},
+    };
+    for (const auto& c : cases) {
+        fit.model = c.model;
+        fit.parameters.resize(size_t(fitting::parameterCount(c.model)), 0.5);
+        fit.uncertainties.resize(fit.parameters.size(), 0.01);
+        const auto line = fitting::gravityLine(fit, QString::fromUtf8(c.x), QString::fromUtf8(c.y));
+        if (c.expected)
+            EXPECT_EQ(line.value_or(QString()), QString::fromUtf8(c.expected)) << c.name;
+        else
+            EXPECT_FALSE(line.has_value()) << c.name;
+    }
 }
 
 TEST(ModelColumn, ReportsTheLawIntoAnEmptyColumn) {

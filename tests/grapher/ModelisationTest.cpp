@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QChartView>
 #include <QClipboard>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -74,6 +76,14 @@ TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
         EXPECT_TRUE(model->Resultats->text().startsWith(QStringLiteral("y = a·x\na = 4,0")))
             << model->Resultats->text().toStdString();
         EXPECT_TRUE(model->Resultats->text().contains(QStringLiteral(" ± 0,0")));
+        // T² against L: g read out directly, and the results reach a screen reader.
+        EXPECT_TRUE(model->Resultats->text().contains(
+            QRegularExpression(QStringLiteral("\ng = 4π²/a = \\(9,\\d+ ± 0,\\d+\\)\u00a0N/kg"))))
+            << model->Resultats->text().toStdString();
+        QAccessibleInterface* results = QAccessible::queryAccessibleInterface(model->Resultats);
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->text(QAccessible::Name), model->Resultats->text());
+        EXPECT_EQ(results->text(QAccessible::Description), QStringLiteral("Résultats"));
         auto* xAxis = qobject_cast<QValueAxis*>(model->Courbe->chart()->axes(Qt::Horizontal)[0]);
         auto* yAxis = qobject_cast<QValueAxis*>(model->Courbe->chart()->axes(Qt::Vertical)[0]);
         EXPECT_EQ(xAxis->titleText(), QStringLiteral("L (m)"));

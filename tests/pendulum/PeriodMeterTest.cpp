@@ -82,11 +82,17 @@ TEST(PeriodMeter, CountsPassagesInOneDirectionAndRestartsOnARelease) {
     swing.ticks(99);
     EXPECT_EQ(swing.meter.periodCount(), 1);
 
-    // A stop keeps the last measure for the pupil to note.
+    // At rest the meter shows nothing, and the same release starts it afresh.
     stopPendulum(swing.state);
     swing.ticks(5);
+    EXPECT_EQ(swing.meter.periodCount(), 0);
+    EXPECT_FALSE(swing.meter.lastPeriod().has_value());
+    swing.state.angle = 20 / pendulum::kDegreesPerRadian;
+    releasePendulum(swing.state, swing.random);
+    swing.ticks(60);
+    EXPECT_EQ(swing.meter.periodCount(), 0) << "the swing before the stop is not counted";
+    swing.ticks(40);
     EXPECT_EQ(swing.meter.periodCount(), 1);
-    EXPECT_TRUE(swing.meter.lastPeriod().has_value());
     EXPECT_DOUBLE_EQ(swing.meter.lengthM(), 1.5);
 
     // Another length, released again: a new measure.

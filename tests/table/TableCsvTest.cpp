@@ -10,6 +10,9 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <vector>
 
 #include "table/CellNumber.h"
 #include "table/TableCsv.h"
@@ -268,6 +271,48 @@ TEST(TableCsv, NumbersBeyondACellAreToldApartFromText) {
 
 // LibreOffice, told the French convention, opens the exported file with the
 // same values: its own text export of the sheet gives back every number.
+// One cell of a flat OpenDocument sheet: its type ("float", "string" or empty),
+// its value as the file stores it (a decimal point, whatever the locale) and its text.
+struct SheetCell {
+    QString type;
+    QString value;
+    QString text;
+};
+
+QString attribute(const QXmlStreamReader& xml, QLatin1String name) {
+    for (const QXmlStreamAttribute& a : xml.attributes()) {
+        if (a.qualifiedName() == name)
+            return a.value().toString();
+    }
+    return {};
+}
+
+// The rows of the first sheet of a .fods file, the empty rows at its end left out.
+std::vector<std::vector<SheetCell>> readFlatSheet(const QByteArray& bytes) {
+    std::vector<std::vector<SheetCell>> rows;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd() && !(xml.isEndElement() && xml.name() == u"table")) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"table-row") {
+            rows.emplace_back();
+        } else if (xml.name() == u"table-cell" && !rows.empty()) {
+            SheetCell cell{attribute(xml, QLatin1String("office:value-type")),
+                           attribute(xml, QLatin1String("office:value")), QString()};
+            const int repeated =
+                std::max(1, attribute(xml, QLatin1String("table:number-columns-repeated")).toInt());
+            cell.text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            for (int i = 0; i < std::min(repeated, 8); ++i)
+                rows.back().push_back(cell);
+        }
+    }
+    while (!rows.empty() && std::all_of(rows.back().begin(), rows.back().end(),
+                                        [](const SheetCell& c) { return c.type.isEmpty(); }))
+        rows.pop_back();
+    return rows;
+}
+
 TEST(TableCsv, LibreOfficeReadsTheExportedValues) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty()) {
@@ -283,14 +328,14 @@ TEST(TableCsv, LibreOfficeReadsTheExportedValues) {
 
     QProcess process;
     // Separator ";", quote '"', UTF-8 (76), from line 1, French locale (1036);
-    // the sheet is written back as tab-separated UTF-8 text, every digit kept.
+    // the sheet is written back as a flat OpenDocument file, whose cells carry
+    // their type and a value that does not depend on LibreOffice's own locale.
     process.start(soffice, {"-env:UserInstallation=" +
                                 QUrl::fromLocalFile(dir.filePath("profile")).toString(),
-                            "--headless", "--infilter=CSV:59,34,76,1,,1036", "--convert-to",
-                            "txt:Text - txt - csv (StarCalc):9,34,76,1,,1036,false,false,false",
+                            "--headless", "--infilter=CSV:59,34,76,1,,1036", "--convert-to", "fods",
                             "--outdir", dir.filePath("out"), dir.filePath("mesures.csv")});
     ASSERT_TRUE(process.waitForFinished(180000)) << "LibreOffice did not finish";
-    QFile converted(dir.filePath("out/mesures.txt"));
+    QFile converted(dir.filePath("out/mesures.fods"));
     if (!converted.open(QIODevice::ReadOnly)) {
         const QByteArray error = process.readAllStandardError();
         if (error.contains("no export filter"))
@@ -298,35 +343,29 @@ TEST(TableCsv, LibreOfficeReadsTheExportedValues) {
                 << "LibreOffice has no spreadsheet: apt-get install libreoffice-calc-nogui";
         FAIL() << error.constData();
     }
-    QByteArray text = converted.readAll();
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    const table::DelimitedRows sheet =
-        table::parseDelimited(text, '\t', 200, table::Delimited::Strict);
-    ASSERT_FALSE(sheet.failed);
-    ASSERT_EQ(sheet.rowsSeen, t.rowCount() - 1) << "the last row, all empty, is not written";
-    for (int r = 0; r < sheet.rowsSeen; ++r) {
-        QStringList fields = sheet.rows[size_t(r)];
-        while (fields.size() < 5)
-            fields << QString();
+    const auto sheet = readFlatSheet(converted.readAll());
+    ASSERT_EQ(int(sheet.size()), t.rowCount() - 1) << "the last row, all empty, is not written";
+    for (int r = 0; r < int(sheet.size()); ++r) {
+        std::vector<SheetCell> cells = sheet[size_t(r)];
+        cells.resize(std::max<size_t>(cells.size(), 5));
         for (int c = 0; c < 5; ++c) {
+            const SheetCell& cell = cells[size_t(c)];
             const QString want = t.cellText(r, c);
             if (r == 0) {
                 // LibreOffice trims the blanks around a field, quoted or not.
-                EXPECT_EQ(fields[c], want.trimmed()) << "title " << c;
+                EXPECT_EQ(cell.text, want.trimmed()) << "title " << c;
                 continue;
             }
-            // LibreOffice writes its numbers back with a decimal point: a cell it
-            // had taken for text would keep its comma and fail here.
-            const auto read = parseCellNumber(table::officeNumberText(fields[c]));
             const auto wanted = parseCellNumber(want);
-            ASSERT_EQ(read.has_value(), wanted.has_value())
-                << r << "," << c << ": " << fields[c].toStdString();
-            if (wanted) {
-                EXPECT_FLOAT_EQ(*read, *wanted) << r << "," << c;
-                EXPECT_FALSE(fields[c].contains(u','))
-                    << "read as text: " << fields[c].toStdString();
+            if (!wanted) {
+                EXPECT_TRUE(cell.type.isEmpty())
+                    << r << "," << c << ": " << cell.text.toStdString();
+                continue;
             }
+            // A cell taken for text would be a "string" and lose its value.
+            EXPECT_EQ(cell.type, QStringLiteral("float"))
+                << r << "," << c << ": " << cell.text.toStdString();
+            EXPECT_FLOAT_EQ(float(cell.value.toDouble()), *wanted) << r << "," << c;
         }
     }
 }

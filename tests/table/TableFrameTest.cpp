@@ -88,8 +88,13 @@ TEST_F(TableFrameTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
     type("2e3x");
     QTest::keyClick(grid(), Qt::Key_Backspace);
     EXPECT_EQ(table.cellText(3, 1), "2E");
+    QTest::keyClick(grid(), Qt::Key_Down);  // no number: the text stays to be mended
+    EXPECT_EQ(table.cellText(3, 1), "2E");
+    EXPECT_EQ(table.activeRow(), 3);
+    EXPECT_EQ(grid()->currentRow(), 2);
+    type("3");
     QTest::keyClick(grid(), Qt::Key_Down);  // keyboard moves leave the cell as well
-    EXPECT_EQ(table.cellText(3, 1), "");
+    EXPECT_EQ(table.cellText(3, 1), "2000,00");
     EXPECT_EQ(table.activeRow(), 4);
 
     type("7");
@@ -97,18 +102,47 @@ TEST_F(TableFrameTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
     EXPECT_EQ(table.cellText(4, 1), "");
 }
 
-TEST_F(TableFrameTest, EnterMovesDownAndAMistypedValueComesBackWithABeep) {
+// As in a spreadsheet: typing over a value replaces it, F2 and a double click
+// edit it, Escape gives it back; a text that is no number stays, marked, with
+// the reason in the status line.
+TEST_F(TableFrameTest, TypingOverAFilledCellReplacesItAndAMistypeStaysMarked) {
+    QSignalSpy status(&frame, &TableFrame::statusText);
     clickCell(2, 1);
-    type("1.8");
+    type("2");
     QTest::keyClick(grid(), Qt::Key_Return);
     EXPECT_EQ(table.activeRow(), 3);
     QTest::keyClick(grid(), Qt::Key_Up);
-    type("-");
-    EXPECT_EQ(table.cellText(2, 1), "1,8-");
+    type("0.49");
+    EXPECT_EQ(table.cellText(2, 1), "0,49");
     QTest::keyClick(grid(), Qt::Key_Enter);
-    EXPECT_EQ(table.cellText(2, 1), "1,8");
-    EXPECT_EQ(grid()->item(1, 1)->text(), "1,8");
+    EXPECT_EQ(table.cellText(2, 1), "0,49");
+
+    QTest::keyClick(grid(), Qt::Key_Up);
+    type("0.4.9");
+    QTest::keyClick(grid(), Qt::Key_Enter);
+    EXPECT_EQ(table.activeRow(), 2);
+    EXPECT_EQ(grid()->item(1, 1)->text(), "0,4,9");
+    EXPECT_EQ(grid()->item(1, 1)->background().color(), TableGrid::kRefusedColour);
     EXPECT_EQ(platform.beeps, 1);
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_TRUE(status.last().at(0).toString().startsWith(
+        QStringLiteral("«\u00a00,4,9\u00a0» n'est pas un nombre")));
+    clickCell(4, 2);  // a click elsewhere does not leave it either
+    EXPECT_EQ(table.activeRow(), 2);
+    EXPECT_EQ(grid()->currentRow(), 1);
+    EXPECT_EQ(grid()->currentColumn(), 1);
+    EXPECT_EQ(platform.beeps, 2);
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    EXPECT_EQ(table.cellText(2, 1), "0,49");
+    EXPECT_EQ(grid()->item(1, 1)->background().style(), Qt::NoBrush);
+
+    QTest::keyClick(grid(), Qt::Key_F2);
+    type("5");
+    EXPECT_EQ(table.cellText(2, 1), "0,495");
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(2, 1));
+    type("1");
+    EXPECT_EQ(table.cellText(2, 1), "0,491");
 }
 
 TEST_F(TableFrameTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {

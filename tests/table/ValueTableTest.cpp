@@ -62,22 +62,23 @@ struct TypingCase {
     const char* keys;
     QString format;
     const char* typed;  // the raw text while the cell is active
-    const char* left;   // the text once the cell is left
+    const char* left;   // the text once the pupil tried to leave the cell
 };
 
+// A typed text that is no number is not left: it stays in the cell being edited.
 TEST(ValueTable, TypedTextIsNormalisedWhenTheCellIsLeft) {
     const TypingCase cases[] = {
         {"full stop becomes comma", "1.5", table::kFreeFormat, "1,5", "1,5"},
         {"two decimals", "1.5", table::kTwoDecimals, "1,5", "1,50"},
         {"exponent free", "2e3", table::kFreeFormat, "2E3", "2000"},
         {"exponent scientific", "2e3", table::kScientific3, "2E3", "2,00E+03"},
-        {"two minus signs", "--3", table::kFreeFormat, "--3", ""},
+        {"two minus signs", "--3", table::kFreeFormat, "--3", "--3"},
         {"rounded by the format", "1,23456", table::kTwoDecimals, "1,23456", "1,23"},
         {"negative three decimals", "-.5", table::kThreeDecimals, "-,5", "-0,500"},
         {"other characters ignored", "a1 x+2", table::kFreeFormat, "12", "12"},
         {"backspace", "12\b\b\b3", table::kFreeFormat, "3", "3"},
-        {"intermediate text", "1-,E", table::kFreeFormat, "1-,E", ""},
-        {"beyond single precision", "4e38", table::kFreeFormat, "4E38", ""},
+        {"intermediate text", "1-,E", table::kFreeFormat, "1-,E", "1-,E"},
+        {"beyond single precision", "4e38", table::kFreeFormat, "4E38", "4E38"},
     };
     for (const auto& c : cases) {
         ValueTable t;
@@ -85,8 +86,11 @@ TEST(ValueTable, TypedTextIsNormalisedWhenTheCellIsLeft) {
         t.setActiveCell(2, 1);
         type(t, c.keys);
         EXPECT_EQ(t.cellText(2, 1), QString::fromLatin1(c.typed)) << c.name;
+        const bool number = parseCellNumber(t.cellText(2, 1)).has_value();
         t.moveActiveCell(3, 1);
         EXPECT_EQ(t.cellText(2, 1), QString::fromLatin1(c.left)) << c.name;
+        EXPECT_EQ(t.activeRow(), number ? 3 : 2) << c.name;
+        EXPECT_EQ(t.holdsRejectedText(), !number) << c.name;
     }
 }
 
@@ -94,20 +98,26 @@ struct RetypeCase {
     const char* name;
     QString format;
     const char* before;  // the cell's value before the typing
-    const char* keys;    // typed keys; D is the Delete key released
-    const char* left;    // the text once the cell is left
+    const char* keys;    // typed keys; D is Delete released, F is F2, X is Escape
+    const char* left;    // the text once the pupil tried to leave the cell
+    bool leaves;         // the cell was left
     bool beeps;
 };
 
-TEST(ValueTable, MistypedTextGivesBackThePreviousValue) {
+// Typing over a filled cell replaces its value, as in every spreadsheet; a
+// mistyped text is kept for mending, and Escape gives the old value back.
+TEST(ValueTable, TypingOverAFilledCellReplacesItsValue) {
     const RetypeCase cases[] = {
-        {"appended to a value", table::kFreeFormat, "1,8", "9,99", "1,8", true},
-        {"kept with the format", table::kTwoDecimals, "1,80", "-", "1,80", true},
-        {"an empty cell stays empty", table::kFreeFormat, "", "--3", "", true},
-        {"a number typed after the value", table::kFreeFormat, "1,8", "5", "1,85", false},
-        {"erased then retyped", table::kFreeFormat, "1,8", "\b\b\b2,5", "2,5", false},
-        {"erased to nothing", table::kFreeFormat, "1,8", "\b\b\b", "", false},
-        {"Delete then mistyped", table::kFreeFormat, "1,8", "D--", "", true},
+        {"typed over a value", table::kTwoDecimals, "2,00", "0,49", "0,49", true, false},
+        {"typed over a whole number", table::kFreeFormat, "2", "0,49", "0,49", true, false},
+        {"F2 edits at the end", table::kFreeFormat, "1,8", "F5", "1,85", true, false},
+        {"Backspace empties, then typed", table::kFreeFormat, "1,8", "\b\b2,5", "2,5", true, false},
+        {"erased to nothing", table::kFreeFormat, "1,8", "\b", "", true, false},
+        {"no number is kept", table::kTwoDecimals, "1,80", "-", "-", false, true},
+        {"Escape gives the value back", table::kTwoDecimals, "1,80", "--X", "1,80", true, false},
+        {"Escape after F2 and typing", table::kFreeFormat, "1,8", "F99X", "1,8", true, false},
+        {"an empty cell keeps the typing", table::kFreeFormat, "", "--3", "--3", false, true},
+        {"Delete then mistyped", table::kFreeFormat, "1,8", "D--", "--", false, true},
     };
     for (const auto& c : cases) {
         ValueTable t;
@@ -118,13 +128,47 @@ TEST(ValueTable, MistypedTextGivesBackThePreviousValue) {
         for (const char* k = c.keys; *k; ++k) {
             if (*k == 'D')
                 t.keyReleased(Qt::Key_Delete);
+            else if (*k == 'F')
+                t.startEditing();
+            else if (*k == 'X')
+                t.cancelEditing();
             else
                 t.keyTyped(QChar::fromLatin1(*k));
         }
         t.moveActiveCell(3, 1);
         EXPECT_EQ(t.cellText(2, 1), QString::fromLatin1(c.left)) << c.name;
+        EXPECT_EQ(t.activeRow(), c.leaves ? 3 : 2) << c.name;
         EXPECT_EQ(beeps.count(), c.beeps ? 1 : 0) << c.name;
     }
+}
+
+TEST(ValueTable, ACommandStillGivesBackTheValueOfAMistypedCell) {
+    ValueTable t;
+    t.setCellText(1, 0, "1,8");
+    type(t, "--");
+    t.enterPressed();
+    EXPECT_EQ(t.activeRow(), 1) << "Enter does not leave a text that is no number";
+    EXPECT_TRUE(t.holdsRejectedText());
+    QSignalSpy beeps(&t, &ValueTable::typingRejected);
+    t.reformatAll();
+    EXPECT_EQ(t.cellText(1, 0), "1,8");
+    EXPECT_FALSE(t.holdsRejectedText());
+    EXPECT_EQ(beeps.count(), 1);
+}
+
+TEST(ValueTable, ValuesWrittenSinceTheLastLoadOrSaveAreUnsaved) {
+    ValueTable t;
+    EXPECT_FALSE(t.hasUnsavedValues());
+    t.setCellText(0, 1, "T (s)");  // a title is no measurement
+    EXPECT_FALSE(t.hasUnsavedValues());
+    type(t, "2");
+    EXPECT_TRUE(t.hasUnsavedValues());
+    t.markSaved();
+    EXPECT_FALSE(t.hasUnsavedValues());
+    t.setCellText(3, 2, "1,5");
+    EXPECT_TRUE(t.hasUnsavedValues());
+    t.resetTable();  // nothing left to lose
+    EXPECT_FALSE(t.hasUnsavedValues());
 }
 
 TEST(ValueTable, EnterLeavesTheCellForTheOneBelow) {
@@ -135,11 +179,15 @@ TEST(ValueTable, EnterLeavesTheCellForTheOneBelow) {
     type(t, "2e");
     EXPECT_EQ(t.cellText(1, 0), "1,5");
     EXPECT_EQ(t.activeRow(), 2);
+    t.enterPressed();  // no number yet: the text stays to be mended
+    EXPECT_EQ(t.activeRow(), 2);
+    EXPECT_EQ(t.cellText(2, 0), "2E");
+    type(t, "3");
     t.enterPressed();  // the last row: the cell is left where it is
     EXPECT_EQ(t.activeRow(), 2);
-    EXPECT_EQ(t.cellText(2, 0), "");
-    type(t, "3");
-    EXPECT_EQ(t.cellText(2, 0), "3");
+    EXPECT_EQ(t.cellText(2, 0), "2000");
+    type(t, "4");
+    EXPECT_EQ(t.cellText(2, 0), "4");
 }
 
 TEST(ValueTable, StayingOnTheSameCellKeepsTheRawText) {
