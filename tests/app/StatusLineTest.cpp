@@ -33,13 +33,13 @@ TEST_F(MainWindowTest, EnteringAControlExplainsItInTheStatusLine) {
     const Case cases[] = {
         {"Ouvrir", window->Command2, "Retrouver une situation enregistrée"},
         {"Aide", window->Command7, "Si vous rencontrez une difficulté avec cette application"},
-        {"Paramètres", window->Image3, "Modifier la masse, la planète, la longueur du tavorin"},
-        {"mass caption", window->picparam->Label5, "Modifier la masse du tavorin"},
-        {"mass spinner", window->picparam->UpDown1, "Modifier la masse du tavorin"},
+        {"Paramètres", window->Image3, "Modifier la masse, la planète, la longueur du pendule"},
+        {"mass caption", window->picparam->Label5, "Modifier la masse du pendule"},
+        {"mass spinner", window->picparam->UpDown1, "Modifier la masse du pendule"},
         {"length", window->picparam->Labelong,
-         "Utiliser le curseur pour modifier la longueur du tavorin"},
+         "Utiliser le curseur pour modifier la longueur du pendule"},
         {"picture at rest", window->Picture1,
-         "Utiliser la souris sur la figure pour écarter le tavorin de sa position d'équilibre"},
+         "Utiliser la souris sur la figure pour écarter le pendule de sa position d'équilibre"},
     };
     for (const Case& c : cases) {
         window->setInfo(QString());
@@ -50,6 +50,6 @@ TEST_F(MainWindowTest, EnteringAControlExplainsItInTheStatusLine) {
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(window->Command2, &leave);
     EXPECT_EQ(window->infoText(),
-              QStringLiteral("Utiliser la souris sur la figure pour écarter le tavorin de sa "
+              QStringLiteral("Utiliser la souris sur la figure pour écarter le pendule de sa "
                              "position d'équilibre"));
 }

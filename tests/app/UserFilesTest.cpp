@@ -155,7 +155,7 @@ TEST_F(UserFilesTest, AFileNamedAtStartOpens) {
     const QDir built(QCoreApplication::applicationDirPath());
     const QString lessons = documents(QStringLiteral("cours"));
     ASSERT_TRUE(QDir().mkpath(lessons));
-    for (const char* name : {"MASSE.E10", "masse-enonce.rtf", "masse-depart.P07",
+    for (const char* name : {"01-MASSE.E10", "masse-enonce.rtf", "masse-depart.P07",
                              "masse-correction.rtf", "masse-correction.P07"})
         ASSERT_TRUE(QFile::copy(built.filePath(QLatin1String(name)),
                                 QDir(lessons).filePath(QLatin1String(name))));
@@ -172,7 +172,7 @@ TEST_F(UserFilesTest, AFileNamedAtStartOpens) {
     } cases[] = {
         {"set-up", QDir(lessons).filePath(QStringLiteral("masse-depart.P07")), {}},
         {"set-up, small letters", QDir(lessons).filePath(QStringLiteral("minuscule.p07")), {}},
-        {"exercise", QDir(lessons).filePath(QStringLiteral("MASSE.E10")), {}},
+        {"exercise", QDir(lessons).filePath(QStringLiteral("01-MASSE.E10")), {}},
         {"missing", QDir(lessons).filePath(QStringLiteral("absent.P07")),
          QStringLiteral("Fichier absent")},
         {"another kind of file", notes.fileName(), QStringLiteral("Fichier non reconnu")},

@@ -346,7 +346,7 @@ TEST(FitText, WritesTheSameNumbersUnderAFrenchCLocale) {
     const QStringList lines = fitting::fitLines(fit);
     const QString significant = fitting::significantText(0.0884796, 3);
     std::setlocale(LC_ALL, previous.c_str());
-    EXPECT_EQ(lines.value(1), QStringLiteral("Écart-type des résidus : 0,00758"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("Écart-type des résidus : 0,00758"));
     EXPECT_EQ(lines.value(0), QStringLiteral("a = 4,028 ± 0,010"));
     EXPECT_EQ(significant, QStringLiteral("0,0885"));
 }

@@ -6,10 +6,11 @@
 set(levels
   "ui=0" "expression=0"
   "files=1" "table=1" "printing=1" "help=1"
-  "rtf=2" "pendulum=2" "calculator=2" "grapher=2"
-  "config=3"
-  "exercises=4"
-  "app=5")
+  "rtf=2" "calculator=2" "grapher=2"
+  "pendulum=3"
+  "config=4"
+  "exercises=5"
+  "app=6")
 foreach(entry IN LISTS levels)
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 name)
