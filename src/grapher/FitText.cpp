@@ -4,38 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "expression/CommaText.h"
+
 namespace fitting {
 
+using commatext::chars;
+using commatext::parsed;
+using commatext::withComma;
+
 namespace {
-
-QString withComma(std::string text) {
-    for (char& c : text) {
-        if (c == '.')
-            c = ',';
-        else if (c == 'e')
-            c = 'E';
-    }
-    // A value rounded to zero is written without a sign.
-    if (!text.empty() && text[0] == '-' && text.find_first_not_of("0,", 1) == std::string::npos)
-        text.erase(0, 1);
-    return QString::fromStdString(text);
-}
-
-std::string chars(double value, std::chars_format format, int precision) {
-    char buffer[128];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
-    if (result.ec != std::errc())
-        return "?";
-    return std::string(buffer, result.ptr);
-}
-
-// Reads back a text written by chars(); from_chars, unlike std::stod, ignores the
-// C library's locale, which Qt sets from the environment (a decimal comma in French).
-double parsed(const std::string& text) {
-    double value = std::nan("");
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 int decade(double value) {
     return int(std::floor(std::log10(std::abs(value))));

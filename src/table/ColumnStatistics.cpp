@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "expression/CommaText.h"
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
 
@@ -12,30 +13,13 @@ namespace table {
 
 const QString kUncertaintyExplanation = QStringLiteral(
     "u = s/√n est l'incertitude-type de type A de la moyenne\u00a0: elle estime de combien "
-    "la moyenne d'une autre série de n mesures faites de la même façon s'écarterait "
-    "typiquement de celle-ci.");
+    "la moyenne de n mesures faites de cette façon s'écarte typiquement de la valeur vraie.");
 
 namespace {
 
-// Writes with a decimal comma and an E exponent, never through the C locale.
-QString written(std::string text) {
-    for (char& c : text) {
-        if (c == '.')
-            c = ',';
-        else if (c == 'e')
-            c = 'E';
-    }
-    // A value rounded to zero is written without a sign.
-    if (!text.empty() && text[0] == '-' && text.find_first_not_of("0,", 1) == std::string::npos)
-        text.erase(0, 1);
-    return QString::fromStdString(text);
-}
-
-std::string chars(double value, std::chars_format format, int precision) {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
-    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("?");
-}
+using commatext::chars;
+using commatext::parsed;
+using commatext::withComma;
 
 // Digits can only be written fixed within these bounds; beyond, the E form.
 constexpr int kMaxDecimals = 20;
@@ -43,16 +27,14 @@ constexpr double kMaxFixed = 1e15;
 
 QString fixedText(double value, int decimals) {
     if (decimals > kMaxDecimals || std::fabs(value) >= kMaxFixed)
-        return written(chars(value, std::chars_format::scientific, 6));
-    return written(chars(value, std::chars_format::fixed, std::max(0, decimals)));
+        return withComma(chars(value, std::chars_format::scientific, 6));
+    return withComma(chars(value, std::chars_format::fixed, std::max(0, decimals)));
 }
 
 // The decimal place of the last of two significant figures of a positive value,
 // after the rounding (0,0996 is 0,10: its last figure is the second decimal).
 int lastDecimal(double value) {
-    const std::string rounded = chars(value, std::chars_format::scientific, 1);
-    double r = value;
-    std::from_chars(rounded.data(), rounded.data() + rounded.size(), r);
+    const double r = parsed(chars(value, std::chars_format::scientific, 1));
     return 1 - int(std::floor(std::log10(r)));
 }
 
