@@ -10,7 +10,8 @@ set(levels
   "pendulum=3"
   "config=4"
   "exercises=5"
-  "app=6")
+  "lesson=6"
+  "app=7")
 foreach(entry IN LISTS levels)
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 name)
