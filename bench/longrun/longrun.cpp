@@ -61,24 +61,24 @@ int main(int argc, char** argv) {
 
     ui::QtPlatform platform;
     feuilleP window(platform);
-    window.timer().stop();
+    window.lesson().clock().stop();
     window.show();
     QApplication::processEvents();
 
     const double release = 0.5235988;  // 30 degrees
-    window.setup.releaseAt(release);
+    window.lesson().setup().releaseAt(release);
     window.marret_Click();
     QApplication::processEvents();
 
-    const double amplitudeAtStart = amplitude(window.setup.pendulum());
+    const double amplitudeAtStart = amplitude(window.lesson().setup().pendulum());
     long rssStart = 0;
     for (long i = 0; i < ticks; ++i) {
-        window.Timer1_Timer();
+        window.lesson().tick();
         QApplication::processEvents();
         if (i == 1000)  // once the caches and the first paints have settled
             rssStart = residentKb();
     }
-    const double amplitudeAtEnd = amplitude(window.setup.pendulum());
+    const double amplitudeAtEnd = amplitude(window.lesson().setup().pendulum());
     const long rssEnd = residentKb();
 
     std::printf("simulated time      %.0f s (%ld ticks)\n", seconds, ticks);

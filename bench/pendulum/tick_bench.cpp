@@ -39,31 +39,32 @@ void BM_TickLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_TickLogic);
 
-// The main window's own tick handler, labels included (offscreen platform).
+// The lesson's tick with the main window showing it, labels included (offscreen
+// platform).
 void BM_TickMainWindow(benchmark::State& state) {
     ui::QtPlatform platform;
     feuilleP window(platform);
-    window.timer().stop();
-    window.setup.releaseAt(0.5235988);
+    window.lesson().clock().stop();
+    window.lesson().setup().releaseAt(0.5235988);
     window.marret_Click();
     for (auto _ : state)
-        window.Timer1_Timer();
+        window.lesson().tick();
 }
 BENCHMARK(BM_TickMainWindow);
 
 // The tick as the screen sees it: the main window shown on the offscreen
-// platform, the tick handler, then the events that paint what it changed.
+// platform, the lesson's tick, then the events that paint what it changed.
 void BM_TickAndPaint(benchmark::State& state) {
     ui::QtPlatform platform;
     feuilleP window(platform);
-    window.timer().stop();
+    window.lesson().clock().stop();
     window.show();
     QApplication::processEvents();
-    window.setup.releaseAt(0.5235988);
+    window.lesson().setup().releaseAt(0.5235988);
     window.marret_Click();
     QApplication::processEvents();
     for (auto _ : state) {
-        window.Timer1_Timer();
+        window.lesson().tick();
         QApplication::processEvents();
     }
 }

@@ -1,6 +1,7 @@
 #include "app/feuilleP.h"
 #include "ui/Place.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -77,16 +79,19 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
     connectHelp();
     connectExercises();
 
-    // Timer1 runs for the whole life of the program, also while a modal window is open.
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(pendulum::kTimerIntervalMs);
-    connect(&Timer1, &QTimer::timeout, this, &feuilleP::Timer1_Timer);
+    connect(&lesson_, &Lesson::ticked, this, &feuilleP::showTick);
+    connect(&lesson_, &Lesson::stopwatchTicked, this, &feuilleP::showStopwatchTime);
+    connect(&lesson_, &Lesson::exerciseChanged, this, &feuilleP::showExercise);
 
     startUp();
-    Timer1.start();
+    // The clock runs for the whole life of the program, also while a modal window is open.
+    lesson_.startClock();
 }
 
-feuilleP::~feuilleP() = default;
+feuilleP::~feuilleP() {
+    // The text area lets go of the lesson's text, which goes before the controls.
+    supertext->setDocument(nullptr);
+}
 
 void feuilleP::buildLayout() {
     buildCommandRow();
@@ -94,12 +99,13 @@ void feuilleP::buildLayout() {
     Picture1 = new PendulumView(this);
     Picture1->move(8, 56);
 
-    Frame4 = new TableFrame(table, platform_, this);
+    Frame4 = new TableFrame(lesson_.table(), platform_, this);
     Frame4->move(8, 56);
     Frame4->hide();
     connect(Frame4, &TableFrame::statusText, this, &feuilleP::setInfo);
     connect(Frame4, &TableFrame::hideRequested, this, [this] { Check1->setChecked(false); });
-    auto* columnCommands = new ColumnCommands(table, calculator, platform_, this);
+    auto* columnCommands =
+        new ColumnCommands(lesson_.table(), lesson_.calculator(), platform_, this);
     columnCommands->connectTo(*Frame4);
 
     picparam = new Picparam(this);
@@ -167,7 +173,8 @@ void feuilleP::buildCommandRow() {
 }
 
 SetupFiles feuilleP::setupFiles() {
-    return {setup, table, platform_, configurationPath, *this, userFolders_};
+    return {lesson_.setup(), lesson_.table(), platform_, lesson_.configurationPath(),
+            *this,           userFolders_};
 }
 
 config::LoadOutcome feuilleP::applyConfiguration() {
@@ -175,7 +182,7 @@ config::LoadOutcome feuilleP::applyConfiguration() {
 }
 
 void feuilleP::Command8_Click() {
-    Machine machine(calculator, table, platform_, this);
+    Machine machine(lesson_.calculator(), lesson_.table(), platform_, this);
     machine.useAsCalculator();
     showModal(machine);
 }
@@ -190,7 +197,7 @@ constexpr int kPeriodPanelHeight = 58;
 void feuilleP::buildPeriodMeter() {
     Checkperiode = place(new QCheckBox(QStringLiteral("Mesurer la période"), this), "Checkperiode",
                          424, 173, 148, 17);
-    Frameperiode = new PeriodPanel(periodMeter, table, platform_, this);
+    Frameperiode = new PeriodPanel(lesson_.periodMeter(), lesson_.table(), platform_, this);
     Frameperiode->setGeometry(424, 545 - kPeriodPanelHeight, 361, kPeriodPanelHeight);
     Frameperiode->hide();
     connect(Checkperiode, &QCheckBox::toggled, this, &feuilleP::Checkperiode_Click);
@@ -244,11 +251,13 @@ void feuilleP::buildTextArea() {
     supertext = place(new QTextEdit(this), "supertext", 424, 323, 361, kTextAreaHeight);
     supertext->setAcceptRichText(true);
     supertext->setAccessibleName(QStringLiteral("Texte"));
+    // The area shows and edits the lesson's text, laid out as its own would be.
+    QTextDocument& text = lesson_.text();
+    supertext->setDocument(&text);
+    text.setDefaultFont(supertext->font());
+    text.documentLayout()->setPaintDevice(supertext->viewport());
 
-    connect(supertext, &QTextEdit::textChanged, this, [this] {
-        if (!fich->text().isEmpty())
-            textModified = 1;
-    });
+    connect(supertext, &QTextEdit::textChanged, &lesson_, &Lesson::noteTextEdited);
     connect(fich, &QLineEdit::textChanged, this, [this](const QString& text) {
         fich->setCursorPosition(static_cast<int>(text.size()));
         fich->setToolTip(text);
@@ -256,12 +265,13 @@ void feuilleP::buildTextArea() {
 }
 
 void feuilleP::startUp() {
+    PendulumSetup& setup = lesson_.setup();
     setup.changeMass(PendulumSetup::kStartMass);
     Picture1->handle()->move(184, setup.lengthCm() + 204);
     fitToScreen();
     writePresentation();
     setInfo(kBackgroundInfo);
-    copyMessage = QStringLiteral(
+    copyMessage_ = QStringLiteral(
         "L'image est copiée: vous pouvez la retrouver depuis toute application Windows (coller)");
 
     {
@@ -272,8 +282,8 @@ void feuilleP::startUp() {
     }
     setup.changePlace(0);
 
-    table.resetTable();
-    chrono.running = false;
+    lesson_.table().resetTable();
+    lesson_.stopStopwatch();
     setup.changeLength(PendulumSetup::kStartLengthCm);
 }
 
@@ -309,6 +319,10 @@ void feuilleP::writePresentation() {
     cursor.setPosition(0);
     supertext->setTextCursor(cursor);
     supertext->show();
+}
+
+void feuilleP::showExercise() {
+    fich->setText(lesson_.exercisePath());
 }
 
 void feuilleP::setInfo(const QString& text) {
@@ -384,7 +398,7 @@ void feuilleP::paintEvent(QPaintEvent* event) {
 }
 
 void feuilleP::closeEvent(QCloseEvent* event) {
-    if (!lossCheck(platform_, this, textModified)) {
+    if (!lossCheck(platform_, this, lesson_.textModified())) {
         event->ignore();
         return;
     }

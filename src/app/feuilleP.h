@@ -11,15 +11,10 @@
 #include <memory>
 
 #include "app/MainBackground.h"
-#include "calculator/CalculatorState.h"
 #include "config/SetupFiles.h"
 #include "config/UserFolders.h"
-#include "exercises/ExerciseState.h"
+#include "lesson/Lesson.h"
 #include "pendulum/PendulumScene.h"
-#include "pendulum/PendulumSetup.h"
-#include "pendulum/PeriodMeter.h"
-#include "pendulum/Stopwatch.h"
-#include "table/ValueTable.h"
 #include "ui/Platform.h"
 
 class QDialog;
@@ -40,8 +35,8 @@ class TableFrame;
 class menuf;
 
 // The main window: shows the pendulum, the parameter panel, the stopwatch, the
-// value table, the status line and the text area; owns the program-wide state
-// and opens every other window.
+// value table, the status line and the text area of the lesson it holds, and
+// opens every other window.
 class feuilleP : public QWidget {
     Q_OBJECT
   public:
@@ -59,21 +54,16 @@ class feuilleP : public QWidget {
     feuilleP(ui::Platform& platform, Options options, QWidget* parent = nullptr);
     ~feuilleP() override;
 
-    // Program-wide state.
-    PendulumSetup setup;
-    Stopwatch chrono;
-    // Reads the swing after every tick; shown under the stopwatch on demand.
-    PeriodMeter periodMeter;
-    ValueTable table;
-    CalculatorState calculator;
-    double dialogAngleDeg = 0;
-    QString copyMessage;
-    // The set-up file last saved, opened or chosen; empty until then.
-    QString configurationPath;
-    int16_t textModified = 0;
-    ExerciseState exercise;
-    int16_t grabX = 0;
-    int16_t grabY = 0;
+    // What the pupil's lesson holds: the set-up, the clock, the stopwatch, the
+    // period meter, the table, the calculator's state, the text and the exercise.
+    Lesson& lesson() { return lesson_; }
+    const Lesson& lesson() const { return lesson_; }
+    // The angle the "Définir" dialog starts from: the last one chosen in it.
+    double dialogAngleDeg() const { return dialogAngleDeg_; }
+    // The status line's text after a copy to the clipboard.
+    const QString& copyMessage() const { return copyMessage_; }
+    // Where the pointer took the sphere, in the handle's pixels.
+    QPoint grabPoint() const { return {grabX_, grabY_}; }
 
     // Draws the pendulum as the set-up holds it, with its angle label.
     void redrawPendulum();
@@ -90,8 +80,6 @@ class feuilleP : public QWidget {
     // table, reporting a failure over this window.
     config::LoadOutcome applyConfiguration();
 
-    // One tick of Timer1: the stopwatch, then the pendulum.
-    void Timer1_Timer();
     void marret_Click();
     void RAZ_Click();
     // The period meter's check box: shows or hides its panel.
@@ -133,36 +121,7 @@ class feuilleP : public QWidget {
     void setInfo(const QString& text);
     QString infoText() const;
     const PendulumScene& scene() const { return scene_; }
-    QTimer& timer() { return Timer1; }
     QString programFolder() const;
-
-    // Controls, under their designer names.
-    QToolButton* Command2 = nullptr;
-    QToolButton* Command11 = nullptr;
-    QToolButton* Command4 = nullptr;
-    QToolButton* Command10 = nullptr;
-    QToolButton* Check1 = nullptr;
-    QToolButton* Command8 = nullptr;
-    QToolButton* Command9 = nullptr;
-    QToolButton* Command7 = nullptr;
-    QToolButton* Command1 = nullptr;
-    PendulumView* Picture1 = nullptr;
-    TableFrame* Frame4 = nullptr;
-    Picparam* picparam = nullptr;
-    ClickableLabel* Image3 = nullptr;
-    QLabel* labelchro = nullptr;
-    QPushButton* RAZ = nullptr;
-    QPushButton* marret = nullptr;
-    QPushButton* Commandstop = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* info = nullptr;
-    QToolButton* BTEXO = nullptr;
-    QLineEdit* fich = nullptr;
-    QTextEdit* supertext = nullptr;
-    QLabel* Labelangle = nullptr;
-    QPushButton* Command3 = nullptr;
-    QCheckBox* Checkperiode = nullptr;
-    PeriodPanel* Frameperiode = nullptr;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -201,8 +160,47 @@ class feuilleP : public QWidget {
     void showMast(bool tall);
     void showReleased();
     void showStopped();
+    // The view's side of the clock's tick and of the stopwatch.
+    void showTick();
+    void showStopwatchTime();
+    // The field over the text area names the open exercise.
+    void showExercise();
     QImage loadPhotograph(const QString& fileName);
     void loadMassPictures(int position);
+
+    Lesson lesson_;
+    double dialogAngleDeg_ = 0;
+    QString copyMessage_;
+    int16_t grabX_ = 0;
+    int16_t grabY_ = 0;
+
+    // Controls, under their designer names.
+    QToolButton* Command2 = nullptr;
+    QToolButton* Command11 = nullptr;
+    QToolButton* Command4 = nullptr;
+    QToolButton* Command10 = nullptr;
+    QToolButton* Check1 = nullptr;
+    QToolButton* Command8 = nullptr;
+    QToolButton* Command9 = nullptr;
+    QToolButton* Command7 = nullptr;
+    QToolButton* Command1 = nullptr;
+    PendulumView* Picture1 = nullptr;
+    TableFrame* Frame4 = nullptr;
+    Picparam* picparam = nullptr;
+    ClickableLabel* Image3 = nullptr;
+    QLabel* labelchro = nullptr;
+    QPushButton* RAZ = nullptr;
+    QPushButton* marret = nullptr;
+    QPushButton* Commandstop = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* info = nullptr;
+    QToolButton* BTEXO = nullptr;
+    QLineEdit* fich = nullptr;
+    QTextEdit* supertext = nullptr;
+    QLabel* Labelangle = nullptr;
+    QPushButton* Command3 = nullptr;
+    QCheckBox* Checkperiode = nullptr;
+    PeriodPanel* Frameperiode = nullptr;
 
     ui::Platform& platform_;
     Options options_;
@@ -210,7 +208,6 @@ class feuilleP : public QWidget {
     PendulumScene scene_;
     QImage sphere_;
     QImage shadow_;
-    QTimer Timer1;
     QString info_;
     bool fitting_ = false;
     // Where the pointer was when a copy was confirmed (see statusTextFor).

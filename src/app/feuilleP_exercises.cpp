@@ -9,10 +9,11 @@
 
 void feuilleP::connectExercises() {
     exerciseCommands_ =
-        new ExerciseCommands({*this, *supertext, *fich, textModified, exercise, platform_,
-                              [this] { return programFolder(); },
+        new ExerciseCommands({*this, *supertext, lesson_.exercise(),
+                              [this](const QString& path) { lesson_.setExercisePath(path); },
+                              platform_, [this] { return programFolder(); },
                               [this](const QString& path, QWidget* parent) {
-                                  configurationPath = path;
+                                  lesson_.configurationPath() = path;
                                   config::applyConfiguration(setupFiles(), parent);
                                   startAfresh();
                               },
@@ -25,11 +26,11 @@ void feuilleP::connectExercises() {
 void feuilleP::startAfresh() {
     // An exercise starts with no time measured and no cell chosen: readings of
     // the previous work would be taken for the new one's.
-    chrono.running = false;
+    lesson_.stopStopwatch();
     showMarret();
     RAZ_Click();
     Frame4->MSFlexGrid1->clearSelection();
-    table.setActiveCell(1, 0);
+    lesson_.table().setActiveCell(1, 0);
     Frame4->MSFlexGrid1->refresh();
 }
 

@@ -17,10 +17,10 @@
 
 void feuilleP::connectOutput() {
     menuf_ = new menuf(
-        table, [this] { return scene().standardPicture(); }, Frame4->MSFlexGrid1, this);
+        lesson_.table(), [this] { return scene().standardPicture(); }, Frame4->MSFlexGrid1, this);
     connect(menuf_, &menuf::copied, this, [this] {
         copyPointer_ = QCursor::pos();
-        setInfo(copyMessage);
+        setInfo(copyMessage_);
     });
     connect(Command4, &QToolButton::clicked, this, &feuilleP::Command4_Click);
     connect(Command10, &QToolButton::clicked, this, &feuilleP::Command10_Click);
@@ -44,11 +44,11 @@ void feuilleP::Command10_Click() {
 }
 
 void feuilleP::repgraphe_Click() {
-    grapheur window(table, printer(), platform_, this);
+    grapheur window(lesson_.table(), printer(), platform_, this);
     showModal(window);
 }
 
 void feuilleP::modelis_Click() {
-    Modelisation window(table, printer(), platform_, 0, 1, this);
+    Modelisation window(lesson_.table(), printer(), platform_, 0, 1, this);
     showModal(window);
 }

@@ -19,15 +19,17 @@
 
 void feuilleP::connectParameters() {
     // The controls' change handlers: each runs the set-up's own operation.
+    PendulumSetup& setup = lesson_.setup();
     Picparam* p = picparam;
     connect(p->Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            setup.changePlace(index);
+            lesson_.setup().changePlace(index);
     });
     connect(p->UpDown1, &UpDown::valueChanged, &setup, &PendulumSetup::changeMass);
     connect(p->updown2, &QScrollBar::valueChanged, &setup, &PendulumSetup::changeLength);
-    connect(p->Option1, &QRadioButton::clicked, this, [this] { setup.changeMast(false); });
-    connect(p->Option2, &QRadioButton::clicked, this, [this] { setup.changeMast(true); });
+    connect(p->Option1, &QRadioButton::clicked, this,
+            [this] { lesson_.setup().changeMast(false); });
+    connect(p->Option2, &QRadioButton::clicked, this, [this] { lesson_.setup().changeMast(true); });
     connect(p->Label8, &ClickableLabel::clicked, this, [this] { picparam->hide(); });
     connect(Image3, &ClickableLabel::clicked, this, [this] { picparam->show(); });
 
@@ -55,6 +57,7 @@ void feuilleP::showPlace(int index) {
 }
 
 void feuilleP::rebuildBackground() {
+    const PendulumSetup& setup = lesson_.setup();
     const Planet& planet = planets()[static_cast<size_t>(setup.placeIndex())];
     // Under the projector zoom the scene is drawn at the screen's pixel ratio.
     scene_.setPixelRatio(devicePixelRatioF());
@@ -93,23 +96,23 @@ void feuilleP::showMast(bool tall) {
         (tall ? picparam->Option2 : picparam->Option1)->setChecked(true);
     }
     QSignalBlocker block(picparam->updown2);
-    picparam->updown2->setMaximum(setup.maxLengthCm());
+    picparam->updown2->setMaximum(lesson_.setup().maxLengthCm());
 }
 
 void feuilleP::redrawPendulum() {
-    Picture1->updatePicture(scene_.picture(),
-                            scene_.drawPendulum(setup.pendulum(), sphere_, shadow_));
-    Labelangle->setText(scene::angleLabelText(setup.pendulum().angle));
+    const PendulumState& pendulum = lesson_.setup().pendulum();
+    Picture1->updatePicture(scene_.picture(), scene_.drawPendulum(pendulum, sphere_, shadow_));
+    Labelangle->setText(scene::angleLabelText(pendulum.angle));
 }
 
 void feuilleP::placeHandleOnSphere() {
     SphereHandle* handle = Picture1->handle();
-    const PendulumState& pendulum = setup.pendulum();
+    const PendulumState& pendulum = lesson_.setup().pendulum();
     handle->move(pendulum.bobX - handle->width() / 2, pendulum.bobY - handle->height() / 2);
 }
 
 void feuilleP::Commandstop_Click() {
-    setup.stop();
+    lesson_.setup().stop();
 }
 
 void feuilleP::showStopped() {
@@ -121,11 +124,11 @@ void feuilleP::showStopped() {
 }
 
 void feuilleP::Image1_MouseUp() {
-    setup.release();
+    lesson_.setup().release();
 }
 
 void feuilleP::showReleased() {
-    periodMeter.restart();
+    // The lesson has restarted the period meter.
     if (!Frameperiode->isHidden())
         Frameperiode->refresh();
     Commandstop->show();
@@ -135,50 +138,49 @@ void feuilleP::showReleased() {
 void feuilleP::Image1_MouseDown(QPointF position, Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
-    grabX = static_cast<int16_t>(std::nearbyint(position.x()));
-    grabY = static_cast<int16_t>(std::nearbyint(position.y()));
+    grabX_ = static_cast<int16_t>(std::nearbyint(position.x()));
+    grabY_ = static_cast<int16_t>(std::nearbyint(position.y()));
 }
 
 void feuilleP::Image1_MouseMove(QPointF position, Qt::MouseButtons buttons) {
     if (buttons != Qt::LeftButton)
         return;
     SphereHandle* handle = Picture1->handle();
-    setup.dragSphereTo(static_cast<float>(position.x()) + handle->x() - grabX + 16,
-                       static_cast<float>(position.y()) + handle->y() - grabY + 16);
+    lesson_.setup().dragSphereTo(static_cast<float>(position.x()) + handle->x() - grabX_ + 16,
+                                 static_cast<float>(position.y()) + handle->y() - grabY_ + 16);
     placeHandleOnSphere();
 }
 
 void feuilleP::Command3_Click() {
     Commandstop_Click();
     defangle dialog(
-        dialogAngleDeg, [this](double angle) { setup.releaseAt(angle); }, this);
+        dialogAngleDeg_, [this](double angle) { lesson_.setup().releaseAt(angle); }, this);
     showModal(dialog);
 }
 
-void feuilleP::Timer1_Timer() {
-    const int interval = Timer1.interval();
-    if (stopwatch::tick(chrono, interval))
-        labelchro->setText(stopwatch::displayText(chrono));
-    setup.tick(interval);
-    periodMeter.observe(setup.pendulum(), interval);
+void feuilleP::showStopwatchTime() {
+    labelchro->setText(stopwatch::displayText(lesson_.stopwatch()));
+}
+
+void feuilleP::showTick() {
     if (!Frameperiode->isHidden())
         Frameperiode->refresh();
 }
 
 void feuilleP::showMarret() {
-    marret->setText(chrono.running ? QStringLiteral("Arrêt") : QStringLiteral("Marche"));
+    const bool running = lesson_.stopwatch().running;
+    marret->setText(running ? QStringLiteral("Arrêt") : QStringLiteral("Marche"));
     marret->setStyleSheet(
-        chrono.running
-            ? QStringLiteral("background-color: rgb(255,233,100); border: 1px solid gray;")
-            : QStringLiteral("background-color: rgb(128,255,128); border: 1px solid gray;"));
+        running ? QStringLiteral("background-color: rgb(255,233,100); border: 1px solid gray;")
+                : QStringLiteral("background-color: rgb(128,255,128); border: 1px solid gray;"));
 }
 
 void feuilleP::marret_Click() {
-    chrono.running = !chrono.running;
+    lesson_.toggleStopwatch();
     showMarret();
 }
 
 void feuilleP::RAZ_Click() {
-    stopwatch::reset(chrono);
+    lesson_.resetStopwatch();
     labelchro->setText(stopwatch::resetText());
 }

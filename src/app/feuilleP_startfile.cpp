@@ -21,12 +21,12 @@ void feuilleP::openFile(const QString& path) {
     }
     const QString suffix = u'.' + file.suffix();
     if (suffix.compare(QString::fromUtf16(config::kExtension), Qt::CaseInsensitive) == 0) {
-        configurationPath = file.absoluteFilePath();
+        lesson_.configurationPath() = file.absoluteFilePath();
         applyConfiguration();
         return;
     }
     if (suffix.compare(QString::fromUtf16(exercises::kExtension), Qt::CaseInsensitive) == 0) {
-        exercise.exerciseDirectory =
+        lesson_.exercise().exerciseDirectory =
             QDir::toNativeSeparators(file.absolutePath()) + QDir::separator();
         const exercises::ExercisePreview preview = exercises::readPreviewFile(path);
         exerciseCommands_->openExercise(file.absoluteFilePath(), preview.corrected.value_or(false),

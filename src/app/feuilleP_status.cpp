@@ -73,7 +73,7 @@ void feuilleP::showStatusTip(const QString& tip) {
     // Leaving a control or a menu sends an empty tip: the text stays.
     if (tip.isEmpty() || tip == infoText())
         return;
-    if (infoText() == copyMessage &&
+    if (infoText() == copyMessage_ &&
         (tip == Command4->statusTip() || QCursor::pos() == copyPointer_))
         return;
     setInfo(tip);
@@ -98,12 +98,12 @@ QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
     if (type != QEvent::Enter && type != QEvent::MouseMove)
         return {};
     // The copy confirmation stays as for the status tips (see showStatusTip).
-    if (infoText() == copyMessage && QCursor::pos() == copyPointer_)
+    if (infoText() == copyMessage_ && QCursor::pos() == copyPointer_)
         return {};
     if (watched == this)
         return kBackgroundInfo;
     if (watched == Picture1 || watched == Picture1->handle())
-        return setup.running()
+        return lesson_.setup().running()
                    ? QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude")
                    : QStringLiteral(
                          "Utiliser la souris sur la figure pour écarter le pendule de "

@@ -31,8 +31,8 @@ QString withSeparator(const QString& folder) {
 
 }  // namespace
 
-bool lossCheck(ui::Platform& platform, QWidget* parent, int16_t textModified) {
-    if (textModified != 1)
+bool lossCheck(ui::Platform& platform, QWidget* parent, bool textModified) {
+    if (!textModified)
         return true;
     return platform.message(parent, ui::Icon::Question, QString::fromUtf16(kLossTitle),
                             QString::fromUtf16(kLossText), ui::Buttons::OkCancel) == ui::Answer::Ok;
@@ -72,7 +72,11 @@ ExerciseCommands::ExerciseCommands(Pieces pieces, QObject* parent)
 
 void ExerciseCommands::updateEnablings() {
     opencor->setEnabled(pieces_.state.exerciseHasCorrection);
-    Closexo->setEnabled(!pieces_.fich.text().isEmpty());
+    Closexo->setEnabled(!pieces_.state.path.isEmpty());
+}
+
+void ExerciseCommands::setPath(const QString& path) {
+    pieces_.setExercisePath(path);
 }
 
 void ExerciseCommands::popUpUnder(QWidget& button) {
@@ -108,7 +112,7 @@ TextReadStatus ExerciseCommands::loadText(const QString& path, QWidget* parent) 
 void ExerciseCommands::PRISENMAIN_Click() {
     // Replacing the pupil's unsaved answers asks first, as every other way of
     // loading a text does.
-    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.textModified))
+    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.state.textModified))
         return;
     ExerciseState& state = pieces_.state;
     state.exerciseDirectory = withSeparator(pieces_.programFolder());
@@ -124,18 +128,18 @@ void ExerciseCommands::PRISENMAIN_Click() {
             error(&pieces_.window, kGettingStartedTitle, QString::fromUtf16(kGettingStartedText));
         return;
     }
-    pieces_.fich.setText(QDir::toNativeSeparators(path));
+    setPath(QDir::toNativeSeparators(path));
     state.exerciseHasCorrection = false;
     if (!isBlank(names->configuration))
         pieces_.applyConfiguration(state.exerciseDirectory + names->configuration, &pieces_.window);
     pieces_.supertext.setReadOnly(false);
-    pieces_.textModified = 0;
+    pieces_.state.textModified = false;
 }
 
 void ExerciseCommands::openexo_Click() {
-    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.textModified))
+    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.state.textModified))
         return;
-    pieces_.textModified = 0;
+    pieces_.state.textModified = false;
     Fichexo chooser(*this, pieces_.window);
     pieces_.platform.showModal(chooser);
 }
@@ -153,22 +157,22 @@ bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget
             showMissing(parent, state.exerciseDirectory + names->text);
         return false;
     }
-    pieces_.fich.setText(path);
+    setPath(path);
     state.exerciseHasCorrection = corrected;
     if (!isBlank(names->configuration))
         pieces_.applyConfiguration(state.exerciseDirectory + names->configuration, parent);
     pieces_.supertext.setReadOnly(false);
-    pieces_.textModified = 0;
+    pieces_.state.textModified = false;
     return true;
 }
 
 void ExerciseCommands::opencor_Click() {
-    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.textModified))
+    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.state.textModified))
         return;
-    pieces_.textModified = 0;
+    pieces_.state.textModified = false;
     pieces_.window.setCursor(Qt::BusyCursor);
     const auto done = [this] { pieces_.window.unsetCursor(); };
-    const std::optional<TextAndSetup> names = readCorrectionNames(pieces_.fich.text());
+    const std::optional<TextAndSetup> names = readCorrectionNames(pieces_.state.path);
     if (!names) {
         done();
         error(&pieces_.window, kUnreadableTitle, QString::fromUtf16(kUnreadableText));
@@ -188,7 +192,7 @@ void ExerciseCommands::opencor_Click() {
         pieces_.applyConfiguration(folder + names->configuration, &pieces_.window);
     pieces_.supertext.setReadOnly(true);
     done();
-    pieces_.textModified = 0;
+    pieces_.state.textModified = false;
 }
 
 void ExerciseCommands::savetexte_Click() {
@@ -218,15 +222,15 @@ void ExerciseCommands::savetexte_Click() {
         return;
     }
     pieces_.folders.rememberFolderOf(path);
-    pieces_.textModified = 0;
+    pieces_.state.textModified = false;
 }
 
 void ExerciseCommands::opentexte_Click() {
     QWidget* parent = &pieces_.window;
-    if (!lossCheck(pieces_.platform, parent, pieces_.textModified))
+    if (!lossCheck(pieces_.platform, parent, pieces_.state.textModified))
         return;
-    const int16_t modified = pieces_.textModified;
-    pieces_.textModified = 0;
+    const bool modified = pieces_.state.textModified;
+    pieces_.state.textModified = false;
     const QString path = pieces_.platform.openFileName(parent, QStringLiteral("Retrouver un texte"),
                                                        pieces_.folders.openFolder(),
                                                        QString::fromUtf16(kTextFilter));
@@ -239,14 +243,14 @@ void ExerciseCommands::opentexte_Click() {
         if (loaded == TextReadStatus::CannotRead)
             error(parent, u"Erreur de lecture.",
                   QStringLiteral("Vérifier l'état du lecteur et le nom du fichier."));
-        pieces_.textModified = modified;
+        pieces_.state.textModified = modified;
         return;
     }
     pieces_.folders.rememberFolderOf(path);
     pieces_.state.exerciseHasCorrection = false;
     pieces_.supertext.setReadOnly(false);
-    pieces_.fich.setText(QStringLiteral("Texte: ") + QDir::toNativeSeparators(path));
-    pieces_.textModified = 0;
+    setPath(QStringLiteral("Texte: ") + QDir::toNativeSeparators(path));
+    pieces_.state.textModified = false;
 }
 
 void ExerciseCommands::imprimetexte_Click() {
@@ -267,10 +271,10 @@ void ExerciseCommands::imprimetexte_Click() {
 }
 
 void ExerciseCommands::Closexo_Click() {
-    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.textModified))
+    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.state.textModified))
         return;
-    pieces_.textModified = 0;
-    pieces_.fich.clear();
+    pieces_.state.textModified = false;
+    setPath(QString());
     pieces_.writePresentation();
     pieces_.state.exerciseHasCorrection = false;
 }

@@ -40,10 +40,10 @@ inline constexpr char16_t kTooLongTitle[] = u"Texte trop long";
 
 // True when the text may be replaced: asked ("Abandon des données?") only when
 // it holds changes that were not saved, and true then only on OK.
-bool lossCheck(ui::Platform& platform, QWidget* parent, int16_t textModified);
+bool lossCheck(ui::Platform& platform, QWidget* parent, bool textModified);
 
 // The exercise menu `optionexo` and what its items do to the main window's
-// text area `supertext` and exercise label `fich`: the getting-started
+// text area `supertext` and the open exercise: the getting-started
 // exercise, the chooser, the correction, and saving, reopening, printing and
 // closing the text.
 class ExerciseCommands : public QObject {
@@ -53,9 +53,10 @@ class ExerciseCommands : public QObject {
     struct Pieces {
         QWidget& window;  // parent of the messages; the chooser covers it
         QTextEdit& supertext;
-        QLineEdit& fich;
-        int16_t& textModified;
+        // The open exercise and the text's modified flag; its path changes
+        // through setExercisePath, which tells whoever shows it.
         ExerciseState& state;
+        std::function<void(const QString& path)> setExercisePath;
         ui::Platform& platform;
         std::function<QString()> programFolder;
         // Makes path the current set-up file and applies it to the main window,
@@ -105,6 +106,7 @@ class ExerciseCommands : public QObject {
     // unchanged, and a text too long for the area is said over parent (the
     // caller says why another one could not be read).
     exercises::TextReadStatus loadText(const QString& path, QWidget* parent);
+    void setPath(const QString& path);
     void showMissing(QWidget* parent, const QString& path);
     void error(QWidget* parent, const char16_t* title, const QString& text);
 

@@ -52,8 +52,9 @@ struct Seen {
 };
 
 Seen seen(feuilleP& window) {
-    return {window.setup.lengthCm(), window.setup.placeIndex(), window.table.cellText(1, 0),
-            window.supertext->toPlainText()};
+    return {window.lesson().setup().lengthCm(), window.lesson().setup().placeIndex(),
+            window.lesson().table().cellText(1, 0),
+            window.findChild<QTextEdit*>("supertext")->toPlainText()};
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
     ASSERT_FALSE(exercise.isEmpty() || setUp.isEmpty() || book.isEmpty());
 
     const auto openSetUp = [](feuilleP& window, ScriptedPlatform&, const QString& path) {
-        window.configurationPath = path;
+        window.lesson().configurationPath() = path;
         window.applyConfiguration();
     };
     const auto openExercise = [](feuilleP& window, ScriptedPlatform&, const QString& path) {
@@ -83,7 +84,7 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
         window.exerciseCommands()->opentexte_Click();
     };
     const auto openGuide = [](feuilleP& window, ScriptedPlatform&, const QString&) {
-        window.Command7->click();
+        window.findChild<QToolButton*>("Command7")->click();
     };
     const Case cases[] = {
         {"set-up of another program", "essai.P07", QByteArray("MSDOS\r\n").repeated(40),
@@ -111,8 +112,9 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
         const QString path = folder.put(c.file, c.bytes);
         ScriptedPlatform platform;
         feuilleP window(platform, feuilleP::Options{folder.path()});
-        window.supertext->setPlainText(QStringLiteral("La réponse de l'élève"));
-        window.table.setCellText(1, 0, QStringLiteral("1,5"));
+        window.findChild<QTextEdit*>("supertext")
+            ->setPlainText(QStringLiteral("La réponse de l'élève"));
+        window.lesson().table().setCellText(1, 0, QStringLiteral("1,5"));
         const Seen before = seen(window);
 
         c.open(window, platform, path);

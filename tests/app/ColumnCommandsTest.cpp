@@ -158,7 +158,7 @@ namespace {
 TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
     ScriptedPlatform platform;
     feuilleP window(platform);
-    ValueTable& table = window.table;
+    ValueTable& table = window.lesson().table();
     table.setCellText(1, 0, "2");
     table.setActiveCell(1, 2);
     std::vector<QString> titles;
@@ -173,23 +173,23 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
             EXPECT_EQ(machine.z1->geometry().top(), 16);
         }
     };
-    window.Frame4->calcutab->trigger();
-    window.Command8->click();
+    window.findChild<TableFrame*>("Frame4")->calcutab->trigger();
+    window.findChild<QToolButton*>("Command8")->click();
     EXPECT_EQ(titles, (std::vector<QString>{"Calculer: C3 =", "Machine à calculer"}));
     EXPECT_EQ(table.cellText(1, 2), "4");
 
-    window.Frame4->vexpress->trigger();
+    window.findChild<TableFrame*>("Frame4")->vexpress->trigger();
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_EQ(platform.messages.back().text, "C3 = C1 ^ 2");
 
-    window.Frame4->insereligne->trigger();
+    window.findChild<TableFrame*>("Frame4")->insereligne->trigger();
     EXPECT_EQ(table.rowCount(), 12);
 
-    window.Check1->setChecked(true);
-    EXPECT_TRUE(window.Frame4->isVisibleTo(&window));
-    window.Frame4->fermtab->trigger();
-    EXPECT_FALSE(window.Check1->isChecked());
-    EXPECT_FALSE(window.Frame4->isVisibleTo(&window));
+    window.findChild<QToolButton*>("Check1")->setChecked(true);
+    EXPECT_TRUE(window.findChild<TableFrame*>("Frame4")->isVisibleTo(&window));
+    window.findChild<TableFrame*>("Frame4")->fermtab->trigger();
+    EXPECT_FALSE(window.findChild<QToolButton*>("Check1")->isChecked());
+    EXPECT_FALSE(window.findChild<TableFrame*>("Frame4")->isVisibleTo(&window));
     EXPECT_EQ(table.cellText(1, 2), "4");
 }
 

@@ -22,8 +22,8 @@ TEST_F(MainWindowTest, LengthBarAndMassSpinnerTakeTabAndArrowKeys) {
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QScrollBar* length = window->picparam->updown2;
-    UpDown* mass = window->picparam->UpDown1;
+    QScrollBar* length = window->findChild<Picparam*>("Picparam")->updown2;
+    UpDown* mass = window->findChild<Picparam*>("Picparam")->UpDown1;
     ASSERT_TRUE(takesTabFocus(length));
     ASSERT_TRUE(takesTabFocus(mass));
 
@@ -31,18 +31,18 @@ TEST_F(MainWindowTest, LengthBarAndMassSpinnerTakeTabAndArrowKeys) {
     EXPECT_EQ(window->infoText(),
               QStringLiteral("Utiliser ce curseur pour modifier la longueur du pendule"));
     QTest::keyClick(length, Qt::Key_Right);
-    EXPECT_EQ(window->setup.lengthCm(), 151);
+    EXPECT_EQ(window->lesson().setup().lengthCm(), 151);
     QTest::keyClick(length, Qt::Key_PageUp);
-    EXPECT_EQ(window->setup.lengthCm(), 161);
+    EXPECT_EQ(window->lesson().setup().lengthCm(), 161);
 
     mass->setFocus(Qt::TabFocusReason);
     QTest::keyClick(mass, Qt::Key_Up);
-    EXPECT_EQ(window->setup.massPosition(), 3);
+    EXPECT_EQ(window->lesson().setup().massPosition(), 3);
     QTest::keyClick(mass, Qt::Key_Down);
     QTest::keyClick(mass, Qt::Key_Down);
-    EXPECT_EQ(window->setup.massPosition(), 1);
+    EXPECT_EQ(window->lesson().setup().massPosition(), 1);
     QTest::keyClick(mass, Qt::Key_Down);  // the first position is the least
-    EXPECT_EQ(window->setup.massPosition(), 1);
+    EXPECT_EQ(window->lesson().setup().massPosition(), 1);
 }
 
 TEST_F(MainWindowTest, AngleBarTakesTabAndArrowKeys) {
@@ -58,20 +58,21 @@ TEST_F(MainWindowTest, AngleBarTakesTabAndArrowKeys) {
         checked = true;
         dialog->reject();
     };
-    window->Command3->click();
+    window->findChild<QPushButton*>("Command3")->click();
     platform.onModal = nullptr;
     EXPECT_TRUE(checked);
 }
 
 TEST_F(MainWindowTest, AScreenReaderHearsTheStopwatchTime) {
-    window->marret->click();
+    window->findChild<QPushButton*>("marret")->click();
     for (int i = 0; i < 50; ++i)
-        window->Timer1_Timer();
-    window->marret->click();
-    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(window->labelchro);
+        window->lesson().tick();
+    window->findChild<QPushButton*>("marret")->click();
+    QAccessibleInterface* reading =
+        QAccessible::queryAccessibleInterface(window->findChild<QLabel*>("labelchro"));
     ASSERT_NE(reading, nullptr);
     EXPECT_EQ(reading->text(QAccessible::Name), QStringLiteral("0 h 00 min 03,00 s"));
     EXPECT_EQ(reading->text(QAccessible::Description), QStringLiteral("Chronomètre"));
-    window->RAZ->click();
+    window->findChild<QPushButton*>("RAZ")->click();
     EXPECT_EQ(reading->text(QAccessible::Name), QStringLiteral("0"));
 }

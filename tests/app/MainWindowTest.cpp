@@ -22,7 +22,7 @@
 #include "ui/ClickableLabel.h"
 
 TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
-    const PendulumState& s = window->setup.pendulum();
+    const PendulumState& s = window->lesson().setup().pendulum();
     EXPECT_FALSE(s.running);
     EXPECT_EQ(s.angle, 0);
     EXPECT_EQ(s.lengthCm, 150);
@@ -30,27 +30,30 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
     EXPECT_EQ(s.pivotY, 220);
     EXPECT_EQ(s.bobX, 200);
     EXPECT_EQ(s.bobY, 370);
-    EXPECT_EQ(window->picparam->Labmasse->text(), QStringLiteral("1 kg"));
-    EXPECT_EQ(window->picparam->Labelong->text(), QStringLiteral("1,50 m"));
-    EXPECT_EQ(window->picparam->Combo1->currentText(), QStringLiteral("Terre ( g = 9,8 N / kg )"));
-    EXPECT_EQ(window->picparam->Combo1->count(), 3);
-    EXPECT_TRUE(window->picparam->Option1->isChecked());
-    EXPECT_EQ(window->Labelangle->text(), QStringLiteral("0°"));
-    EXPECT_EQ(window->labelchro->text(), QStringLiteral("0"));
-    EXPECT_FALSE(window->chrono.running);
-    EXPECT_EQ(window->marret->text(), QStringLiteral("Marche"));
-    EXPECT_TRUE(window->Frame4->isHidden());
-    EXPECT_TRUE(window->Commandstop->isHidden());
-    EXPECT_FALSE(window->Picture1->handle()->isHidden());
-    EXPECT_EQ(window->Picture1->handle()->pos(), QPoint(184, 354));
-    EXPECT_TRUE(window->supertext->isReadOnly());
-    EXPECT_TRUE(window->supertext->toPlainText().startsWith(QStringLiteral("Tavorin\n")));
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labmasse->text(), QStringLiteral("1 kg"));
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labelong->text(), QStringLiteral("1,50 m"));
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Combo1->currentText(),
+              QStringLiteral("Terre ( g = 9,8 N / kg )"));
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Combo1->count(), 3);
+    EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->Option1->isChecked());
+    EXPECT_EQ(window->findChild<QLabel*>("Labelangle")->text(), QStringLiteral("0°"));
+    EXPECT_EQ(window->findChild<QLabel*>("labelchro")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(window->lesson().stopwatch().running);
+    EXPECT_EQ(window->findChild<QPushButton*>("marret")->text(), QStringLiteral("Marche"));
+    EXPECT_TRUE(window->findChild<TableFrame*>("Frame4")->isHidden());
+    EXPECT_TRUE(window->findChild<QPushButton*>("Commandstop")->isHidden());
+    EXPECT_FALSE(window->findChild<PendulumView*>("Picture1")->handle()->isHidden());
+    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->handle()->pos(), QPoint(184, 354));
+    EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
+    EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Tavorin\n")));
     EXPECT_EQ(window->infoText(),
               QStringLiteral("Vous pouvez modifier les paramètres,\r\nouvrir une configuration "
                              "ou un exercice"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
-    EXPECT_TRUE(window->timer().isActive());
-    EXPECT_EQ(window->timer().interval(), 60);
+    EXPECT_TRUE(window->lesson().clock().isActive());
+    EXPECT_EQ(window->lesson().clock().interval(), 60);
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -58,19 +61,22 @@ TEST_F(MainWindowTest, CommandRowCaptionsInOrder) {
     const QStringList captions = {"&Ouvrir",        "&Enregistrer", "Co&pier",
                                   "&Imprimer",      "&Tableau",     "&Calculatrice",
                                   "&Voir le cours", "&Aide",        "&Fermer"};
-    const QToolButton* buttons[] = {window->Command2,  window->Command11, window->Command4,
-                                    window->Command10, window->Check1,    window->Command8,
-                                    window->Command9,  window->Command7,  window->Command1};
+    const QToolButton* buttons[] = {
+        window->findChild<QToolButton*>("Command2"), window->findChild<QToolButton*>("Command11"),
+        window->findChild<QToolButton*>("Command4"), window->findChild<QToolButton*>("Command10"),
+        window->findChild<QToolButton*>("Check1"),   window->findChild<QToolButton*>("Command8"),
+        window->findChild<QToolButton*>("Command9"), window->findChild<QToolButton*>("Command7"),
+        window->findChild<QToolButton*>("Command1")};
     for (int i = 0; i < captions.size(); ++i) {
         EXPECT_EQ(buttons[i]->text(), captions[i]);
         EXPECT_EQ(buttons[i]->y(), 0);
         EXPECT_EQ(buttons[i]->height(), 41);
         EXPECT_EQ(buttons[i]->x(), 88 * i);
     }
-    window->Check1->click();
-    EXPECT_FALSE(window->Frame4->isHidden());
-    window->Check1->click();
-    EXPECT_TRUE(window->Frame4->isHidden());
+    window->findChild<QToolButton*>("Check1")->click();
+    EXPECT_FALSE(window->findChild<TableFrame*>("Frame4")->isHidden());
+    window->findChild<QToolButton*>("Check1")->click();
+    EXPECT_TRUE(window->findChild<TableFrame*>("Frame4")->isHidden());
 }
 
 TEST_F(MainWindowTest, ClosingAsksOnlyWhetherToCloseWhenNothingWasTyped) {
@@ -88,10 +94,10 @@ TEST_F(MainWindowTest, ClosingAsksOnlyWhetherToCloseWhenNothingWasTyped) {
 
 TEST_F(MainWindowTest, ClosingAModifiedTextAsksTwice) {
     window->show();
-    window->fich->setText(QStringLiteral("/tmp/Exercice 1.E10"));
-    window->supertext->setReadOnly(false);
-    window->supertext->insertPlainText(QStringLiteral("Ma réponse"));
-    ASSERT_EQ(window->textModified, 1);
+    window->lesson().setExercisePath(QStringLiteral("/tmp/Exercice 1.E10"));
+    window->findChild<QTextEdit*>("supertext")->setReadOnly(false);
+    window->findChild<QTextEdit*>("supertext")->insertPlainText(QStringLiteral("Ma réponse"));
+    ASSERT_EQ(window->lesson().textModified(), 1);
 
     platform.answers = {ui::Answer::Cancel};
     EXPECT_FALSE(window->close());
@@ -108,23 +114,28 @@ TEST_F(MainWindowTest, ClosingAModifiedTextAsksTwice) {
 }
 
 TEST_F(MainWindowTest, TextChangesCountOnlyWithAnOpenFile) {
-    window->supertext->setReadOnly(false);
-    window->supertext->insertPlainText(QStringLiteral("x"));
-    EXPECT_EQ(window->textModified, 0);
-    window->fich->setText(QStringLiteral("/un/long/chemin/vers/Exercice.E10"));
-    EXPECT_EQ(window->fich->toolTip(), window->fich->text());
-    EXPECT_EQ(window->fich->cursorPosition(), window->fich->text().size());
+    window->findChild<QTextEdit*>("supertext")->setReadOnly(false);
+    window->findChild<QTextEdit*>("supertext")->insertPlainText(QStringLiteral("x"));
+    EXPECT_EQ(window->lesson().textModified(), 0);
+    window->lesson().setExercisePath(QStringLiteral("/un/long/chemin/vers/Exercice.E10"));
+    EXPECT_EQ(window->findChild<QLineEdit*>("fich")->toolTip(),
+              window->findChild<QLineEdit*>("fich")->text());
+    EXPECT_EQ(window->findChild<QLineEdit*>("fich")->cursorPosition(),
+              window->findChild<QLineEdit*>("fich")->text().size());
     window->writePresentation();
-    EXPECT_EQ(window->textModified, 0) << "writing the presentation is not the user's change";
+    EXPECT_EQ(window->lesson().textModified(), 0)
+        << "writing the presentation is not the user's change";
 }
 
 TEST_F(MainWindowTest, TheExerciseFieldShowsItsNameFromTheFirstLetter) {
     window->show();
-    window->fich->setText(QStringLiteral("TAVORIN.PEM"));
-    window->fich->setCursorPosition(0);
+    window->findChild<QLineEdit*>("fich")->setText(QStringLiteral("TAVORIN.PEM"));
+    window->findChild<QLineEdit*>("fich")->setCursorPosition(0);
     // The first letter lies right of the "Exercices" tab that covers the field's left end.
-    const int tabRight = window->BTEXO->geometry().right() - window->fich->x();
-    const QRect cursor = window->fich->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int tabRight = window->findChild<QToolButton*>("BTEXO")->geometry().right() -
+                         window->findChild<QLineEdit*>("fich")->x();
+    const QRect cursor =
+        window->findChild<QLineEdit*>("fich")->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     EXPECT_GT(cursor.left(), tabRight);
 }
 
@@ -137,7 +148,7 @@ TEST(MainWindowPictures, MissingPhotographIsFatalWhenItsPlaceIsChosen) {
     feuilleP window(platform, {folder.path()});
     EXPECT_TRUE(platform.messages.empty()) << "Terre starts without a message";
 
-    window.picparam->Combo1->setCurrentIndex(2);
+    window.findChild<Picparam*>("Picparam")->Combo1->setCurrentIndex(2);
     ASSERT_EQ(platform.messages.size(), 1u);
     const ui::MessageRecord& m = platform.messages[0];
     EXPECT_EQ(m.icon, ui::Icon::Critical);
@@ -171,21 +182,21 @@ TEST(MessageBoxes, StandardButtonsSpeakFrench) {
 }
 
 TEST_F(MainWindowTest, TableFrameShowsWithTheToggleAndHidesFromItsMenu) {
-    window->Check1->click();
-    ASSERT_FALSE(window->Frame4->isHidden());
-    EXPECT_EQ(window->Frame4->geometry(), QRect(8, 56, 406, 194));
-    window->Frame4->fermtab->trigger();
-    EXPECT_TRUE(window->Frame4->isHidden());
-    EXPECT_FALSE(window->Check1->isChecked());
-    emit window->Frame4->statusText(TableFrame::kTitleStatus);
+    window->findChild<QToolButton*>("Check1")->click();
+    ASSERT_FALSE(window->findChild<TableFrame*>("Frame4")->isHidden());
+    EXPECT_EQ(window->findChild<TableFrame*>("Frame4")->geometry(), QRect(8, 56, 406, 194));
+    window->findChild<TableFrame*>("Frame4")->fermtab->trigger();
+    EXPECT_TRUE(window->findChild<TableFrame*>("Frame4")->isHidden());
+    EXPECT_FALSE(window->findChild<QToolButton*>("Check1")->isChecked());
+    emit window->findChild<TableFrame*>("Frame4")->statusText(TableFrame::kTitleStatus);
     EXPECT_EQ(window->infoText(), TableFrame::kTitleStatus);
 }
 
 TEST_F(MainWindowTest, WindowBackgroundAndOpaqueLabels) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->marret->click();
-    window->Timer1_Timer();  // the stopwatch label takes a new text
+    window->findChild<QPushButton*>("marret")->click();
+    window->lesson().tick();  // the stopwatch label takes a new text
     const QImage shot = window->grab().toImage();
     struct Point {
         const char* name;
@@ -216,17 +227,22 @@ TEST_F(MainWindowTest, ScreenShowsTheScenePictureAsItSwings) {
                             : 1.0;
     EXPECT_EQ(window->devicePixelRatioF(), ratio);
     EXPECT_EQ(window->scene().picture().devicePixelRatio(), ratio);
-    ASSERT_TRUE(window->setup.releaseAt(1.2));
+    ASSERT_TRUE(window->lesson().setup().releaseAt(1.2));
     for (int tick = 0; tick < 40; ++tick) {
-        window->Timer1_Timer();
+        window->lesson().tick();
         QCoreApplication::processEvents();
-        ASSERT_EQ(window->Picture1->picture(), window->scene().picture()) << tick;
+        ASSERT_EQ(window->findChild<PendulumView*>("Picture1")->picture(),
+                  window->scene().picture())
+            << tick;
     }
-    const QImage shown = window->Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window->findChild<PendulumView*>("Picture1")
+                             ->grab()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, window->scene().picture());
     // A new mass and a new place redraw it whole.
-    window->setup.changeMass(5);
-    EXPECT_EQ(window->Picture1->picture(), window->scene().picture());
-    window->setup.changePlace(2);
-    EXPECT_EQ(window->Picture1->picture(), window->scene().picture());
+    window->lesson().setup().changeMass(5);
+    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(), window->scene().picture());
+    window->lesson().setup().changePlace(2);
+    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(), window->scene().picture());
 }

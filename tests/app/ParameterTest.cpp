@@ -29,7 +29,7 @@ void defineAngle(feuilleP& window, ScriptedPlatform& platform,
         if (dialog->isVisible())
             dialog->reject();
     };
-    window.Command3->click();
+    window.findChild<QPushButton*>("Command3")->click();
     platform.onModal = nullptr;
     EXPECT_TRUE(opened);
 }
@@ -38,80 +38,83 @@ void defineAngle(feuilleP& window, ScriptedPlatform& platform,
 
 TEST_F(MainWindowTest, DraggingTheSphereWithTheMouseAndLettingGo) {
     window->show();
-    SphereHandle* handle = window->Picture1->handle();
+    SphereHandle* handle = window->findChild<PendulumView*>("Picture1")->handle();
     QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(16, 16));
-    EXPECT_EQ(window->grabX, 16);
+    EXPECT_EQ(window->grabPoint().x(), 16);
     // Pull the sphere 75 pixels right and 20 up: the rod turns, keeping its length.
     QTest::mouseMove(handle, QPoint(16 + 75, 16 - 20));
-    EXPECT_NEAR(window->setup.pendulum().angle, std::atan(75.0 / 130.0), 1e-6);
-    EXPECT_EQ(handle->pos(),
-              QPoint(window->setup.pendulum().bobX - 16, window->setup.pendulum().bobY - 16));
-    EXPECT_EQ(window->Labelangle->text(), QStringLiteral("30,0°"));
+    EXPECT_NEAR(window->lesson().setup().pendulum().angle, std::atan(75.0 / 130.0), 1e-6);
+    EXPECT_EQ(handle->pos(), QPoint(window->lesson().setup().pendulum().bobX - 16,
+                                    window->lesson().setup().pendulum().bobY - 16));
+    EXPECT_EQ(window->findChild<QLabel*>("Labelangle")->text(), QStringLiteral("30,0°"));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(16, 16));
 
-    EXPECT_TRUE(window->setup.pendulum().running);
+    EXPECT_TRUE(window->lesson().setup().pendulum().running);
     EXPECT_TRUE(handle->isHidden());
-    EXPECT_FALSE(window->Commandstop->isHidden());
-    window->Timer1_Timer();
-    EXPECT_LT(window->setup.pendulum().angle, window->setup.pendulum().releaseAngle);
+    EXPECT_FALSE(window->findChild<QPushButton*>("Commandstop")->isHidden());
+    window->lesson().tick();
+    EXPECT_LT(window->lesson().setup().pendulum().angle,
+              window->lesson().setup().pendulum().releaseAngle);
 
-    window->Commandstop->click();
-    EXPECT_FALSE(window->setup.pendulum().running);
+    window->findChild<QPushButton*>("Commandstop")->click();
+    EXPECT_FALSE(window->lesson().setup().pendulum().running);
     EXPECT_FALSE(handle->isHidden());
-    EXPECT_TRUE(window->Commandstop->isHidden());
-    EXPECT_EQ(window->Labelangle->text(), QStringLiteral("0°"));
+    EXPECT_TRUE(window->findChild<QPushButton*>("Commandstop")->isHidden());
+    EXPECT_EQ(window->findChild<QLabel*>("Labelangle")->text(), QStringLiteral("0°"));
 }
 
 TEST_F(MainWindowTest, AClickWithoutADragReleasesNothing) {
     window->show();
-    SphereHandle* handle = window->Picture1->handle();
+    SphereHandle* handle = window->findChild<PendulumView*>("Picture1")->handle();
     QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_FALSE(window->setup.pendulum().running);
+    EXPECT_FALSE(window->lesson().setup().pendulum().running);
     QTest::mousePress(handle, Qt::RightButton, {}, QPoint(10, 10));
     QTest::mouseMove(handle, QPoint(60, 10));
-    EXPECT_EQ(window->setup.pendulum().angle, 0) << "only the left button drags";
+    EXPECT_EQ(window->lesson().setup().pendulum().angle, 0) << "only the left button drags";
 }
 
 TEST_F(MainWindowTest, ShortMastClampsTheLengthBeforeLoweringTheMaximum) {
-    window->picparam->Option2->click();
-    EXPECT_EQ(window->setup.pendulum().pivotY, 20);
-    EXPECT_EQ(window->picparam->updown2->maximum(), 380);
-    window->picparam->updown2->setValue(350);
-    EXPECT_EQ(window->setup.pendulum().lengthCm, 350);
+    window->findChild<Picparam*>("Picparam")->Option2->click();
+    EXPECT_EQ(window->lesson().setup().pendulum().pivotY, 20);
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->updown2->maximum(), 380);
+    window->findChild<Picparam*>("Picparam")->updown2->setValue(350);
+    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 350);
 
-    window->picparam->Option1->click();
-    EXPECT_EQ(window->setup.pendulum().pivotY, 220);
-    EXPECT_EQ(window->setup.pendulum().lengthCm, 180);
-    EXPECT_EQ(window->picparam->Labelong->text(), QStringLiteral("1,80 m"));
-    EXPECT_EQ(window->picparam->updown2->maximum(), 180);
-    EXPECT_EQ(window->setup.pendulum().bobY, 400);
-    EXPECT_FALSE(window->setup.pendulum().running);
+    window->findChild<Picparam*>("Picparam")->Option1->click();
+    EXPECT_EQ(window->lesson().setup().pendulum().pivotY, 220);
+    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 180);
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labelong->text(), QStringLiteral("1,80 m"));
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->updown2->maximum(), 180);
+    EXPECT_EQ(window->lesson().setup().pendulum().bobY, 400);
+    EXPECT_FALSE(window->lesson().setup().pendulum().running);
 }
 
 TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange) {
-    const QImage lightSphere = window->Picture1->handle()->pixmap().toImage();
-    window->setup.releaseAt(0.4);
-    ASSERT_TRUE(window->setup.pendulum().running);
+    const QImage lightSphere =
+        window->findChild<PendulumView*>("Picture1")->handle()->pixmap().toImage();
+    window->lesson().setup().releaseAt(0.4);
+    ASSERT_TRUE(window->lesson().setup().pendulum().running);
 
-    EXPECT_TRUE(window->setup.changeMass(5));
-    EXPECT_FALSE(window->setup.pendulum().running);
-    EXPECT_EQ(window->picparam->Labmasse->text(), QStringLiteral("10 kg"));
-    EXPECT_NE(window->Picture1->handle()->pixmap().toImage(), lightSphere);
+    EXPECT_TRUE(window->lesson().setup().changeMass(5));
+    EXPECT_FALSE(window->lesson().setup().pendulum().running);
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labmasse->text(), QStringLiteral("10 kg"));
+    EXPECT_NE(window->findChild<PendulumView*>("Picture1")->handle()->pixmap().toImage(),
+              lightSphere);
 
-    window->picparam->Combo1->setCurrentIndex(1);
-    EXPECT_EQ(window->setup.pendulum().gravity, 1.62f);
-    EXPECT_TRUE(window->setup.changePlace(2));
-    EXPECT_EQ(window->setup.pendulum().gravity, 3.71f);
+    window->findChild<Picparam*>("Picparam")->Combo1->setCurrentIndex(1);
+    EXPECT_EQ(window->lesson().setup().pendulum().gravity, 1.62f);
+    EXPECT_TRUE(window->lesson().setup().changePlace(2));
+    EXPECT_EQ(window->lesson().setup().pendulum().gravity, 3.71f);
 
-    EXPECT_FALSE(window->setup.changePlace(3));
-    EXPECT_FALSE(window->setup.changePlace(-1));
-    EXPECT_FALSE(window->setup.changeMass(0));
-    EXPECT_FALSE(window->setup.changeMass(6));
-    EXPECT_FALSE(window->setup.changeLength(19));
-    EXPECT_FALSE(window->setup.changeLength(181)) << "the short mast's bar stops at 180";
-    EXPECT_EQ(window->picparam->Combo1->currentIndex(), 2);
-    EXPECT_EQ(window->picparam->UpDown1->value(), 5);
-    EXPECT_EQ(window->setup.pendulum().lengthCm, 150);
+    EXPECT_FALSE(window->lesson().setup().changePlace(3));
+    EXPECT_FALSE(window->lesson().setup().changePlace(-1));
+    EXPECT_FALSE(window->lesson().setup().changeMass(0));
+    EXPECT_FALSE(window->lesson().setup().changeMass(6));
+    EXPECT_FALSE(window->lesson().setup().changeLength(19));
+    EXPECT_FALSE(window->lesson().setup().changeLength(181)) << "the short mast's bar stops at 180";
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Combo1->currentIndex(), 2);
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->UpDown1->value(), 5);
+    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 150);
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -126,10 +129,12 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
         d.Command2->click();
         EXPECT_FALSE(d.isVisible());
     });
-    ASSERT_TRUE(window->setup.pendulum().running);
-    window->Timer1_Timer();
-    EXPECT_NEAR(window->setup.pendulum().releaseAngle, 6.2831854 - 30.0 / 180 * 3.1415927, 1e-12);
-    EXPECT_NEAR(window->setup.pendulum().angle, -30.0 / 57.296, 0.01) << "the first tick wraps it";
+    ASSERT_TRUE(window->lesson().setup().pendulum().running);
+    window->lesson().tick();
+    EXPECT_NEAR(window->lesson().setup().pendulum().releaseAngle,
+                6.2831854 - 30.0 / 180 * 3.1415927, 1e-12);
+    EXPECT_NEAR(window->lesson().setup().pendulum().angle, -30.0 / 57.296, 0.01)
+        << "the first tick wraps it";
 
     defineAngle(*window, platform, [](defangle& d) {
         EXPECT_FALSE(d.parentWidget() == nullptr);
@@ -138,41 +143,45 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
         d.Option1->click();
         d.Command2->click();
     });
-    EXPECT_EQ(window->dialogAngleDeg, 179.99);
-    EXPECT_NEAR(window->setup.pendulum().releaseAngle, 179.99 / 180 * 3.1415927, 1e-12);
+    EXPECT_EQ(window->dialogAngleDeg(), 179.99);
+    EXPECT_NEAR(window->lesson().setup().pendulum().releaseAngle, 179.99 / 180 * 3.1415927, 1e-12);
 
     defineAngle(*window, platform, [](defangle& d) {
         EXPECT_EQ(d.HScroll1->value(), 179);
         d.Command1->click();
     });
-    EXPECT_FALSE(window->setup.pendulum().running) << "Définir stops, Annuler keeps it stopped";
+    EXPECT_FALSE(window->lesson().setup().pendulum().running)
+        << "Définir stops, Annuler keeps it stopped";
 }
 
 TEST_F(MainWindowTest, StopwatchCountsTicksAndShowsFrenchSeconds) {
-    window->marret->click();
-    EXPECT_EQ(window->marret->text(), QStringLiteral("Arrêt"));
+    window->findChild<QPushButton*>("marret")->click();
+    EXPECT_EQ(window->findChild<QPushButton*>("marret")->text(), QStringLiteral("Arrêt"));
     for (int i = 0; i < 50; ++i)
-        window->Timer1_Timer();
-    window->marret->click();
-    EXPECT_EQ(window->marret->text(), QStringLiteral("Marche"));
-    EXPECT_EQ(window->labelchro->text(), QStringLiteral("0 h 00 min 03,00 s"));
-    window->Timer1_Timer();
-    EXPECT_EQ(window->chrono.elapsedMs, 3000);
+        window->lesson().tick();
+    window->findChild<QPushButton*>("marret")->click();
+    EXPECT_EQ(window->findChild<QPushButton*>("marret")->text(), QStringLiteral("Marche"));
+    EXPECT_EQ(window->findChild<QLabel*>("labelchro")->text(),
+              QStringLiteral("0 h 00 min 03,00 s"));
+    window->lesson().tick();
+    EXPECT_EQ(window->lesson().stopwatch().elapsedMs, 3000);
 
-    window->RAZ->click();
-    EXPECT_EQ(window->labelchro->text(), QStringLiteral("0"));
-    window->marret->click();
-    window->RAZ->click();
-    window->Timer1_Timer();
-    EXPECT_EQ(window->labelchro->text(), QStringLiteral("0 h 00 min 00,06 s"));
+    window->findChild<QPushButton*>("RAZ")->click();
+    EXPECT_EQ(window->findChild<QLabel*>("labelchro")->text(), QStringLiteral("0"));
+    window->findChild<QPushButton*>("marret")->click();
+    window->findChild<QPushButton*>("RAZ")->click();
+    window->lesson().tick();
+    EXPECT_EQ(window->findChild<QLabel*>("labelchro")->text(),
+              QStringLiteral("0 h 00 min 00,06 s"));
 }
 
 TEST_F(MainWindowTest, ParameterPanelHidesUnderItsTitleAndComesBackFromItsTab) {
     window->show();
-    QTest::mouseClick(window->picparam->Label8, Qt::LeftButton);
-    EXPECT_TRUE(window->picparam->isHidden());
-    EXPECT_TRUE(window->Image3->isVisible());
-    EXPECT_EQ(window->Image3->toolTip(), QStringLiteral("Modifier les paramètres"));
-    QTest::mouseClick(window->Image3, Qt::LeftButton);
-    EXPECT_FALSE(window->picparam->isHidden());
+    QTest::mouseClick(window->findChild<Picparam*>("Picparam")->Label8, Qt::LeftButton);
+    EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->isHidden());
+    EXPECT_TRUE(window->findChild<ClickableLabel*>("Image3")->isVisible());
+    EXPECT_EQ(window->findChild<ClickableLabel*>("Image3")->toolTip(),
+              QStringLiteral("Modifier les paramètres"));
+    QTest::mouseClick(window->findChild<ClickableLabel*>("Image3"), Qt::LeftButton);
+    EXPECT_FALSE(window->findChild<Picparam*>("Picparam")->isHidden());
 }

@@ -13,58 +13,61 @@
 // text area, it follows the swing tick by tick and notes the length and the
 // period into the table, and neither the stopwatch nor the pendulum feels it.
 TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
-    PeriodPanel* panel = window->Frameperiode;
+    PeriodPanel* panel = window->findChild<PeriodPanel*>("Frameperiode");
     EXPECT_FALSE(panel->isVisibleTo(window.get()));
-    EXPECT_EQ(window->Checkperiode->text(), QStringLiteral("Mesurer la période"));
-    const int textHeight = window->supertext->height();
-    window->Checkperiode->click();
+    EXPECT_EQ(window->findChild<QCheckBox*>("Checkperiode")->text(),
+              QStringLiteral("Mesurer la période"));
+    const int textHeight = window->findChild<QTextEdit*>("supertext")->height();
+    window->findChild<QCheckBox*>("Checkperiode")->click();
     EXPECT_TRUE(panel->isVisibleTo(window.get()));
-    EXPECT_EQ(window->supertext->geometry().bottom() + 1, panel->geometry().top());
-    EXPECT_EQ(panel->geometry().bottom(), window->supertext->y() + textHeight - 1);
+    EXPECT_EQ(window->findChild<QTextEdit*>("supertext")->geometry().bottom() + 1,
+              panel->geometry().top());
+    EXPECT_EQ(panel->geometry().bottom(),
+              window->findChild<QTextEdit*>("supertext")->y() + textHeight - 1);
 
     panel->Noter->click();
     ASSERT_EQ(platform.messages.size(), 1u) << "nothing measured yet";
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Noter la période"));
 
-    ASSERT_TRUE(window->setup.releaseAt(20 / 57.296));
+    ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
     for (int i = 0; i < 100; ++i)
-        window->Timer1_Timer();
+        window->lesson().tick();
     EXPECT_TRUE(panel->Labelperiode->text().startsWith(QStringLiteral("Période : 2,4")))
         << panel->Labelperiode->text().toStdString();
     EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 1"));
-    EXPECT_EQ(window->chrono.elapsedMs, 0) << "the stopwatch was not started";
-    EXPECT_EQ(window->labelchro->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->lesson().stopwatch().elapsedMs, 0) << "the stopwatch was not started";
+    EXPECT_EQ(window->findChild<QLabel*>("labelchro")->text(), QStringLiteral("0"));
 
     // The columns computed from the noted ones get the new row as well.
-    window->table.setFormula(2, QStringLiteral("C4 ^ 2"));
-    window->table.setFormula(4, QStringLiteral("C2 + 1"));  // C2 is blank: no value
+    window->lesson().table().setFormula(2, QStringLiteral("C4 ^ 2"));
+    window->lesson().table().setFormula(4, QStringLiteral("C2 + 1"));  // C2 is blank: no value
     panel->Comboperiode->setCurrentIndex(3);
     panel->Noter->click();
-    EXPECT_EQ(window->table.cellText(1, 0), QStringLiteral("1,5"));
-    EXPECT_TRUE(window->table.cellText(1, 3).startsWith(QStringLiteral("2,4")));
-    EXPECT_TRUE(window->table.cellText(1, 2).startsWith(QStringLiteral("6,")))
-        << window->table.cellText(1, 2).toStdString();
-    EXPECT_EQ(window->table.cellText(1, 4), QString());
-    EXPECT_TRUE(window->setup.running());
+    EXPECT_EQ(window->lesson().table().cellText(1, 0), QStringLiteral("1,5"));
+    EXPECT_TRUE(window->lesson().table().cellText(1, 3).startsWith(QStringLiteral("2,4")));
+    EXPECT_TRUE(window->lesson().table().cellText(1, 2).startsWith(QStringLiteral("6,")))
+        << window->lesson().table().cellText(1, 2).toStdString();
+    EXPECT_EQ(window->lesson().table().cellText(1, 4), QString());
+    EXPECT_TRUE(window->lesson().setup().running());
 
     // Stopped, the meter shows nothing rather than the swing that is over.
     window->Commandstop_Click();
-    window->Timer1_Timer();
+    window->lesson().tick();
     EXPECT_EQ(panel->Labelperiode->text(), QStringLiteral("Période : —"));
     EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
 
     // Released again before any tick saw it at rest: counted afresh all the same.
-    ASSERT_TRUE(window->setup.releaseAt(20 / 57.296));
+    ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
     for (int i = 0; i < 100; ++i)
-        window->Timer1_Timer();
+        window->lesson().tick();
     window->Commandstop_Click();
-    ASSERT_TRUE(window->setup.releaseAt(20 / 57.296));
+    ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
     EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
     for (int i = 0; i < 60; ++i)
-        window->Timer1_Timer();
+        window->lesson().tick();
     EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
 
-    window->Checkperiode->click();
+    window->findChild<QCheckBox*>("Checkperiode")->click();
     EXPECT_FALSE(panel->isVisibleTo(window.get()));
-    EXPECT_EQ(window->supertext->height(), textHeight);
+    EXPECT_EQ(window->findChild<QTextEdit*>("supertext")->height(), textHeight);
 }

@@ -31,14 +31,19 @@ TEST_F(MainWindowTest, EnteringAControlExplainsItInTheStatusLine) {
         const char* text;
     };
     const Case cases[] = {
-        {"Ouvrir", window->Command2, "Retrouver une situation enregistrée"},
-        {"Aide", window->Command7, "Si vous rencontrez une difficulté avec cette application"},
-        {"Paramètres", window->Image3, "Modifier la masse, la planète, la longueur du pendule"},
-        {"mass caption", window->picparam->Label5, "Modifier la masse du pendule"},
-        {"mass spinner", window->picparam->UpDown1, "Modifier la masse du pendule"},
-        {"length", window->picparam->Labelong,
+        {"Ouvrir", window->findChild<QToolButton*>("Command2"),
+         "Retrouver une situation enregistrée"},
+        {"Aide", window->findChild<QToolButton*>("Command7"),
+         "Si vous rencontrez une difficulté avec cette application"},
+        {"Paramètres", window->findChild<ClickableLabel*>("Image3"),
+         "Modifier la masse, la planète, la longueur du pendule"},
+        {"mass caption", window->findChild<Picparam*>("Picparam")->Label5,
+         "Modifier la masse du pendule"},
+        {"mass spinner", window->findChild<Picparam*>("Picparam")->UpDown1,
+         "Modifier la masse du pendule"},
+        {"length", window->findChild<Picparam*>("Picparam")->Labelong,
          "Utiliser le curseur pour modifier la longueur du pendule"},
-        {"picture at rest", window->Picture1,
+        {"picture at rest", window->findChild<PendulumView*>("Picture1"),
          "Utiliser la souris sur la figure pour écarter le pendule de sa position d'équilibre"},
     };
     for (const Case& c : cases) {
@@ -48,7 +53,7 @@ TEST_F(MainWindowTest, EnteringAControlExplainsItInTheStatusLine) {
     }
     // Leaving a control keeps its text.
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(window->Command2, &leave);
+    QCoreApplication::sendEvent(window->findChild<QToolButton*>("Command2"), &leave);
     EXPECT_EQ(window->infoText(),
               QStringLiteral("Utiliser la souris sur la figure pour écarter le pendule de sa "
                              "position d'équilibre"));

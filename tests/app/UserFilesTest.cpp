@@ -75,7 +75,7 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     const QString shipped = data("prise-en-main-depart.P07");
     const QByteArray shippedBytes = bytesOf(shipped);
     window->exerciseCommands()->PRISENMAIN->trigger();
-    ASSERT_EQ(window->configurationPath, shipped);
+    ASSERT_EQ(window->lesson().configurationPath(), shipped);
 
     // The getting-started set-up is offered under its own name, in the user's
     // "Tavorin" folder, made for the first save.
@@ -90,8 +90,8 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
         EXPECT_EQ(save.result(), QDialog::Accepted);
     }
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(window->configurationPath, QDir(own).filePath("prise-en-main-depart.P07"));
-    EXPECT_TRUE(QFileInfo::exists(window->configurationPath));
+    EXPECT_EQ(window->lesson().configurationPath(), QDir(own).filePath("prise-en-main-depart.P07"));
+    EXPECT_TRUE(QFileInfo::exists(window->lesson().configurationPath()));
 
     // A name typed into the data folder is refused, as a text saved there.
     {
@@ -140,7 +140,7 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
     platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
     window->exerciseCommands()->opentexte->trigger();
     EXPECT_EQ(platform.fileDialogFolders.back(), lessons);
-    EXPECT_EQ(window->fich->text(),
+    EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(),
               QStringLiteral("Texte: ") + QDir(lessons).filePath(QStringLiteral("réponse.rtf")));
 
     // A folder that is gone, or the data folder, gives way to the user's own.
@@ -190,13 +190,13 @@ TEST_F(UserFilesTest, AFileNamedAtStartOpens) {
         }
         EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(u'|').toStdString();
         if (c.file.endsWith(QStringLiteral(".E10"))) {
-            EXPECT_EQ(window->fich->text(), c.file);
-            EXPECT_TRUE(window->exercise.exerciseHasCorrection);
-            EXPECT_FALSE(window->supertext->isReadOnly());
-            EXPECT_EQ(window->configurationPath,
+            EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), c.file);
+            EXPECT_TRUE(window->lesson().exercise().exerciseHasCorrection);
+            EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
+            EXPECT_EQ(window->lesson().configurationPath(),
                       QDir(lessons).filePath(QStringLiteral("masse-depart.P07")));
         } else {
-            EXPECT_EQ(window->configurationPath, c.file);
+            EXPECT_EQ(window->lesson().configurationPath(), c.file);
             EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + c.file);
         }
     }

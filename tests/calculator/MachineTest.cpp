@@ -130,7 +130,7 @@ TEST_F(MachineTest, ScientificOptionUnderAFrenchLocale) {
 
 TEST_F(MachineTest, FreeCalculatorFromTheMainWindow) {
     feuilleP window(platform);
-    window.table.setCellText(1, 0, QStringLiteral("1"));
+    window.lesson().table().setCellText(1, 0, QStringLiteral("1"));
     int openings = 0;
     platform.onModal = [&](QDialog& dialog) {
         auto& machine = dynamic_cast<Machine&>(dialog);
@@ -149,11 +149,11 @@ TEST_F(MachineTest, FreeCalculatorFromTheMainWindow) {
             EXPECT_EQ(display(machine), "42 + 42");
         }
     };
-    window.Command8->click();
-    window.Command8->click();
+    window.findChild<QToolButton*>("Command8")->click();
+    window.findChild<QToolButton*>("Command8")->click();
     EXPECT_EQ(openings, 2);
-    EXPECT_EQ(window.calculator.memory, 42);
-    EXPECT_EQ(window.table.formula(0), "");
+    EXPECT_EQ(window.lesson().calculator().memory, 42);
+    EXPECT_EQ(window.lesson().table().formula(0), "");
 }
 
 TEST_F(MachineTest, ColumnComputationFillsTheColumnAndReportsTheEmptyRows) {

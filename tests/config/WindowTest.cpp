@@ -52,26 +52,26 @@ class ConfigWindowTest : public MainWindowTest {
     }
 
     void setUpLesson() {
-        window->setup.changeMast(true);
-        window->setup.changePlace(2);
-        window->setup.changeMass(5);
-        window->setup.changeLength(345);
-        window->setup.releaseAt(-0.4363323);
-        window->table.setRowCount(101);
-        window->table.setCellText(0, 0, QStringLiteral("Période"));
-        window->table.setCellText(1, 0, QStringLiteral("1,25"));
-        window->table.setCellText(100, 4, QStringLiteral("-3,5E-07"));
-        window->table.setFormula(1, QStringLiteral("2*PI*RAC(C1/9,8)"));
-        window->table.setNumberFormat(QStringLiteral("########0.00"));
+        window->lesson().setup().changeMast(true);
+        window->lesson().setup().changePlace(2);
+        window->lesson().setup().changeMass(5);
+        window->lesson().setup().changeLength(345);
+        window->lesson().setup().releaseAt(-0.4363323);
+        window->lesson().table().setRowCount(101);
+        window->lesson().table().setCellText(0, 0, QStringLiteral("Période"));
+        window->lesson().table().setCellText(1, 0, QStringLiteral("1,25"));
+        window->lesson().table().setCellText(100, 4, QStringLiteral("-3,5E-07"));
+        window->lesson().table().setFormula(1, QStringLiteral("2*PI*RAC(C1/9,8)"));
+        window->lesson().table().setNumberFormat(QStringLiteral("########0.00"));
     }
 
     void changeEverything() {
-        window->setup.changeMast(false);
-        window->setup.changePlace(0);
-        window->setup.changeMass(1);
-        window->setup.changeLength(40);
-        window->table.resetTable();
-        window->table.setNumberFormat({});
+        window->lesson().setup().changeMast(false);
+        window->lesson().setup().changePlace(0);
+        window->lesson().setup().changeMass(1);
+        window->lesson().setup().changeLength(40);
+        window->lesson().table().resetTable();
+        window->lesson().table().setNumberFormat({});
     }
 
     QTemporaryDir dir;
@@ -86,7 +86,7 @@ const QString kReadTitle = QStringLiteral("Erreur lors du chargement du fichier"
 TEST_F(ConfigWindowTest, ATitleTheFileCannotHoldIsNamedAndNothingIsWritten) {
     ASSERT_TRUE(config::saveConfiguration(window->setupFiles(), path("lecon.P07"), window.get()));
     const QByteArray before = fileBytes(path("lecon.P07"));
-    window->table.setCellText(0, 3, QStringLiteral("ℓ (m)"));
+    window->lesson().table().setCellText(0, 3, QStringLiteral("ℓ (m)"));
     platform.messages.clear();
     EXPECT_FALSE(config::saveConfiguration(window->setupFiles(), path("lecon.P07"), window.get()));
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -106,37 +106,38 @@ TEST_F(ConfigWindowTest, ALessonSavedAndReopenedComesBackWhole) {
     changeEverything();
     window->setWindowTitle(QStringLiteral("Tavorin"));
 
-    window->configurationPath = path("lecon.P07");
+    window->lesson().configurationPath() = path("lecon.P07");
     window->applyConfiguration();
     expectMessages({});
-    EXPECT_TRUE(window->picparam->Option2->isChecked());
-    EXPECT_EQ(window->picparam->Combo1->currentIndex(), 2);
-    EXPECT_EQ(window->picparam->Labmasse->text(), QStringLiteral("10 kg"));
-    EXPECT_EQ(window->picparam->Labelong->text(), QStringLiteral("3,45 m"));
-    EXPECT_FLOAT_EQ(window->setup.pendulum().gravity, 3.71f);
-    EXPECT_TRUE(window->setup.pendulum().running);
-    EXPECT_EQ(window->setup.pendulum().releaseAngle, -0.4363323);
-    EXPECT_EQ(window->table.rowCount(), 101);
-    EXPECT_EQ(window->table.cellText(0, 0), QStringLiteral("Période"));
-    EXPECT_EQ(window->table.cellText(100, 4), QStringLiteral("-3,5E-07"));
-    EXPECT_EQ(window->table.formula(1), QStringLiteral("2*PI*RAC(C1/9,8)"));
-    EXPECT_EQ(window->table.numberFormat(), QStringLiteral("########0.00"));
+    EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->Option2->isChecked());
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Combo1->currentIndex(), 2);
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labmasse->text(), QStringLiteral("10 kg"));
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labelong->text(), QStringLiteral("3,45 m"));
+    EXPECT_FLOAT_EQ(window->lesson().setup().pendulum().gravity, 3.71f);
+    EXPECT_TRUE(window->lesson().setup().pendulum().running);
+    EXPECT_EQ(window->lesson().setup().pendulum().releaseAngle, -0.4363323);
+    EXPECT_EQ(window->lesson().table().rowCount(), 101);
+    EXPECT_EQ(window->lesson().table().cellText(0, 0), QStringLiteral("Période"));
+    EXPECT_EQ(window->lesson().table().cellText(100, 4), QStringLiteral("-3,5E-07"));
+    EXPECT_EQ(window->lesson().table().formula(1), QStringLiteral("2*PI*RAC(C1/9,8)"));
+    EXPECT_EQ(window->lesson().table().numberFormat(), QStringLiteral("########0.00"));
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("lecon.P07"));
 }
 
 TEST_F(ConfigWindowTest, TheMastComesFirstSoTheLengthFitsIt) {
-    SavedConfiguration shortMast = savedConfiguration(window->setup, window->table);
+    SavedConfiguration shortMast =
+        savedConfiguration(window->lesson().setup(), window->lesson().table());
     ASSERT_TRUE(writeConfiguration(path("court.P07"), shortMast));
-    window->setup.changeMast(true);
-    window->setup.changeLength(350);
+    window->lesson().setup().changeMast(true);
+    window->lesson().setup().changeLength(350);
 
-    window->configurationPath = path("court.P07");
+    window->lesson().configurationPath() = path("court.P07");
     window->applyConfiguration();
     expectMessages({});
-    EXPECT_FALSE(window->picparam->Option2->isChecked());
-    EXPECT_EQ(window->setup.pendulum().lengthCm, 150);
-    EXPECT_EQ(window->picparam->updown2->maximum(), 180);
-    EXPECT_FALSE(window->setup.pendulum().running);
+    EXPECT_FALSE(window->findChild<Picparam*>("Picparam")->Option2->isChecked());
+    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 150);
+    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->updown2->maximum(), 180);
+    EXPECT_FALSE(window->lesson().setup().pendulum().running);
 }
 
 // A file cut by a full USB key, or holding a value the controls refuse, leaves
@@ -163,39 +164,39 @@ TEST_F(ConfigWindowTest, ACutOrRefusedFileChangesNothingAndSaysWhy) {
          kReadTitle, QStringLiteral("Lecture impossible sur disque")},
     };
     changeEverything();
-    window->setup.changeMast(true);
-    window->setup.changeLength(300);
-    window->table.setCellText(1, 1, QStringLiteral("7"));
-    window->table.setFormula(0, QStringLiteral("C2*2"));
-    window->table.setNumberFormat(QStringLiteral("0.000"));
+    window->lesson().setup().changeMast(true);
+    window->lesson().setup().changeLength(300);
+    window->lesson().table().setCellText(1, 1, QStringLiteral("7"));
+    window->lesson().table().setFormula(0, QStringLiteral("C2*2"));
+    window->lesson().table().setNumberFormat(QStringLiteral("0.000"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(putFile(path("coupe.P07"), c.bytes));
         window->setWindowTitle(QStringLiteral("Tavorin"));
-        window->configurationPath = path("coupe.P07");
+        window->lesson().configurationPath() = path("coupe.P07");
         EXPECT_NE(window->applyConfiguration(), config::LoadOutcome::Applied);
         expectMessages({{c.title, c.text}});
-        EXPECT_TRUE(window->picparam->Option2->isChecked());
-        EXPECT_EQ(window->picparam->Combo1->currentIndex(), 0);
-        EXPECT_EQ(window->setup.pendulum().lengthCm, 300);
-        EXPECT_EQ(window->table.rowCount(), 11);
-        EXPECT_EQ(window->table.cellText(0, 0), QStringLiteral("C1"));
-        EXPECT_EQ(window->table.cellText(1, 1), QStringLiteral("7"));
-        EXPECT_EQ(window->table.formula(0), QStringLiteral("C2*2"));
-        EXPECT_EQ(window->table.numberFormat(), QStringLiteral("0.000"));
+        EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->Option2->isChecked());
+        EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Combo1->currentIndex(), 0);
+        EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 300);
+        EXPECT_EQ(window->lesson().table().rowCount(), 11);
+        EXPECT_EQ(window->lesson().table().cellText(0, 0), QStringLiteral("C1"));
+        EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("7"));
+        EXPECT_EQ(window->lesson().table().formula(0), QStringLiteral("C2*2"));
+        EXPECT_EQ(window->lesson().table().numberFormat(), QStringLiteral("0.000"));
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
     }
 }
 
 TEST_F(ConfigWindowTest, AFileOfAnotherProgramAppliesNothing) {
     ASSERT_TRUE(putFile(path("texte.P07"), "Bonjour,\r\nceci n'est pas un tavorin.\r\n"));
-    window->setup.changeMast(true);
-    window->configurationPath = path("texte.P07");
+    window->lesson().setup().changeMast(true);
+    window->lesson().configurationPath() = path("texte.P07");
     window->applyConfiguration();
     expectMessages({{QStringLiteral("Fichier non valide"),
                      QStringLiteral("Ce fichier ne correspond pas à cette application")}});
     EXPECT_EQ(platform.messages.size(), 0u);
-    EXPECT_TRUE(window->picparam->Option2->isChecked());
+    EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->Option2->isChecked());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
 }
 
@@ -223,7 +224,7 @@ TEST_F(ConfigWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
         expectMessages({});
         EXPECT_EQ(save.result(), QDialog::Accepted) << c.typed;
         EXPECT_EQ(save.Text1->text(), c.saved);
-        EXPECT_EQ(window->configurationPath, c.saved);
+        EXPECT_EQ(window->lesson().configurationPath(), c.saved);
         EXPECT_EQ(window->windowTitle(), "Tavorin - " + c.saved);
         EXPECT_EQ(fileBytes(c.saved).size(), 68 * 128);
     }
@@ -231,7 +232,7 @@ TEST_F(ConfigWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
 
 TEST_F(ConfigWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
     ASSERT_TRUE(putFile(path("essai.P07"), "old"));
-    window->configurationPath = path("essai.P07");
+    window->lesson().configurationPath() = path("essai.P07");
     {
         enregistrer save(window->setupFiles());
         EXPECT_EQ(save.Text1->text(), path("essai.P07"));
@@ -255,11 +256,11 @@ TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
     const QString name = path("essai.P07");
     ASSERT_TRUE(config::saveConfiguration(window->setupFiles(), name, window.get()));
     const QByteArray before = fileBytes(name);
-    window->configurationPath = name;
+    window->lesson().configurationPath() = name;
     window->setWindowTitle(QStringLiteral("Tavorin"));
-    window->table.setCellText(60, 2, QString(127, u'7'));  // beyond row 11: dropped
-    window->table.setRowCount(80);
-    window->table.setCellText(60, 2, QString(127, u'7'));
+    window->lesson().table().setCellText(60, 2, QString(127, u'7'));  // beyond row 11: dropped
+    window->lesson().table().setRowCount(80);
+    window->lesson().table().setCellText(60, 2, QString(127, u'7'));
 
     enregistrer save(window->setupFiles());
     platform.answers.push_back(ui::Answer::Yes);
@@ -279,14 +280,14 @@ TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
 
 TEST_F(ConfigWindowTest, TheSaveWindowKeepsTheBareNameInANewDirectoryAndSavesOnDoubleClick) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cours")));
-    window->configurationPath = path("essai.P07");
+    window->lesson().configurationPath() = path("essai.P07");
     enregistrer save(window->setupFiles());
     save.show();
     EXPECT_EQ(save.pos(), window->pos() + QPoint(20, 20));
     save.browser->setDirectory(path("cours"));
     EXPECT_EQ(save.Text1->text(), QStringLiteral("essai.P07"));
     save.Command1->click();
-    EXPECT_EQ(window->configurationPath, path("cours/essai.P07"));
+    EXPECT_EQ(window->lesson().configurationPath(), path("cours/essai.P07"));
     EXPECT_EQ(QDir::currentPath(), path("cours"));
 
     enregistrer again(window->setupFiles());
@@ -306,11 +307,11 @@ TEST_F(ConfigWindowTest, TheSaveWindowKeepsTheBareNameInANewDirectoryAndSavesOnD
 
 TEST_F(ConfigWindowTest, TheOpenWindowReadsTheClickedFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cours")));
-    window->setup.changeMast(true);
+    window->lesson().setup().changeMast(true);
     ASSERT_TRUE(
         config::saveConfiguration(window->setupFiles(), path("cours/lecon.P07"), window.get()));
     ASSERT_TRUE(putFile(path("cours/notes.txt"), "x"));
-    window->setup.changeMast(false);
+    window->lesson().setup().changeMast(false);
     window->setWindowTitle(QStringLiteral("Tavorin"));
 
     ouvrir open(window->setupFiles());
@@ -331,8 +332,8 @@ TEST_F(ConfigWindowTest, TheOpenWindowReadsTheClickedFile) {
     open.Command1->click();
     expectMessages({});
     EXPECT_EQ(open.result(), QDialog::Accepted);
-    EXPECT_TRUE(window->picparam->Option2->isChecked());
-    EXPECT_EQ(window->configurationPath, path("cours/lecon.P07"));
+    EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->Option2->isChecked());
+    EXPECT_EQ(window->lesson().configurationPath(), path("cours/lecon.P07"));
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("cours/lecon.P07"));
 }
 
@@ -345,14 +346,14 @@ TEST_F(ConfigWindowTest, TheOpenWindowStaysOpenOnANameThatIsNoFile) {
         expectMessages({{QStringLiteral("impossible d'ouvrir ce fichier"),
                          QStringLiteral("Nom de fichier incorrect ou chemin non valide")}});
         EXPECT_TRUE(open.isVisible());
-        EXPECT_EQ(window->configurationPath, name);
+        EXPECT_EQ(window->lesson().configurationPath(), name);
     }
 }
 
 TEST_F(ConfigWindowTest, TheCommandButtonsOpenTheWindows) {
     QStringList titles;
     platform.onModal = [&titles](QDialog& dialog) { titles << dialog.windowTitle(); };
-    window->Command2->click();
-    window->Command11->click();
+    window->findChild<QToolButton*>("Command2")->click();
+    window->findChild<QToolButton*>("Command11")->click();
     EXPECT_EQ(titles, (QStringList{"Ouvrir une configuration", "Enregistrer les paramètres."}));
 }

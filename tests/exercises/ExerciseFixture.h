@@ -64,7 +64,7 @@ class ExerciseTest : public MainWindowTest {
         commands().updateEnablings();
         (commands().*item)->trigger();
     }
-    QString text() const { return window->supertext->toPlainText(); }
+    QString text() const { return window->findChild<QTextEdit*>("supertext")->toPlainText(); }
 
     // Opens an exercise of the folder through the chooser, as a click then "open".
     void openThroughChooser(const QString& name) {

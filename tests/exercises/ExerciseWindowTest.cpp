@@ -49,9 +49,10 @@ TEST_F(ExerciseTest, MenuListsItsItemsAndPopsUpUnderTheTab) {
         at = where;
     };
     window->show();
-    QTest::mouseClick(window->BTEXO, Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QToolButton*>("BTEXO"), Qt::LeftButton);
     EXPECT_EQ(shown, commands().optionexo);
-    EXPECT_EQ(at, window->BTEXO->mapToGlobal(QPoint(0, window->BTEXO->height())));
+    EXPECT_EQ(at, window->findChild<QToolButton*>("BTEXO")->mapToGlobal(
+                      QPoint(0, window->findChild<QToolButton*>("BTEXO")->height())));
     EXPECT_FALSE(commands().opencor->isEnabled());
     EXPECT_FALSE(commands().Closexo->isEnabled());
 }
@@ -68,56 +69,57 @@ TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
     EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(text(), QStringLiteral("Énoncé : mesurer la période."));
-    EXPECT_FALSE(window->supertext->isReadOnly());
-    EXPECT_EQ(window->fich->text(), path("A.E10"));
-    EXPECT_EQ(window->textModified, 0);
-    EXPECT_EQ(window->exercise.exerciseDirectory, folder);
-    EXPECT_TRUE(window->exercise.exerciseHasCorrection);
+    EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
+    EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
+    EXPECT_EQ(window->lesson().textModified(), 0);
+    EXPECT_EQ(window->lesson().exercise().exerciseDirectory, folder);
+    EXPECT_TRUE(window->lesson().exercise().exerciseHasCorrection);
     EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).absolutePath());
-    EXPECT_EQ(window->setup.placeIndex(), 1);
-    EXPECT_EQ(window->setup.lengthCm(), 120);
+    EXPECT_EQ(window->lesson().setup().placeIndex(), 1);
+    EXPECT_EQ(window->lesson().setup().lengthCm(), 120);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + path("depart.P07"));
     commands().updateEnablings();
     EXPECT_TRUE(commands().opencor->isEnabled());
     EXPECT_TRUE(commands().Closexo->isEnabled());
 
     // The pupil writes in the statement; the change is marked.
-    typeAtEnd(*window->supertext, QStringLiteral(" T = 2 s"));
-    EXPECT_EQ(window->textModified, 1);
+    typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" T = 2 s"));
+    EXPECT_EQ(window->lesson().textModified(), 1);
 }
 
 TEST_F(ExerciseTest, CorrectionReplacesTheTextReadOnlyAndAppliesItsSetup) {
     openThroughChooser(QStringLiteral("A.E10"));
-    typeAtEnd(*window->supertext, QStringLiteral(" réponse"));
+    typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" réponse"));
     platform.answers = {ui::Answer::Ok};
     choose(&ExerciseCommands::opencor);
 
     ASSERT_EQ(platform.titles(), QStringList{"Abandon des données?"});
     EXPECT_EQ(text(), QStringLiteral("Correction : T = 2,01 s."));
-    EXPECT_TRUE(window->supertext->isReadOnly());
-    EXPECT_EQ(window->textModified, 0);
-    EXPECT_EQ(window->fich->text(), path("A.E10"));
-    EXPECT_EQ(window->setup.placeIndex(), 2);
-    EXPECT_EQ(window->setup.lengthCm(), 80);
+    EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
+    EXPECT_EQ(window->lesson().textModified(), 0);
+    EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
+    EXPECT_EQ(window->lesson().setup().placeIndex(), 2);
+    EXPECT_EQ(window->lesson().setup().lengthCm(), 80);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + path("corrige.P07"));
 }
 
 TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
     openThroughChooser(QStringLiteral("A.E10"));
-    window->table.setCellText(1, 0, QStringLiteral("1,2"));
-    window->table.setCellText(1, 1, QStringLiteral("2,2"));
+    window->lesson().table().setCellText(1, 0, QStringLiteral("1,2"));
+    window->lesson().table().setCellText(1, 1, QStringLiteral("2,2"));
 
     platform.answers = {ui::Answer::No};  // keep the table
     choose(&ExerciseCommands::opencor);
     ASSERT_EQ(platform.titles(), QStringList{QString::fromUtf16(config::kKeepTableTitle)});
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question);
-    EXPECT_EQ(window->table.cellText(1, 1), QStringLiteral("2,2"));
-    EXPECT_EQ(window->setup.lengthCm(), 80) << "the correction's pendulum is set all the same";
+    EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("2,2"));
+    EXPECT_EQ(window->lesson().setup().lengthCm(), 80)
+        << "the correction's pendulum is set all the same";
 
     platform.answers = {ui::Answer::Yes};  // still unsaved: asked again, then replaced
     choose(&ExerciseCommands::opencor);
     EXPECT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(window->table.cellText(1, 1), QString());
+    EXPECT_EQ(window->lesson().table().cellText(1, 1), QString());
 
     choose(&ExerciseCommands::opencor);  // the correction's own table: nothing to lose
     EXPECT_EQ(platform.messages.size(), 2u);
@@ -130,20 +132,20 @@ TEST_F(ExerciseTest, AnExerciseStartsAfreshAndTheAnswerInTheNormalStyle) {
         "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}"
         "Mesurer la p\\'e9riode.\\par{\\cf1\\fs40 Conseil}}");
     statement.close();
-    window->chrono.running = true;
+    window->lesson().toggleStopwatch();
     for (int i = 0; i < 10; ++i)
-        window->Timer1_Timer();
-    window->table.setActiveCell(5, 3);
+        window->lesson().tick();
+    window->lesson().table().setActiveCell(5, 3);
     openThroughChooser(QStringLiteral("A.E10"));
 
-    EXPECT_FALSE(window->chrono.running);
-    EXPECT_EQ(window->chrono.elapsedMs, 0);
-    EXPECT_EQ(window->table.activeRow(), 1);
-    EXPECT_EQ(window->table.activeColumn(), 0);
+    EXPECT_FALSE(window->lesson().stopwatch().running);
+    EXPECT_EQ(window->lesson().stopwatch().elapsedMs, 0);
+    EXPECT_EQ(window->lesson().table().activeRow(), 1);
+    EXPECT_EQ(window->lesson().table().activeColumn(), 0);
     ASSERT_TRUE(text().endsWith(QStringLiteral("Conseil")));
-    window->supertext->setFocus();
-    QTest::keyClicks(window->supertext, " T");
-    QTextCursor typed(window->supertext->document());
+    window->findChild<QTextEdit*>("supertext")->setFocus();
+    QTest::keyClicks(window->findChild<QTextEdit*>("supertext"), " T");
+    QTextCursor typed(window->findChild<QTextEdit*>("supertext")->document());
     typed.movePosition(QTextCursor::End);
     EXPECT_NE(typed.charFormat().foreground().color(), QColor(255, 0, 0));
     EXPECT_NE(typed.charFormat().fontPointSize(), 20);
@@ -184,7 +186,7 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform.messages.clear();
-        window->fich->clear();
+        window->findChild<QLineEdit*>("fich")->clear();
         window->writePresentation();
         int result = -1;
         onChooser = [&](Fichexo& chooser) {
@@ -199,9 +201,10 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
         EXPECT_EQ(platform.messages.back().text, c.lastText);
         EXPECT_EQ(platform.messages.back().icon, ui::Icon::Critical);
         EXPECT_EQ(result == QDialog::Accepted, c.opened);
-        EXPECT_EQ(window->fich->text(), c.opened ? path(c.file) : QString());
+        EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(),
+                  c.opened ? path(c.file) : QString());
         EXPECT_EQ(text().startsWith(QStringLiteral("Énoncé")), c.opened);
-        EXPECT_EQ(window->setup.lengthCm(), 150);
+        EXPECT_EQ(window->lesson().setup().lengthCm(), 150);
     }
 }
 
@@ -236,12 +239,12 @@ TEST_F(ExerciseTest, ChooserSelectsTheFirstFileOnShowingAndOpensOnEnter) {
         ASSERT_GT(list->count(), 0);
         EXPECT_EQ(list->currentRow(), 0);
         EXPECT_EQ(chooser.fichierexo->text(),
-                  window->exercise.exerciseDirectory + list->item(0)->text());
+                  window->lesson().exercise().exerciseDirectory + list->item(0)->text());
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_EQ(chooser.result(), QDialog::Accepted);
     };
     choose(&ExerciseCommands::openexo);
-    EXPECT_EQ(window->fich->text(), path("A.E10"));
+    EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
 }
 
 TEST_F(ExerciseTest, ChooserOnAnEmptyFolderPreviewsNothing) {
@@ -272,7 +275,7 @@ TEST_F(ExerciseTest, EveryCommandThatReplacesTheTextAsksFirst) {
         {"getting started", &ExerciseCommands::PRISENMAIN},
     };
     openThroughChooser(QStringLiteral("A.E10"));
-    typeAtEnd(*window->supertext, QStringLiteral(" réponse"));
+    typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" réponse"));
     const QString typed = text();
     bool chooserShown = false;
     onChooser = [&](Fichexo&) { chooserShown = true; };
@@ -287,9 +290,9 @@ TEST_F(ExerciseTest, EveryCommandThatReplacesTheTextAsksFirst) {
         EXPECT_EQ(platform.messages[0].text,
                   QStringLiteral("Attention: perte des modifications du texte."));
         EXPECT_EQ(text(), typed);
-        EXPECT_EQ(window->fich->text(), path("A.E10"));
-        EXPECT_EQ(window->textModified, 1);
-        EXPECT_TRUE(window->exercise.exerciseHasCorrection);
+        EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
+        EXPECT_EQ(window->lesson().textModified(), 1);
+        EXPECT_TRUE(window->lesson().exercise().exerciseHasCorrection);
     }
     EXPECT_FALSE(chooserShown);
 
@@ -304,39 +307,41 @@ TEST_F(ExerciseTest, CloseBringsBackThePresentation) {
     openThroughChooser(QStringLiteral("A.E10"));
     choose(&ExerciseCommands::Closexo);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_TRUE(window->fich->text().isEmpty());
+    EXPECT_TRUE(window->findChild<QLineEdit*>("fich")->text().isEmpty());
     EXPECT_TRUE(text().startsWith(QStringLiteral("Tavorin")));
-    EXPECT_TRUE(window->supertext->isReadOnly());
-    EXPECT_FALSE(window->exercise.exerciseHasCorrection);
+    EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
+    EXPECT_FALSE(window->lesson().exercise().exerciseHasCorrection);
     commands().updateEnablings();
     EXPECT_FALSE(commands().Closexo->isEnabled());
     EXPECT_FALSE(commands().opencor->isEnabled());
 
     // A text that no exercise or file was loaded into is never marked.
-    window->supertext->setReadOnly(false);
-    typeAtEnd(*window->supertext, QStringLiteral(" note"));
-    EXPECT_EQ(window->textModified, 0);
+    window->findChild<QTextEdit*>("supertext")->setReadOnly(false);
+    typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" note"));
+    EXPECT_EQ(window->lesson().textModified(), 0);
 }
 
 TEST_F(ExerciseTest, PupilTextSavesAndReopensByteForByte) {
     openThroughChooser(QStringLiteral("A.E10"));
-    typeAtEnd(*window->supertext, QStringLiteral("\nRéponse : T = 2,01 s."));
+    typeAtEnd(*window->findChild<QTextEdit*>("supertext"),
+              QStringLiteral("\nRéponse : T = 2,01 s."));
     platform.fileNames = {path("copie")};  // the default extension is added
     choose(&ExerciseCommands::savetexte);
     const QByteArray saved = fileBytes(path("copie.RTF"));
-    EXPECT_EQ(saved, writeRtf(*window->supertext->document()));
-    EXPECT_EQ(window->textModified, 0);
+    EXPECT_EQ(saved, writeRtf(*window->findChild<QTextEdit*>("supertext")->document()));
+    EXPECT_EQ(window->lesson().textModified(), 0);
     EXPECT_TRUE(platform.messages.empty());
 
     choose(&ExerciseCommands::Closexo);
-    window->exercise.exerciseHasCorrection = true;
+    window->lesson().exercise().exerciseHasCorrection = true;
     platform.fileNames = {path("copie.RTF")};
     choose(&ExerciseCommands::opentexte);
     EXPECT_TRUE(text().endsWith(QStringLiteral("Réponse : T = 2,01 s.")));
-    EXPECT_EQ(window->fich->text(), QStringLiteral("Texte: ") + path("copie.RTF"));
-    EXPECT_FALSE(window->exercise.exerciseHasCorrection);
-    EXPECT_FALSE(window->supertext->isReadOnly());
-    EXPECT_EQ(window->textModified, 0);
+    EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(),
+              QStringLiteral("Texte: ") + path("copie.RTF"));
+    EXPECT_FALSE(window->lesson().exercise().exerciseHasCorrection);
+    EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
+    EXPECT_EQ(window->lesson().textModified(), 0);
 
     platform.fileNames = {path("copie2.rtf")};
     choose(&ExerciseCommands::savetexte);
@@ -345,7 +350,7 @@ TEST_F(ExerciseTest, PupilTextSavesAndReopensByteForByte) {
 
 TEST_F(ExerciseTest, SavingOverAnExistingFileAsksItsOwnQuestion) {
     openThroughChooser(QStringLiteral("A.E10"));
-    typeAtEnd(*window->supertext, QStringLiteral(" réponse"));
+    typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" réponse"));
     const QByteArray old("ancien");
     QFile existing(path("copie.rtf"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
@@ -360,13 +365,13 @@ TEST_F(ExerciseTest, SavingOverAnExistingFileAsksItsOwnQuestion) {
     EXPECT_EQ(platform.messages[0].text,
               QStringLiteral("Le fichier copie.rtf existe déjà.\r\nEcraser l'ancien?"));
     EXPECT_EQ(fileBytes(path("copie.rtf")), old);
-    EXPECT_EQ(window->textModified, 1);
+    EXPECT_EQ(window->lesson().textModified(), 1);
 
     platform.messages.clear();
     platform.fileNames = {path("absent/copie.rtf")};
     choose(&ExerciseCommands::savetexte);
     EXPECT_EQ(platform.titles(), QStringList{"Erreur d'écriture."});
-    EXPECT_EQ(window->textModified, 1);
+    EXPECT_EQ(window->lesson().textModified(), 1);
 }
 
 // A text that cannot be shown changes nothing: the open exercise keeps its
@@ -390,7 +395,7 @@ TEST_F(ExerciseTest, AFailedTextOpenChangesNothing) {
         {"too long for the text area", path("roman.rtf"), QStringLiteral("Texte trop long")},
     };
     openThroughChooser(QStringLiteral("A.E10"));
-    typeAtEnd(*window->supertext, QStringLiteral(" réponse"));
+    typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" réponse"));
     const QString typed = text();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -400,9 +405,9 @@ TEST_F(ExerciseTest, AFailedTextOpenChangesNothing) {
         choose(&ExerciseCommands::opentexte);
         EXPECT_EQ(platform.titles(), (QStringList{"Abandon des données?", c.title}));
         EXPECT_EQ(text(), typed);
-        EXPECT_EQ(window->fich->text(), path("A.E10"));
-        EXPECT_TRUE(window->exercise.exerciseHasCorrection);
-        EXPECT_EQ(window->textModified, 1);
+        EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
+        EXPECT_TRUE(window->lesson().exercise().exerciseHasCorrection);
+        EXPECT_EQ(window->lesson().textModified(), 1);
     }
     EXPECT_EQ(platform.messages.back().text,
               exercises::tooLongText(exercises::kMaxTextCharacters + 1));
@@ -416,10 +421,10 @@ TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {
     QPrinter& printer = window->printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QTextCursor cursor(window->supertext->document());
+    QTextCursor cursor(window->findChild<QTextEdit*>("supertext")->document());
     cursor.movePosition(QTextCursor::NextWord, QTextCursor::MoveAnchor, 3);
     cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor, 2);
-    window->supertext->setTextCursor(cursor);
+    window->findChild<QTextEdit*>("supertext")->setTextCursor(cursor);
     platform.printerAnswers = {true};
     choose(&ExerciseCommands::imprimetexte);
 
@@ -464,15 +469,19 @@ TEST_F(ExerciseTest, GettingStartedComesFromTheProgramFolder) {
             writeExercise(QStringLiteral("TAVORIN.PEM"), c.records);
         ScriptedPlatform quiet;
         feuilleP program(quiet, feuilleP::Options{dir.path()});
-        program.exercise.exerciseHasCorrection = true;
+        program.lesson().exercise().exerciseHasCorrection = true;
         program.exerciseCommands()->PRISENMAIN->trigger();
         EXPECT_EQ(quiet.titles(), c.titles);
-        EXPECT_EQ(program.exercise.exerciseDirectory, folder);
-        EXPECT_EQ(program.fich->text(), c.loaded ? path("TAVORIN.PEM") : QString());
-        EXPECT_EQ(program.supertext->toPlainText().startsWith(QStringLiteral("Énoncé")), c.loaded);
-        EXPECT_EQ(program.supertext->isReadOnly(), !c.loaded);
-        EXPECT_EQ(program.exercise.exerciseHasCorrection, !c.loaded);
-        EXPECT_EQ(program.setup.lengthCm(), c.loaded ? 120 : 150);
+        EXPECT_EQ(program.lesson().exercise().exerciseDirectory, folder);
+        EXPECT_EQ(program.findChild<QLineEdit*>("fich")->text(),
+                  c.loaded ? path("TAVORIN.PEM") : QString());
+        EXPECT_EQ(program.findChild<QTextEdit*>("supertext")
+                      ->toPlainText()
+                      .startsWith(QStringLiteral("Énoncé")),
+                  c.loaded);
+        EXPECT_EQ(program.findChild<QTextEdit*>("supertext")->isReadOnly(), !c.loaded);
+        EXPECT_EQ(program.lesson().exercise().exerciseHasCorrection, !c.loaded);
+        EXPECT_EQ(program.lesson().setup().lengthCm(), c.loaded ? 120 : 150);
     }
 }
 

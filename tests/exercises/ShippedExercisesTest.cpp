@@ -89,10 +89,10 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
             choose(&ExerciseCommands::openexo);
         }
         EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
-        EXPECT_EQ(window->fich->text(), programFolder() + file);
+        EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), programFolder() + file);
         EXPECT_FALSE(text().startsWith(QStringLiteral("Tavorin")));
         EXPECT_GT(text().size(), 200);
-        EXPECT_FALSE(window->supertext->isReadOnly());
+        EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
         if (!exercises::isBlank(names->configuration)) {
             EXPECT_EQ(window->windowTitle(),
                       QStringLiteral("Tavorin - ") + programFolder() + names->configuration);
@@ -105,7 +105,7 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
         EXPECT_NE(text(), statement);
         EXPECT_FALSE(text().contains(QStringLiteral("{{")));
-        EXPECT_TRUE(window->supertext->isReadOnly());
+        EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
     choose(&ExerciseCommands::openexo);
     choose(&ExerciseCommands::opencor);
     ASSERT_TRUE(platform.messages.empty());
-    const ValueTable& table = window->table;
+    const ValueTable& table = window->lesson().table();
     int rows = 0;
     for (int row = 1; row < table.rowCount(); ++row) {
         const auto length = parseCellNumber(table.cellText(row, 0));
@@ -129,21 +129,21 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
             continue;
         SCOPED_TRACE(table.cellText(row, 0).toStdString());
         ++rows;
-        ASSERT_TRUE(window->setup.changeLength(int(std::lround(*length * 100))));
-        window->setup.releaseAt(5 / pendulum::kDegreesPerRadian);
+        ASSERT_TRUE(window->lesson().setup().changeLength(int(std::lround(*length * 100))));
+        window->lesson().setup().releaseAt(5 / pendulum::kDegreesPerRadian);
         window->RAZ_Click();
         window->marret_Click();
         // The pupil stops the watch on the tick where the sphere shows at the
         // top of its tenth swing back.
-        double before = window->setup.pendulum().angle;
+        double before = window->lesson().setup().pendulum().angle;
         double now = before;
         int returns = 0;
         int32_t reading = 0;
         for (int tick = 0; tick < 2000 && returns < 10; ++tick) {
-            window->Timer1_Timer();
-            const double next = window->setup.pendulum().angle;
+            window->lesson().tick();
+            const double next = window->lesson().setup().pendulum().angle;
             if (now > before && now >= next && ++returns == 10)
-                reading = window->chrono.elapsedMs - pendulum::kTimerIntervalMs;
+                reading = window->lesson().stopwatch().elapsedMs - pendulum::kTimerIntervalMs;
             before = now;
             now = next;
         }

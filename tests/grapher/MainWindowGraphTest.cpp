@@ -8,8 +8,8 @@
 #include "table/TableFrame.h"
 
 TEST_F(MainWindowTest, RepresentationGraphiqueOpensTheGraphOverTheMainWindow) {
-    window->table.setCellText(1, 0, QStringLiteral("0,5"));
-    window->table.setCellText(1, 1, QStringLiteral("1,42"));
+    window->lesson().table().setCellText(1, 0, QStringLiteral("0,5"));
+    window->lesson().table().setCellText(1, 1, QStringLiteral("1,42"));
     bool shown = false;
     platform.onModal = [&](QDialog& dialog) {
         auto* graph = qobject_cast<grapheur*>(&dialog);
@@ -19,6 +19,6 @@ TEST_F(MainWindowTest, RepresentationGraphiqueOpensTheGraphOverTheMainWindow) {
         EXPECT_EQ(graph->Combo2->currentText(), QStringLiteral("C2"));
         EXPECT_EQ(graph->picture().pixelColor(485, 15), grapher::kPointColour);
     };
-    window->Frame4->repgraphe->trigger();
+    window->findChild<TableFrame*>("Frame4")->repgraphe->trigger();
     EXPECT_TRUE(shown);
 }

@@ -55,7 +55,7 @@ int pixelsOf(const QImage& image, const QColor& colour) {
 // From the graph of T² against L: "Modéliser", the line through the origin,
 // its slope giving g, and the model written into an empty column.
 TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
-    fillPendulumTable(window->table);
+    fillPendulumTable(window->lesson().table());
     bool modelled = false;
     platform.onModal = [&](QDialog& dialog) {
         if (auto* graph = qobject_cast<grapheur*>(&dialog)) {
@@ -95,15 +95,15 @@ TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
         QTest::mouseClick(model->Reporter, Qt::LeftButton);
         EXPECT_EQ(model->ComboColonne->currentText(), QStringLiteral("C5"));
     };
-    window->Frame4->repgraphe->trigger();
+    window->findChild<TableFrame*>("Frame4")->repgraphe->trigger();
     ASSERT_TRUE(modelled);
-    EXPECT_EQ(window->table.cellText(0, 3), QStringLiteral("a·x"));
-    const float reported = *parseCellNumber(window->table.cellText(9, 3));
+    EXPECT_EQ(window->lesson().table().cellText(0, 3), QStringLiteral("a·x"));
+    const float reported = *parseCellNumber(window->lesson().table().cellText(9, 3));
     EXPECT_NEAR(reported, 1.8 * 4 * M_PI * M_PI / 9.8, 0.02);
 }
 
 TEST_F(MainWindowTest, TheTableMenuOpensModellingOnC2AgainstC1) {
-    fillPendulumTable(window->table);
+    fillPendulumTable(window->lesson().table());
     bool shown = false;
     platform.onModal = [&](QDialog& dialog) {
         auto* model = qobject_cast<Modelisation*>(&dialog);
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, TheTableMenuOpensModellingOnC2AgainstC1) {
         ASSERT_TRUE(model->fit());
         EXPECT_NEAR(model->fit()->parameters[1], 0.5, 0.01);
     };
-    window->Frame4->modelis->trigger();
+    window->findChild<TableFrame*>("Frame4")->modelis->trigger();
     EXPECT_TRUE(shown);
 }
 

@@ -72,8 +72,10 @@ TEST(HelpCommands, EachCommandOpensItsBookOnItsFirstPage) {
         const char* title;
     };
     const Case cases[] = {
-        {"Aide", [&] { window.Command7->click(); }, "index.html", "Aide de Tavorin"},
-        {"Voir le cours", [&] { window.Command9->click(); }, "cours.html", "Le pendule simple"},
+        {"Aide", [&] { window.findChild<QToolButton*>("Command7")->click(); }, "index.html",
+         "Aide de Tavorin"},
+        {"Voir le cours", [&] { window.findChild<QToolButton*>("Command9")->click(); },
+         "cours.html", "Le pendule simple"},
         {"F1",
          [&] {
              window.show();
@@ -103,8 +105,8 @@ TEST(HelpCommands, MissingOrDamagedBookIsNamedAndNothingElseHappens) {
     recordHelp(platform, shown);
     const QString info = window.infoText();
 
-    window.Command7->click();
-    window.Command9->click();
+    window.findChild<QToolButton*>("Command7")->click();
+    window.findChild<QToolButton*>("Command9")->click();
 
     EXPECT_EQ(shown.count, 0);
     ASSERT_EQ(platform.messages.size(), 2u);

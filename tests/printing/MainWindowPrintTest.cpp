@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, WithoutPrintersTheProgramPrintsToAPdfFile) {
         shownPrinter = dialog.defaut->text();
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     });
-    QTest::mouseClick(window->Command10, Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QToolButton*>("Command10"), Qt::LeftButton);
     EXPECT_EQ(top, window->frameGeometry().top() + 20);
     EXPECT_EQ(shownPrinter, QStringLiteral("Fichier PDF"));
     EXPECT_EQ(pdfPageCount(file), 1);
@@ -52,6 +52,6 @@ TEST_F(MainWindowTest, CancellingThePrintWindowPrintsNothing) {
     window->printer().setOutputFileName(folder.filePath(QStringLiteral("rien.pdf")));
     whenConfimpShown(platform,
                      [](confimp& dialog) { QTest::mouseClick(dialog.Command3, Qt::LeftButton); });
-    QTest::mouseClick(window->Command10, Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QToolButton*>("Command10"), Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(folder.filePath(QStringLiteral("rien.pdf"))), -1);
 }

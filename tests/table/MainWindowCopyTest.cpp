@@ -16,7 +16,7 @@
 #include "table/menuf.h"
 
 TEST_F(MainWindowTest, CopierPopsTheCopyMenuUp) {
-    QTest::mouseClick(window->Command4, Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QToolButton*>("Command4"), Qt::LeftButton);
     QMenu* menu = window->findChild<menuf*>()->menucop;
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
@@ -27,25 +27,25 @@ TEST_F(MainWindowTest, EachCopyConfirmsInTheStatusLine) {
     for (QAction* item : {copy->enceinte, copy->cop003, copy->cop002}) {
         window->setInfo(QString());
         item->trigger();
-        EXPECT_EQ(window->infoText(), window->copyMessage) << item->objectName().toStdString();
+        EXPECT_EQ(window->infoText(), window->copyMessage()) << item->objectName().toStdString();
     }
-    EXPECT_EQ(window->copyMessage,
+    EXPECT_EQ(window->copyMessage(),
               QStringLiteral("L'image est copiée: vous pouvez la retrouver depuis toute "
                              "application Windows (coller)"));
 }
 
 TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
     // Closing the copy menu sends an Enter to the control under the item chosen.
-    const QPoint itemPlace = window->RAZ->mapToGlobal(QPoint(5, 5));
+    const QPoint itemPlace = window->findChild<QPushButton*>("RAZ")->mapToGlobal(QPoint(5, 5));
     QCursor::setPos(itemPlace);
     window->findChild<menuf*>()->cop002->trigger();
     QEnterEvent closing(QPointF(5, 5), QPointF(5, 5), QPointF(itemPlace));
-    QCoreApplication::sendEvent(window->RAZ, &closing);
-    EXPECT_EQ(window->infoText(), window->copyMessage);
+    QCoreApplication::sendEvent(window->findChild<QPushButton*>("RAZ"), &closing);
+    EXPECT_EQ(window->infoText(), window->copyMessage());
 
     QCursor::setPos(itemPlace + QPoint(2, 0));
     QEnterEvent moved(QPointF(7, 5), QPointF(7, 5), QPointF(itemPlace + QPoint(2, 0)));
-    QCoreApplication::sendEvent(window->RAZ, &moved);
+    QCoreApplication::sendEvent(window->findChild<QPushButton*>("RAZ"), &moved);
     EXPECT_EQ(window->infoText(), QStringLiteral("Initialiser le chronomètre"));
 }
 
@@ -59,11 +59,11 @@ TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
 }
 
 TEST_F(MainWindowTest, TypedValueInTheGridIsCopiedNormalisedAndTheGridPictureTaken) {
-    window->Check1->click();
-    TableGrid* grid = window->Frame4->MSFlexGrid1;
-    window->table.setActiveCell(2, 1);
+    window->findChild<QToolButton*>("Check1")->click();
+    TableGrid* grid = window->findChild<TableFrame*>("Frame4")->MSFlexGrid1;
+    window->lesson().table().setActiveCell(2, 1);
     QTest::keyClicks(grid, QStringLiteral("2e3"));
-    ASSERT_EQ(window->table.cellText(2, 1), QStringLiteral("2E3"));
+    ASSERT_EQ(window->lesson().table().cellText(2, 1), QStringLiteral("2E3"));
     window->findChild<menuf*>()->cop003->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').value(2).toUtf8(),
               QByteArray("\t2000\t\t\t"));

@@ -174,9 +174,9 @@ void fillRepeatedTimings(ValueTable& table) {
 
 // Puts the pendulum at `degrees` and draws it swinging from there.
 void swingFrom(feuilleP& window, double degrees) {
-    window.setup.releaseAt(degrees * std::numbers::pi / 180);
+    window.lesson().setup().releaseAt(degrees * std::numbers::pi / 180);
     // A tick of no time places the sphere at the release angle.
-    window.setup.tick(0);
+    window.lesson().setup().tick(0);
     window.redrawPendulum();
 }
 
@@ -196,7 +196,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
 
     SilentPlatform platform;
     feuilleP window(platform, feuilleP::Options{dataFolder});
-    window.timer().stop();
+    window.lesson().clock().stop();
     window.move(0, 0);
     Shooter shots(folder);
 
@@ -204,32 +204,36 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     settle();
     window.setInfo(feuilleP::kBackgroundInfo);
     shots.save(QStringLiteral("fenetre-principale"), grabWidget(window));
-    shots.save(QStringLiteral("parametres"), window.picparam->grab().toImage());
+    shots.save(QStringLiteral("parametres"),
+               window.findChild<Picparam*>("Picparam")->grab().toImage());
     shots.save(QStringLiteral("chronometre"), window.grab(QRect(432, 88, 120, 170)).toImage());
     shots.save(QStringLiteral("commandes"), window.grab(QRect(0, 0, 801, 41)).toImage());
 
     shots.modal(platform, QStringLiteral("angle"), [&] { window.Command3_Click(); });
     swingFrom(window, 30);
-    window.chrono.elapsedMs = 12480;
-    window.labelchro->setText(stopwatch::displayText(window.chrono));
+    window.lesson().stopwatch().elapsedMs = 12480;
+    window.findChild<QLabel*>("labelchro")
+        ->setText(stopwatch::displayText(window.lesson().stopwatch()));
     settle();
     window.setInfo(QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude"));
     shots.save(QStringLiteral("oscillation"), window.grab().toImage());
     shots.save(QStringLiteral("scene-30"), window.scene().picture());
     window.Commandstop_Click();
 
-    fillLengthSeries(window.table);
-    window.Check1->setChecked(true);
+    fillLengthSeries(window.lesson().table());
+    window.findChild<QToolButton*>("Check1")->setChecked(true);
     settle();
     window.setInfo(TableFrame::kDataStatus);
     shots.save(QStringLiteral("tableau"), window.grab().toImage());
-    window.Frame4->prepareTableMenu();
-    shots.save(QStringLiteral("menu-tableau"), grabMenu(*window.Frame4->menutableau));
-    window.Frame4->menutableau->hide();
-    window.table.setActiveCell(1, 2);
-    window.Frame4->prepareColumnMenu();
-    shots.save(QStringLiteral("menu-colonne"), grabMenu(*window.Frame4->menucol));
-    window.Frame4->menucol->hide();
+    window.findChild<TableFrame*>("Frame4")->prepareTableMenu();
+    shots.save(QStringLiteral("menu-tableau"),
+               grabMenu(*window.findChild<TableFrame*>("Frame4")->menutableau));
+    window.findChild<TableFrame*>("Frame4")->menutableau->hide();
+    window.lesson().table().setActiveCell(1, 2);
+    window.findChild<TableFrame*>("Frame4")->prepareColumnMenu();
+    shots.save(QStringLiteral("menu-colonne"),
+               grabMenu(*window.findChild<TableFrame*>("Frame4")->menucol));
+    window.findChild<TableFrame*>("Frame4")->menucol->hide();
     platform.onMenu = [&shots](QMenu& menu) {
         shots.save(QStringLiteral("menu-copier"), grabMenu(menu));
         menu.hide();
@@ -239,12 +243,13 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
 
     shots.modal(platform, QStringLiteral("calculatrice"), [&] { window.Command8_Click(); });
     shots.modal(platform, QStringLiteral("calculatrice-colonne"),
-                [&] { window.Frame4->calcutab->trigger(); });
+                [&] { window.findChild<TableFrame*>("Frame4")->calcutab->trigger(); });
     shots.modal(platform, QStringLiteral("nombre-lignes"),
-                [&] { window.Frame4->nblignes->trigger(); });
+                [&] { window.findChild<TableFrame*>("Frame4")->nblignes->trigger(); });
     shots.modal(platform, QStringLiteral("suite-arithmetique"),
-                [&] { window.Frame4->suitar->trigger(); });
-    shots.modal(platform, QStringLiteral("format"), [&] { window.Frame4->formatsc->trigger(); });
+                [&] { window.findChild<TableFrame*>("Frame4")->suitar->trigger(); });
+    shots.modal(platform, QStringLiteral("format"),
+                [&] { window.findChild<TableFrame*>("Frame4")->formatsc->trigger(); });
     shots.modal(
         platform, QStringLiteral("graphe"), [&] { window.repgraphe_Click(); },
         [](QDialog& dialog) {
@@ -255,7 +260,8 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
             graph.majgraf();
         });
     shots.modal(
-        platform, QStringLiteral("modelisation"), [&] { window.Frame4->modelis->trigger(); },
+        platform, QStringLiteral("modelisation"),
+        [&] { window.findChild<TableFrame*>("Frame4")->modelis->trigger(); },
         [](QDialog& dialog) {
             // T² against L fitted by a proportional law, as the course does it.
             auto& model = static_cast<Modelisation&>(dialog);
@@ -263,12 +269,14 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
             model.ComboModele->setCurrentIndex(0);
             model.modelise();
         });
-    fillRepeatedTimings(window.table);
+    fillRepeatedTimings(window.lesson().table());
     shots.modal(platform, QStringLiteral("statistiques"),
-                [&] { window.Frame4->statcol->trigger(); });
+                [&] { window.findChild<TableFrame*>("Frame4")->statcol->trigger(); });
     shots.modal(platform, QStringLiteral("imprimer"), [&] { window.Command10_Click(); });
-    shots.modal(platform, QStringLiteral("enregistrer"), [&] { window.Command11->click(); });
-    shots.modal(platform, QStringLiteral("ouvrir"), [&] { window.Command2->click(); });
+    shots.modal(platform, QStringLiteral("enregistrer"),
+                [&] { window.findChild<QToolButton*>("Command11")->click(); });
+    shots.modal(platform, QStringLiteral("ouvrir"),
+                [&] { window.findChild<QToolButton*>("Command2")->click(); });
     platform.onModal = [&shots](QDialog& dialog) {
         // The list and the preview under the title: the folder tree and the path
         // would show the folders of the machine that draws the help.
