@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "SwingReference.h"
 #include "app/feuilleP.h"
 #include "pendulum/PendulumScene.h"
 #include "ui/QtPlatform.h"
@@ -68,5 +69,18 @@ void BM_TickAndPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TickAndPaint);
+
+// The same for the reference of scripts/measure-swing-cpu.sh: the floor that
+// BM_TickAndPaint is compared with.
+void BM_ReferenceFrame(benchmark::State& state) {
+    SwingReference window;
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.step(60);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ReferenceFrame);
 
 }  // namespace

@@ -35,7 +35,7 @@
 #include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Fonts.h"
-#include "ui/OpaqueLabel.h"
+#include "ui/ReadoutLabel.h"
 
 using ui::place;
 
@@ -83,7 +83,10 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
     Timer1.start();
 }
 
-feuilleP::~feuilleP() = default;
+feuilleP::~feuilleP() {
+    // The view reads the scene, which goes before the window's children.
+    Picture1->showScene(nullptr);
+}
 
 void feuilleP::buildLayout() {
     buildCommandRow();
@@ -119,11 +122,9 @@ void feuilleP::buildLayout() {
     buildTextArea();
     buildPeriodMeter();
 
-    // Opaque: its text changes at every step of the pendulum.
-    Labelangle = place(new OpaqueLabel(QStringLiteral("0°"), this), "Labelangle", 280, 520, 57, 17);
-    Labelangle->setAutoFillBackground(true);
-    Labelangle->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
-    Labelangle->setAlignment(Qt::AlignCenter);
+    // Its text changes at every step of the pendulum.
+    Labelangle =
+        place(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle", 280, 520, 57, 17);
     Command3 =
         place(new QPushButton(QStringLiteral("Définir"), this), "Command3", 344, 520, 65, 17);
     connect(Command3, &QPushButton::clicked, this, &feuilleP::Command3_Click);
@@ -200,11 +201,9 @@ void feuilleP::Checkperiode_Click(bool shown) {
 }
 
 void feuilleP::buildStopwatch() {
-    // Opaque: its text changes at every tick.
-    labelchro = place(new OpaqueLabel(stopwatch::resetText(), this), "labelchro", 440, 96, 105, 17);
-    labelchro->setAlignment(Qt::AlignCenter);
-    labelchro->setAutoFillBackground(true);
-    labelchro->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    // Its text changes at every tick.
+    labelchro =
+        place(new ReadoutLabel(stopwatch::resetText(), this), "labelchro", 440, 96, 105, 17);
     // No accessible name: a label's text is its name, so a screen reader reads the
     // time shown; what the reading is goes in the description.
     labelchro->setAccessibleDescription(QStringLiteral("Chronomètre"));

@@ -20,6 +20,7 @@
 #include "pendulum/Stopwatch.h"
 #include "table/ValueTable.h"
 #include "ui/Platform.h"
+#include "ui/ReadoutLabel.h"
 
 class QDialog;
 class QLabel;
@@ -137,7 +138,7 @@ class feuilleP : public QWidget {
     TableFrame* Frame4 = nullptr;
     Picparam* picparam = nullptr;
     ClickableLabel* Image3 = nullptr;
-    QLabel* labelchro = nullptr;
+    ReadoutLabel* labelchro = nullptr;
     QPushButton* RAZ = nullptr;
     QPushButton* marret = nullptr;
     QPushButton* Commandstop = nullptr;
@@ -146,7 +147,7 @@ class feuilleP : public QWidget {
     QToolButton* BTEXO = nullptr;
     QLineEdit* fich = nullptr;
     QTextEdit* supertext = nullptr;
-    QLabel* Labelangle = nullptr;
+    ReadoutLabel* Labelangle = nullptr;
     QPushButton* Command3 = nullptr;
     QCheckBox* Checkperiode = nullptr;
     PeriodPanel* Frameperiode = nullptr;

@@ -59,7 +59,7 @@ void feuilleP::rebuildBackground() {
     // Under the projector zoom the scene is drawn at the screen's pixel ratio.
     scene_.setPixelRatio(devicePixelRatioF());
     scene_.rebuildBackground(loadPhotograph(planet.photograph), setup.pendulum().pivotY);
-    Picture1->setPicture(scene_.picture());
+    Picture1->showScene(&scene_);
 }
 
 void feuilleP::showMass(int position) {
@@ -97,8 +97,7 @@ void feuilleP::showMast(bool tall) {
 }
 
 void feuilleP::redrawPendulum() {
-    Picture1->updatePicture(scene_.picture(),
-                            scene_.drawPendulum(setup.pendulum(), sphere_, shadow_));
+    Picture1->repaintArea(scene_.drawPendulum(setup.pendulum(), sphere_, shadow_));
     Labelangle->setText(scene::angleLabelText(setup.pendulum().angle));
 }
 
