@@ -15,6 +15,7 @@
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
 #include "grapher/GraphDecor.h"
+#include "ui/FitOnScreen.h"
 #include "ui/Place.h"
 
 using namespace exercises;
@@ -196,6 +197,7 @@ void Fichexo::showEvent(QShowEvent* event) {
     setWindowState(mainWindow_.windowState());
     resize(mainWindow_.size());
     move(mainWindow_.pos());
+    ui::fitOnScreen(*this);
     QDialog::showEvent(event);
     QListWidget* list = browser->File1;
     if (list->count() > 0) {

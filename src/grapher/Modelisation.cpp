@@ -21,6 +21,7 @@
 #include "printing/ProgramPrinter.h"
 #include "printing/confimp.h"
 #include "table/ValueTable.h"
+#include "ui/FitOnScreen.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ Modelisation::Modelisation(ValueTable& table, QPrinter& printer, ui::Platform& p
 
     resize(960, 660);
     setMinimumSize(720, 480);
+    ui::fitOnScreen(*this);
     fillEmptyColumns();
     modelise();
 

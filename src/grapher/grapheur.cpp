@@ -17,6 +17,7 @@
 #include "printing/ProgramPrinter.h"
 #include "printing/confimp.h"
 #include "table/ValueTable.h"
+#include "ui/FitOnScreen.h"
 #include "ui/Fonts.h"
 
 using ui::place;
@@ -85,6 +86,7 @@ grapheur::grapheur(ValueTable& table, QPrinter& printer, ui::Platform& platform,
         setWindowIcon(mainWindow->windowIcon());
         setGeometry(mainWindow->geometry());
         setWindowState(mainWindow->windowState() & Qt::WindowMaximized);
+        ui::fitOnScreen(*this);
     } else {
         resize(792, 571);
     }

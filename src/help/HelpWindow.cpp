@@ -14,12 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "ui/FitOnScreen.h"
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
@@ -58,6 +59,7 @@ HelpWindow::HelpWindow(const QString& bookPath, const QString& homePage, QPrinte
         ready_ = engine_->setupData();
     home_ = pageUrl(homePage);
     buildWindow();
+    ui::fitOnScreen(*this);
     if (!ready_)
         return;
     // Every page shares the book's style sheet.
@@ -83,10 +85,7 @@ QUrl HelpWindow::pageUrl(const QString& page) const {
 
 void HelpWindow::buildWindow() {
     // Wide enough for the pictures of the program's windows beside the contents.
-    QSize size(1180, 780);
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    resize(size);
+    resize(1180, 780);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
