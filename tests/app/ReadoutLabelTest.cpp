@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <qpa/qplatformbackingstore.h>
 #include <QAccessible>
+#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 
 #include "ui/Fonts.h"
 #include "ui/ReadoutLabel.h"
@@ -39,6 +42,44 @@ TEST(ReadoutLabel, LooksExactlyAsTheStyledLabelItReplaces) {
             return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
         };
         EXPECT_EQ(picture(readout), picture(styled)) << c.name;
+    }
+}
+
+namespace {
+
+QImage styledPicture(QWidget& window, const QString& text, QSize size) {
+    QLabel styled(text, &window);
+    styled.setAlignment(Qt::AlignCenter);
+    styled.setAutoFillBackground(true);
+    styled.setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    styled.resize(size);
+    return styled.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// At a tick only the cells of the digits that changed are painted again: what
+// the screen then shows is still the whole reading, exactly.
+TEST(ReadoutLabel, TicksLeaveTheScreenAsAFreshDrawing) {
+    QWidget window;
+    window.setFont(ui::windowFont());
+    window.resize(200, 40);
+    auto* readout = new ReadoutLabel(QStringLiteral("0"), &window);
+    readout->setGeometry(10, 10, 105, 17);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const char16_t* readings[] = {
+        u"0 h 00 min 00,06 s", u"0 h 00 min 00,12 s", u"0 h 00 min 00,96 s",
+        u"0 h 00 min 01,02 s", u"0 h 00 min 59,94 s", u"0 h 01 min 00,00 s",
+        u"0 h 01 min 00,06 s", u"1 h 00 min 00,00 s", u"0"};
+    for (const char16_t* reading : readings) {
+        const QString text = QString::fromUtf16(reading);
+        readout->setText(text);
+        QCoreApplication::processEvents();
+        const QImage screen =
+            window.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(screen.copy(readout->geometry()), styledPicture(window, text, {105, 17}))
+            << text.toStdString();
     }
 }
 
