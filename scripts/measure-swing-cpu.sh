@@ -6,7 +6,8 @@
 # while the reference swings its circle at the same rate. Each phase lasts
 # SECONDS (20 by default) and the swing is measured ROUNDS times (1 by
 # default); the figures are each process's user and system time read from
-# /proc, as a percentage of one core, and their ratio.
+# /proc, as a percentage of one core, and their ratio. The program runs with
+# settings of its own (100 %), and SMOOTH=1 turns « Animation fluide » on.
 #
 #   scripts/measure-swing-cpu.sh path/to/tavorin [SECONDS]
 set -euo pipefail
@@ -23,9 +24,16 @@ cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
   [ -n "${ref:-}" ] && kill "$ref" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
+  [ -n "${config:-}" ] && rm -rf "$config"
 }
 trap cleanup EXIT
 export DISPLAY=$display
+config=$(mktemp -d)
+export XDG_CONFIG_HOME=$config
+mkdir -p "$config/Tavorin"
+if [ "${SMOOTH:-0}" = 1 ]; then
+  printf '[General]\nanimationFluide=true\n' >"$config/Tavorin/Tavorin.conf"
+fi
 sleep 2
 "$program" >/dev/null 2>&1 &
 app=$!

@@ -73,6 +73,7 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
     connectOutput();
     connectHelp();
     connectExercises();
+    buildSmoothMotion();
 
     // Timer1 runs for the whole life of the program, also while a modal window is open.
     Timer1.setTimerType(Qt::PreciseTimer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
 #include <QImage>
@@ -23,6 +24,8 @@
 #include "ui/ReadoutLabel.h"
 
 class QDialog;
+class QMenu;
+class QSettings;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -47,6 +50,9 @@ class feuilleP : public QWidget {
     struct Options {
         // Where the place photographs are looked up; empty means the program's folder.
         QString dataDirectory;
+        // Where the user's choices (« Animation fluide ») are remembered; none
+        // means they last for this window only.
+        QSettings* settings = nullptr;
     };
 
     explicit feuilleP(ui::Platform& platform, QWidget* parent = nullptr);
@@ -69,8 +75,18 @@ class feuilleP : public QWidget {
     int16_t grabX = 0;
     int16_t grabY = 0;
 
-    // Draws the pendulum as the set-up holds it, with its angle label.
+    // Draws the pendulum as the set-up holds it, with its angle label. With
+    // « Animation fluide » on, a tick of the swing only takes note of the new
+    // state: the frames between ticks draw it (feuilleP_smooth.cpp).
     void redrawPendulum();
+    // « Animation fluide »: the swing drawn at the screen's refresh rate,
+    // between the states of the last two ticks; remembered in the settings.
+    void setSmoothMotion(bool on);
+    bool smoothMotion() const { return smooth_; }
+    // One frame of the smooth motion, `fraction` of a tick after the last tick.
+    void drawBetweenTicks(double fraction);
+    // The menu of the picture (right button): « Animation fluide ».
+    QMenu* pictureMenu() const { return pictureMenu_; }
     void writePresentation();
     // Letting go of the sphere: the release from the dragged angle.
     void Image1_MouseUp();
@@ -187,6 +203,9 @@ class feuilleP : public QWidget {
     void showStopped();
     QImage loadPhotograph(const QString& fileName);
     void loadMassPictures(int position);
+    void drawPendulumAt(const PendulumState& state);
+    void buildSmoothMotion();
+    void Frame_Timer();
 
     ui::Platform& platform_;
     Options options_;
@@ -202,6 +221,15 @@ class feuilleP : public QWidget {
     menuf* menuf_ = nullptr;
     ExerciseCommands* exerciseCommands_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
+    // The smooth motion: its frame clock, the states of the last two ticks and
+    // the time since the last.
+    bool smooth_ = false;
+    QTimer frameTimer_;
+    QElapsedTimer sinceTick_;
+    PendulumState previousTick_;
+    PendulumState lastTick_;
+    double drawnAngle_ = 0;
+    QMenu* pictureMenu_ = nullptr;
     // The window's painted background, and what it was painted for.
     QPixmap backdrop_;
     MainBackgroundGeometry backdropGeometry_;

@@ -97,8 +97,24 @@ void feuilleP::showMast(bool tall) {
 }
 
 void feuilleP::redrawPendulum() {
-    Picture1->repaintArea(scene_.drawPendulum(setup.pendulum(), sphere_, shadow_));
-    Labelangle->setText(scene::angleLabelText(setup.pendulum().angle));
+    const PendulumState& now = setup.pendulum();
+    Labelangle->setText(scene::angleLabelText(now.angle));
+    previousTick_ = lastTick_;
+    lastTick_ = now;
+    if (smooth_ && now.running) {
+        sinceTick_.start();
+        if (!frameTimer_.isActive())
+            frameTimer_.start();
+        return;
+    }
+    frameTimer_.stop();
+    previousTick_ = now;
+    drawPendulumAt(now);
+}
+
+void feuilleP::drawPendulumAt(const PendulumState& state) {
+    drawnAngle_ = state.angle;
+    Picture1->repaintArea(scene_.drawPendulum(state, sphere_, shadow_));
 }
 
 void feuilleP::placeHandleOnSphere() {

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     ui::QtPlatform platform;
     feuilleP::Options options;
     options.dataDirectory = programDataFolder();
+    options.settings = &settings;
     feuilleP window(platform, options);
     // Owned by the window.
     new ZoomShortcuts(
