@@ -229,6 +229,7 @@ class feuilleP : public QWidget {
     PendulumState previousTick_;
     PendulumState lastTick_;
     double drawnAngle_ = 0;
+    QPoint drawnBob_;
     QMenu* pictureMenu_ = nullptr;
     // The window's painted background, and what it was painted for.
     QPixmap backdrop_;

@@ -114,6 +114,7 @@ void feuilleP::redrawPendulum() {
 
 void feuilleP::drawPendulumAt(const PendulumState& state) {
     drawnAngle_ = state.angle;
+    drawnBob_ = QPoint(state.bobX, state.bobY);
     Picture1->repaintArea(scene_.drawPendulum(state, sphere_, shadow_));
 }
 

@@ -61,8 +61,10 @@ void feuilleP::Frame_Timer() {
 
 void feuilleP::drawBetweenTicks(double fraction) {
     const PendulumState between = stateBetween(previousTick_, lastTick_, fraction);
-    // Once the last tick is reached the picture waits for the next one.
-    if (between.angle == drawnAngle_)
+    // A frame whose sphere has not moved by a pixel is not drawn, unless it
+    // ends the way to the tick, whose own picture it must then be.
+    const bool moved = between.bobX != drawnBob_.x() || between.bobY != drawnBob_.y();
+    if (between.angle == drawnAngle_ || (!moved && fraction < 1))
         return;
     drawPendulumAt(between);
 }
