@@ -36,13 +36,16 @@ void applyNow(QScreen& screen, int percent) {
         s.window->setGeometry(ui::rezoomedWindow(s.geometry, s.window->frameMargins(), oldScreen,
                                                  oldRatio, screen.availableGeometry(), newRatio));
     }
-    // Each window's picture is made again at the new ratio, and painted whole.
+    // Each window's picture is made again at the new ratio, and painted whole:
+    // every widget, as the screen may show old pixels under any of them.
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (!widget->isVisible() || widget->screen() != &screen)
             continue;
         if (QBackingStore* store = widget->backingStore())
             store->resize(widget->size());
         widget->update();
+        for (QWidget* child : widget->findChildren<QWidget*>())
+            child->update();
     }
 }
 

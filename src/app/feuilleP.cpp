@@ -359,8 +359,11 @@ void feuilleP::paintEvent(QPaintEvent* event) {
         QTimer::singleShot(0, this, [this] {
             if (scene_.pixelRatio() == devicePixelRatioF())
                 return;
+            // The same picture at the new ratio: the angle shown stays as it was.
+            const QString angle = Labelangle->text();
             rebuildBackground();
             redrawPendulum();
+            Labelangle->setText(angle);
         });
     }
     if (backdrop_.isNull() || backdrop_.deviceIndependentSize() != QSizeF(size()) ||

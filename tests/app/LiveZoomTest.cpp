@@ -57,9 +57,10 @@ TEST_F(MainWindowTest, TheSceneIsDrawnAnewAtTheNewSize) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     NormalSize normal{*window->screen()};
-    ASSERT_TRUE(window->setup.releaseAt(1.2));
     zoom::applyNow(*window->screen(), 125);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->scene().pixelRatio() == 1.25; }));
+    EXPECT_EQ(window->Labelangle->text(), QStringLiteral("0°")) << "the reading is kept";
+    ASSERT_TRUE(window->setup.releaseAt(1.2));
     for (int tick = 0; tick < 5; ++tick)
         window->Timer1_Timer();
     window->repaint();
