@@ -35,7 +35,7 @@
 #include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Fonts.h"
-#include "ui/OpaqueLabel.h"
+#include "ui/ReadoutLabel.h"
 
 using ui::place;
 
@@ -76,6 +76,7 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
     connectOutput();
     connectHelp();
     connectExercises();
+    buildSmoothMotion();
 
     // Timer1 runs for the whole life of the program, also while a modal window is open.
     Timer1.setTimerType(Qt::PreciseTimer);
@@ -86,7 +87,10 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
     Timer1.start();
 }
 
-feuilleP::~feuilleP() = default;
+feuilleP::~feuilleP() {
+    // The view reads the scene, which goes before the window's children.
+    Picture1->showScene(nullptr);
+}
 
 void feuilleP::buildLayout() {
     buildCommandRow();
@@ -122,11 +126,9 @@ void feuilleP::buildLayout() {
     buildTextArea();
     buildPeriodMeter();
 
-    // Opaque: its text changes at every step of the pendulum.
-    Labelangle = place(new OpaqueLabel(QStringLiteral("0°"), this), "Labelangle", 280, 520, 57, 17);
-    Labelangle->setAutoFillBackground(true);
-    Labelangle->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
-    Labelangle->setAlignment(Qt::AlignCenter);
+    // Its text changes at every step of the pendulum.
+    Labelangle =
+        place(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle", 280, 520, 57, 17);
     Command3 =
         place(new QPushButton(QStringLiteral("Définir"), this), "Command3", 344, 520, 65, 17);
     connect(Command3, &QPushButton::clicked, this, &feuilleP::Command3_Click);
@@ -203,11 +205,9 @@ void feuilleP::Checkperiode_Click(bool shown) {
 }
 
 void feuilleP::buildStopwatch() {
-    // Opaque: its text changes at every tick.
-    labelchro = place(new OpaqueLabel(stopwatch::resetText(), this), "labelchro", 440, 96, 105, 17);
-    labelchro->setAlignment(Qt::AlignCenter);
-    labelchro->setAutoFillBackground(true);
-    labelchro->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    // Its text changes at every tick.
+    labelchro =
+        place(new ReadoutLabel(stopwatch::resetText(), this), "labelchro", 440, 96, 105, 17);
     // No accessible name: a label's text is its name, so a screen reader reads the
     // time shown; what the reading is goes in the description.
     labelchro->setAccessibleDescription(QStringLiteral("Chronomètre"));
@@ -365,8 +365,11 @@ void feuilleP::paintEvent(QPaintEvent* event) {
         QTimer::singleShot(0, this, [this] {
             if (scene_.pixelRatio() == devicePixelRatioF())
                 return;
+            // The same picture at the new ratio: the angle shown stays as it was.
+            const QString angle = Labelangle->text();
             rebuildBackground();
             redrawPendulum();
+            Labelangle->setText(angle);
         });
     }
     if (backdrop_.isNull() || backdrop_.deviceIndependentSize() != QSizeF(size()) ||
