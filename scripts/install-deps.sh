@@ -7,6 +7,9 @@ packages=(
   # build
   cmake ninja-build g++ make pkg-config
   qt6-base-dev libgl-dev
+  # Qt's own per-screen scale factor (the projector zoom applied at once) and the
+  # platform classes the window tests read the screen's pixels through
+  qt6-base-private-dev
   # the modelling window: least-squares fits (GSL) and its plots (Qt Charts)
   libgsl-dev qt6-charts-dev libqt6opengl6-dev
   # the help: Qt Help (library and headers), its generator qhelpgenerator, and the

@@ -1,25 +1,44 @@
 #!/usr/bin/env bash
-# Measures the CPU the program uses on a virtual display: first at rest, then
-# swinging (the sphere dragged aside and let go) with the stopwatch running.
-# Each phase lasts SECONDS (20 by default); the figures are the process's user
-# and system time read from /proc, as a percentage of one core.
+# Measures the CPU the program uses on a virtual display beside the reference
+# program (tavorin-swing-reference, built next to it from bench/pendulum), both
+# run at once so that a busy machine weighs on both alike: first at rest, then
+# swinging (the sphere dragged aside and let go) with the stopwatch running,
+# while the reference swings its circle at the same rate. Each phase lasts
+# SECONDS (20 by default) and the swing is measured ROUNDS times (1 by
+# default); the figures are each process's user and system time read from
+# /proc, as a percentage of one core, and their ratio. The program runs with
+# settings of its own (100 %), and SMOOTH=1 turns « Animation fluide » on.
 #
 #   scripts/measure-swing-cpu.sh path/to/tavorin [SECONDS]
 set -euo pipefail
 program=$(readlink -f "$1")
 seconds=${2:-20}
+rounds=${ROUNDS:-1}
+reference=$(dirname "$program")/tavorin-swing-reference
+[ -x "$reference" ] || { echo "no reference program at $reference" >&2; exit 1; }
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Wide enough for the 800 x 600 window, centred, and the reference at the right.
+Xvfb "$display" -screen 0 1700x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+  [ -n "${ref:-}" ] && kill "$ref" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
+  [ -n "${config:-}" ] && rm -rf "$config"
 }
 trap cleanup EXIT
 export DISPLAY=$display
+config=$(mktemp -d)
+export XDG_CONFIG_HOME=$config
+mkdir -p "$config/Tavorin"
+if [ "${SMOOTH:-0}" = 1 ]; then
+  printf '[General]\nanimationFluide=true\n' >"$config/Tavorin/Tavorin.conf"
+fi
 sleep 2
 "$program" >/dev/null 2>&1 &
 app=$!
+"$reference" >/dev/null 2>&1 &
+ref=$!
 window=""
 for _ in $(seq 50); do
   window=$(xdotool search --name '^Tavorin$' 2>/dev/null | head -1) && [ -n "$window" ] && break
@@ -29,14 +48,20 @@ done
 sleep 3
 
 ticks=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$app/stat"; }
+cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 measure() {
-  local before after
-  before=$(cpu)
+  local a0 r0 a1 r1
+  a0=$(cpu "$app")
+  r0=$(cpu "$ref")
   sleep "$seconds"
-  after=$(cpu)
-  awk -v d=$((after - before)) -v t="$ticks" -v s="$seconds" \
-    'BEGIN { printf "%.2f %% of a core (%.2f s CPU in %d s)\n", 100 * d / t / s, d / t, s }'
+  a1=$(cpu "$app")
+  r1=$(cpu "$ref")
+  awk -v a=$((a1 - a0)) -v r=$((r1 - r0)) -v t="$ticks" -v s="$seconds" 'BEGIN {
+    printf "Tavorin %.2f %% of a core (%.2f s CPU in %d s), reference %.2f %% (%.2f s)",
+           100 * a / t / s, a / t, s, 100 * r / t / s, r / t
+    if (r > 0) printf ", ratio %.2f", a / r
+    printf "\n"
+  }'
 }
 
 echo -n "at rest:  "
@@ -49,7 +74,9 @@ xdotool mouseup 1
 # "Marche" starts the stopwatch.
 xdotool mousemove --window "$window" 492 147 click 1
 sleep 1
-echo -n "swinging: "
-measure
+for _ in $(seq "$rounds"); do
+  echo -n "swinging: "
+  measure
+done
 # SCREENSHOT=file.png keeps a picture of the window at the end, to check the swing.
 if [ -n "${SCREENSHOT:-}" ]; then import -window root "$SCREENSHOT"; fi

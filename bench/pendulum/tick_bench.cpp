@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "SwingReference.h"
 #include "app/feuilleP.h"
 #include "pendulum/PendulumScene.h"
 #include "ui/QtPlatform.h"
@@ -69,5 +70,39 @@ void BM_TickAndPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TickAndPaint);
+
+// With « Animation fluide »: one frame between two ticks, and its paint.
+void BM_SmoothFrame(benchmark::State& state) {
+    ui::QtPlatform platform;
+    feuilleP window(platform);
+    window.lesson().clock().stop();
+    window.setSmoothMotion(true);
+    window.show();
+    QApplication::processEvents();
+    window.lesson().setup().releaseAt(0.5235988);
+    window.lesson().tick();
+    window.lesson().tick();
+    QApplication::processEvents();
+    double fraction = 0;
+    for (auto _ : state) {
+        fraction = fraction >= 0.75 ? 0.25 : fraction + 0.25;
+        window.drawBetweenTicks(fraction);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SmoothFrame);
+
+// The same for the reference of scripts/measure-swing-cpu.sh: the floor that
+// BM_TickAndPaint is compared with.
+void BM_ReferenceFrame(benchmark::State& state) {
+    SwingReference window;
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.step(60);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ReferenceFrame);
 
 }  // namespace

@@ -99,4 +99,10 @@ QString choiceText(int percent, int current, bool limited) {
     return size + (limited ? largest + QStringLiteral("\u00a0; ") + nextStart : nextStart);
 }
 
+QString appliedText(int percent, bool limited) {
+    return QStringLiteral("Agrandissement à %1\u00a0%\u00a0: ").arg(percent) +
+           (limited ? QStringLiteral("c'est le plus grand possible sur cet écran.")
+                    : QStringLiteral("Tavorin le gardera aux prochains démarrages."));
+}
+
 }  // namespace zoom

@@ -9,10 +9,10 @@ class QSettings;
 
 // The view for the projector: the whole program drawn larger, at 100, 125, 150
 // or 200 %. Qt draws every window at that device pixel ratio, so that text,
-// lines, the scene, the graph and the stopwatch stay sharp; the ratio is fixed
-// when the program starts, so a new choice is kept in the user's settings and
-// takes effect at the next start. The choice belongs to one screen (by its
-// name): a laptop taken away from the projector starts at its own size.
+// lines, the scene, the graph and the stopwatch stay sharp. A choice applies
+// at once and is kept in the user's settings for the next start. The choice
+// belongs to one screen (by its name): a laptop taken away from the projector
+// starts at its own size.
 namespace zoom {
 
 inline constexpr int kSteps[] = {100, 125, 150, 200};
@@ -50,7 +50,11 @@ void store(QSettings& settings, const Choices& choices);
 QByteArray startFactors(const Choices& choices);
 
 // For the status line after a choice: `percent` was chosen while the program
-// runs at `current`; `limited` when the screen allows no larger step.
+// runs at `current`; `limited` when the screen allows no larger step. The
+// choice waits for the next start (the user's own Qt scale factors rule this
+// run).
 QString choiceText(int percent, int current, bool limited);
+// The same when the choice applied at once.
+QString appliedText(int percent, bool limited);
 
 }  // namespace zoom

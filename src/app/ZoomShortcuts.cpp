@@ -5,13 +5,16 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "app/LiveZoom.h"
+
 ZoomShortcuts::ZoomShortcuts(QWidget& window, QSettings& settings, zoom::Choices applied,
-                             std::function<void(const QString&)> showStatus)
+                             std::function<void(const QString&)> showStatus, bool live)
     : QObject(&window),
       window_(window),
       settings_(settings),
       applied_(std::move(applied)),
-      showStatus_(std::move(showStatus)) {
+      showStatus_(std::move(showStatus)),
+      live_(live) {
     // Ctrl+= and Ctrl+à too: on a French keyboard + and 0 are typed with Shift on
     // those keys.
     const std::pair<QKeySequence, void (ZoomShortcuts::*)()> keys[] = {
@@ -23,6 +26,8 @@ ZoomShortcuts::ZoomShortcuts(QWidget& window, QSettings& settings, zoom::Choices
     };
     for (const auto& [key, command] : keys) {
         auto* shortcut = new QShortcut(key, &window);
+        // In the open windows too: they are modal, over the main window.
+        shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, command);
     }
 }
@@ -44,7 +49,14 @@ void ZoomShortcuts::choose(int percent, bool limited) {
     zoom::Choices choices = zoom::stored(settings_);
     choices.insert(screenName(), percent);
     zoom::store(settings_, choices);
-    showStatus_(zoom::choiceText(percent, current(), limited));
+    QScreen* screen = window_.screen();
+    if (!live_ || screen == nullptr) {
+        showStatus_(zoom::choiceText(percent, current(), limited));
+        return;
+    }
+    zoom::applyNow(*screen, percent);
+    applied_.insert(screenName(), percent);
+    showStatus_(zoom::appliedText(percent, limited));
 }
 
 void ZoomShortcuts::zoomIn() {

@@ -37,7 +37,7 @@
 #include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Fonts.h"
-#include "ui/OpaqueLabel.h"
+#include "ui/ReadoutLabel.h"
 
 using ui::place;
 
@@ -78,6 +78,7 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
     connectOutput();
     connectHelp();
     connectExercises();
+    buildSmoothMotion();
 
     connect(&lesson_, &Lesson::ticked, this, &feuilleP::showTick);
     connect(&lesson_, &Lesson::stopwatchTicked, this, &feuilleP::showStopwatchTime);
@@ -89,7 +90,9 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
 }
 
 feuilleP::~feuilleP() {
-    // The text area lets go of the lesson's text, which goes before the controls.
+    // The view reads the scene, and the text area the lesson's text, which both
+    // go before the window's children.
+    Picture1->showScene(nullptr);
     supertext->setDocument(nullptr);
 }
 
@@ -128,11 +131,9 @@ void feuilleP::buildLayout() {
     buildTextArea();
     buildPeriodMeter();
 
-    // Opaque: its text changes at every step of the pendulum.
-    Labelangle = place(new OpaqueLabel(QStringLiteral("0°"), this), "Labelangle", 280, 520, 57, 17);
-    Labelangle->setAutoFillBackground(true);
-    Labelangle->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
-    Labelangle->setAlignment(Qt::AlignCenter);
+    // Its text changes at every step of the pendulum.
+    Labelangle =
+        place(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle", 280, 520, 57, 17);
     Command3 =
         place(new QPushButton(QStringLiteral("Définir"), this), "Command3", 344, 520, 65, 17);
     connect(Command3, &QPushButton::clicked, this, &feuilleP::Command3_Click);
@@ -210,11 +211,9 @@ void feuilleP::Checkperiode_Click(bool shown) {
 }
 
 void feuilleP::buildStopwatch() {
-    // Opaque: its text changes at every tick.
-    labelchro = place(new OpaqueLabel(stopwatch::resetText(), this), "labelchro", 440, 96, 105, 17);
-    labelchro->setAlignment(Qt::AlignCenter);
-    labelchro->setAutoFillBackground(true);
-    labelchro->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    // Its text changes at every tick.
+    labelchro =
+        place(new ReadoutLabel(stopwatch::resetText(), this), "labelchro", 440, 96, 105, 17);
     // No accessible name: a label's text is its name, so a screen reader reads the
     // time shown; what the reading is goes in the description.
     labelchro->setAccessibleDescription(QStringLiteral("Chronomètre"));
@@ -379,8 +378,11 @@ void feuilleP::paintEvent(QPaintEvent* event) {
         QTimer::singleShot(0, this, [this] {
             if (scene_.pixelRatio() == devicePixelRatioF())
                 return;
+            // The same picture at the new ratio: the angle shown stays as it was.
+            const QString angle = Labelangle->text();
             rebuildBackground();
             redrawPendulum();
+            Labelangle->setText(angle);
         });
     }
     if (backdrop_.isNull() || backdrop_.deviceIndependentSize() != QSizeF(size()) ||

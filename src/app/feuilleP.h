@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
 #include <QImage>
@@ -16,8 +17,10 @@
 #include "lesson/Lesson.h"
 #include "pendulum/PendulumScene.h"
 #include "ui/Platform.h"
+#include "ui/ReadoutLabel.h"
 
 class QDialog;
+class QMenu;
 class QSettings;
 class QLabel;
 class QLineEdit;
@@ -46,7 +49,8 @@ class feuilleP : public QWidget {
         // The user's documents folder, where what they save goes; empty: the
         // dialogs start in the current directory.
         QString documentsFolder = {};
-        // Where the last folder used is kept between runs; none: for this run only.
+        // Where the user's choices are remembered between runs (the last folder
+        // used, « Animation fluide »); none: for this window only.
         QSettings* settings = nullptr;
     };
 
@@ -65,8 +69,18 @@ class feuilleP : public QWidget {
     // Where the pointer took the sphere, in the handle's pixels.
     QPoint grabPoint() const { return {grabX_, grabY_}; }
 
-    // Draws the pendulum as the set-up holds it, with its angle label.
+    // Draws the pendulum as the set-up holds it, with its angle label. With
+    // « Animation fluide » on, a tick of the swing only takes note of the new
+    // state: the frames between ticks draw it (feuilleP_smooth.cpp).
     void redrawPendulum();
+    // « Animation fluide »: the swing drawn at the screen's refresh rate,
+    // between the states of the last two ticks; remembered in the settings.
+    void setSmoothMotion(bool on);
+    bool smoothMotion() const { return smooth_; }
+    // One frame of the smooth motion, `fraction` of a tick after the last tick.
+    void drawBetweenTicks(double fraction);
+    // The menu of the picture (right button): « Animation fluide ».
+    QMenu* pictureMenu() const { return pictureMenu_; }
     void writePresentation();
     // Letting go of the sphere: the release from the dragged angle.
     void Image1_MouseUp();
@@ -167,6 +181,9 @@ class feuilleP : public QWidget {
     void showExercise();
     QImage loadPhotograph(const QString& fileName);
     void loadMassPictures(int position);
+    void drawPendulumAt(const PendulumState& state);
+    void buildSmoothMotion();
+    void Frame_Timer();
 
     Lesson lesson_;
     double dialogAngleDeg_ = 0;
@@ -188,7 +205,7 @@ class feuilleP : public QWidget {
     TableFrame* Frame4 = nullptr;
     Picparam* picparam = nullptr;
     ClickableLabel* Image3 = nullptr;
-    QLabel* labelchro = nullptr;
+    ReadoutLabel* labelchro = nullptr;
     QPushButton* RAZ = nullptr;
     QPushButton* marret = nullptr;
     QPushButton* Commandstop = nullptr;
@@ -197,7 +214,7 @@ class feuilleP : public QWidget {
     QToolButton* BTEXO = nullptr;
     QLineEdit* fich = nullptr;
     QTextEdit* supertext = nullptr;
-    QLabel* Labelangle = nullptr;
+    ReadoutLabel* Labelangle = nullptr;
     QPushButton* Command3 = nullptr;
     QCheckBox* Checkperiode = nullptr;
     PeriodPanel* Frameperiode = nullptr;
@@ -215,6 +232,16 @@ class feuilleP : public QWidget {
     menuf* menuf_ = nullptr;
     ExerciseCommands* exerciseCommands_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
+    // The smooth motion: its frame clock, the states of the last two ticks and
+    // the time since the last.
+    bool smooth_ = false;
+    QTimer frameTimer_;
+    QElapsedTimer sinceTick_;
+    PendulumState previousTick_;
+    PendulumState lastTick_;
+    double drawnAngle_ = 0;
+    QPoint drawnBob_;
+    QMenu* pictureMenu_ = nullptr;
     // The window's painted background, and what it was painted for.
     QPixmap backdrop_;
     MainBackgroundGeometry backdropGeometry_;

@@ -62,7 +62,7 @@ void feuilleP::rebuildBackground() {
     // Under the projector zoom the scene is drawn at the screen's pixel ratio.
     scene_.setPixelRatio(devicePixelRatioF());
     scene_.rebuildBackground(loadPhotograph(planet.photograph), setup.pendulum().pivotY);
-    Picture1->setPicture(scene_.picture());
+    Picture1->showScene(&scene_);
 }
 
 void feuilleP::showMass(int position) {
@@ -100,9 +100,25 @@ void feuilleP::showMast(bool tall) {
 }
 
 void feuilleP::redrawPendulum() {
-    const PendulumState& pendulum = lesson_.setup().pendulum();
-    Picture1->updatePicture(scene_.picture(), scene_.drawPendulum(pendulum, sphere_, shadow_));
-    Labelangle->setText(scene::angleLabelText(pendulum.angle));
+    const PendulumState& now = lesson_.setup().pendulum();
+    Labelangle->setText(scene::angleLabelText(now.angle));
+    previousTick_ = lastTick_;
+    lastTick_ = now;
+    if (smooth_ && now.running) {
+        sinceTick_.start();
+        if (!frameTimer_.isActive())
+            frameTimer_.start();
+        return;
+    }
+    frameTimer_.stop();
+    previousTick_ = now;
+    drawPendulumAt(now);
+}
+
+void feuilleP::drawPendulumAt(const PendulumState& state) {
+    drawnAngle_ = state.angle;
+    drawnBob_ = QPoint(state.bobX, state.bobY);
+    Picture1->repaintArea(scene_.drawPendulum(state, sphere_, shadow_));
 }
 
 void feuilleP::placeHandleOnSphere() {

@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavorin"),
                        QStringLiteral("Tavorin"));
     zoom::Choices applied;
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR") &&
-        !qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
+    const bool ownFactors = !qEnvironmentVariableIsSet("QT_SCALE_FACTOR") &&
+                            !qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
+    if (ownFactors) {
         applied = zoom::stored(settings);
         const QByteArray factors = zoom::startFactors(applied);
         if (!factors.isEmpty())
@@ -44,8 +45,9 @@ int main(int argc, char** argv) {
     options.settings = &settings;
     feuilleP window(platform, options);
     // Owned by the window.
-    new ZoomShortcuts(window, settings, applied,
-                      [&window](const QString& text) { window.setInfo(text); });
+    new ZoomShortcuts(
+        window, settings, applied, [&window](const QString& text) { window.setInfo(text); },
+        ownFactors);
     window.show();
     // Once the window stands, so that a message about the file shows over it.
     if (!arguments.positionalArguments().isEmpty()) {

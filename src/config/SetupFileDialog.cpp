@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "config/FileBrowser.h"
+#include "ui/FitOnScreen.h"
 
 SetupFileDialog::SetupFileDialog(const SetupFiles& files, const QString& title,
                                  const QString& directoryCaption, const QString& filesCaption,
@@ -21,6 +22,7 @@ SetupFileDialog::SetupFileDialog(const SetupFiles& files, const QString& title,
     layout_ = new QVBoxLayout(this);
     layout_->addWidget(browser, 1);
     resize(560, 380);
+    ui::fitOnScreen(*this);
 }
 
 void SetupFileDialog::addButtonRow(QWidget* leading) {

@@ -14,6 +14,8 @@
 #include "config/FileBrowser.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
+#include "grapher/GraphDecor.h"
+#include "ui/FitOnScreen.h"
 #include "ui/Place.h"
 #include "ui/TitleBand.h"
 
@@ -196,6 +198,7 @@ void Fichexo::showEvent(QShowEvent* event) {
     setWindowState(mainWindow_.windowState());
     resize(mainWindow_.size());
     move(mainWindow_.pos());
+    ui::fitOnScreen(*this);
     QDialog::showEvent(event);
     QListWidget* list = browser->File1;
     if (list->count() > 0) {

@@ -20,6 +20,7 @@
 #include "grapher/FitText.h"
 #include "printing/ProgramPrinter.h"
 #include "table/ValueTable.h"
+#include "ui/FitOnScreen.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ Modelisation::Modelisation(ValueTable& table, QPrinter& printer, ui::Platform& p
 
     resize(960, 660);
     setMinimumSize(720, 480);
+    ui::fitOnScreen(*this);
     fillEmptyColumns();
     modelise();
 

@@ -16,6 +16,7 @@
 #include "printing/PicturePrinting.h"
 #include "printing/ProgramPrinter.h"
 #include "table/ValueTable.h"
+#include "ui/FitOnScreen.h"
 #include "ui/Fonts.h"
 #include "ui/TitleBand.h"
 
@@ -85,6 +86,7 @@ grapheur::grapheur(ValueTable& table, QPrinter& printer, ui::Platform& platform,
         setWindowIcon(mainWindow->windowIcon());
         setGeometry(mainWindow->geometry());
         setWindowState(mainWindow->windowState() & Qt::WindowMaximized);
+        ui::fitOnScreen(*this);
     } else {
         resize(792, 571);
     }

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPrinter>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -42,6 +41,7 @@ class FrenchOrder : public QSortFilterProxyModel {
 };
 
 }  // namespace
+#include "ui/FitOnScreen.h"
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
@@ -80,6 +80,7 @@ HelpWindow::HelpWindow(const QString& bookPath, const QString& homePage, QPrinte
         ready_ = engine_->setupData();
     home_ = pageUrl(homePage);
     buildWindow();
+    ui::fitOnScreen(*this);
     if (!ready_)
         return;
     // Every page shares the book's style sheet.
@@ -108,10 +109,7 @@ QUrl HelpWindow::pageUrl(const QString& page) const {
 
 void HelpWindow::buildWindow() {
     // Wide enough for the pictures of the program's windows beside the contents.
-    QSize size(1180, 780);
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    resize(size);
+    resize(1180, 780);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 

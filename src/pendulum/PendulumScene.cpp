@@ -186,7 +186,9 @@ QImage keyedSprite(const QImage& sprite) {
             if ((line[x] & 0x00ffffff) == (key & 0x00ffffff))
                 line[x] = 0;
     }
-    return keyed;
+    // Premultiplied: drawn at every step, it then needs no conversion; its
+    // pixels are either opaque or clear, so the picture is the same.
+    return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QString angleLabelText(double angle, const QLocale& locale) {

@@ -10,6 +10,12 @@ int16_t roundToPixel(double value) {
     return static_cast<int16_t>(std::nearbyint(value));
 }
 
+void placeSphere(PendulumState& s) {
+    s.pivotX = kPivotX;
+    s.bobX = roundToPixel(kPivotX + s.lengthCm * std::sin(s.angle));
+    s.bobY = roundToPixel(s.pivotY + s.lengthCm * std::cos(s.angle));
+}
+
 }  // namespace
 
 bool releasePendulum(PendulumState& s, std::mt19937& random) {
@@ -61,7 +67,22 @@ void stepPendulum(PendulumState& s, int intervalMs) {
         s.angularVelocity = eulerOmega >= 0 ? std::sqrt(w) : -std::sqrt(w);
     }
 
-    s.pivotX = kPivotX;
-    s.bobX = roundToPixel(kPivotX + s.lengthCm * std::sin(s.angle));
-    s.bobY = roundToPixel(s.pivotY + s.lengthCm * std::cos(s.angle));
+    placeSphere(s);
+}
+
+PendulumState stateBetween(const PendulumState& from, const PendulumState& to, double fraction) {
+    if (!(fraction > 0))
+        return from;
+    if (fraction >= 1)
+        return to;
+    double turn = to.angle - from.angle;
+    // Over the top the angle jumps by a whole turn: the sphere does not.
+    if (turn > kPi)
+        turn -= kTwoPi;
+    else if (turn < -kPi)
+        turn += kTwoPi;
+    PendulumState between = to;
+    between.angle = from.angle + fraction * turn;
+    placeSphere(between);
+    return between;
 }

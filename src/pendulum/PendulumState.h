@@ -47,3 +47,9 @@ void stopPendulum(PendulumState& state);
 // Advances a swinging pendulum by one timer tick of intervalMs milliseconds
 // (one step of 0.01 s per 10 ms); does nothing at rest.
 void stepPendulum(PendulumState& state, int intervalMs);
+
+// What is drawn between two ticks, for a smooth motion: `to` with its angle
+// `fraction` (0 to 1) of the way from the angle of `from`, the shorter way
+// round, and the sphere placed there as a step places it. Only for drawing:
+// the motion itself goes from tick to tick.
+PendulumState stateBetween(const PendulumState& from, const PendulumState& to, double fraction);

@@ -32,37 +32,34 @@ PendulumView::PendulumView(QWidget* parent) : QWidget(parent), handle_(new Spher
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PendulumView::setPicture(const QImage& picture) {
-    picture_ = picture;
+void PendulumView::showScene(const PendulumScene* scene) {
+    scene_ = scene;
     update();
 }
 
-void PendulumView::updatePicture(const QImage& picture, const QRect& changed) {
-    if (picture_.size() != picture.size() || picture_.format() != picture.format() ||
-        picture_.devicePixelRatio() != picture.devicePixelRatio()) {
-        setPicture(picture);
-        return;
-    }
-    // A copy of the changed rows only: sharing the scene's image would make the
-    // scene copy all of it at its next step.
-    scene::copyPixels(picture, picture_, changed);
+const QImage& PendulumView::picture() const {
+    static const QImage none;
+    return scene_ != nullptr ? scene_->picture() : none;
+}
+
+void PendulumView::repaintArea(const QRect& changed) {
     // At a fractional pixel ratio the screen pixels at the rectangle's edges are
     // shared with its neighbours: repaint one scene pixel more all round.
-    const int margin = picture.devicePixelRatio() == 1 ? 0 : 1;
+    const int margin = picture().devicePixelRatio() == 1 ? 0 : 1;
     update(changed.adjusted(-margin, -margin, margin, margin) & rect());
 }
 
 void PendulumView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    const QImage& shown = picture();
     const QRect area = event->rect();
-    const QSizeF shown = picture_.deviceIndependentSize();
-    if (!QRectF(QPointF(0, 0), shown).contains(area))
+    if (!QRectF(QPointF(0, 0), shown.deviceIndependentSize()).contains(area))
         p.fillRect(area, scene::kSurfaceColour);
-    if (picture_.devicePixelRatio() == 1) {
-        p.drawImage(area.topLeft(), picture_, area);
+    if (shown.devicePixelRatio() == 1) {
+        p.drawImage(area.topLeft(), shown, area);
     } else {
         // Drawn pixel for pixel at the screen's ratio; the paint event's clip keeps
         // the copy to the area that changed.
-        p.drawImage(QPointF(0, 0), picture_);
+        p.drawImage(QPointF(0, 0), shown);
     }
 }

@@ -21,23 +21,27 @@ class SphereHandle : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// The drawing surface of the pendulum scene: shows the scene's current picture.
+class PendulumScene;
+
+// The drawing surface of the pendulum scene: shows the scene's current picture,
+// read where the scene draws it, so that a step costs no copy of its own.
 class PendulumView : public QWidget {
     Q_OBJECT
   public:
     explicit PendulumView(QWidget* parent);
 
-    void setPicture(const QImage& picture);
-    // Takes the rectangle `changed` of a picture of the same size as the one
-    // shown and repaints that rectangle alone.
-    void updatePicture(const QImage& picture, const QRect& changed);
-    const QImage& picture() const { return picture_; }
+    // The scene shown (none: the surface colour); it must outlive the view or
+    // be replaced first. Repaints it whole.
+    void showScene(const PendulumScene* scene);
+    // Repaints the rectangle `changed` of the scene's picture alone.
+    void repaintArea(const QRect& changed);
+    const QImage& picture() const;
     SphereHandle* handle() const { return handle_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QImage picture_;
+    const PendulumScene* scene_ = nullptr;
     SphereHandle* handle_;
 };

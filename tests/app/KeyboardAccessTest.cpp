@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, AScreenReaderHearsTheStopwatchTime) {
         window->lesson().tick();
     window->findChild<QPushButton*>("marret")->click();
     QAccessibleInterface* reading =
-        QAccessible::queryAccessibleInterface(window->findChild<QLabel*>("labelchro"));
+        QAccessible::queryAccessibleInterface(window->findChild<ReadoutLabel*>("labelchro"));
     ASSERT_NE(reading, nullptr);
     EXPECT_EQ(reading->text(QAccessible::Name), QStringLiteral("0 h 00 min 03,00 s"));
     EXPECT_EQ(reading->text(QAccessible::Description), QStringLiteral("Chronomètre"));

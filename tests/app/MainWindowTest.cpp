@@ -10,10 +10,12 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
+#include "app/Presentation.h"
 #include "app/ScreenFit.h"
 #include "app/Translations.h"
 #include "pendulum/PendulumView.h"
@@ -36,8 +38,8 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
               QStringLiteral("Terre ( g = 9,8 N / kg )"));
     EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Combo1->count(), 3);
     EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->Option1->isChecked());
-    EXPECT_EQ(window->findChild<QLabel*>("Labelangle")->text(), QStringLiteral("0°"));
-    EXPECT_EQ(window->findChild<QLabel*>("labelchro")->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("0°"));
+    EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     EXPECT_FALSE(window->lesson().stopwatch().running);
     EXPECT_EQ(window->findChild<QPushButton*>("marret")->text(), QStringLiteral("Marche"));
     EXPECT_TRUE(window->findChild<TableFrame*>("Frame4")->isHidden());
@@ -125,6 +127,23 @@ TEST_F(MainWindowTest, TextChangesCountOnlyWithAnOpenFile) {
     window->writePresentation();
     EXPECT_EQ(window->lesson().textModified(), 0)
         << "writing the presentation is not the user's change";
+}
+
+// The text area edits the lesson's text, and draws it as it drew a document of
+// its own: the same font, lines and pixels.
+TEST_F(MainWindowTest, TheTextAreaDrawsTheLessonsTextAsItsOwn) {
+    auto* area = window->findChild<QTextEdit*>("supertext");
+    EXPECT_EQ(area->document(), &window->lesson().text());
+    window->show();
+    QTextEdit own(window.get());
+    own.setGeometry(area->geometry());
+    own.setAcceptRichText(true);
+    own.setReadOnly(true);
+    fillPresentation(*own.document());
+    own.setTextCursor(QTextCursor(own.document()));  // at the start, as the window shows it
+    own.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->grab().toImage(), own.grab().toImage());
 }
 
 TEST_F(MainWindowTest, TheExerciseFieldShowsItsNameFromTheFirstLetter) {

@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, DraggingTheSphereWithTheMouseAndLettingGo) {
     EXPECT_NEAR(window->lesson().setup().pendulum().angle, std::atan(75.0 / 130.0), 1e-6);
     EXPECT_EQ(handle->pos(), QPoint(window->lesson().setup().pendulum().bobX - 16,
                                     window->lesson().setup().pendulum().bobY - 16));
-    EXPECT_EQ(window->findChild<QLabel*>("Labelangle")->text(), QStringLiteral("30,0°"));
+    EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("30,0°"));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(16, 16));
 
     EXPECT_TRUE(window->lesson().setup().pendulum().running);
@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, DraggingTheSphereWithTheMouseAndLettingGo) {
     EXPECT_FALSE(window->lesson().setup().pendulum().running);
     EXPECT_FALSE(handle->isHidden());
     EXPECT_TRUE(window->findChild<QPushButton*>("Commandstop")->isHidden());
-    EXPECT_EQ(window->findChild<QLabel*>("Labelangle")->text(), QStringLiteral("0°"));
+    EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("0°"));
 }
 
 TEST_F(MainWindowTest, AClickWithoutADragReleasesNothing) {
@@ -161,17 +161,17 @@ TEST_F(MainWindowTest, StopwatchCountsTicksAndShowsFrenchSeconds) {
         window->lesson().tick();
     window->findChild<QPushButton*>("marret")->click();
     EXPECT_EQ(window->findChild<QPushButton*>("marret")->text(), QStringLiteral("Marche"));
-    EXPECT_EQ(window->findChild<QLabel*>("labelchro")->text(),
+    EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
               QStringLiteral("0 h 00 min 03,00 s"));
     window->lesson().tick();
     EXPECT_EQ(window->lesson().stopwatch().elapsedMs, 3000);
 
     window->findChild<QPushButton*>("RAZ")->click();
-    EXPECT_EQ(window->findChild<QLabel*>("labelchro")->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     window->findChild<QPushButton*>("marret")->click();
     window->findChild<QPushButton*>("RAZ")->click();
     window->lesson().tick();
-    EXPECT_EQ(window->findChild<QLabel*>("labelchro")->text(),
+    EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
               QStringLiteral("0 h 00 min 00,06 s"));
 }
 

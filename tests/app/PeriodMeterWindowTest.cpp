@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
         << panel->Labelperiode->text().toStdString();
     EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 1"));
     EXPECT_EQ(window->lesson().stopwatch().elapsedMs, 0) << "the stopwatch was not started";
-    EXPECT_EQ(window->findChild<QLabel*>("labelchro")->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
 
     // The columns computed from the noted ones get the new row as well.
     window->lesson().table().setFormula(2, QStringLiteral("C4 ^ 2"));

@@ -6,40 +6,41 @@
 #include <QTest>
 #include <QWidget>
 
+#include "app/LiveZoom.h"
 #include "app/ZoomShortcuts.h"
 
-// The keys choose the size for the screen the window is on and say so.
-TEST(ZoomShortcuts, KeysKeepTheChoiceForTheNextStart) {
+// The keys choose the size for the screen the window is on, apply it at once
+// and say so.
+TEST(ZoomShortcuts, KeysApplyTheChoiceAndKeepItForTheNextStart) {
     QTemporaryDir dir;
     QSettings settings(dir.filePath("Tavorin.conf"), QSettings::IniFormat);
     QWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QScreen* screen = window.screen();
+    QScreen* screen = window.screen();
+    const qreal normal = window.devicePixelRatioF();
     QString status;
-    new ZoomShortcuts(window, settings, {}, [&status](const QString& text) { status = text; });
+    new ZoomShortcuts(
+        window, settings, {}, [&status](const QString& text) { status = text; }, true);
     const auto chosen = [&] { return zoom::stored(settings).value(screen->name(), 100); };
 
     QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
     const zoom::Step step = zoom::zoomIn(100, screen->availableGeometry().size(), 100);
     EXPECT_EQ(chosen(), step.percent);
-    EXPECT_EQ(status, zoom::choiceText(step.percent, 100, step.limited));
+    EXPECT_EQ(status, zoom::appliedText(step.percent, step.limited));
 
-    settings.setValue("agrandissement/size", 1);
-    settings.setValue("agrandissement/1/ecran", screen->name());
-    settings.setValue("agrandissement/1/pourcentage", 200);
+    zoom::store(settings, {{screen->name(), 200}});
     QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(chosen(), 150);
-    EXPECT_EQ(status, QStringLiteral("Agrandissement à 150\u00a0%\u00a0: il s'appliquera au "
-                                     "prochain démarrage de Tavorin."));
+    EXPECT_EQ(window.devicePixelRatioF(), normal * 1.5) << "applied at once";
+    EXPECT_EQ(status, QStringLiteral("Agrandissement à 150\u00a0%\u00a0: Tavorin le gardera aux "
+                                     "prochains démarrages."));
     QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(chosen(), 100);
-    EXPECT_EQ(status,
-              QStringLiteral("Agrandissement à 100\u00a0%\u00a0: c'est l'affichage actuel."));
+    EXPECT_EQ(window.devicePixelRatioF(), normal);
 
     // On a French keyboard: = for +, à for 0.
-    settings.setValue("agrandissement/size", 1);
-    settings.setValue("agrandissement/1/pourcentage", 150);
+    zoom::store(settings, {{screen->name(), 150}});
     QTest::keyClick(&window, Qt::Key_Agrave, Qt::ControlModifier);
     EXPECT_EQ(chosen(), 100);
     QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
@@ -48,4 +49,23 @@ TEST(ZoomShortcuts, KeysKeepTheChoiceForTheNextStart) {
     zoom::store(settings, {{screen->name(), 150}});
     QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_EQ(chosen(), 125);
+    zoom::applyNow(*screen, 100);
+}
+
+// With Qt's scale factors set by the user, a choice waits for the next start.
+TEST(ZoomShortcuts, UsersOwnFactorsKeepTheChoiceForTheNextStart) {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("Tavorin.conf"), QSettings::IniFormat);
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const qreal normal = window.devicePixelRatioF();
+    QString status;
+    new ZoomShortcuts(
+        window, settings, {}, [&status](const QString& text) { status = text; }, false);
+    zoom::store(settings, {{window.screen()->name(), 200}});
+    QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(window.devicePixelRatioF(), normal);
+    EXPECT_EQ(status, QStringLiteral("Agrandissement à 150\u00a0%\u00a0: il s'appliquera au "
+                                     "prochain démarrage de Tavorin."));
 }

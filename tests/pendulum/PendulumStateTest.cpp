@@ -142,3 +142,34 @@ TEST(PendulumModel, SphereStaysOnItsCircleAndStopsUnderTheHinge) {
     EXPECT_EQ(s.bobY, 400);
     EXPECT_EQ(s.releaseAngle, releaseAngle);
 }
+
+// Drawn between two ticks, the sphere goes the short way, over the top too,
+// and sits on its circle; the ends are the ticks' own states.
+TEST(PendulumModel, StateBetweenTicksFollowsTheArc) {
+    const auto at = [](double angle) {
+        PendulumState s = released(0.5);
+        s.angle = angle;
+        s.bobX = static_cast<int16_t>(std::nearbyint(200 + s.lengthCm * std::sin(angle)));
+        s.bobY = static_cast<int16_t>(std::nearbyint(s.pivotY + s.lengthCm * std::cos(angle)));
+        return s;
+    };
+    const struct {
+        const char* name;
+        double from, to, fraction, angle;
+    } cases[] = {
+        {"halfway down", 0.4, 0.2, 0.5, 0.3},
+        {"a quarter on", -0.2, 0.2, 0.25, -0.1},
+        {"over the top", 3.1, -3.1, 0.5, pendulum::kPi},
+        {"over the top backwards", -3.1, 3.1, 0.5, -pendulum::kPi},
+    };
+    for (const auto& c : cases) {
+        const PendulumState between = stateBetween(at(c.from), at(c.to), c.fraction);
+        EXPECT_NEAR(between.angle, c.angle, 0.0011) << c.name;
+        EXPECT_EQ(between.bobX, at(between.angle).bobX) << c.name;
+        EXPECT_EQ(between.bobY, at(between.angle).bobY) << c.name;
+    }
+    const PendulumState from = at(0.4), to = at(0.2);
+    EXPECT_EQ(stateBetween(from, to, 0).angle, from.angle);
+    EXPECT_EQ(stateBetween(from, to, 1).angle, to.angle);
+    EXPECT_EQ(stateBetween(from, to, 1.7).bobX, to.bobX) << "past the tick: the tick's state";
+}

@@ -212,7 +212,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.modal(platform, QStringLiteral("angle"), [&] { window.Command3_Click(); });
     swingFrom(window, 30);
     window.lesson().stopwatch().elapsedMs = 12480;
-    window.findChild<QLabel*>("labelchro")
+    window.findChild<ReadoutLabel*>("labelchro")
         ->setText(stopwatch::displayText(window.lesson().stopwatch()));
     settle();
     window.setInfo(QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude"));

@@ -1,0 +1,70 @@
+// The main window's « Animation fluide »: between two ticks of the swing the
+// scene is drawn at the screen's refresh rate, from the states of the last two
+// ticks. The motion, its ticks, the stopwatch and every number shown go from
+// tick to tick as without it.
+#include <QAction>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <cmath>
+
+#include "app/feuilleP.h"
+
+#include "pendulum/PendulumView.h"
+
+namespace {
+const QString kSmoothKey = QStringLiteral("animationFluide");
+}  // namespace
+
+void feuilleP::buildSmoothMotion() {
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, &feuilleP::Frame_Timer);
+
+    pictureMenu_ = new QMenu(this);
+    QAction* smooth = pictureMenu_->addAction(QStringLiteral("Animation fluide"));
+    smooth->setObjectName(QStringLiteral("animationFluide"));
+    smooth->setCheckable(true);
+    connect(smooth, &QAction::toggled, this, &feuilleP::setSmoothMotion);
+    Picture1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Picture1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        platform_.popUpMenu(*pictureMenu_, Picture1->mapToGlobal(at));
+    });
+    if (options_.settings != nullptr)
+        smooth->setChecked(options_.settings->value(kSmoothKey, false).toBool());
+}
+
+void feuilleP::setSmoothMotion(bool on) {
+    if (QAction* action = pictureMenu_->findChild<QAction*>(QStringLiteral("animationFluide"));
+        action != nullptr && action->isChecked() != on) {
+        action->setChecked(on);  // comes back here through its signal
+        return;
+    }
+    if (options_.settings != nullptr && options_.settings->value(kSmoothKey, false).toBool() != on)
+        options_.settings->setValue(kSmoothKey, on);
+    smooth_ = on;
+    if (on)
+        return;
+    // Back to a drawing at each tick: the last tick's state at once.
+    frameTimer_.stop();
+    previousTick_ = lastTick_;
+    drawPendulumAt(lastTick_);
+}
+
+void feuilleP::Frame_Timer() {
+    // One frame per refresh of the screen (60 a second when it does not say).
+    const qreal rate = screen() != nullptr ? screen()->refreshRate() : 0;
+    const int interval = std::max(1, static_cast<int>(std::lround(1000 / (rate >= 1 ? rate : 60))));
+    if (frameTimer_.interval() != interval)
+        frameTimer_.setInterval(interval);
+    drawBetweenTicks(static_cast<double>(sinceTick_.elapsed()) / lesson_.clock().interval());
+}
+
+void feuilleP::drawBetweenTicks(double fraction) {
+    const PendulumState between = stateBetween(previousTick_, lastTick_, fraction);
+    // A frame whose sphere has not moved by a pixel is not drawn, unless it
+    // ends the way to the tick, whose own picture it must then be.
+    const bool moved = between.bobX != drawnBob_.x() || between.bobY != drawnBob_.y();
+    if (between.angle == drawnAngle_ || (!moved && fraction < 1))
+        return;
+    drawPendulumAt(between);
+}

@@ -1,0 +1,145 @@
+#include "ui/ReadoutLabel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+
+namespace {
+
+// A screen reader reads the text as the label's name, as it would a QLabel's.
+class ReadoutAccessible : public QAccessibleWidget {
+  public:
+    explicit ReadoutAccessible(ReadoutLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const ReadoutLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* readoutAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("ReadoutLabel") && object != nullptr && object->isWidgetType())
+        return new ReadoutAccessible(static_cast<ReadoutLabel*>(object));
+    return nullptr;
+}
+
+const QColor kBorder{128, 128, 128};
+
+}  // namespace
+
+ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+    // Every pixel is painted here: a new text never repaints the window under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool installed = [] {
+        QAccessible::installFactory(readoutAccessible);
+        return true;
+    }();
+    (void)installed;
+    layOut();
+}
+
+QRectF ReadoutLabel::inside() const {
+    return QRectF(rect()).adjusted(1, 1, -1, -1);
+}
+
+void ReadoutLabel::setText(const QString& text) {
+    if (text == text_)
+        return;
+    if (!swapGlyphs(text)) {
+        text_ = text;
+        layOut();
+        update();
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// Laid out as a label lays out its text: one line, centred inside the border.
+void ReadoutLabel::layOut() {
+    QTextLayout layout(text_, font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) {
+        runs_.clear();
+        return;
+    }
+    const QRectF box = inside();
+    origin_ = QPointF(box.x() + (box.width() - line.naturalTextWidth()) / 2,
+                      box.y() + (box.height() - line.height()) / 2);
+    runs_ = layout.glyphRuns();
+}
+
+bool ReadoutLabel::swapGlyphs(const QString& text) {
+    if (runs_.size() != 1 || text.size() != text_.size())
+        return false;
+    QGlyphRun& run = runs_.front();
+    QList<quint32> glyphs = run.glyphIndexes();
+    if (glyphs.size() != text_.size())
+        return false;
+    const QRawFont font = run.rawFont();
+    const QList<QPointF> positions = run.positions();
+    QRectF changed;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == text_[i])
+            continue;
+        // Only characters with no neighbour to shape with, such as digits,
+        // keep their place when swapped.
+        if (!text[i].isDigit() || !text_[i].isDigit())
+            return false;
+        const QList<quint32> swapped = font.glyphIndexesForString(QString(text[i]));
+        if (swapped.size() != 1 || swapped[0] == 0)
+            return false;
+        const quint32 pair[] = {glyphs[i], swapped[0]};
+        const QList<QPointF> advances =
+            font.advancesForGlyphIndexes(QList<quint32>(pair, pair + 2));
+        if (advances[0] != advances[1])
+            return false;
+        for (const quint32 glyph : pair) {
+            changed |= font.boundingRect(glyph).translated(positions[i]) |
+                       QRectF(positions[i].x(), 0, advances[0].x(), 1);
+        }
+        glyphs[i] = swapped[0];
+    }
+    run.setGlyphIndexes(glyphs);
+    text_ = text;
+    // The cells of the swapped glyphs, over the whole height inside the border
+    // and a pixel wider for the smoothing at their edges.
+    const QRectF box = inside();
+    const QRectF cells(changed.left() + origin_.x() - 1, box.top(), changed.width() + 2,
+                       box.height());
+    update(cells.toAlignedRect() & box.toRect());
+    return true;
+}
+
+void ReadoutLabel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layOut();
+}
+
+void ReadoutLabel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void ReadoutLabel::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QRect area = event->rect();
+    p.fillRect(area, Qt::white);
+    if (!inside().toRect().contains(area)) {
+        p.setPen(kBorder);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    p.setPen(palette().color(QPalette::WindowText));
+    for (const QGlyphRun& run : runs_)
+        p.drawGlyphRun(origin_, run);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QGlyphRun>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+// A reading that changes at every tick, such as the stopwatch or the angle: a
+// white box with a grey one-pixel border and its text centred, looking exactly
+// as a label with that style sheet. The text is shaped once into glyphs; a new
+// text that only changes characters of the same width (the digits of a
+// running reading) swaps those glyphs in place and repaints their cells
+// alone. Nothing is laid out or shaped again at a tick and no style sheet is
+// consulted, which a QLabel would do at every change.
+class ReadoutLabel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ReadoutLabel(const QString& text, QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const { return text_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QRectF inside() const;
+    void layOut();
+    // Swaps the glyphs of the characters that differ; false (nothing changed)
+    // when the new text cannot be drawn so.
+    bool swapGlyphs(const QString& text);
+
+    QString text_;
+    QList<QGlyphRun> runs_;
+    // Where the runs are drawn: the text centred inside the border.
+    QPointF origin_;
+};

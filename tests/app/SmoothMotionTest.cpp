@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "MainWindowFixture.h"
+
+namespace {
+
+// A second window swinging without « Animation fluide », tick for tick.
+struct Plain {
+    ScriptedPlatform platform;
+    feuilleP window{platform};
+};
+
+}  // namespace
+
+// With it on, a tick changes every number as before but leaves the picture to
+// the frames between ticks, which reach the tick's own picture at its end.
+TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
+    EXPECT_FALSE(window->smoothMotion()) << "off unless chosen";
+    Plain plain;
+    window->setSmoothMotion(true);
+    for (feuilleP* w : {window.get(), &plain.window}) {
+        ASSERT_TRUE(w->lesson().setup().releaseAt(1.0));
+        w->marret_Click();
+    }
+    for (int tick = 0; tick < 12; ++tick) {
+        const QImage before = window->scene().picture();
+        window->lesson().tick();
+        plain.window.lesson().tick();
+        EXPECT_EQ(window->scene().picture(), before) << "a tick draws nothing itself";
+        EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
+                  plain.window.findChild<ReadoutLabel*>("labelchro")->text());
+        EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(),
+                  plain.window.findChild<ReadoutLabel*>("Labelangle")->text());
+        EXPECT_EQ(window->lesson().setup().pendulum().angle,
+                  plain.window.lesson().setup().pendulum().angle);
+        window->drawBetweenTicks(0.5);
+        if (tick > 0) {
+            EXPECT_NE(window->scene().picture(), before) << tick;
+            EXPECT_NE(window->scene().picture(), plain.window.scene().picture()) << tick;
+        }
+        window->drawBetweenTicks(1.0);
+        ASSERT_EQ(window->scene().picture(), plain.window.scene().picture()) << tick;
+    }
+    // Off again: the last tick at once, then a drawing at every tick.
+    window->setSmoothMotion(false);
+    window->lesson().tick();
+    plain.window.lesson().tick();
+    EXPECT_EQ(window->scene().picture(), plain.window.scene().picture());
+}
+
+// The choice is in the picture's menu and is remembered for the next start.
+TEST(SmoothMotion, TheChoiceIsRemembered) {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("Tavorin.conf"), QSettings::IniFormat);
+    ScriptedPlatform platform;
+    feuilleP::Options options;
+    options.settings = &settings;
+    {
+        feuilleP window(platform, options);
+        QAction* choice = window.pictureMenu()->findChild<QAction*>("animationFluide");
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->text(), QStringLiteral("Animation fluide"));
+        EXPECT_FALSE(choice->isChecked());
+        choice->trigger();
+        EXPECT_TRUE(window.smoothMotion());
+    }
+    EXPECT_TRUE(settings.value("animationFluide").toBool());
+    feuilleP again(platform, options);
+    EXPECT_TRUE(again.smoothMotion());
+}

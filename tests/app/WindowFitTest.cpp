@@ -1,0 +1,86 @@
+// Every secondary window lies on the screen, frame included, in the screen's
+// own pixels. ctest runs these again on a 1280 x 1024 screen at 150 % and on a
+// 1024 x 600 netbook screen at 100 %.
+#include <gtest/gtest.h>
+
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <QDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+#include <functional>
+
+#include "MainWindowFixture.h"
+#include "calculator/avancalc.h"
+#include "exercises/ExerciseCommands.h"
+#include "table/Formatdonnees.h"
+#include "table/arith.h"
+#include "table/fnblignes.h"
+#include "ui/PrinterSetupDialog.h"
+
+namespace {
+
+void expectOnScreen(QDialog& dialog, const char* name) {
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog)) << name;
+    const QScreen* screen = dialog.screen();
+    EXPECT_TRUE(screen->availableGeometry().contains(dialog.frameGeometry()))
+        << name << ": " << dialog.frameGeometry().width() << " x "
+        << dialog.frameGeometry().height() << " at " << dialog.frameGeometry().x() << ", "
+        << dialog.frameGeometry().y();
+    const QPlatformWindow* native = dialog.windowHandle()->handle();
+    const QRect pixels = native->geometry().marginsAdded(native->frameMargins());
+    EXPECT_TRUE(screen->handle()->availableGeometry().contains(pixels))
+        << name << " in screen pixels: " << pixels.width() << " x " << pixels.height();
+    dialog.reject();
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const struct {
+        const char* name;
+        std::function<void(feuilleP&)> open;
+    } cases[] = {
+        {"modelling", [](feuilleP& w) { w.modelis_Click(); }},
+        {"graph", [](feuilleP& w) { w.repgraphe_Click(); }},
+        {"help", [](feuilleP& w) { w.Command7_Click(); }},
+        {"calculator", [](feuilleP& w) { w.Command8_Click(); }},
+        {"printing", [](feuilleP& w) { w.Command10_Click(); }},
+        {"angle", [](feuilleP& w) { w.Command3_Click(); }},
+        {"open", [](feuilleP& w) { w.findChild<QToolButton*>("Command2")->click(); }},
+        {"save", [](feuilleP& w) { w.findChild<QToolButton*>("Command11")->click(); }},
+        {"exercise chooser", [](feuilleP& w) { w.exerciseCommands()->openexo_Click(); }},
+    };
+    for (const auto& c : cases) {
+        bool shown = false;
+        platform.onModal = [&](QDialog& dialog) {
+            shown = true;
+            expectOnScreen(dialog, c.name);
+        };
+        c.open(*window);
+        EXPECT_TRUE(shown) << c.name;
+    }
+    platform.onModal = nullptr;
+}
+
+TEST_F(MainWindowTest, EveryTableAndPrinterWindowLiesOnTheScreen) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    Formatdonnees format(window->lesson().table(), window.get());
+    expectOnScreen(format, "table format");
+    arith arithmetic(window->lesson().table(), platform, window.get());
+    expectOnScreen(arithmetic, "column arithmetic");
+    fnblignes rows(window->lesson().table(), window.get());
+    expectOnScreen(rows, "row count");
+    avancalc progress(window.get());
+    expectOnScreen(progress, "progress");
+    ui::PrinterSetupDialog printer(window->printer(), window.get());
+    expectOnScreen(printer, "printer set-up");
+}
