@@ -10,12 +10,13 @@ Lesson::Lesson(QObject* parent) : QObject(parent) {
 
     // Every release starts a new measurement, before anyone reads the meter.
     connect(&setup_, &PendulumSetup::released, this, [this] { periodMeter_.restart(); });
-    for (auto changed : {&PendulumSetup::released, &PendulumSetup::stopped})
-        connect(&setup_, changed, this, &Lesson::setupChanged);
+    // The coarse signals: whatever changed, observers read the model again.
     connect(&setup_, &PendulumSetup::placeChanged, this, &Lesson::setupChanged);
     connect(&setup_, &PendulumSetup::massChanged, this, &Lesson::setupChanged);
     connect(&setup_, &PendulumSetup::lengthChanged, this, &Lesson::setupChanged);
     connect(&setup_, &PendulumSetup::mastChanged, this, &Lesson::setupChanged);
+    connect(&setup_, &PendulumSetup::released, this, &Lesson::setupChanged);
+    connect(&setup_, &PendulumSetup::stopped, this, &Lesson::setupChanged);
     connect(&table_, &ValueTable::changed, this, &Lesson::tableChanged);
 }
 

@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "lesson/Lesson.h"
 #include "pendulum/PendulumState.h"
@@ -71,6 +73,30 @@ TEST_F(SwingingLesson, TicksAreSimulatedTimeForTheStopwatchAndTheMeter) {
     EXPECT_EQ(lesson.stopwatch().elapsedMs, 250 * 60);
     lesson.resetStopwatch();
     EXPECT_EQ(lesson.stopwatch().elapsedMs, 0);
+}
+
+// Observers of the lesson (the laboratory window, the panels) hear of every
+// change of the set-up and of the table, whoever made it.
+TEST(Lesson, SaysWhenTheSetupOrTheTableChanged) {
+    Lesson lesson;
+    QSignalSpy setup(&lesson, &Lesson::setupChanged);
+    QSignalSpy table(&lesson, &Lesson::tableChanged);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"place", [&] { lesson.setup().changePlace(1); }},
+        {"mass", [&] { lesson.setup().changeMass(4); }},
+        {"length", [&] { lesson.setup().changeLength(120); }},
+        {"mast", [&] { lesson.setup().changeMast(true); }},
+        {"release", [&] { lesson.setup().releaseAt(0.3); }},
+        {"stop", [&] { lesson.setup().stop(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        setup.clear();
+        change();
+        EXPECT_GE(setup.count(), 1) << name;
+    }
+    EXPECT_EQ(table.count(), 0);
+    lesson.table().setCellText(1, 0, QStringLiteral("1,5"));
+    EXPECT_GE(table.count(), 1);
 }
 
 void typeInto(Lesson& lesson, const QString& text) {
