@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every benchmark program: Qt needs an application object for
 // fonts and widgets; it runs on the offscreen platform, without a display.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Adds every direct subfolder of the current source folder that holds a
 # CMakeLists.txt, so that a subsystem registers itself by its own file alone.
 function(tavorin_add_subdirectories)

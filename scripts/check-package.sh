@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a built tree, checks its desktop entry, MIME
 # types and AppStream description, installs it with apt, starts the installed
 # program on a virtual display and checks that its main window shows with the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every libFuzzer target of a sanitized build for a bounded time, each on a
 # scratch copy of its committed seeds, so that new inputs never land in the tree.
 #   FUZZ_SECONDS=60   seconds per target (3600 runs each target for an hour)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that Tavorin needs to build, run and test,
 # skipping those already installed. Run as root (or with sudo available).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the CPU the program uses on a virtual display beside the reference
 # program (tavorin-swing-reference, built next to it from bench/pendulum), both
 # run at once so that a busy machine weighs on both alike: first at rest, then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the project with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # in build-asan/ (or $ASAN_BUILD_DIR), runs the whole test suite there, then every
 # fuzz target for FUZZ_SECONDS (60 by default) on its seeds. Any report fails.

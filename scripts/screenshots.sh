@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the README's pictures in docs/ from the pictures that the help's tool
 # draws of the real windows, offscreen, while the help is built.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test: the suite (under C.UTF-8
 # and under fr_FR.UTF-8, generated when missing), the same suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, every fuzz target for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and reading back the largest set-up (101 rows, 518 records).
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a pupil's text in the exercise text area: what the user waits for,
 // from the file to a laid-out text, for texts of growing length; and how long
 // a text far beyond the text area's bound takes to be refused.

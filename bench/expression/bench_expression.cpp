@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One column computation: a formula evaluated for the 100 rows of a full
 // table, its column references already replaced by each row's numbers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting each law to a full table's hundred points, and opening the modelling
 // window on such a table.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One simulated hour of swinging with the stopwatch running, through the main
 // window's own tick and its painting on the offscreen platform. Prints the
 // amplitude of the swing at the start and at the end against the release angle,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference program of scripts/measure-swing-cpu.sh: the picture of
 // SwingReference swinging at one step every INTERVAL milliseconds (60 by
 // default, as the program's timer), at the right edge of the screen so that it

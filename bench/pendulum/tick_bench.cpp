@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the 60 ms timer while the pendulum swings and the stopwatch runs:
 // the stopwatch update, six steps and one redraw of the scene.
 #include <benchmark/benchmark.h>

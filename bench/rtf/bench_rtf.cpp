@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a 20-page exercise statement with pictures and tables.
 #include <benchmark/benchmark.h>
 

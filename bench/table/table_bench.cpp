@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's number texts, the rewrite of a full table, and the grid showing it.
 #include <benchmark/benchmark.h>
 

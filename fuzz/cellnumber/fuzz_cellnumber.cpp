@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a number pattern (as a set-up file may carry one) and a
 // cell text, typed into the table. Whatever the pattern, a number it writes must
 // read back and be written the same again: normalising twice is normalising once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a set-up file into a set-up and a table.
 // A file that fails changes nothing; one that applies must also save and read
 // back to the same table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a CSV file and, as text, as a block pasted into the
 // table. Whatever the bytes, the table keeps its limits, and a table read from a
 // file writes a CSV that reads back to the same table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as an exercise file, as the chooser previews it.
 #include <QBuffer>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the expression engine: any bytes as one formula, evaluated in
 // degrees and in radians. Besides the sanitizers' checks it asserts what the
 // calculator relies on: a known status, and after success a text without

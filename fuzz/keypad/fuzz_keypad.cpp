@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the calculator's keypad: the first byte picks the window's mode
 // (free calculator or formula of a column), the angle unit and the display format;
 // every following byte is a key, a few values standing for EXE and for switching

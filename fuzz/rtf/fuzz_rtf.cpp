@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the RTF reader, then writes what it read and reads
 // that again: neither step may crash, hang or allocate without bound.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts the characters of arbitrary bytes taken as a rich text. Whatever the
 // bytes, the count stays within them: it is never negative and never above
 // their number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's ways out: the copy menu, the print window, the graph and
 // modelling windows.
 #include <QAction>

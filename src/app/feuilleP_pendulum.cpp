@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's pendulum side: parameter changes, the drag of the sphere,
 // the release and stop, the stopwatch and the timer tick.
 #include <QComboBox>

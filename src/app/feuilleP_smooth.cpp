@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's « Animation fluide »: between two ticks of the swing the
 // scene is drawn at the screen's refresh rate, from the states of the last two
 // ticks. The motion, its ticks, the stopwatch and every number shown go from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start file: a set-up or an exercise named on the command
 // line, as a file manager passes a double-clicked file.
 #include <QDir>

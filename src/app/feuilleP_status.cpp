@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line: what the pointer is over, explained in the main window's `info`.
 #include <QComboBox>
 #include <QCursor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expression/EvalStatus.h"
 
 std::string_view evalStatusMessage(EvalStatus status) {

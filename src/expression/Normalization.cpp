@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canonical form of an expression text: normalizeExpression, spaceTokens and
 // checkSyntax. Each pass walks the positions as the text stood when the pass
 // began and tests each position on the text as the previous test left it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich-text reader: fields, of which SYMBOL fields give a character.
 #include "rtf/RtfParser.h"
 

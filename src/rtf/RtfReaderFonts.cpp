@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich-text reader: the font and colour tables, and the code pages the
 // text's bytes are decoded with.
 #include "rtf/RtfParser.h"

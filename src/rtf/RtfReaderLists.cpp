@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich-text reader: the list table, its overrides and the list labels.
 #include "rtf/RtfParser.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich-text reader: headers, footers and footnotes, shapes and text boxes,
 // and the groups it cannot show, kept to be written back.
 #include "rtf/RtfParser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich-text reader: pictures, given as hexadecimal digits or binary data.
 #include "rtf/RtfParser.h"
 

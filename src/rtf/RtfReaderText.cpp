@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich-text reader: the words of the text (characters, paragraphs, special
 // characters, tables) and the text's way into the document.
 #include "rtf/RtfParser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kind of file the program reads, broken or cut short: each gives its
 // message, and the set-up, the table and the text area stay as they were.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its data: beside the executable in the build tree,
 // in the installed data folder otherwise.
 #include <gtest/gtest.h>

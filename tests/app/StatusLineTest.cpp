@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the status line says as the pointer enters the main window's controls.
 #include <gtest/gtest.h>
 

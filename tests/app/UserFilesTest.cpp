@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a user's files go once the program is installed, and the files a file
 // manager hands to it at start.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every secondary window lies on the screen, frame included, in the screen's
 // own pixels. ctest runs these again on a 1280 x 1024 screen at 150 % and on a
 // 1024 x 600 netbook screen at 100 %.

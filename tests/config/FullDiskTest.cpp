@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving onto a disk that is really full: the save fails and the user's
 // previous file stays byte for byte.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled help books as the program ships them: their contents, keywords
 // and links all lead to pages that exist, and the course's numbers are the model's.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "&Aide", "&Voir le cours" and F1 in the main window, and the help window itself.
 #include <gtest/gtest.h>
 

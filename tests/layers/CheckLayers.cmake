@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a folder of src/ includes a header of a folder above it, so that
 # the folders stay a stack without loops. Run as: cmake -DSRC=<src> -P CheckLayers.cmake
 #

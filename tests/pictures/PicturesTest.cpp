@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated pictures as the program finds them: the place photographs
 // beside the executable and the sprites among its resources.
 #include <gtest/gtest.h>

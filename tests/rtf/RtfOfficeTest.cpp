@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written by Word and LibreOffice hold more than paragraphs: text boxes,
 // pictures in shapes, headers, footers, footnotes, lists numbered by their list
 // table, SYMBOL fields and double-byte code pages. Each is read, written and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the core's test programs: a QGuiApplication (the drawings need
 // fonts and the clipboard) on the offscreen platform, and no widget at all.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one main of every test program: a QApplication on the offscreen platform,
 // so that ctest, an IDE and a manual run behave alike without any display.
 #include <gtest/gtest.h>

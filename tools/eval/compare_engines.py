@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs two builds of tavorin-eval on the same random formulas, in degrees and
 in radians, and reports every line where their status or text differ.
 

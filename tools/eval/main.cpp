@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavorin-eval: evaluates one expression per line of standard input and writes,
 // for each, the status code, a tab and the text the evaluation left (trimmed;
 // after a failure, the text as it stood when the evaluation stopped).

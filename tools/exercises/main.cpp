@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavorin-exercises SOURCES OUTPUT
 // Writes the exercises shipped with the program into OUTPUT (the program's
 // folder) from their sources: each subfolder of SOURCES that holds an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the sources of the help books: copies the pages and the help projects,
 // filling each {{name}} with a number or a table computed by the pendulum model,
 // and draws the pictures of the windows and of the scene.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two tabs of the main window and the window icon.
 #include "Icons.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The button pictures, the tabs and the window icon: flat pictures with an
 // alpha channel, drawn on a shared palette.
 #pragma once

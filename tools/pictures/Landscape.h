@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three place photographs share: their size, the camera that looks at
 // the flat ground, and the per-pixel painting loop.
 #pragma once

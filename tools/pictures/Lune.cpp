@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon: grey cratered ground under a black sky full of stars, with the
 // Earth hanging above the horizon. No air, so no haze: distant relief keeps
 // its hard shadows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mars: red-ochre ground strewn with stones and rippled by dunes, flat-topped
 // mesas in the dusty distance, under a pale butterscotch sky with a small sun.
 #include "Landscape.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours and the drawing helper shared by the button pictures, the tabs and
 // the window icon, so that they look like one family.
 #pragma once

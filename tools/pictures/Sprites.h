@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pendulum's sphere and its shadow on the ground, one pair per mass
 // position (1 = 500 g ... 5 = 10 kg). 32 x 32 pictures whose unpainted pixels
 // are exactly the transparent key colour.

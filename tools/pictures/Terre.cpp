@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Earth: a summer meadow under a blue sky with soft clouds, hazy mountains
 // and wooded hills on the horizon.
 #include "Landscape.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small deterministic building blocks for the generated pictures: a seeded
 // random stream, value noise with fractal sums, and colour arithmetic. Every
 // picture is drawn from fixed seeds, so each build writes the same bytes.

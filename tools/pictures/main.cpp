@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavorin-pictures PHOTO_DIR SPRITE_DIR [ICON_THEME_DIR]
 // Writes the place photographs (JPEG) into PHOTO_DIR and the sprites, button
 // pictures and icon (PNG) into SPRITE_DIR; with ICON_THEME_DIR, also the

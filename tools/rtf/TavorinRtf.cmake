@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 include_guard(GLOBAL)
 
 # tavorin_rtf_from_html(<target> HTML <file.html>... [DESTINATION <dir>]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavorin-rtf --to-html IN.rtf [-o OUT]   writes the rich text of IN.rtf as HTML
 // tavorin-rtf --to-rtf IN.html [-o OUT]   writes the HTML page IN.html as rich text
 // Without -o the result goes to standard output. The program's exercise texts
