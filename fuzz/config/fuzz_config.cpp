@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (load(bytes, target) != config::LoadOutcome::Applied) {
         // A file that fails anywhere changes nothing.
-        if (!same(snapshot(target), snapshot(Target{})))
+        const Target untouched;
+        if (!same(snapshot(target), snapshot(untouched)))
             abort();
         return 0;
     }
