@@ -2,6 +2,8 @@
 // Reads arbitrary bytes as a number pattern (as a set-up file may carry one) and a
 // cell text, typed into the table. Whatever the pattern, a number it writes must
 // read back and be written the same again: normalising twice is normalising once.
+// A typed text left behind is a number, or, being none, holds the pupil in the
+// cell until Escape gives the old text back.
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
@@ -51,6 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (QChar c : text)
         table.keyTyped(c);
     table.moveActiveCell(2, 0);
+    if (table.holdsRejectedText()) {
+        // A text that is no number keeps the pupil in the cell until it is mended
+        // or given up: Escape brings back the cell's empty text.
+        if (table.activeRow() != 1 || table.activeColumn() != 0 || !table.editing() ||
+            parseCellNumber(table.cellText(1, 0)))
+            std::abort();
+        table.cancelEditing();
+        if (!table.cellText(1, 0).isEmpty())
+            std::abort();
+        return 0;
+    }
     const QString left = table.cellText(1, 0);
     if (!left.isEmpty() && !parseCellNumber(left))
         std::abort();
