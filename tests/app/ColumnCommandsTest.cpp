@@ -26,7 +26,17 @@ using calc::Key;
 
 namespace {
 
-class ColumnCommandsTest : public testing::Test {
+// The column commands over a table, a calculator and a window of their own.
+class ColumnCommandsFixture : public testing::Test {
+  protected:
+    ScriptedPlatform platform;
+    ValueTable table;
+    CalculatorState calculator;
+    QWidget window;
+    ColumnCommands commands{table, calculator, platform, &window};
+};
+
+class ColumnCommandsTest : public ColumnCommandsFixture {
   protected:
     void SetUp() override {
         table.setRowCount(4);
@@ -35,12 +45,6 @@ class ColumnCommandsTest : public testing::Test {
         table.setCellText(3, 0, "3");
         table.setActiveCell(1, 1);
     }
-
-    ScriptedPlatform platform;
-    ValueTable table;
-    CalculatorState calculator;
-    QWidget window;
-    ColumnCommands commands{table, calculator, platform, &window};
 };
 
 TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
@@ -199,7 +203,7 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
 namespace {
 
 // Five timings of ten periods, one cell left empty, as a pupil's table holds them.
-class StatisticsCommandTest : public testing::Test {
+class StatisticsCommandTest : public ColumnCommandsFixture {
   protected:
     void SetUp() override {
         table.setNumberFormat(table::kTwoDecimals);
@@ -209,12 +213,6 @@ class StatisticsCommandTest : public testing::Test {
             table.setCellText(r + 1, 1, timings[r]);
         table.setActiveCell(1, 1);
     }
-
-    ScriptedPlatform platform;
-    ValueTable table;
-    CalculatorState calculator;
-    QWidget window;
-    ColumnCommands commands{table, calculator, platform, &window};
 };
 
 TEST_F(StatisticsCommandTest, ShowsTheColumnsNumbersAndReportsTheMeanIntoTheChosenCell) {
