@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "exercises/TextFile.h"
+#include "lesson/TextFile.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ void BM_OpenTextInTheTextArea(benchmark::State& state) {
     area.show();
     int characters = 0;
     for (auto _ : state) {
-        const exercises::TextRead read =
-            exercises::readTextFile(path, *area.document(), std::numeric_limits<int>::max());
+        const lesson::TextRead read =
+            lesson::readTextFile(path, *area.document(), std::numeric_limits<int>::max());
         benchmark::DoNotOptimize(area.document()->documentLayout()->documentSize());
         characters = read.characters;
     }
@@ -76,8 +76,8 @@ void BM_RefuseATextTooLong(benchmark::State& state) {
     area.resize(361, 216);
     area.show();
     for (auto _ : state) {
-        const exercises::TextRead read = exercises::readTextFile(path, *area.document());
-        if (read.status != exercises::TextReadStatus::TooLong)
+        const lesson::TextRead read = lesson::readTextFile(path, *area.document());
+        if (read.status != lesson::TextReadStatus::TooLong)
             state.SkipWithError("the text was not refused");
     }
     state.counters["bytes"] = double(QFile(path).size());

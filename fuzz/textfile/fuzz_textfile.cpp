@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "exercises/TextFile.h"
+#include "lesson/TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const qint64 count = exercises::estimateTextCharacters(bytes);
+    const qint64 count = lesson::estimateTextCharacters(bytes);
     if (count < 0 || count > qint64(size))
         std::abort();
     return 0;

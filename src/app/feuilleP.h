@@ -14,6 +14,7 @@
 
 #include "app/MainBackground.h"
 #include "config/SetupFiles.h"
+#include "printing/ProgramPrinter.h"
 #include "config/UserFolders.h"
 #include "lesson/Lesson.h"
 #include "pendulum/PendulumScene.h"
@@ -232,7 +233,7 @@ class feuilleP : public QWidget {
     QPoint copyPointer_;
     menuf* menuf_ = nullptr;
     ExerciseCommands* exerciseCommands_ = nullptr;
-    std::unique_ptr<QPrinter> printer_;
+    printing::SharedPrinter printer_;
     // The smooth motion: its frame clock, the states of the last two ticks and
     // the time since the last.
     bool smooth_ = false;

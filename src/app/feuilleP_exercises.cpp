@@ -9,18 +9,16 @@
 #include "table/TableGrid.h"
 
 void feuilleP::connectExercises() {
-    exerciseCommands_ =
-        new ExerciseCommands({*this, *supertext, lesson_.exercise(),
-                              [this](const QString& path) { lesson_.setExercisePath(path); },
-                              platform_, [this] { return programFolder(); },
-                              [this](const QString& path, QWidget* parent) {
-                                  lesson_.configurationPath() = path;
-                                  config::applyConfiguration(setupFiles(), parent);
-                                  startAfresh();
-                              },
-                              [this] { writePresentation(); },
-                              [this]() -> QPrinter& { return printer(); }, userFolders_},
-                             this);
+    exerciseCommands_ = new ExerciseCommands(lesson_, *this, *supertext, platform_, userFolders_,
+                                             printer_, programFolder(), this);
+    connect(exerciseCommands_, &ExerciseCommands::setupFileChosen, this,
+            [this](const QString& path, QWidget* parent) {
+                lesson_.configurationPath() = path;
+                config::applyConfiguration(setupFiles(), parent);
+                startAfresh();
+            });
+    connect(exerciseCommands_, &ExerciseCommands::exerciseClosed, this,
+            &feuilleP::writePresentation);
     connect(BTEXO, &QToolButton::clicked, this, &feuilleP::BTEXO_Click);
 }
 

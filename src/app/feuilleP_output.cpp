@@ -30,9 +30,7 @@ void feuilleP::connectOutput() {
 }
 
 QPrinter& feuilleP::printer() {
-    if (!printer_)
-        printer_ = printing::makeProgramPrinter();
-    return *printer_;
+    return printer_.printer();
 }
 
 void feuilleP::Command4_Click() {

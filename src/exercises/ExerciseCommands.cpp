@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QTextCharFormat>
@@ -16,12 +15,15 @@
 #include "config/UserFolders.h"
 #include "exercises/ExerciseFile.h"
 #include "exercises/Fichexo.h"
-#include "exercises/TextFile.h"
+#include "lesson/Lesson.h"
+#include "lesson/TextFile.h"
 #include "printing/ProgramPrinter.h"
 #include "rtf/RtfReader.h"
-#include "rtf/RtfWriter.h"
 
 using namespace exercises;
+using lesson::TextRead;
+using lesson::TextReadStatus;
+using lesson::tooLongText;
 
 namespace {
 
@@ -39,9 +41,19 @@ bool lossCheck(ui::Platform& platform, QWidget* parent, bool textModified) {
                             QString::fromUtf16(kLossText), ui::Buttons::OkCancel) == ui::Answer::Ok;
 }
 
-ExerciseCommands::ExerciseCommands(Pieces pieces, QObject* parent)
-    : QObject(parent), pieces_(std::move(pieces)) {
-    optionexo = new QMenu(&pieces_.window);
+ExerciseCommands::ExerciseCommands(Lesson& lesson, QWidget& window, QTextEdit& textArea,
+                                   ui::Platform& platform, config::UserFolders& folders,
+                                   printing::SharedPrinter& printer, QString programFolder,
+                                   QObject* parent)
+    : QObject(parent),
+      lesson_(lesson),
+      window_(window),
+      textArea_(textArea),
+      platform_(platform),
+      folders_(folders),
+      printer_(printer),
+      programFolder_(std::move(programFolder)) {
+    optionexo = new QMenu(&window_);
     optionexo->setObjectName(QStringLiteral("optionexo"));
     const auto item = [this](const char* name, const QString& caption,
                              void (ExerciseCommands::*run)()) {
@@ -72,22 +84,29 @@ ExerciseCommands::ExerciseCommands(Pieces pieces, QObject* parent)
 }
 
 void ExerciseCommands::updateEnablings() {
-    opencor->setEnabled(pieces_.state.exerciseHasCorrection);
-    Closexo->setEnabled(!pieces_.state.path.isEmpty());
+    opencor->setEnabled(state().exerciseHasCorrection);
+    Closexo->setEnabled(!state().path.isEmpty());
+}
+
+ExerciseState& ExerciseCommands::state() const {
+    return lesson_.exercise();
 }
 
 void ExerciseCommands::setPath(const QString& path) {
-    pieces_.setExercisePath(path);
+    lesson_.setExercisePath(path);
+}
+
+bool ExerciseCommands::mayReplaceText() {
+    return lossCheck(platform_, &window_, lesson_.textModified());
 }
 
 void ExerciseCommands::popUpUnder(QWidget& button) {
     updateEnablings();
-    pieces_.platform.popUpMenu(*optionexo, button.mapToGlobal(QPoint(0, button.height())));
+    platform_.popUpMenu(*optionexo, button.mapToGlobal(QPoint(0, button.height())));
 }
 
 void ExerciseCommands::error(QWidget* parent, const char16_t* title, const QString& text) {
-    pieces_.platform.message(parent, ui::Icon::Critical, QString::fromUtf16(title), text,
-                             ui::Buttons::Ok);
+    platform_.message(parent, ui::Icon::Critical, QString::fromUtf16(title), text, ui::Buttons::Ok);
 }
 
 void ExerciseCommands::showMissing(QWidget* parent, const QString& path) {
@@ -96,16 +115,16 @@ void ExerciseCommands::showMissing(QWidget* parent, const QString& path) {
 }
 
 TextReadStatus ExerciseCommands::loadText(const QString& path, QWidget* parent) {
-    const TextRead read = readTextFile(path, *pieces_.supertext.document());
+    const TextRead read = lesson_.openText(path);
     if (read.status == TextReadStatus::TooLong)
         error(parent, kTooLongTitle, tooLongText(read.characters, read.approximate));
     if (read.status == TextReadStatus::Ok) {
         // The pupil's answer, typed after the statement, starts in the text
         // area's own style, not in the statement's last one (a red, large "Conseil").
-        QTextCursor end(pieces_.supertext.document());
+        QTextCursor end(textArea_.document());
         end.movePosition(QTextCursor::End);
-        pieces_.supertext.setTextCursor(end);
-        pieces_.supertext.setCurrentCharFormat(QTextCharFormat());
+        textArea_.setTextCursor(end);
+        textArea_.setCurrentCharFormat(QTextCharFormat());
     }
     return read.status;
 }
@@ -113,36 +132,35 @@ TextReadStatus ExerciseCommands::loadText(const QString& path, QWidget* parent) 
 void ExerciseCommands::PRISENMAIN_Click() {
     // Replacing the pupil's unsaved answers asks first, as every other way of
     // loading a text does.
-    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.state.textModified))
+    if (!mayReplaceText())
         return;
-    ExerciseState& state = pieces_.state;
-    state.exerciseDirectory = withSeparator(pieces_.programFolder());
+    ExerciseState& state = lesson_.exercise();
+    state.exerciseDirectory = withSeparator(programFolder_);
     const QString path = state.exerciseDirectory + QString::fromUtf16(kGettingStartedFile);
     if (!QFileInfo::exists(path))
         return;
     const std::optional<TextAndSetup> names = readStatementNames(path);
-    const TextReadStatus loaded =
-        names ? loadText(state.exerciseDirectory + names->text, &pieces_.window)
-              : TextReadStatus::CannotRead;
+    const TextReadStatus loaded = names ? loadText(state.exerciseDirectory + names->text, &window_)
+                                        : TextReadStatus::CannotRead;
     if (loaded != TextReadStatus::Ok) {
         if (loaded == TextReadStatus::CannotRead)
-            error(&pieces_.window, kGettingStartedTitle, QString::fromUtf16(kGettingStartedText));
+            error(&window_, kGettingStartedTitle, QString::fromUtf16(kGettingStartedText));
         return;
     }
     setPath(QDir::toNativeSeparators(path));
     state.exerciseHasCorrection = false;
     if (!isBlank(names->configuration))
-        pieces_.applyConfiguration(state.exerciseDirectory + names->configuration, &pieces_.window);
-    pieces_.supertext.setReadOnly(false);
-    pieces_.state.textModified = false;
+        emit setupFileChosen(state.exerciseDirectory + names->configuration, &window_);
+    textArea_.setReadOnly(false);
+    lesson_.setTextModified(false);
 }
 
 void ExerciseCommands::openexo_Click() {
-    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.state.textModified))
+    if (!mayReplaceText())
         return;
-    pieces_.state.textModified = false;
-    Fichexo chooser(*this, pieces_.window);
-    pieces_.platform.showModal(chooser);
+    lesson_.setTextModified(false);
+    Fichexo chooser(*this, window_);
+    platform_.showModal(chooser);
 }
 
 bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget* parent) {
@@ -151,7 +169,7 @@ bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget
         error(parent, kUnreadableTitle, QString::fromUtf16(kUnreadableText));
         return false;
     }
-    ExerciseState& state = pieces_.state;
+    ExerciseState& state = lesson_.exercise();
     const TextReadStatus loaded = loadText(state.exerciseDirectory + names->text, parent);
     if (loaded != TextReadStatus::Ok) {
         if (loaded == TextReadStatus::CannotRead)
@@ -161,80 +179,79 @@ bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget
     setPath(path);
     state.exerciseHasCorrection = corrected;
     if (!isBlank(names->configuration))
-        pieces_.applyConfiguration(state.exerciseDirectory + names->configuration, parent);
-    pieces_.supertext.setReadOnly(false);
-    pieces_.state.textModified = false;
+        emit setupFileChosen(state.exerciseDirectory + names->configuration, parent);
+    textArea_.setReadOnly(false);
+    lesson_.setTextModified(false);
     return true;
 }
 
 void ExerciseCommands::opencor_Click() {
-    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.state.textModified))
+    if (!mayReplaceText())
         return;
-    pieces_.state.textModified = false;
-    pieces_.window.setCursor(Qt::BusyCursor);
-    const auto done = [this] { pieces_.window.unsetCursor(); };
-    const std::optional<TextAndSetup> names = readCorrectionNames(pieces_.state.path);
+    lesson_.setTextModified(false);
+    window_.setCursor(Qt::BusyCursor);
+    const auto done = [this] { window_.unsetCursor(); };
+    const std::optional<TextAndSetup> names = readCorrectionNames(state().path);
     if (!names) {
         done();
-        error(&pieces_.window, kUnreadableTitle, QString::fromUtf16(kUnreadableText));
+        error(&window_, kUnreadableTitle, QString::fromUtf16(kUnreadableText));
         return;
     }
-    const QString folder = pieces_.state.exerciseDirectory;
+    const QString folder = state().exerciseDirectory;
     if (!isBlank(names->text)) {
-        const TextReadStatus loaded = loadText(folder + names->text, &pieces_.window);
+        const TextReadStatus loaded = loadText(folder + names->text, &window_);
         if (loaded != TextReadStatus::Ok) {
             done();
             if (loaded == TextReadStatus::CannotRead)
-                showMissing(&pieces_.window, folder + names->text);
+                showMissing(&window_, folder + names->text);
             return;
         }
     }
     if (!isBlank(names->configuration))
-        pieces_.applyConfiguration(folder + names->configuration, &pieces_.window);
-    pieces_.supertext.setReadOnly(true);
+        emit setupFileChosen(folder + names->configuration, &window_);
+    textArea_.setReadOnly(true);
     done();
-    pieces_.state.textModified = false;
+    lesson_.setTextModified(false);
 }
 
 void ExerciseCommands::savetexte_Click() {
-    QWidget* parent = &pieces_.window;
-    QString path = pieces_.platform.saveFileNameWithoutOverwriteQuestion(
-        parent, QStringLiteral("Enregistrer le texte"), pieces_.folders.saveFolder(),
+    QWidget* parent = &window_;
+    QString path = platform_.saveFileNameWithoutOverwriteQuestion(
+        parent, QStringLiteral("Enregistrer le texte"), folders_.saveFolder(),
         QString::fromUtf16(kTextFilter));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".RTF");
-    if (pieces_.folders.inDataFolder(path)) {
+    if (folders_.inDataFolder(path)) {
         error(parent, kWriteErrorTitle, config::dataFolderRefusal());
         return;
     }
     const QFileInfo file(path);
     if (file.exists() &&
-        pieces_.platform.message(parent, ui::Icon::Question, QStringLiteral("Ecraser le fichier?"),
-                                 QStringLiteral("Le fichier ") + file.fileName() +
-                                     QStringLiteral(" existe déjà.\r\nEcraser l'ancien?"),
-                                 ui::Buttons::OkCancel) != ui::Answer::Ok)
+        platform_.message(parent, ui::Icon::Question, QStringLiteral("Ecraser le fichier?"),
+                          QStringLiteral("Le fichier ") + file.fileName() +
+                              QStringLiteral(" existe déjà.\r\nEcraser l'ancien?"),
+                          ui::Buttons::OkCancel) != ui::Answer::Ok)
         return;
-    if (!writeRtfFile(path, *pieces_.supertext.document())) {
+    if (!lesson_.saveText(path)) {
         // The text stays marked as modified: it is saved nowhere.
         error(parent, kWriteErrorTitle,
               QStringLiteral("Vérifier l'état du lecteur et le nom du fichier."));
         return;
     }
-    pieces_.folders.rememberFolderOf(path);
-    pieces_.state.textModified = false;
+    folders_.rememberFolderOf(path);
 }
 
 void ExerciseCommands::opentexte_Click() {
-    QWidget* parent = &pieces_.window;
-    if (!lossCheck(pieces_.platform, parent, pieces_.state.textModified))
+    QWidget* parent = &window_;
+    if (!mayReplaceText())
         return;
-    const bool modified = pieces_.state.textModified;
-    pieces_.state.textModified = false;
-    const QString path = pieces_.platform.openFileName(parent, QStringLiteral("Retrouver un texte"),
-                                                       pieces_.folders.openFolder(),
-                                                       QString::fromUtf16(kTextFilter));
+    const bool modified = lesson_.textModified();
+    lesson_.setTextModified(false);
+    const QString path =
+        platform_.openFileName(parent, QStringLiteral("Retrouver un texte"), folders_.openFolder(),
+                               QString::fromUtf16(kTextFilter));
     if (path.isEmpty())
         return;
     // A text that cannot be shown changes nothing: the open exercise, its
@@ -244,38 +261,38 @@ void ExerciseCommands::opentexte_Click() {
         if (loaded == TextReadStatus::CannotRead)
             error(parent, u"Erreur de lecture.",
                   QStringLiteral("Vérifier l'état du lecteur et le nom du fichier."));
-        pieces_.state.textModified = modified;
+        lesson_.setTextModified(modified);
         return;
     }
-    pieces_.folders.rememberFolderOf(path);
-    pieces_.state.exerciseHasCorrection = false;
-    pieces_.supertext.setReadOnly(false);
+    folders_.rememberFolderOf(path);
+    state().exerciseHasCorrection = false;
+    textArea_.setReadOnly(false);
     setPath(QStringLiteral("Texte: ") + QDir::toNativeSeparators(path));
-    pieces_.state.textModified = false;
+    lesson_.setTextModified(false);
 }
 
 void ExerciseCommands::imprimetexte_Click() {
-    QWidget* parent = &pieces_.window;
-    QPrinter& printer = pieces_.printer();
-    if (!pieces_.platform.printerSetup(parent, printer))
+    QWidget* parent = &window_;
+    QPrinter& printer = printer_.printer();
+    if (!platform_.printerSetup(parent, printer))
         return;
-    const QTextCursor cursor = pieces_.supertext.textCursor();
-    printing::printWithOutput(printer, pieces_.platform, parent, [&] {
+    const QTextCursor cursor = textArea_.textCursor();
+    printing::printWithOutput(printer, platform_, parent, [&] {
         if (cursor.hasSelection()) {
             QTextDocument selection;
             QTextCursor(&selection).insertFragment(cursor.selection());
             selection.print(&printer);
         } else {
-            pieces_.supertext.document()->print(&printer);
+            textArea_.document()->print(&printer);
         }
     });
 }
 
 void ExerciseCommands::Closexo_Click() {
-    if (!lossCheck(pieces_.platform, &pieces_.window, pieces_.state.textModified))
+    if (!mayReplaceText())
         return;
-    pieces_.state.textModified = false;
+    lesson_.setTextModified(false);
     setPath(QString());
-    pieces_.writePresentation();
-    pieces_.state.exerciseHasCorrection = false;
+    emit exerciseClosed();
+    state().exerciseHasCorrection = false;
 }

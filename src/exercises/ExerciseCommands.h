@@ -3,18 +3,18 @@
 
 #include <QObject>
 #include <QString>
-#include <cstdint>
-#include <functional>
 
-#include "exercises/ExerciseState.h"
-#include "exercises/TextFile.h"
+#include "lesson/TextFile.h"
 #include "ui/Platform.h"
 
+struct ExerciseState;
+class Lesson;
 class QAction;
 class QDialog;
-class QLineEdit;
 class QMenu;
-class QPrinter;
+namespace printing {
+class SharedPrinter;
+}
 class QTextEdit;
 class QWidget;
 
@@ -50,26 +50,12 @@ bool lossCheck(ui::Platform& platform, QWidget* parent, bool textModified);
 class ExerciseCommands : public QObject {
     Q_OBJECT
   public:
-    // The pieces of the main window the commands work on.
-    struct Pieces {
-        QWidget& window;  // parent of the messages; the chooser covers it
-        QTextEdit& supertext;
-        // The open exercise and the text's modified flag; its path changes
-        // through setExercisePath, which tells whoever shows it.
-        ExerciseState& state;
-        std::function<void(const QString& path)> setExercisePath;
-        ui::Platform& platform;
-        std::function<QString()> programFolder;
-        // Makes path the current set-up file and applies it to the main window,
-        // reporting a failure over parent.
-        std::function<void(const QString& path, QWidget* parent)> applyConfiguration;
-        std::function<void()> writePresentation;
-        std::function<QPrinter&()> printer;
-        // Where the text dialogs start, and where no text is saved.
-        config::UserFolders& folders;
-    };
-
-    explicit ExerciseCommands(Pieces pieces, QObject* parent = nullptr);
+    // The commands act on the lesson's text and open exercise, which
+    // textArea shows; their messages and the chooser stand over window, and
+    // printer is the program's printer.
+    ExerciseCommands(Lesson& lesson, QWidget& window, QTextEdit& textArea, ui::Platform& platform,
+                     config::UserFolders& folders, printing::SharedPrinter& printer,
+                     QString programFolder, QObject* parent = nullptr);
 
     QMenu* optionexo = nullptr;
     QAction* PRISENMAIN = nullptr;
@@ -98,18 +84,33 @@ class ExerciseCommands : public QObject {
     // cannot be read (the message is shown over parent, nothing is loaded).
     bool openExercise(const QString& path, bool corrected, QWidget* parent);
 
-    ui::Platform& platform() const { return pieces_.platform; }
-    ExerciseState& state() const { return pieces_.state; }
-    QString programFolder() const { return pieces_.programFolder(); }
+    ui::Platform& platform() const { return platform_; }
+    ExerciseState& state() const;
+    const QString& programFolder() const { return programFolder_; }
+
+  signals:
+    // An exercise or its correction names a set-up file: the window applies it
+    // to the pendulum and the table, reporting a failure over parent.
+    void setupFileChosen(const QString& path, QWidget* parent);
+    // The exercise was closed: the text area shows the presentation again.
+    void exerciseClosed();
 
   private:
     // Loads a rich-text file into the text area; on failure the text is
     // unchanged, and a text too long for the area is said over parent (the
     // caller says why another one could not be read).
-    exercises::TextReadStatus loadText(const QString& path, QWidget* parent);
+    lesson::TextReadStatus loadText(const QString& path, QWidget* parent);
     void setPath(const QString& path);
     void showMissing(QWidget* parent, const QString& path);
     void error(QWidget* parent, const char16_t* title, const QString& text);
+    // The pupil may replace the text: asked only when it holds unsaved changes.
+    bool mayReplaceText();
 
-    Pieces pieces_;
+    Lesson& lesson_;
+    QWidget& window_;
+    QTextEdit& textArea_;
+    ui::Platform& platform_;
+    config::UserFolders& folders_;
+    printing::SharedPrinter& printer_;
+    const QString programFolder_;
 };

@@ -14,6 +14,7 @@
 
 #include "config/FileBrowser.h"
 #include "exercises/ExerciseCommands.h"
+#include "lesson/ExerciseState.h"
 #include "exercises/ExerciseFile.h"
 #include "grapher/GraphDecor.h"
 #include "ui/FitOnScreen.h"

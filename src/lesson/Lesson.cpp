@@ -63,9 +63,9 @@ bool Lesson::saveText(const QString& path) {
     return true;
 }
 
-exercises::TextRead Lesson::openText(const QString& path) {
-    const exercises::TextRead read = exercises::readTextFile(path, text_);
-    if (read.status == exercises::TextReadStatus::Ok)
+lesson::TextRead Lesson::openText(const QString& path) {
+    const lesson::TextRead read = lesson::readTextFile(path, text_);
+    if (read.status == lesson::TextReadStatus::Ok)
         exercise_.textModified = false;
     return read;
 }

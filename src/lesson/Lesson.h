@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "calculator/CalculatorState.h"
-#include "exercises/ExerciseState.h"
-#include "exercises/TextFile.h"
+#include "lesson/ExerciseState.h"
+#include "lesson/TextFile.h"
 #include "pendulum/PendulumSetup.h"
 #include "pendulum/PeriodMeter.h"
 #include "pendulum/Stopwatch.h"
@@ -64,7 +64,7 @@ class Lesson : public QObject {
     bool saveText(const QString& path);
     // Reads the rich-text file at path in place of the text, which then holds
     // no unsaved change. On any failure the text and its flag stay as they were.
-    exercises::TextRead openText(const QString& path);
+    lesson::TextRead openText(const QString& path);
 
     // The exercise or text open in the text area; its path empty when none is.
     const ExerciseState& exercise() const { return exercise_; }

@@ -17,6 +17,15 @@ std::unique_ptr<QPrinter> makeProgramPrinter() {
     return printer;
 }
 
+SharedPrinter::SharedPrinter() = default;
+SharedPrinter::~SharedPrinter() = default;
+
+QPrinter& SharedPrinter::printer() {
+    if (!printer_)
+        printer_ = makeProgramPrinter();
+    return *printer_;
+}
+
 QString printerName(const QPrinter& printer) {
     if (printer.outputFormat() != QPrinter::PdfFormat)
         return printer.printerName();

@@ -18,6 +18,19 @@ namespace printing {
 // installed printer it writes a PDF file, whose name is asked at printing time.
 std::unique_ptr<QPrinter> makeProgramPrinter();
 
+// The program's one printer, shared by every window that prints so that a
+// choice made in one holds for the others; made when first used, since
+// asking the system for its printers takes a moment.
+class SharedPrinter {
+  public:
+    SharedPrinter();
+    ~SharedPrinter();
+    QPrinter& printer();
+
+  private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
 // The name shown in the printer field: the printer's name, or "Fichier PDF"
 // (with the file's name once one is chosen) when it writes a PDF file.
 QString printerName(const QPrinter& printer);

@@ -383,7 +383,7 @@ TEST_F(ExerciseTest, AFailedTextOpenChangesNothing) {
     empty.close();
     QFile huge(path("roman.rtf"));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    huge.write("{\\rtf1\\ansi " + QByteArray(exercises::kMaxTextCharacters + 1, 'a') + "}");
+    huge.write("{\\rtf1\\ansi " + QByteArray(lesson::kMaxTextCharacters + 1, 'a') + "}");
     huge.close();
     struct Case {
         const char* name;
@@ -411,7 +411,7 @@ TEST_F(ExerciseTest, AFailedTextOpenChangesNothing) {
         EXPECT_EQ(window->lesson().textModified(), 1);
     }
     EXPECT_EQ(platform.messages.back().text,
-              exercises::tooLongText(exercises::kMaxTextCharacters + 1));
+              lesson::tooLongText(lesson::kMaxTextCharacters + 1));
 }
 
 TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {

@@ -10,8 +10,8 @@ set(levels
   "rtf=2" "calculator=2" "grapher=2"
   "pendulum=3"
   "config=4"
-  "exercises=5"
-  "lesson=6"
+  "lesson=5"
+  "exercises=6"
   "app=7")
 foreach(entry IN LISTS levels)
   string(REPLACE "=" ";" pair "${entry}")

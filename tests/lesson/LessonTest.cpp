@@ -158,11 +158,11 @@ TEST(Lesson, ThePupilsTextSavedAndReopened) {
     ASSERT_TRUE(next.textModified());
     // A file that cannot be read changes neither the text nor its flag.
     EXPECT_EQ(next.openText(dir.filePath(QStringLiteral("absent.rtf"))).status,
-              exercises::TextReadStatus::CannotRead);
+              lesson::TextReadStatus::CannotRead);
     EXPECT_EQ(next.text().toPlainText(), QStringLiteral("brouillon"));
     EXPECT_TRUE(next.textModified());
 
-    EXPECT_EQ(next.openText(file).status, exercises::TextReadStatus::Ok);
+    EXPECT_EQ(next.openText(file).status, lesson::TextReadStatus::Ok);
     EXPECT_FALSE(next.textModified());
     EXPECT_EQ(next.text().toPlainText(), lesson.text().toPlainText());
     const QTextCursor found = next.text().find(QStringLiteral("2,46"));

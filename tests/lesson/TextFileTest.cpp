@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "lesson/TextFile.h"
 #include "rtf/RtfReader.h"
-#include "exercises/TextFile.h"
 
 namespace {
 
-using exercises::TextReadStatus;
+using lesson::TextReadStatus;
 
 // The bound counts characters, not bytes: a picture weighs nothing, and the
 // area is left as it was whenever a text is refused.
@@ -63,7 +63,7 @@ TEST(TextFile, ReadsAWholeTextOrLeavesTheDocumentAsItWas) {
         SCOPED_TRACE(c.name);
         QTextDocument document;
         document.setPlainText(QStringLiteral("avant"));
-        const exercises::TextRead read = exercises::readTextFile(c.path, document, 10);
+        const lesson::TextRead read = lesson::readTextFile(c.path, document, 10);
         EXPECT_EQ(read.status, c.status);
         EXPECT_EQ(read.characters, c.characters);
         EXPECT_EQ(read.approximate, c.characters > 40);
@@ -95,7 +95,7 @@ TEST(TextFile, TheQuickCountStaysCloseAboveTheTrueOne) {
         QTextDocument document;
         ASSERT_TRUE(readRtf(bytes, document));
         const qint64 shown = document.characterCount() - 1;
-        const qint64 estimate = exercises::estimateTextCharacters(bytes);
+        const qint64 estimate = lesson::estimateTextCharacters(bytes);
         EXPECT_GE(estimate, shown);
         EXPECT_LE(estimate, 4 * shown + 20);
     }
@@ -103,12 +103,12 @@ TEST(TextFile, TheQuickCountStaysCloseAboveTheTrueOne) {
 
 TEST(TextFile, TheRefusalSaysHowLongTheTextIs) {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    EXPECT_EQ(exercises::tooLongText(2500000, true, 1000000),
+    EXPECT_EQ(lesson::tooLongText(2500000, true, 1000000),
               QStringLiteral("Ce texte est trop long pour la fenêtre exercice\u00A0: il compte "
                              "environ 2\u202F500\u202F000 caractères, et elle n'en affiche pas "
                              "plus de 1\u202F000\u202F000 sans se bloquer. Rien n'a été "
                              "modifié."));
-    EXPECT_TRUE(exercises::tooLongText(500001).contains(QStringLiteral("il compte 500\u202F001")));
+    EXPECT_TRUE(lesson::tooLongText(500001).contains(QStringLiteral("il compte 500\u202F001")));
     QLocale::setDefault(QLocale::c());
 }
 

@@ -8,7 +8,7 @@ class QTextDocument;
 
 // The rich texts the text area shows: statements, corrections and the texts
 // pupils save and reopen, read whole before the area changes.
-namespace exercises {
+namespace lesson {
 
 // The longest text, in characters, that the text area takes: on a school's
 // machine it lays out such a text in about a second (a single paragraph of that
@@ -45,4 +45,4 @@ qint64 estimateTextCharacters(QByteArrayView rtf);
 QString tooLongText(int characters, bool approximate = false,
                     int maxCharacters = kMaxTextCharacters);
 
-}  // namespace exercises
+}  // namespace lesson

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exercises/TextFile.h"
+#include "lesson/TextFile.h"
 
 #include <QFile>
 #include <QLocale>
@@ -11,7 +11,7 @@
 
 #include "rtf/RtfReader.h"
 
-namespace exercises {
+namespace lesson {
 
 namespace {
 
@@ -143,4 +143,4 @@ QString tooLongText(int characters, bool approximate, int maxCharacters) {
              locale.toString(maxCharacters));
 }
 
-}  // namespace exercises
+}  // namespace lesson
