@@ -31,9 +31,9 @@
 #include "config/enregistrer.h"
 #include "config/ouvrir.h"
 #include "exercises/ExerciseCommands.h"
+#include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
-#include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
 #include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
@@ -112,7 +112,7 @@ void feuilleP::buildLayout() {
         new ColumnCommands(lesson_.table(), lesson_.calculator(), platform_, this);
     columnCommands->connectTo(*Frame4);
 
-    picparam = new Picparam(this);
+    picparam = new ParameterPanel(lesson_.setup(), this);
     picparam->setGeometry(576, 56, 209, 193);
     Image3 = place(new ClickableLabel(this), "Image3", 688, 56, 97, 19);
     Image3->setPixmap(QPixmap(QStringLiteral(":/pictures/parametres.png")));
@@ -274,12 +274,6 @@ void feuilleP::startUp() {
     copyMessage_ = QStringLiteral(
         "L'image est copiée: vous pouvez la retrouver depuis toute application Windows (coller)");
 
-    {
-        QSignalBlocker block(picparam->Combo1);
-        picparam->Combo1->clear();
-        for (const Planet& planet : planets())
-            picparam->Combo1->addItem(planet.listText);
-    }
     setup.changePlace(0);
 
     lesson_.table().resetTable();

@@ -14,10 +14,10 @@
 
 #include "app/MainBackground.h"
 #include "config/SetupFiles.h"
-#include "printing/ProgramPrinter.h"
 #include "config/UserFolders.h"
 #include "lesson/Lesson.h"
 #include "pendulum/PendulumScene.h"
+#include "printing/ProgramPrinter.h"
 #include "ui/Platform.h"
 #include "ui/ReadoutLabel.h"
 
@@ -35,7 +35,7 @@ class ExerciseCommands;
 class PendulumView;
 class PeriodPanel;
 class QCheckBox;
-class Picparam;
+class ParameterPanel;
 class TableFrame;
 class menuf;
 
@@ -170,10 +170,7 @@ class feuilleP : public QWidget {
     void placeHandleOnSphere();
     void rebuildBackground();
     // The view's side of the set-up's changes.
-    void showPlace(int index);
     void showMass(int position);
-    void showLength(int lengthCm);
-    void showMast(bool tall);
     void showReleased();
     void showStopped();
     // The view's side of the clock's tick and of the stopwatch.
@@ -205,7 +202,7 @@ class feuilleP : public QWidget {
     QToolButton* Command1 = nullptr;
     PendulumView* Picture1 = nullptr;
     TableFrame* Frame4 = nullptr;
-    Picparam* picparam = nullptr;
+    ParameterPanel* picparam = nullptr;
     ClickableLabel* Image3 = nullptr;
     ReadoutLabel* labelchro = nullptr;
     QPushButton* RAZ = nullptr;

@@ -10,28 +10,16 @@
 
 #include "app/feuilleP.h"
 
+#include "pendulum/AngleWindow.h"
+#include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
-#include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
-#include "pendulum/defangle.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
 void feuilleP::connectParameters() {
-    // The controls' change handlers: each runs the set-up's own operation.
     PendulumSetup& setup = lesson_.setup();
-    Picparam* p = picparam;
-    connect(p->Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            lesson_.setup().changePlace(index);
-    });
-    connect(p->UpDown1, &UpDown::valueChanged, &setup, &PendulumSetup::changeMass);
-    connect(p->updown2, &QScrollBar::valueChanged, &setup, &PendulumSetup::changeLength);
-    connect(p->Option1, &QRadioButton::clicked, this,
-            [this] { lesson_.setup().changeMast(false); });
-    connect(p->Option2, &QRadioButton::clicked, this, [this] { lesson_.setup().changeMast(true); });
-    connect(p->Label8, &ClickableLabel::clicked, this, [this] { picparam->hide(); });
     connect(Image3, &ClickableLabel::clicked, this, [this] { picparam->show(); });
 
     SphereHandle* handle = Picture1->handle();
@@ -40,21 +28,11 @@ void feuilleP::connectParameters() {
     connect(handle, &SphereHandle::released, this, [this] { Image1_MouseUp(); });
 
     // The view follows the set-up, whoever changed it.
-    connect(&setup, &PendulumSetup::placeChanged, this, &feuilleP::showPlace);
+    connect(&setup, &PendulumSetup::placeChanged, this, &feuilleP::rebuildBackground);
     connect(&setup, &PendulumSetup::massChanged, this, &feuilleP::showMass);
-    connect(&setup, &PendulumSetup::lengthChanged, this, &feuilleP::showLength);
-    connect(&setup, &PendulumSetup::mastChanged, this, &feuilleP::showMast);
     connect(&setup, &PendulumSetup::released, this, &feuilleP::showReleased);
     connect(&setup, &PendulumSetup::stopped, this, &feuilleP::showStopped);
     connect(&setup, &PendulumSetup::moved, this, &feuilleP::redrawPendulum);
-}
-
-void feuilleP::showPlace(int index) {
-    if (picparam->Combo1->currentIndex() != index) {
-        QSignalBlocker block(picparam->Combo1);
-        picparam->Combo1->setCurrentIndex(index);
-    }
-    rebuildBackground();
 }
 
 void feuilleP::rebuildBackground() {
@@ -67,11 +45,6 @@ void feuilleP::rebuildBackground() {
 }
 
 void feuilleP::showMass(int position) {
-    if (picparam->UpDown1->value() != position) {
-        QSignalBlocker block(picparam->UpDown1);
-        picparam->UpDown1->setValue(position);
-    }
-    picparam->Labmasse->setText(PendulumSetup::massText(position));
     loadMassPictures(position);
     Picture1->handle()->setPixmap(QPixmap::fromImage(sphere_));
 }
@@ -79,25 +52,6 @@ void feuilleP::showMass(int position) {
 void feuilleP::loadMassPictures(int position) {
     sphere_ = scene::keyedSprite(QImage(QStringLiteral(":/pictures/sphere%1.png").arg(position)));
     shadow_ = scene::keyedSprite(QImage(QStringLiteral(":/pictures/shadow%1.png").arg(position)));
-}
-
-void feuilleP::showLength(int lengthCm) {
-    QScrollBar* bar = picparam->updown2;
-    if (bar->value() != lengthCm) {
-        QSignalBlocker block(bar);
-        bar->setValue(lengthCm);
-    }
-    picparam->Labelong->setText(PendulumSetup::lengthText(lengthCm));
-}
-
-void feuilleP::showMast(bool tall) {
-    {
-        QSignalBlocker block1(picparam->Option1);
-        QSignalBlocker block2(picparam->Option2);
-        (tall ? picparam->Option2 : picparam->Option1)->setChecked(true);
-    }
-    QSignalBlocker block(picparam->updown2);
-    picparam->updown2->setMaximum(lesson_.setup().maxLengthCm());
 }
 
 void feuilleP::redrawPendulum() {
@@ -170,7 +124,7 @@ void feuilleP::Image1_MouseMove(QPointF position, Qt::MouseButtons buttons) {
 
 void feuilleP::Command3_Click() {
     Commandstop_Click();
-    defangle dialog(
+    AngleWindow dialog(
         dialogAngleDeg_, [this](double angle) { lesson_.setup().releaseAt(angle); }, this);
     showModal(dialog);
 }

@@ -10,8 +10,8 @@
 #include <QToolButton>
 
 #include "app/feuilleP.h"
+#include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
-#include "pendulum/Picparam.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
@@ -49,22 +49,23 @@ void feuilleP::installStatusTexts() {
         {Commandstop, QStringLiteral("Pour replacer le pendule dans sa position d'équilibre")},
         {marret, QStringLiteral("Pour activer ou arrêter le chronomètre")},
         {RAZ, QStringLiteral("Initialiser le chronomètre")},
-        {picparam->Label5, kMassText},
-        {picparam->Labmasse, kMassText},
-        {picparam->UpDown1, kMassText},
-        {picparam->Label7, kLengthLabelText},
-        {picparam->Labelong, kLengthLabelText},
+        {picparam->massCaption, kMassText},
+        {picparam->massReading, kMassText},
+        {picparam->massUpDown, kMassText},
+        {picparam->lengthCaption, kLengthLabelText},
+        {picparam->lengthReading, kLengthLabelText},
     };
     for (const auto& [control, tip] : tips)
         control->setStatusTip(tip);
     // What depends on the pendulum's state, and what the keyboard's focus shows.
     for (QObject* control :
-         {static_cast<QObject*>(picparam->Combo1), static_cast<QObject*>(picparam->updown2),
+         {static_cast<QObject*>(picparam->placeList), static_cast<QObject*>(picparam->lengthBar),
           static_cast<QObject*>(Picture1), static_cast<QObject*>(Picture1->handle())})
         control->installEventFilter(this);
-    connect(picparam->Labelong, &ClickableLabel::clicked, this,
+    connect(picparam->lengthReading, &ClickableLabel::clicked, this,
             [this] { setInfo(kLengthLabelText); });
-    connect(picparam->updown2, &QScrollBar::sliderMoved, this, [this] { setInfo(kLengthBarText); });
+    connect(picparam->lengthBar, &QScrollBar::sliderMoved, this,
+            [this] { setInfo(kLengthBarText); });
 }
 
 // The copy confirmation stays until the pointer moves: closing the copy menu
@@ -90,9 +91,9 @@ bool feuilleP::event(QEvent* event) {
 
 QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
     if (type == QEvent::FocusIn) {
-        if (watched == picparam->Combo1)
+        if (watched == picparam->placeList)
             return QStringLiteral("Modifier la planète");
-        if (watched == picparam->updown2)
+        if (watched == picparam->lengthBar)
             return kLengthBarText;
         return {};
     }

@@ -32,16 +32,17 @@ PeriodPanel::PeriodPanel(const PeriodMeter& meter, ValueTable& table, ui::Platfo
     setObjectName(QStringLiteral("Frameperiode"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    Labelperiode = ui::place(new QLabel(this), "Labelperiode", 6, 6, 170, 18);
-    Labelnombre = ui::place(new QLabel(this), "Labelnombre", 180, 6, 175, 18);
+    periodReading = ui::place(new QLabel(this), "Labelperiode", 6, 6, 170, 18);
+    countReading = ui::place(new QLabel(this), "Labelnombre", 180, 6, 175, 18);
     ui::place(new QLabel(QStringLiteral("Longueur dans"), this), "Labellongueur", 6, 30, 82, 22);
-    Combolongueur =
+    lengthColumnList =
         columnChoice(this, "Combolongueur", 88, 0, QStringLiteral("Colonne des longueurs"));
     ui::place(new QLabel(QStringLiteral("période dans"), this), "Labeldans", 142, 30, 72, 22);
-    Comboperiode =
+    periodColumnList =
         columnChoice(this, "Comboperiode", 214, 1, QStringLiteral("Colonne des périodes"));
-    Noter = ui::place(new QPushButton(QStringLiteral("Noter"), this), "Noter", 276, 30, 78, 22);
-    connect(Noter, &QPushButton::clicked, this, &PeriodPanel::Noter_Click);
+    noteButton =
+        ui::place(new QPushButton(QStringLiteral("Noter"), this), "Noter", 276, 30, 78, 22);
+    connect(noteButton, &QPushButton::clicked, this, &PeriodPanel::notePeriod);
     refresh();
 }
 
@@ -49,11 +50,11 @@ void PeriodPanel::refresh() {
     const auto period = meter_.lastPeriod();
     const QString periodText =
         period ? QLocale().toString(*period, 'f', 3) + QStringLiteral(" s") : QStringLiteral("—");
-    Labelperiode->setText(QStringLiteral("Période : ") + periodText);
-    Labelnombre->setText(QStringLiteral("Périodes comptées : %1").arg(meter_.periodCount()));
+    periodReading->setText(QStringLiteral("Période : ") + periodText);
+    countReading->setText(QStringLiteral("Périodes comptées : %1").arg(meter_.periodCount()));
 }
 
-void PeriodPanel::Noter_Click() {
+void PeriodPanel::notePeriod() {
     const QString title = QStringLiteral("Noter la période");
     const auto period = meter_.lastPeriod();
     if (!period) {
@@ -64,8 +65,8 @@ void PeriodPanel::Noter_Click() {
         return;
     }
     int row = 0;
-    switch (table::noteValues(table_, Combolongueur->currentIndex(), meter_.lengthM(),
-                              Comboperiode->currentIndex(), *period, &row)) {
+    switch (table::noteValues(table_, lengthColumnList->currentIndex(), meter_.lengthM(),
+                              periodColumnList->currentIndex(), *period, &row)) {
         case table::NoteResult::Written:
             // A column computed from these (T², 4π²L/T²…) gets the new row's value.
             calc::computeRowFormulas(table_, row);

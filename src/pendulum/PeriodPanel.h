@@ -23,13 +23,16 @@ class PeriodPanel : public QFrame {
 
     // Shows the meter's figures; the main window calls it after each tick.
     void refresh();
-    void Noter_Click();
 
-    QLabel* Labelperiode = nullptr;      // "Période : 2,466 s"
-    QLabel* Labelnombre = nullptr;       // "Périodes comptées : 12"
-    QComboBox* Combolongueur = nullptr;  // the column of the lengths, C1 at first
-    QComboBox* Comboperiode = nullptr;   // the column of the periods, C2 at first
-    QPushButton* Noter = nullptr;
+    QLabel* periodReading = nullptr;        // "Période : 2,466 s"
+    QLabel* countReading = nullptr;         // "Périodes comptées : 12"
+    QComboBox* lengthColumnList = nullptr;  // the column of the lengths, C1 at first
+    QComboBox* periodColumnList = nullptr;  // the column of the periods, C2 at first
+    QPushButton* noteButton = nullptr;
+
+  private slots:
+    // "Noter": the length and the last period into the table.
+    void notePeriod();
 
   private:
     const PeriodMeter& meter_;

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
-#include "pendulum/Picparam.h"
-#include "pendulum/defangle.h"
+#include "pendulum/AngleWindow.h"
+#include "pendulum/ParameterPanel.h"
 #include "ui/UpDown.h"
 
 namespace {
@@ -23,8 +23,8 @@ TEST_F(MainWindowTest, LengthBarAndMassSpinnerTakeTabAndArrowKeys) {
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QScrollBar* length = window->findChild<Picparam*>("Picparam")->updown2;
-    UpDown* mass = window->findChild<Picparam*>("Picparam")->UpDown1;
+    QScrollBar* length = window->findChild<ParameterPanel*>("Picparam")->lengthBar;
+    UpDown* mass = window->findChild<ParameterPanel*>("Picparam")->massUpDown;
     ASSERT_TRUE(takesTabFocus(length));
     ASSERT_TRUE(takesTabFocus(mass));
 
@@ -49,13 +49,13 @@ TEST_F(MainWindowTest, LengthBarAndMassSpinnerTakeTabAndArrowKeys) {
 TEST_F(MainWindowTest, AngleBarTakesTabAndArrowKeys) {
     bool checked = false;
     platform.onModal = [&checked](QDialog& shown) {
-        auto* dialog = qobject_cast<defangle*>(&shown);
+        auto* dialog = qobject_cast<AngleWindow*>(&shown);
         ASSERT_NE(dialog, nullptr);
         dialog->show();
-        EXPECT_TRUE(takesTabFocus(dialog->HScroll1));
-        dialog->HScroll1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(dialog->HScroll1, Qt::Key_Right);
-        EXPECT_EQ(dialog->HScroll1->value(), 1);
+        EXPECT_TRUE(takesTabFocus(dialog->angleBar));
+        dialog->angleBar->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog->angleBar, Qt::Key_Right);
+        EXPECT_EQ(dialog->angleBar->value(), 1);
         checked = true;
         dialog->reject();
     };

@@ -19,8 +19,8 @@
 #include "app/Presentation.h"
 #include "app/ScreenFit.h"
 #include "app/Translations.h"
+#include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
-#include "pendulum/Picparam.h"
 #include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
 
@@ -33,12 +33,14 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
     EXPECT_EQ(s.pivotY, 220);
     EXPECT_EQ(s.bobX, 200);
     EXPECT_EQ(s.bobY, 370);
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labmasse->text(), QStringLiteral("1 kg"));
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labelong->text(), QStringLiteral("1,50 m"));
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Combo1->currentText(),
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massReading->text(),
+              QStringLiteral("1 kg"));
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthReading->text(),
+              QStringLiteral("1,50 m"));
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentText(),
               QStringLiteral("Terre ( g = 9,8 N / kg )"));
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Combo1->count(), 3);
-    EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->Option1->isChecked());
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->count(), 3);
+    EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->shortMast->isChecked());
     EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("0°"));
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     EXPECT_FALSE(window->lesson().stopwatch().running);
@@ -168,7 +170,7 @@ TEST(MainWindowPictures, MissingPhotographIsFatalWhenItsPlaceIsChosen) {
     feuilleP window(platform, {folder.path()});
     EXPECT_TRUE(platform.messages.empty()) << "Terre starts without a message";
 
-    window.findChild<Picparam*>("Picparam")->Combo1->setCurrentIndex(2);
+    window.findChild<ParameterPanel*>("Picparam")->placeList->setCurrentIndex(2);
     ASSERT_EQ(platform.messages.size(), 1u);
     const ui::MessageRecord& m = platform.messages[0];
     EXPECT_EQ(m.icon, ui::Icon::Critical);

@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "pendulum/AngleWindow.h"
+#include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
-#include "pendulum/Picparam.h"
-#include "pendulum/defangle.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
@@ -19,10 +19,10 @@ namespace {
 
 // Runs the dialog that "Définir" opens, acting on it while it is shown.
 void defineAngle(feuilleP& window, ScriptedPlatform& platform,
-                 const std::function<void(defangle&)>& act) {
+                 const std::function<void(AngleWindow&)>& act) {
     bool opened = false;
     platform.onModal = [&](QDialog& shown) {
-        auto* dialog = qobject_cast<defangle*>(&shown);
+        auto* dialog = qobject_cast<AngleWindow*>(&shown);
         ASSERT_NE(dialog, nullptr);
         opened = true;
         dialog->show();
@@ -75,17 +75,18 @@ TEST_F(MainWindowTest, AClickWithoutADragReleasesNothing) {
 }
 
 TEST_F(MainWindowTest, ShortMastClampsTheLengthBeforeLoweringTheMaximum) {
-    window->findChild<Picparam*>("Picparam")->Option2->click();
+    window->findChild<ParameterPanel*>("Picparam")->tallMast->click();
     EXPECT_EQ(window->lesson().setup().pendulum().pivotY, 20);
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->updown2->maximum(), 380);
-    window->findChild<Picparam*>("Picparam")->updown2->setValue(350);
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 380);
+    window->findChild<ParameterPanel*>("Picparam")->lengthBar->setValue(350);
     EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 350);
 
-    window->findChild<Picparam*>("Picparam")->Option1->click();
+    window->findChild<ParameterPanel*>("Picparam")->shortMast->click();
     EXPECT_EQ(window->lesson().setup().pendulum().pivotY, 220);
     EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 180);
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labelong->text(), QStringLiteral("1,80 m"));
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->updown2->maximum(), 180);
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthReading->text(),
+              QStringLiteral("1,80 m"));
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 180);
     EXPECT_EQ(window->lesson().setup().pendulum().bobY, 400);
     EXPECT_FALSE(window->lesson().setup().pendulum().running);
 }
@@ -98,11 +99,12 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
 
     EXPECT_TRUE(window->lesson().setup().changeMass(5));
     EXPECT_FALSE(window->lesson().setup().pendulum().running);
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labmasse->text(), QStringLiteral("10 kg"));
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massReading->text(),
+              QStringLiteral("10 kg"));
     EXPECT_NE(window->findChild<PendulumView*>("Picture1")->handle()->pixmap().toImage(),
               lightSphere);
 
-    window->findChild<Picparam*>("Picparam")->Combo1->setCurrentIndex(1);
+    window->findChild<ParameterPanel*>("Picparam")->placeList->setCurrentIndex(1);
     EXPECT_EQ(window->lesson().setup().pendulum().gravity, 1.62f);
     EXPECT_TRUE(window->lesson().setup().changePlace(2));
     EXPECT_EQ(window->lesson().setup().pendulum().gravity, 3.71f);
@@ -113,21 +115,21 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
     EXPECT_FALSE(window->lesson().setup().changeMass(6));
     EXPECT_FALSE(window->lesson().setup().changeLength(19));
     EXPECT_FALSE(window->lesson().setup().changeLength(181)) << "the short mast's bar stops at 180";
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Combo1->currentIndex(), 2);
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->UpDown1->value(), 5);
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 2);
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massUpDown->value(), 5);
     EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 150);
     EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
-    defineAngle(*window, platform, [](defangle& d) {
-        EXPECT_TRUE(d.Option2->isChecked()) << "à gauche at every opening";
-        EXPECT_EQ(d.HScroll1->value(), 0);
-        d.Command2->click();
+    defineAngle(*window, platform, [](AngleWindow& d) {
+        EXPECT_TRUE(d.leftSide->isChecked()) << "à gauche at every opening";
+        EXPECT_EQ(d.angleBar->value(), 0);
+        d.releaseButton->click();
         EXPECT_TRUE(d.isVisible()) << "0 releases nothing";
-        d.HScroll1->setValue(30);
-        EXPECT_EQ(d.Label2->text(), QStringLiteral(" 30°"));
-        d.Command2->click();
+        d.angleBar->setValue(30);
+        EXPECT_EQ(d.angleReading->text(), QStringLiteral(" 30°"));
+        d.releaseButton->click();
         EXPECT_FALSE(d.isVisible());
     });
     ASSERT_TRUE(window->lesson().setup().pendulum().running);
@@ -137,19 +139,19 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
     EXPECT_NEAR(window->lesson().setup().pendulum().angle, -30.0 / 57.296, 0.01)
         << "the first tick wraps it";
 
-    defineAngle(*window, platform, [](defangle& d) {
+    defineAngle(*window, platform, [](AngleWindow& d) {
         EXPECT_FALSE(d.parentWidget() == nullptr);
-        EXPECT_EQ(d.HScroll1->value(), 30);
-        d.HScroll1->setValue(180);
-        d.Option1->click();
-        d.Command2->click();
+        EXPECT_EQ(d.angleBar->value(), 30);
+        d.angleBar->setValue(180);
+        d.rightSide->click();
+        d.releaseButton->click();
     });
     EXPECT_EQ(window->dialogAngleDeg(), 179.99);
     EXPECT_NEAR(window->lesson().setup().pendulum().releaseAngle, 179.99 / 180 * 3.1415927, 1e-12);
 
-    defineAngle(*window, platform, [](defangle& d) {
-        EXPECT_EQ(d.HScroll1->value(), 179);
-        d.Command1->click();
+    defineAngle(*window, platform, [](AngleWindow& d) {
+        EXPECT_EQ(d.angleBar->value(), 179);
+        d.cancelButton->click();
     });
     EXPECT_FALSE(window->lesson().setup().pendulum().running)
         << "Définir stops, Annuler keeps it stopped";
@@ -178,11 +180,11 @@ TEST_F(MainWindowTest, StopwatchCountsTicksAndShowsFrenchSeconds) {
 
 TEST_F(MainWindowTest, ParameterPanelHidesUnderItsTitleAndComesBackFromItsTab) {
     window->show();
-    QTest::mouseClick(window->findChild<Picparam*>("Picparam")->Label8, Qt::LeftButton);
-    EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->isHidden());
+    QTest::mouseClick(window->findChild<ParameterPanel*>("Picparam")->titleBar, Qt::LeftButton);
+    EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->isHidden());
     EXPECT_TRUE(window->findChild<ClickableLabel*>("Image3")->isVisible());
     EXPECT_EQ(window->findChild<ClickableLabel*>("Image3")->toolTip(),
               QStringLiteral("Modifier les paramètres"));
     QTest::mouseClick(window->findChild<ClickableLabel*>("Image3"), Qt::LeftButton);
-    EXPECT_FALSE(window->findChild<Picparam*>("Picparam")->isHidden());
+    EXPECT_FALSE(window->findChild<ParameterPanel*>("Picparam")->isHidden());
 }

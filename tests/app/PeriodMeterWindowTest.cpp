@@ -26,24 +26,24 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     EXPECT_EQ(panel->geometry().bottom(),
               window->findChild<QTextEdit*>("supertext")->y() + textHeight - 1);
 
-    panel->Noter->click();
+    panel->noteButton->click();
     ASSERT_EQ(platform.messages.size(), 1u) << "nothing measured yet";
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Noter la période"));
 
     ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
     for (int i = 0; i < 100; ++i)
         window->lesson().tick();
-    EXPECT_TRUE(panel->Labelperiode->text().startsWith(QStringLiteral("Période : 2,4")))
-        << panel->Labelperiode->text().toStdString();
-    EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 1"));
+    EXPECT_TRUE(panel->periodReading->text().startsWith(QStringLiteral("Période : 2,4")))
+        << panel->periodReading->text().toStdString();
+    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées : 1"));
     EXPECT_EQ(window->lesson().stopwatch().elapsedMs, 0) << "the stopwatch was not started";
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
 
     // The columns computed from the noted ones get the new row as well.
     window->lesson().table().setFormula(2, QStringLiteral("C4 ^ 2"));
     window->lesson().table().setFormula(4, QStringLiteral("C2 + 1"));  // C2 is blank: no value
-    panel->Comboperiode->setCurrentIndex(3);
-    panel->Noter->click();
+    panel->periodColumnList->setCurrentIndex(3);
+    panel->noteButton->click();
     EXPECT_EQ(window->lesson().table().cellText(1, 0), QStringLiteral("1,5"));
     EXPECT_TRUE(window->lesson().table().cellText(1, 3).startsWith(QStringLiteral("2,4")));
     EXPECT_TRUE(window->lesson().table().cellText(1, 2).startsWith(QStringLiteral("6,")))
@@ -54,8 +54,8 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     // Stopped, the meter shows nothing rather than the swing that is over.
     window->Commandstop_Click();
     window->lesson().tick();
-    EXPECT_EQ(panel->Labelperiode->text(), QStringLiteral("Période : —"));
-    EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
+    EXPECT_EQ(panel->periodReading->text(), QStringLiteral("Période : —"));
+    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées : 0"));
 
     // Released again before any tick saw it at rest: counted afresh all the same.
     ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
@@ -63,10 +63,10 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
         window->lesson().tick();
     window->Commandstop_Click();
     ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
-    EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
+    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées : 0"));
     for (int i = 0; i < 60; ++i)
         window->lesson().tick();
-    EXPECT_EQ(panel->Labelnombre->text(), QStringLiteral("Périodes comptées : 0"));
+    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées : 0"));
 
     window->findChild<QCheckBox*>("Checkperiode")->click();
     EXPECT_FALSE(panel->isVisibleTo(window.get()));

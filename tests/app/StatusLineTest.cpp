@@ -9,8 +9,8 @@
 #include <QToolButton>
 
 #include "app/MainWindowFixture.h"
+#include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
-#include "pendulum/Picparam.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
@@ -38,11 +38,11 @@ TEST_F(MainWindowTest, EnteringAControlExplainsItInTheStatusLine) {
          "Si vous rencontrez une difficulté avec cette application"},
         {"Paramètres", window->findChild<ClickableLabel*>("Image3"),
          "Modifier la masse, la planète, la longueur du pendule"},
-        {"mass caption", window->findChild<Picparam*>("Picparam")->Label5,
+        {"mass caption", window->findChild<ParameterPanel*>("Picparam")->massCaption,
          "Modifier la masse du pendule"},
-        {"mass spinner", window->findChild<Picparam*>("Picparam")->UpDown1,
+        {"mass spinner", window->findChild<ParameterPanel*>("Picparam")->massUpDown,
          "Modifier la masse du pendule"},
-        {"length", window->findChild<Picparam*>("Picparam")->Labelong,
+        {"length", window->findChild<ParameterPanel*>("Picparam")->lengthReading,
          "Utiliser le curseur pour modifier la longueur du pendule"},
         {"picture at rest", window->findChild<PendulumView*>("Picture1"),
          "Utiliser la souris sur la figure pour écarter le pendule de sa position d'équilibre"},

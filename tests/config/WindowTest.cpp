@@ -21,7 +21,7 @@
 #include "config/SetupFiles.h"
 #include "config/enregistrer.h"
 #include "config/ouvrir.h"
-#include "pendulum/Picparam.h"
+#include "pendulum/ParameterPanel.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
@@ -110,10 +110,12 @@ TEST_F(ConfigWindowTest, ALessonSavedAndReopenedComesBackWhole) {
     window->lesson().configurationPath() = path("lecon.P07");
     window->applyConfiguration();
     expectMessages({});
-    EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->Option2->isChecked());
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Combo1->currentIndex(), 2);
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labmasse->text(), QStringLiteral("10 kg"));
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Labelong->text(), QStringLiteral("3,45 m"));
+    EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 2);
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massReading->text(),
+              QStringLiteral("10 kg"));
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthReading->text(),
+              QStringLiteral("3,45 m"));
     EXPECT_FLOAT_EQ(window->lesson().setup().pendulum().gravity, 3.71f);
     EXPECT_TRUE(window->lesson().setup().pendulum().running);
     EXPECT_EQ(window->lesson().setup().pendulum().releaseAngle, -0.4363323);
@@ -135,9 +137,9 @@ TEST_F(ConfigWindowTest, TheMastComesFirstSoTheLengthFitsIt) {
     window->lesson().configurationPath() = path("court.P07");
     window->applyConfiguration();
     expectMessages({});
-    EXPECT_FALSE(window->findChild<Picparam*>("Picparam")->Option2->isChecked());
+    EXPECT_FALSE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
     EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 150);
-    EXPECT_EQ(window->findChild<Picparam*>("Picparam")->updown2->maximum(), 180);
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 180);
     EXPECT_FALSE(window->lesson().setup().pendulum().running);
 }
 
@@ -177,8 +179,8 @@ TEST_F(ConfigWindowTest, ACutOrRefusedFileChangesNothingAndSaysWhy) {
         window->lesson().configurationPath() = path("coupe.P07");
         EXPECT_NE(window->applyConfiguration(), config::LoadOutcome::Applied);
         expectMessages({{c.title, c.text}});
-        EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->Option2->isChecked());
-        EXPECT_EQ(window->findChild<Picparam*>("Picparam")->Combo1->currentIndex(), 0);
+        EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
+        EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 0);
         EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 300);
         EXPECT_EQ(window->lesson().table().rowCount(), 11);
         EXPECT_EQ(window->lesson().table().cellText(0, 0), QStringLiteral("C1"));
@@ -197,7 +199,7 @@ TEST_F(ConfigWindowTest, AFileOfAnotherProgramAppliesNothing) {
     expectMessages({{QStringLiteral("Fichier non valide"),
                      QStringLiteral("Ce fichier ne correspond pas à cette application")}});
     EXPECT_EQ(platform.messages.size(), 0u);
-    EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->Option2->isChecked());
+    EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
 }
 
@@ -333,7 +335,7 @@ TEST_F(ConfigWindowTest, TheOpenWindowReadsTheClickedFile) {
     open.Command1->click();
     expectMessages({});
     EXPECT_EQ(open.result(), QDialog::Accepted);
-    EXPECT_TRUE(window->findChild<Picparam*>("Picparam")->Option2->isChecked());
+    EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
     EXPECT_EQ(window->lesson().configurationPath(), path("cours/lecon.P07"));
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("cours/lecon.P07"));
 }

@@ -19,7 +19,7 @@
 #include "config/ConfigurationLoader.h"
 #include "config/FileBrowser.h"
 #include "config/SetupFiles.h"
-#include "pendulum/Picparam.h"
+#include "pendulum/ParameterPanel.h"
 
 namespace {
 

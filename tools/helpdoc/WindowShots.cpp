@@ -29,9 +29,9 @@
 #include "exercises/Fichexo.h"
 #include "grapher/Modelisation.h"
 #include "grapher/grapheur.h"
+#include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/PeriodModel.h"
-#include "pendulum/Picparam.h"
 #include "pendulum/Planet.h"
 #include "table/TableFrame.h"
 #include "ui/Platform.h"
@@ -206,7 +206,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     window.setInfo(feuilleP::kBackgroundInfo);
     shots.save(QStringLiteral("fenetre-principale"), grabWidget(window));
     shots.save(QStringLiteral("parametres"),
-               window.findChild<Picparam*>("Picparam")->grab().toImage());
+               window.findChild<ParameterPanel*>("Picparam")->grab().toImage());
     shots.save(QStringLiteral("chronometre"), window.grab(QRect(432, 88, 120, 170)).toImage());
     shots.save(QStringLiteral("commandes"), window.grab(QRect(0, 0, 801, 41)).toImage());
 

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pendulum/ParameterPanel.h"
+#include "ui/Place.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "pendulum/PendulumSetup.h"
+#include "pendulum/Planet.h"
+#include "ui/ClickableLabel.h"
+#include "ui/UpDown.h"
+
+using ui::place;
+
+namespace {
+
+QLabel* whiteBox(QLabel* label) {
+    label->setAutoFillBackground(true);
+    label->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+ParameterPanel::ParameterPanel(PendulumSetup& setup, QWidget* parent)
+    : QFrame(parent), setup_(setup) {
+    setObjectName(QStringLiteral("Picparam"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setFrameShape(QFrame::Box);
+
+    titleBar =
+        place(new ClickableLabel(QStringLiteral(" Paramètres"), this), "Label8", 0, 0, 217, 17);
+    titleBar->setStyleSheet(QStringLiteral("background-color: rgb(0,0,128); color: white;"));
+    titleBar->setCursor(Qt::PointingHandCursor);
+    titleBar->setToolTip(QStringLiteral("Cacher les paramètres"));
+
+    placeCaption = place(new QLabel(QStringLiteral("Lieu :"), this), "Label1", 8, 28, 33, 17);
+    placeList = place(new QComboBox(this), "Combo1", 48, 24, 145, 21);
+    placeList->setEditable(false);
+    placeList->setAccessibleName(QStringLiteral("Lieu"));
+
+    massCaption =
+        place(new QLabel(QStringLiteral("Masse du pendule :"), this), "Label5", 8, 58, 105, 17);
+    massReading = whiteBox(place(new QLabel(this), "Labmasse", 112, 56, 65, 17));
+    massUpDown = place(new UpDown(this), "UpDown1", 176, 56, 16, 17);
+    massUpDown->setRange(PendulumSetup::kMinMass, PendulumSetup::kMaxMass);
+    massUpDown->setAccessibleName(QStringLiteral("Masse du pendule"));
+
+    mastCaption =
+        place(new QLabel(QStringLiteral("Hauteur du mât :"), this), "Label2", 8, 80, 89, 17);
+    shortMast = place(new QRadioButton(QStringLiteral("2 m"), this), "Option1", 104, 80, 65, 17);
+    tallMast = place(new QRadioButton(QStringLiteral("4 m"), this), "Option2", 104, 96, 65, 17);
+    shortMast->setChecked(true);
+
+    lengthCaption =
+        place(new QLabel(QStringLiteral("Longueur du pendule, mesurée entre l'axe de rotation "
+                                        "et le centre de la sphère :"),
+                         this),
+              "Label7", 8, 120, 185, 41);
+    lengthCaption->setWordWrap(true);
+    lengthReading = place(new ClickableLabel(this), "Labelong", 8, 164, 57, 17);
+    whiteBox(lengthReading);
+    lengthBar = place(new QScrollBar(Qt::Horizontal, this), "updown2", 72, 164, 121, 17);
+    lengthBar->setRange(PendulumSetup::kMinLengthCm, PendulumSetup::kShortMastMaxCm);
+    lengthBar->setSingleStep(PendulumSetup::kLengthArrowStep);
+    lengthBar->setPageStep(PendulumSetup::kLengthPageStep);
+    lengthBar->setValue(PendulumSetup::kStartLengthCm);
+    lengthBar->setAccessibleName(QStringLiteral("Longueur du pendule"));
+    // A scroll bar takes no focus by itself, and its arrow keys go against its
+    // values (Right lowers them); this bar is a value, greater to the right.
+    lengthBar->setFocusPolicy(Qt::StrongFocus);
+    lengthBar->setInvertedControls(false);
+
+    for (const Planet& planet : planets())
+        placeList->addItem(planet.listText);
+    bindToSetup();
+}
+
+void ParameterPanel::bindToSetup() {
+    // Each control runs the set-up's own operation, and every control follows
+    // the set-up, whoever changed it (a file, an exercise, the keyboard).
+    connect(placeList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            setup_.changePlace(index);
+    });
+    connect(massUpDown, &UpDown::valueChanged, &setup_, &PendulumSetup::changeMass);
+    connect(lengthBar, &QScrollBar::valueChanged, &setup_, &PendulumSetup::changeLength);
+    connect(shortMast, &QRadioButton::clicked, this, [this] { setup_.changeMast(false); });
+    connect(tallMast, &QRadioButton::clicked, this, [this] { setup_.changeMast(true); });
+    connect(titleBar, &ClickableLabel::clicked, this, &QWidget::hide);
+
+    connect(&setup_, &PendulumSetup::placeChanged, this, &ParameterPanel::showPlace);
+    connect(&setup_, &PendulumSetup::massChanged, this, &ParameterPanel::showMass);
+    connect(&setup_, &PendulumSetup::lengthChanged, this, &ParameterPanel::showLength);
+    connect(&setup_, &PendulumSetup::mastChanged, this, &ParameterPanel::showMast);
+}
+
+void ParameterPanel::showPlace(int index) {
+    if (placeList->currentIndex() != index) {
+        QSignalBlocker block(placeList);
+        placeList->setCurrentIndex(index);
+    }
+}
+
+void ParameterPanel::showMass(int position) {
+    if (massUpDown->value() != position) {
+        QSignalBlocker block(massUpDown);
+        massUpDown->setValue(position);
+    }
+    massReading->setText(PendulumSetup::massText(position));
+}
+
+void ParameterPanel::showLength(int lengthCm) {
+    if (lengthBar->value() != lengthCm) {
+        QSignalBlocker block(lengthBar);
+        lengthBar->setValue(lengthCm);
+    }
+    lengthReading->setText(PendulumSetup::lengthText(lengthCm));
+}
+
+void ParameterPanel::showMast(bool tall) {
+    {
+        QSignalBlocker block1(shortMast);
+        QSignalBlocker block2(tallMast);
+        (tall ? tallMast : shortMast)->setChecked(true);
+    }
+    QSignalBlocker block(lengthBar);
+    lengthBar->setMaximum(setup_.maxLengthCm());
+}
