@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "grapher/CurveFit.h"
-#include "grapher/Modelisation.h"
+#include "grapher/ModellingWindow.h"
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
 #include "ui/QtPlatform.h"
@@ -54,7 +54,7 @@ void BM_Fit100Points(benchmark::State& state) {
 BENCHMARK(BM_Fit100Points)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // Building the window, fitting the first law and showing both plots painted.
-void BM_OpenModelisation(benchmark::State& state) {
+void BM_OpenModellingWindow(benchmark::State& state) {
     ValueTable table;
     table.setRowCount(ValueTable::kMaxRowCount);
     const Points points = noisyPoints(Model::Proportional);
@@ -65,11 +65,11 @@ void BM_OpenModelisation(benchmark::State& state) {
     QPrinter printer;
     ui::QtPlatform platform;
     for (auto _ : state) {
-        Modelisation window(table, printer, platform, 0, 1);
+        ModellingWindow window(table, printer, platform, 0, 1);
         window.show();
         benchmark::DoNotOptimize(window.picture());
     }
 }
-BENCHMARK(BM_OpenModelisation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenModellingWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

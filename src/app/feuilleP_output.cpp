@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "app/feuilleP.h"
-#include "grapher/Modelisation.h"
-#include "grapher/grapheur.h"
+#include "grapher/GraphWindow.h"
+#include "grapher/ModellingWindow.h"
 #include "printing/ProgramPrinter.h"
 #include "printing/confimp.h"
 #include "table/TableFrame.h"
@@ -43,11 +43,11 @@ void feuilleP::Command10_Click() {
 }
 
 void feuilleP::repgraphe_Click() {
-    grapheur window(lesson_.table(), printer(), platform_, this);
+    GraphWindow window(lesson_.table(), printer(), platform_, this);
     showModal(window);
 }
 
 void feuilleP::modelis_Click() {
-    Modelisation window(lesson_.table(), printer(), platform_, 0, 1, this);
+    ModellingWindow window(lesson_.table(), printer(), platform_, 0, 1, this);
     showModal(window);
 }

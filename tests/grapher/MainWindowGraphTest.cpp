@@ -5,7 +5,7 @@
 #include <QComboBox>
 
 #include "app/MainWindowFixture.h"
-#include "grapher/grapheur.h"
+#include "grapher/GraphWindow.h"
 #include "table/TableFrame.h"
 
 TEST_F(MainWindowTest, RepresentationGraphiqueOpensTheGraphOverTheMainWindow) {
@@ -13,11 +13,11 @@ TEST_F(MainWindowTest, RepresentationGraphiqueOpensTheGraphOverTheMainWindow) {
     window->lesson().table().setCellText(1, 1, QStringLiteral("1,42"));
     bool shown = false;
     platform.onModal = [&](QDialog& dialog) {
-        auto* graph = qobject_cast<grapheur*>(&dialog);
+        auto* graph = qobject_cast<GraphWindow*>(&dialog);
         ASSERT_NE(graph, nullptr);
         shown = true;
         EXPECT_EQ(graph->geometry(), window->geometry());
-        EXPECT_EQ(graph->Combo2->currentText(), QStringLiteral("C2"));
+        EXPECT_EQ(graph->ordinateList->currentText(), QStringLiteral("C2"));
         EXPECT_EQ(graph->picture().pixelColor(485, 15), grapher::kPointColour);
     };
     window->findChild<TableFrame*>("Frame4")->repgraphe->trigger();

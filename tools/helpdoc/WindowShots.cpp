@@ -27,8 +27,8 @@
 #include "config/FileBrowser.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/Fichexo.h"
-#include "grapher/Modelisation.h"
-#include "grapher/grapheur.h"
+#include "grapher/GraphWindow.h"
+#include "grapher/ModellingWindow.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/PeriodModel.h"
@@ -255,20 +255,20 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         platform, QStringLiteral("graphe"), [&] { window.repgraphe_Click(); },
         [](QDialog& dialog) {
             // T² against L: the abscissa C1 and the ordinate C4.
-            auto& graph = static_cast<grapheur&>(dialog);
-            graph.Combo2->setCurrentIndex(3);
-            graph.Check2->setChecked(true);
-            graph.majgraf();
+            auto& graph = static_cast<GraphWindow&>(dialog);
+            graph.ordinateList->setCurrentIndex(3);
+            graph.showGrid->setChecked(true);
+            graph.redraw();
         });
     shots.modal(
         platform, QStringLiteral("modelisation"),
         [&] { window.findChild<TableFrame*>("Frame4")->modelis->trigger(); },
         [](QDialog& dialog) {
             // T² against L fitted by a proportional law, as the course does it.
-            auto& model = static_cast<Modelisation&>(dialog);
-            model.Combo2->setCurrentIndex(3);
-            model.ComboModele->setCurrentIndex(0);
-            model.modelise();
+            auto& model = static_cast<ModellingWindow&>(dialog);
+            model.ordinateList->setCurrentIndex(3);
+            model.lawList->setCurrentIndex(0);
+            model.fitLaw();
         });
     fillRepeatedTimings(window.lesson().table());
     shots.modal(platform, QStringLiteral("statistiques"),

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "grapher/uniteur.h"
+#include "grapher/AxisDivision.h"
 
 #include <cmath>
 
 namespace grapher {
 
-void uniteur(double& v) {
+void toDivisionStep(double& v) {
     if (!(v > 0) || !std::isfinite(v))
         return;
     double k = 1;

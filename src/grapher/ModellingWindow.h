@@ -24,38 +24,39 @@ class ValueTable;
 // table against another and shows the parameters with their uncertainties,
 // the points with the fitted curve and, under them, the residuals. Opened
 // modally from the graph window's "Modéliser" and from the table menu.
-class Modelisation : public QDialog {
+class ModellingWindow : public QDialog {
     Q_OBJECT
   public:
-    Modelisation(ValueTable& table, QPrinter& printer, ui::Platform& platform, int xColumn,
-                 int yColumn, QWidget* parent = nullptr);
+    ModellingWindow(ValueTable& table, QPrinter& printer, ui::Platform& platform, int xColumn,
+                    int yColumn, QWidget* parent = nullptr);
 
-    QComboBox* Combo1 = nullptr;        // abscissa, "C1" to "C5"
-    QComboBox* Combo2 = nullptr;        // ordinate, "C1" to "C5"
-    QComboBox* ComboModele = nullptr;   // the five laws
-    QLabel* Resultats = nullptr;        // parameters, or why the law cannot be fitted
-    QComboBox* ComboColonne = nullptr;  // the empty columns the model can go into
-    QPushButton* Reporter = nullptr;    // "Reporter dans le tableau"
-    QPushButton* Imprimer = nullptr;
-    QPushButton* Copier = nullptr;
-    QPushButton* Fermer = nullptr;
-    QChartView* Courbe = nullptr;   // the points and the fitted curve
-    QChartView* Residus = nullptr;  // the residuals
+    QComboBox* abscissaList = nullptr;     // abscissa, "C1" to "C5"
+    QComboBox* ordinateList = nullptr;     // ordinate, "C1" to "C5"
+    QComboBox* lawList = nullptr;          // the five laws
+    QLabel* results = nullptr;             // parameters, or why the law cannot be fitted
+    QComboBox* modelColumnList = nullptr;  // the empty columns the model can go into
+    QPushButton* reportButton = nullptr;   // "Reporter dans le tableau"
+    QPushButton* printButton = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QChartView* curveView = nullptr;     // the points and the fitted curve
+    QChartView* residualView = nullptr;  // the residuals
 
     // Fits the chosen law to the chosen columns and redraws both plots.
-    void modelise();
-    // Writes the model's values into the chosen empty column.
-    void Reporter_Click();
-    // The printer set-up dialog, then the results and the plots on one page.
-    void Imprimer_Click();
-    // The plots on the clipboard as a picture.
-    void Copier_Click();
-    void Fermer_Click();
+    void fitLaw();
 
     // The two plots as they are shown: what is copied and printed.
     QImage picture() const;
     const std::optional<fitting::Fit>& fit() const { return fit_; }
     fitting::Model model() const;
+
+  private slots:
+    // Writes the model's values into the chosen empty column.
+    void reportModel();
+    // The printer set-up dialog, then the results and the plots on one page.
+    void printCurves();
+    // The plots on the clipboard as a picture.
+    void copyCurves();
 
   private:
     void buildControls();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "grapher/Modelisation.h"
+#include "grapher/ModellingWindow.h"
 
 #include <QChart>
 #include <QChartView>
@@ -86,16 +86,16 @@ QList<QPointF> list(const std::vector<QPointF>& points) {
 
 }  // namespace
 
-Modelisation::Modelisation(ValueTable& table, QPrinter& printer, ui::Platform& platform,
-                           int xColumn, int yColumn, QWidget* parent)
+ModellingWindow::ModellingWindow(ValueTable& table, QPrinter& printer, ui::Platform& platform,
+                                 int xColumn, int yColumn, QWidget* parent)
     : QDialog(parent), table_(table), printer_(printer), platform_(platform) {
     setObjectName(QStringLiteral("Modelisation"));
     setWindowTitle(kWindowTitle);
     setModal(true);
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    Combo1 = columnList(this, "Combo1", QStringLiteral("Abscisse"), xColumn);
-    Combo2 = columnList(this, "Combo2", QStringLiteral("Ordonnée"), yColumn);
+    abscissaList = columnList(this, "Combo1", QStringLiteral("Abscisse"), xColumn);
+    ordinateList = columnList(this, "Combo2", QStringLiteral("Ordonnée"), yColumn);
     buildControls();
     buildCharts();
 
@@ -105,21 +105,21 @@ Modelisation::Modelisation(ValueTable& table, QPrinter& printer, ui::Platform& p
     auto* side = new QVBoxLayout(panel);
     side->setContentsMargins(0, 0, 0, 0);
     auto* choices = new QFormLayout();
-    choices->addRow(QStringLiteral("Abscisse\u00a0:"), Combo1);
-    choices->addRow(QStringLiteral("Ordonnée\u00a0:"), Combo2);
-    choices->addRow(QStringLiteral("Modèle\u00a0:"), ComboModele);
+    choices->addRow(QStringLiteral("Abscisse\u00a0:"), abscissaList);
+    choices->addRow(QStringLiteral("Ordonnée\u00a0:"), ordinateList);
+    choices->addRow(QStringLiteral("Modèle\u00a0:"), lawList);
     side->addLayout(choices);
-    side->addWidget(Resultats);
+    side->addWidget(results);
     side->addSpacing(12);
     auto* report = new QFormLayout();
-    report->addRow(QStringLiteral("Colonne\u00a0:"), ComboColonne);
+    report->addRow(QStringLiteral("Colonne\u00a0:"), modelColumnList);
     side->addLayout(report);
-    side->addWidget(Reporter);
+    side->addWidget(reportButton);
     side->addStretch(1);
     auto* commands = new QHBoxLayout();
-    commands->addWidget(Imprimer);
-    commands->addWidget(Copier);
-    commands->addWidget(Fermer);
+    commands->addWidget(printButton);
+    commands->addWidget(copyButton);
+    commands->addWidget(closeButton);
     side->addLayout(commands);
     layout->addWidget(panel);
     layout->addWidget(plots_, 1);
@@ -128,47 +128,47 @@ Modelisation::Modelisation(ValueTable& table, QPrinter& printer, ui::Platform& p
     setMinimumSize(720, 480);
     ui::fitOnScreen(*this);
     fillEmptyColumns();
-    modelise();
+    fitLaw();
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &Modelisation::modelise);
-    connect(Combo2, &QComboBox::currentIndexChanged, this, &Modelisation::modelise);
-    connect(ComboModele, &QComboBox::currentIndexChanged, this, &Modelisation::modelise);
-    connect(Reporter, &QPushButton::clicked, this, &Modelisation::Reporter_Click);
-    connect(Imprimer, &QPushButton::clicked, this, &Modelisation::Imprimer_Click);
-    connect(Copier, &QPushButton::clicked, this, &Modelisation::Copier_Click);
-    connect(Fermer, &QPushButton::clicked, this, &Modelisation::Fermer_Click);
+    connect(abscissaList, &QComboBox::currentIndexChanged, this, &ModellingWindow::fitLaw);
+    connect(ordinateList, &QComboBox::currentIndexChanged, this, &ModellingWindow::fitLaw);
+    connect(lawList, &QComboBox::currentIndexChanged, this, &ModellingWindow::fitLaw);
+    connect(reportButton, &QPushButton::clicked, this, &ModellingWindow::reportModel);
+    connect(printButton, &QPushButton::clicked, this, &ModellingWindow::printCurves);
+    connect(copyButton, &QPushButton::clicked, this, &ModellingWindow::copyCurves);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void Modelisation::buildControls() {
-    ComboModele = new QComboBox(this);
-    ComboModele->setObjectName(QStringLiteral("ComboModele"));
-    ComboModele->setAccessibleName(QStringLiteral("Modèle"));
+void ModellingWindow::buildControls() {
+    lawList = new QComboBox(this);
+    lawList->setObjectName(QStringLiteral("ComboModele"));
+    lawList->setAccessibleName(QStringLiteral("Modèle"));
     for (fitting::Model m : fitting::kModels)
-        ComboModele->addItem(fitting::modelText(m));
+        lawList->addItem(fitting::modelText(m));
 
-    Resultats = new QLabel(this);
-    Resultats->setObjectName(QStringLiteral("Resultats"));
+    results = new QLabel(this);
+    results->setObjectName(QStringLiteral("Resultats"));
     // A screen reader speaks the results themselves (the label's text is its
     // name); "Résultats" says what they are.
-    Resultats->setAccessibleDescription(QStringLiteral("Résultats"));
-    Resultats->setWordWrap(true);
-    Resultats->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Resultats->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Resultats->setMinimumHeight(150);
-    QFont big = Resultats->font();
+    results->setAccessibleDescription(QStringLiteral("Résultats"));
+    results->setWordWrap(true);
+    results->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    results->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    results->setMinimumHeight(150);
+    QFont big = results->font();
     big.setPointSizeF(big.pointSizeF() * 1.15);
-    Resultats->setFont(big);
+    results->setFont(big);
 
-    ComboColonne = new QComboBox(this);
-    ComboColonne->setObjectName(QStringLiteral("ComboColonne"));
-    ComboColonne->setAccessibleName(QStringLiteral("Colonne du modèle"));
-    Reporter = button(this, "Reporter", QStringLiteral("Reporter dans le tableau"));
-    Imprimer = button(this, "Imprimer", QStringLiteral("Imprimer"));
-    Copier = button(this, "Copier", QStringLiteral("Copier"));
-    Fermer = button(this, "Fermer", QStringLiteral("Fermer"));
+    modelColumnList = new QComboBox(this);
+    modelColumnList->setObjectName(QStringLiteral("ComboColonne"));
+    modelColumnList->setAccessibleName(QStringLiteral("Colonne du modèle"));
+    reportButton = button(this, "Reporter", QStringLiteral("Reporter dans le tableau"));
+    printButton = button(this, "Imprimer", QStringLiteral("Imprimer"));
+    copyButton = button(this, "Copier", QStringLiteral("Copier"));
+    closeButton = button(this, "Fermer", QStringLiteral("Fermer"));
 }
 
-void Modelisation::buildCharts() {
+void ModellingWindow::buildCharts() {
     chart_ = chart();
     axisX_ = axis(chart_, Qt::AlignBottom);
     axisY_ = axis(chart_, Qt::AlignLeft);
@@ -209,26 +209,26 @@ void Modelisation::buildCharts() {
     auto* column = new QVBoxLayout(plots_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    Courbe = new QChartView(chart_, plots_);
-    Courbe->setObjectName(QStringLiteral("Courbe"));
-    Courbe->setAccessibleName(QStringLiteral("Courbe"));
-    Courbe->setRenderHint(QPainter::Antialiasing);
-    Residus = new QChartView(residualChart_, plots_);
-    Residus->setObjectName(QStringLiteral("Residus"));
-    Residus->setAccessibleName(QStringLiteral("Résidus"));
-    Residus->setRenderHint(QPainter::Antialiasing);
-    Residus->setMinimumHeight(150);
-    column->addWidget(Courbe, 3);
-    column->addWidget(Residus, 1);
+    curveView = new QChartView(chart_, plots_);
+    curveView->setObjectName(QStringLiteral("Courbe"));
+    curveView->setAccessibleName(QStringLiteral("Courbe"));
+    curveView->setRenderHint(QPainter::Antialiasing);
+    residualView = new QChartView(residualChart_, plots_);
+    residualView->setObjectName(QStringLiteral("Residus"));
+    residualView->setAccessibleName(QStringLiteral("Résidus"));
+    residualView->setRenderHint(QPainter::Antialiasing);
+    residualView->setMinimumHeight(150);
+    column->addWidget(curveView, 3);
+    column->addWidget(residualView, 1);
 }
 
-fitting::Model Modelisation::model() const {
-    return fitting::kModels[size_t(std::max(0, ComboModele->currentIndex()))];
+fitting::Model ModellingWindow::model() const {
+    return fitting::kModels[size_t(std::max(0, lawList->currentIndex()))];
 }
 
-void Modelisation::modelise() {
-    const int xColumn = Combo1->currentIndex();
-    const int yColumn = Combo2->currentIndex();
+void ModellingWindow::fitLaw() {
+    const int xColumn = abscissaList->currentIndex();
+    const int yColumn = ordinateList->currentIndex();
     const auto points = fitting::tablePoints(table_, xColumn, yColumn);
     const auto outcome = fitting::fitModel(model(), points.x, points.y);
     fit_ = outcome.fit;
@@ -238,16 +238,16 @@ void Modelisation::modelise() {
         if (const auto g = fitting::gravityLine(*fit_, table_.cellText(0, xColumn),
                                                 table_.cellText(0, yColumn)))
             lines << *g;
-        Resultats->setStyleSheet(QString());
-        Resultats->setText(lines.join(u'\n'));
+        results->setStyleSheet(QString());
+        results->setText(lines.join(u'\n'));
     } else {
-        Resultats->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
-                                     .arg(kErrorColour.red())
-                                     .arg(kErrorColour.green())
-                                     .arg(kErrorColour.blue()));
-        Resultats->setText(outcome.error);
+        results->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
+                                   .arg(kErrorColour.red())
+                                   .arg(kErrorColour.green())
+                                   .arg(kErrorColour.blue()));
+        results->setText(outcome.error);
     }
-    Reporter->setEnabled(fit_.has_value());
+    reportButton->setEnabled(fit_.has_value());
     axisX_->setTitleText(table_.cellText(0, xColumn));
     axisY_->setTitleText(table_.cellText(0, yColumn));
     residualX_->setTitleText(table_.cellText(0, xColumn));
@@ -255,7 +255,7 @@ void Modelisation::modelise() {
     drawPlots(points);
 }
 
-void Modelisation::drawPlots(const fitting::TablePoints& points) {
+void ModellingWindow::drawPlots(const fitting::TablePoints& points) {
     const auto plot = fitting::plotData(points, fit_);
     points_->replace(list(plot.points));
     curve_->replace(list(plot.curve));
@@ -269,16 +269,16 @@ void Modelisation::drawPlots(const fitting::TablePoints& points) {
     zero_->replace(QList<QPointF>{{axisX_->min(), 0}, {axisX_->max(), 0}});
 }
 
-void Modelisation::fillEmptyColumns() {
-    ComboColonne->clear();
+void ModellingWindow::fillEmptyColumns() {
+    modelColumnList->clear();
     for (int c : fitting::emptyColumns(table_))
-        ComboColonne->addItem(QStringLiteral("C%1").arg(c + 1), c);
+        modelColumnList->addItem(QStringLiteral("C%1").arg(c + 1), c);
 }
 
-void Modelisation::Reporter_Click() {
+void ModellingWindow::reportModel() {
     if (!fit_)
         return;
-    if (ComboColonne->count() == 0) {
+    if (modelColumnList->count() == 0) {
         platform_.message(
             this, ui::Icon::Information, kWindowTitle,
             QStringLiteral("Aucune colonne vide\u00a0: effacer une colonne du tableau "
@@ -286,16 +286,16 @@ void Modelisation::Reporter_Click() {
             ui::Buttons::Ok);
         return;
     }
-    const int column = ComboColonne->currentData().toInt();
-    fitting::reportModel(table_, column, Combo1->currentIndex(), *fit_);
+    const int column = modelColumnList->currentData().toInt();
+    fitting::reportModel(table_, column, abscissaList->currentIndex(), *fit_);
     fillEmptyColumns();
 }
 
-QImage Modelisation::picture() const {
+QImage ModellingWindow::picture() const {
     return plots_->grab().toImage();
 }
 
-void Modelisation::Copier_Click() {
+void ModellingWindow::copyCurves() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr)
         return;
@@ -303,7 +303,7 @@ void Modelisation::Copier_Click() {
     clipboard->setImage(picture());
 }
 
-void Modelisation::Imprimer_Click() {
+void ModellingWindow::printCurves() {
     if (!printing::choosePrinter(printer_, platform_, this))
         return;
     printing::printWithOutput(printer_, platform_, this, [this] { printPage(); });
@@ -311,7 +311,7 @@ void Modelisation::Imprimer_Click() {
 
 // The model and its numbers at the top of the page, the plots under them at
 // the page's width.
-void Modelisation::printPage() {
+void ModellingWindow::printPage() {
     QPainter painter;
     if (!painter.begin(&printer_))
         return;
@@ -319,9 +319,9 @@ void Modelisation::printPage() {
     QFont font(QStringLiteral("Arial"), 11);
     painter.setFont(font);
     const QString heading = QStringLiteral("Modélisation de %1 en fonction de %2")
-                                .arg(table_.cellText(0, Combo2->currentIndex()),
-                                     table_.cellText(0, Combo1->currentIndex()));
-    const QString text = heading + u'\n' + Resultats->text();
+                                .arg(table_.cellText(0, ordinateList->currentIndex()),
+                                     table_.cellText(0, abscissaList->currentIndex()));
+    const QString text = heading + u'\n' + results->text();
     QRect textBox = painter.boundingRect(page, Qt::AlignLeft | Qt::AlignTop, text);
     painter.drawText(page, Qt::AlignLeft | Qt::AlignTop, text);
     const int top = textBox.bottom() + page.height() / 40;
@@ -331,14 +331,10 @@ void Modelisation::printPage() {
     size.scale(QSizeF(page.width(), page.bottom() - top), Qt::KeepAspectRatio);
     const double scale = size.width() / plots_->width();
     const QPointF corner(page.left() + (page.width() - size.width()) / 2, top);
-    for (QChartView* view : {Courbe, Residus}) {
+    for (QChartView* view : {curveView, residualView}) {
         const QRectF place(corner + QPointF(view->geometry().topLeft()) * scale,
                            QSizeF(view->size()) * scale);
         view->render(&painter, place, view->viewport()->rect());
     }
     painter.end();
-}
-
-void Modelisation::Fermer_Click() {
-    done(QDialog::Accepted);
 }

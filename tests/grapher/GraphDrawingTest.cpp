@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "grapher/majgraf.h"
-#include "grapher/uniteur.h"
+#include "grapher/AxisDivision.h"
+#include "grapher/GraphDrawing.h"
 #include "table/ValueTable.h"
 
 using grapher::Divisions;
@@ -34,7 +34,7 @@ Drawn draw(const QStringList& c1, const QStringList& c2, GraphChoice choice = {}
     ValueTable table;
     fill(table, c1, c2);
     Drawn d;
-    d.divisions = grapher::majgraf(d.surface, table, choice);
+    d.divisions = grapher::drawGraph(d.surface, table, choice);
     return d;
 }
 
@@ -48,7 +48,7 @@ GraphChoice options(bool join, bool grid, bool crosses) {
 
 }  // namespace
 
-TEST(Uniteur, ChoosesOneTwoOrFiveTimesAPowerOfTen) {
+TEST(AxisDivision, ChoosesOneTwoOrFiveTimesAPowerOfTen) {
     struct Case {
         double v;
         double division;
@@ -58,20 +58,20 @@ TEST(Uniteur, ChoosesOneTwoOrFiveTimesAPowerOfTen) {
                           {5, 1},   {1e8, 1.25e7}, {3e-8, 5e-9}};
     for (const Case& c : cases) {
         double v = c.v;
-        grapher::uniteur(v);
+        grapher::toDivisionStep(v);
         EXPECT_DOUBLE_EQ(v, c.division) << "v = " << c.v;
     }
 }
 
-TEST(Uniteur, LeavesAValueThatHasNoDivisionUnchanged) {
+TEST(AxisDivision, LeavesAValueThatHasNoDivisionUnchanged) {
     for (double v : {0.0, -3.0, std::numeric_limits<double>::infinity()}) {
         double u = v;
-        grapher::uniteur(u);
+        grapher::toDivisionStep(u);
         EXPECT_EQ(u, v);
     }
 }
 
-TEST(Majgraf, PositiveDataFillTheAreaFromTheOriginAtTheBottomLeft) {
+TEST(GraphDrawing, PositiveDataFillTheAreaFromTheOriginAtTheBottomLeft) {
     const Drawn d = draw({"1", "2", "3"}, {"2", "4", "6"});
     ASSERT_TRUE(d.divisions);
     EXPECT_DOUBLE_EQ(d.divisions->ux, 0.5);
@@ -109,7 +109,7 @@ TEST(Majgraf, PositiveDataFillTheAreaFromTheOriginAtTheBottomLeft) {
     EXPECT_EQ(d.at(125, 300), kWhite);
 }
 
-TEST(Majgraf, WithoutGridTheDivisionsAreTickMarksAcrossTheAxes) {
+TEST(GraphDrawing, WithoutGridTheDivisionsAreTickMarksAcrossTheAxes) {
     const Drawn d = draw({"1", "2", "3"}, {"2", "4", "6"}, options(true, false, true));
     // A vertical tick at x = 85 from 3 pixels above the abscissa axis to 2 below.
     for (int y = 492; y <= 497; ++y)
@@ -124,7 +124,7 @@ TEST(Majgraf, WithoutGridTheDivisionsAreTickMarksAcrossTheAxes) {
     EXPECT_EQ(d.at(85, 300), kWhite);
 }
 
-TEST(Majgraf, NegativeAbscissaeMoveTheOrdinateAxis) {
+TEST(GraphDrawing, NegativeAbscissaeMoveTheOrdinateAxis) {
     const Drawn d = draw({"-2", "1"}, {"1", "1"}, options(false, false, true));
     ASSERT_TRUE(d.divisions);
     EXPECT_DOUBLE_EQ(d.divisions->ux, 0.25);
@@ -140,7 +140,7 @@ TEST(Majgraf, NegativeAbscissaeMoveTheOrdinateAxis) {
     EXPECT_EQ(d.at(485, 15), grapher::kPointColour);
 }
 
-TEST(Majgraf, AColumnWithoutNumbersShowsTheMessageAndNoAxes) {
+TEST(GraphDrawing, AColumnWithoutNumbersShowsTheMessageAndNoAxes) {
     for (const QStringList& c2 : {QStringList{}, QStringList{"0", "0", "abc"}}) {
         const Drawn d = draw({"1", "2", "3"}, c2);
         EXPECT_FALSE(d.divisions);
@@ -160,7 +160,7 @@ TEST(Majgraf, AColumnWithoutNumbersShowsTheMessageAndNoAxes) {
     }
 }
 
-TEST(Majgraf, AnEmptyCellBreaksTheJoinedLine) {
+TEST(GraphDrawing, AnEmptyCellBreaksTheJoinedLine) {
     const GraphChoice joined = options(true, false, true);
     const Drawn broken = draw({"1", "2", "3"}, {"2", "", "6"}, joined);
     EXPECT_EQ(broken.at(165, 335), grapher::kPointColour);
@@ -172,36 +172,36 @@ TEST(Majgraf, AnEmptyCellBreaksTheJoinedLine) {
     EXPECT_EQ(unjoined.at(245, 255), kWhite);
 }
 
-TEST(Majgraf, WithoutCrossesAPointIsOnePixel) {
+TEST(GraphDrawing, WithoutCrossesAPointIsOnePixel) {
     const Drawn d = draw({"1", "2", "3"}, {"2", "4", "6"}, options(false, false, false));
     EXPECT_EQ(d.at(485, 15), grapher::kPointColour);
     for (QPoint p : {QPoint(484, 15), QPoint(486, 15), QPoint(485, 14), QPoint(485, 16)})
         EXPECT_EQ(d.at(p.x(), p.y()), kWhite);
 }
 
-TEST(Majgraf, TheSameColumnOnBothAxesGivesTheDiagonal) {
+TEST(GraphDrawing, TheSameColumnOnBothAxesGivesTheDiagonal) {
     ValueTable table;
     fill(table, {"1", "2", "4"}, {});
     QImage surface = grapher::blankSurface();
     GraphChoice choice = options(false, false, false);
     choice.ordinate = 0;
-    ASSERT_TRUE(grapher::majgraf(surface, table, choice));
+    ASSERT_TRUE(grapher::drawGraph(surface, table, choice));
     for (QPoint p : {QPoint(125, 375), QPoint(245, 255), QPoint(485, 15)})
         EXPECT_EQ(surface.pixelColor(p), grapher::kPointColour);
 }
 
-TEST(Majgraf, WithoutASelectionNothingIsDrawn) {
+TEST(GraphDrawing, WithoutASelectionNothingIsDrawn) {
     ValueTable table;
     fill(table, {"1"}, {"1"});
     QImage surface = grapher::blankSurface();
     surface.fill(Qt::green);
     GraphChoice choice;
     choice.ordinate = -1;
-    EXPECT_FALSE(grapher::majgraf(surface, table, choice));
+    EXPECT_FALSE(grapher::drawGraph(surface, table, choice));
     EXPECT_EQ(surface.pixelColor(250, 250), QColor(Qt::green));
 }
 
-TEST(Majgraf, ExtremeMagnitudesEndTheDrawing) {
+TEST(GraphDrawing, ExtremeMagnitudesEndTheDrawing) {
     // Divisions past the largest float and ranges too small to divide must
     // neither hang nor draw outside the surface.
     const Drawn huge = draw({"3,4E38", "-3,4E38"}, {"1", "2"});
@@ -210,7 +210,7 @@ TEST(Majgraf, ExtremeMagnitudesEndTheDrawing) {
     EXPECT_TRUE(tiny.divisions);
 }
 
-TEST(Majgraf, DivisionTextGivesBothValuesInTheFreeFormat) {
+TEST(GraphDrawing, DivisionTextGivesBothValuesInTheFreeFormat) {
     EXPECT_EQ(grapher::divisionText({0.5, 1}),
               QStringLiteral("En abscisse, une division correspond à 0,5 unités.\r\n\r\n"
                              "En ordonnée, une division correspond à 1 unités."));
@@ -223,7 +223,7 @@ TEST(Majgraf, DivisionTextGivesBothValuesInTheFreeFormat) {
 // each pixel of the 100 % drawing becomes a block of screen pixels of its
 // colour. Lines drawn askew (the arrow heads, the joins) are drawn as lines at
 // the new scale: their pixels stay within one screen pixel of that block.
-TEST(Majgraf, AtOneAndAHalfTheDrawingIsTheSameScaled) {
+TEST(GraphDrawing, AtOneAndAHalfTheDrawingIsTheSameScaled) {
     const struct {
         const char* name;
         GraphChoice choice;
@@ -240,8 +240,8 @@ TEST(Majgraf, AtOneAndAHalfTheDrawingIsTheSameScaled) {
         fill(table, c.c1, c.c2);
         QImage normal = grapher::blankSurface();
         QImage large = grapher::blankSurface(1.5);
-        grapher::majgraf(normal, table, c.choice);
-        grapher::majgraf(large, table, c.choice);
+        grapher::drawGraph(normal, table, c.choice);
+        grapher::drawGraph(large, table, c.choice);
         ASSERT_EQ(large.size(), QSize(752, 752)) << c.name;
         const auto nearby = [&](int x, int y, QRgb colour) {
             for (int dy = -1; dy <= 1; ++dy)

@@ -46,10 +46,10 @@ QImage blankSurface(qreal ratio = 1);
 // the surface is left as it is; when either column holds no number other than
 // zero the surface shows kInvalidMessage instead. Returns the divisions when a
 // graph was drawn.
-std::optional<Divisions> majgraf(QImage& surface, const ValueTable& table,
-                                 const GraphChoice& choice);
+std::optional<Divisions> drawGraph(QImage& surface, const ValueTable& table,
+                                   const GraphChoice& choice);
 
-// The text of the window's Label1 for the divisions of a drawing: two
+// The text of the window's reading of the divisions of a drawing: two
 // sentences separated by a blank line (CR LF CR LF), the values in the table's
 // free format.
 QString divisionText(const Divisions& divisions);

@@ -19,8 +19,8 @@
 #include "../printing/PdfPages.h"
 #include "ScriptedPlatform.h"
 #include "app/MainWindowFixture.h"
-#include "grapher/Modelisation.h"
-#include "grapher/grapheur.h"
+#include "grapher/GraphWindow.h"
+#include "grapher/ModellingWindow.h"
 #include "table/CellNumber.h"
 #include "table/TableFrame.h"
 #include "table/ValueTable.h"
@@ -59,42 +59,42 @@ TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
     fillPendulumTable(window->lesson().table());
     bool modelled = false;
     platform.onModal = [&](QDialog& dialog) {
-        if (auto* graph = qobject_cast<grapheur*>(&dialog)) {
-            graph->Combo2->setCurrentIndex(2);
-            QTest::mouseClick(graph->Modeliser, Qt::LeftButton);
+        if (auto* graph = qobject_cast<GraphWindow*>(&dialog)) {
+            graph->ordinateList->setCurrentIndex(2);
+            QTest::mouseClick(graph->modelButton, Qt::LeftButton);
             return;
         }
-        auto* model = qobject_cast<Modelisation*>(&dialog);
+        auto* model = qobject_cast<ModellingWindow*>(&dialog);
         ASSERT_NE(model, nullptr);
         modelled = true;
         EXPECT_EQ(model->windowTitle(), QStringLiteral("Modélisation"));
-        EXPECT_EQ(model->Combo1->currentIndex(), 0);
-        EXPECT_EQ(model->Combo2->currentIndex(), 2);
-        EXPECT_EQ(model->ComboModele->currentText(), QStringLiteral("y = a·x"));
+        EXPECT_EQ(model->abscissaList->currentIndex(), 0);
+        EXPECT_EQ(model->ordinateList->currentIndex(), 2);
+        EXPECT_EQ(model->lawList->currentText(), QStringLiteral("y = a·x"));
         ASSERT_TRUE(model->fit());
         const double g = 4 * M_PI * M_PI / model->fit()->parameters[0];
         EXPECT_NEAR(g, 9.8, 9.8 * 0.005);
-        EXPECT_TRUE(model->Resultats->text().startsWith(QStringLiteral("y = a·x\na = 4,0")))
-            << model->Resultats->text().toStdString();
-        EXPECT_TRUE(model->Resultats->text().contains(QStringLiteral(" ± 0,0")));
+        EXPECT_TRUE(model->results->text().startsWith(QStringLiteral("y = a·x\na = 4,0")))
+            << model->results->text().toStdString();
+        EXPECT_TRUE(model->results->text().contains(QStringLiteral(" ± 0,0")));
         // T² against L: g read out directly, and the results reach a screen reader.
-        EXPECT_TRUE(model->Resultats->text().contains(
+        EXPECT_TRUE(model->results->text().contains(
             QRegularExpression(QStringLiteral("\ng = 4π²/a = \\(9,\\d+ ± 0,\\d+\\)\u00a0N/kg"))))
-            << model->Resultats->text().toStdString();
-        QAccessibleInterface* results = QAccessible::queryAccessibleInterface(model->Resultats);
+            << model->results->text().toStdString();
+        QAccessibleInterface* results = QAccessible::queryAccessibleInterface(model->results);
         ASSERT_NE(results, nullptr);
-        EXPECT_EQ(results->text(QAccessible::Name), model->Resultats->text());
+        EXPECT_EQ(results->text(QAccessible::Name), model->results->text());
         EXPECT_EQ(results->text(QAccessible::Description), QStringLiteral("Résultats"));
-        auto* xAxis = qobject_cast<QValueAxis*>(model->Courbe->chart()->axes(Qt::Horizontal)[0]);
-        auto* yAxis = qobject_cast<QValueAxis*>(model->Courbe->chart()->axes(Qt::Vertical)[0]);
+        auto* xAxis = qobject_cast<QValueAxis*>(model->curveView->chart()->axes(Qt::Horizontal)[0]);
+        auto* yAxis = qobject_cast<QValueAxis*>(model->curveView->chart()->axes(Qt::Vertical)[0]);
         EXPECT_EQ(xAxis->titleText(), QStringLiteral("L (m)"));
         EXPECT_EQ(yAxis->titleText(), QStringLiteral("T² (s²)"));
         EXPECT_LE(xAxis->min(), 0);
 
         // The first empty column is C4; the model goes there.
-        EXPECT_EQ(model->ComboColonne->currentText(), QStringLiteral("C4"));
-        QTest::mouseClick(model->Reporter, Qt::LeftButton);
-        EXPECT_EQ(model->ComboColonne->currentText(), QStringLiteral("C5"));
+        EXPECT_EQ(model->modelColumnList->currentText(), QStringLiteral("C4"));
+        QTest::mouseClick(model->reportButton, Qt::LeftButton);
+        EXPECT_EQ(model->modelColumnList->currentText(), QStringLiteral("C5"));
     };
     window->findChild<TableFrame*>("Frame4")->repgraphe->trigger();
     ASSERT_TRUE(modelled);
@@ -107,13 +107,13 @@ TEST_F(MainWindowTest, TheTableMenuOpensModellingOnC2AgainstC1) {
     fillPendulumTable(window->lesson().table());
     bool shown = false;
     platform.onModal = [&](QDialog& dialog) {
-        auto* model = qobject_cast<Modelisation*>(&dialog);
+        auto* model = qobject_cast<ModellingWindow*>(&dialog);
         ASSERT_NE(model, nullptr);
         shown = true;
-        EXPECT_EQ(model->Combo1->currentIndex(), 0);
-        EXPECT_EQ(model->Combo2->currentIndex(), 1);
+        EXPECT_EQ(model->abscissaList->currentIndex(), 0);
+        EXPECT_EQ(model->ordinateList->currentIndex(), 1);
         // T against L is a power law with n close to 1/2.
-        model->ComboModele->setCurrentIndex(2);
+        model->lawList->setCurrentIndex(2);
         ASSERT_TRUE(model->fit());
         EXPECT_NEAR(model->fit()->parameters[1], 0.5, 0.01);
     };
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, TheTableMenuOpensModellingOnC2AgainstC1) {
     EXPECT_TRUE(shown);
 }
 
-class ModelisationTest : public ::testing::Test {
+class ModellingWindowTest : public ::testing::Test {
   protected:
     void SetUp() override { fillPendulumTable(table); }
 
@@ -130,26 +130,26 @@ class ModelisationTest : public ::testing::Test {
     ScriptedPlatform platform;
 };
 
-TEST_F(ModelisationTest, ARefusedModelIsExplainedAndCannotBeReported) {
+TEST_F(ModellingWindowTest, ARefusedModelIsExplainedAndCannotBeReported) {
     table.setCellText(1, 0, QStringLiteral("0"));
-    Modelisation window(table, printer, platform, 0, 2);
+    ModellingWindow window(table, printer, platform, 0, 2);
     ASSERT_TRUE(window.fit());
-    window.ComboModele->setCurrentIndex(2);  // y = a·xⁿ with x = 0
+    window.lawList->setCurrentIndex(2);  // y = a·xⁿ with x = 0
     EXPECT_FALSE(window.fit());
-    EXPECT_EQ(window.Resultats->text(),
+    EXPECT_EQ(window.results->text(),
               QStringLiteral("Le modèle y = a·xⁿ demande des abscisses strictement positives."));
-    EXPECT_FALSE(window.Reporter->isEnabled());
-    window.ComboModele->setCurrentIndex(1);
+    EXPECT_FALSE(window.reportButton->isEnabled());
+    window.lawList->setCurrentIndex(1);
     EXPECT_TRUE(window.fit());
-    EXPECT_TRUE(window.Reporter->isEnabled());
+    EXPECT_TRUE(window.reportButton->isEnabled());
 }
 
-TEST_F(ModelisationTest, WithoutAnEmptyColumnReportingSaysSo) {
+TEST_F(ModellingWindowTest, WithoutAnEmptyColumnReportingSaysSo) {
     for (int c = 3; c < 5; ++c)
         table.setCellText(5, c, QStringLiteral("1"));
-    Modelisation window(table, printer, platform, 0, 2);
-    EXPECT_EQ(window.ComboColonne->count(), 0);
-    QTest::mouseClick(window.Reporter, Qt::LeftButton);
+    ModellingWindow window(table, printer, platform, 0, 2);
+    EXPECT_EQ(window.modelColumnList->count(), 0);
+    QTest::mouseClick(window.reportButton, Qt::LeftButton);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
     EXPECT_EQ(platform.messages[0].text,
@@ -159,15 +159,15 @@ TEST_F(ModelisationTest, WithoutAnEmptyColumnReportingSaysSo) {
 
 // The plots show red markers; the same picture goes to the clipboard and,
 // after the printer set-up, onto one printed page.
-TEST_F(ModelisationTest, CopiesAndPrintsThePlots) {
-    Modelisation window(table, printer, platform, 0, 2);
+TEST_F(ModellingWindowTest, CopiesAndPrintsThePlots) {
+    ModellingWindow window(table, printer, platform, 0, 2);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QImage shown = window.picture();
     EXPECT_GT(pixelsOf(shown, QColor(255, 0, 0)), 100);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
-    QTest::mouseClick(window.Copier, Qt::LeftButton);
+    QTest::mouseClick(window.copyButton, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), shown.size());
 
     QTemporaryDir folder;
@@ -175,12 +175,12 @@ TEST_F(ModelisationTest, CopiesAndPrintsThePlots) {
     const QString file = folder.filePath(QStringLiteral("modele.pdf"));
     printer.setOutputFileName(file);
     platform.printerAnswers = {false};
-    QTest::mouseClick(window.Imprimer, Qt::LeftButton);
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(file), -1);
     platform.printerAnswers = {true};
-    QTest::mouseClick(window.Imprimer, Qt::LeftButton);
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(file), 1);
 
-    QTest::mouseClick(window.Fermer, Qt::LeftButton);
+    QTest::mouseClick(window.closeButton, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "grapher/majgraf.h"
+#include "grapher/GraphDrawing.h"
 
 #include <QFontMetrics>
 #include <QLineF>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grapher/uniteur.h"
+#include "grapher/AxisDivision.h"
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
 #include "ui/Fonts.h"
@@ -68,7 +68,7 @@ Axis makeAxis(const Range& range) {
     axis.k = kSpan / (range.max - range.min);
     axis.o = axis.k * -range.min + kMargin;
     double unit = -range.min >= range.max ? double(std::fabs(range.min)) : double(range.max);
-    uniteur(unit);
+    toDivisionStep(unit);
     axis.unit = unit;
     axis.start = float(std::floor(range.min / unit) * unit);
     axis.end = float(std::floor(range.max / unit + 1.5) * unit);
@@ -196,8 +196,8 @@ QImage blankSurface(qreal ratio) {
     return surface;
 }
 
-std::optional<Divisions> majgraf(QImage& surface, const ValueTable& table,
-                                 const GraphChoice& choice) {
+std::optional<Divisions> drawGraph(QImage& surface, const ValueTable& table,
+                                   const GraphChoice& choice) {
     if (!isColumn(choice.abscissa) || !isColumn(choice.ordinate) || surface.isNull())
         return std::nullopt;
     const Range xr = columnRange(table, choice.abscissa);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "grapher/grapheur.h"
+#include "grapher/GraphWindow.h"
 #include "ui/Place.h"
 
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "grapher/GraphDecor.h"
-#include "grapher/Modelisation.h"
+#include "grapher/ModellingWindow.h"
 #include "printing/PicturePrinting.h"
 #include "printing/ProgramPrinter.h"
 #include "table/ValueTable.h"
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kTitleHeight = 44;
 
-// The title band tito, painted character by character.
+// The title band titleBand, painted character by character.
 class TitleBand : public QWidget {
   public:
     using QWidget::QWidget;
@@ -69,8 +69,8 @@ QCheckBox* option(QWidget* parent, const char* name, const QString& caption, int
 
 }  // namespace
 
-grapheur::grapheur(ValueTable& table, QPrinter& printer, ui::Platform& platform,
-                   QWidget* mainWindow)
+GraphWindow::GraphWindow(ValueTable& table, QPrinter& printer, ui::Platform& platform,
+                         QWidget* mainWindow)
     : QDialog(mainWindow),
       table_(table),
       printer_(printer),
@@ -94,98 +94,100 @@ grapheur::grapheur(ValueTable& table, QPrinter& printer, ui::Platform& platform,
     fillLists();
 }
 
-void grapheur::buildPanel() {
-    tito = place(new TitleBand(this), "tito", 0, 0, 792, kTitleHeight);
-    tito->setAccessibleName(grapher::kTitle);
+void GraphWindow::buildPanel() {
+    titleBand = place(new TitleBand(this), "tito", 0, 0, 792, kTitleHeight);
+    titleBand->setAccessibleName(grapher::kTitle);
 
-    Combo1 = place(new QComboBox(this), "Combo1", 84, 82, 60, 21);
-    Combo2 = place(new QComboBox(this), "Combo2", 84, 114, 60, 21);
-    Combo1->setAccessibleName(QStringLiteral("Abscisse"));
-    Combo2->setAccessibleName(QStringLiteral("Ordonnée"));
+    abscissaList = place(new QComboBox(this), "Combo1", 84, 82, 60, 21);
+    ordinateList = place(new QComboBox(this), "Combo2", 84, 114, 60, 21);
+    abscissaList->setAccessibleName(QStringLiteral("Abscisse"));
+    ordinateList->setAccessibleName(QStringLiteral("Ordonnée"));
 
-    Check1 = option(this, "Check1", QStringLiteral("Lier les points"), 198);
-    Check2 = option(this, "Check2", QStringLiteral("Afficher la grille"), 222);
-    Check3 = option(this, "Check3", QStringLiteral("Représenter un point par une croix"), 246, 2);
+    joinPoints = option(this, "Check1", QStringLiteral("Lier les points"), 198);
+    showGrid = option(this, "Check2", QStringLiteral("Afficher la grille"), 222);
+    crossPoints =
+        option(this, "Check3", QStringLiteral("Représenter un point par une croix"), 246, 2);
 
-    Label1 = place(new QLabel(QStringLiteral("En abscisse une division correspond à"), this),
-                   "Label1", 12, 328, 136, 130);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    divisionsReading =
+        place(new QLabel(QStringLiteral("En abscisse une division correspond à"), this), "Label1",
+              12, 328, 136, 130);
+    divisionsReading->setWordWrap(true);
+    divisionsReading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Picture1 =
+    graphPicture =
         place(new QLabel(this), "Picture1", 0, 0, grapher::kSurfaceSize, grapher::kSurfaceSize);
-    Picture1->setAccessibleName(QStringLiteral("Graphe"));
+    graphPicture->setAccessibleName(QStringLiteral("Graphe"));
     showPicture();
 
-    Image2 = pictureButton(this, "Image2", QStringLiteral("Imprimer le graphe"), "print");
-    Image4 = pictureButton(this, "Image4", QStringLiteral("Copier"), "copy");
-    Image5 = pictureButton(this, "Image5", QStringLiteral("Fermer"), "close");
-    Modeliser =
+    printButton = pictureButton(this, "Image2", QStringLiteral("Imprimer le graphe"), "print");
+    copyButton = pictureButton(this, "Image4", QStringLiteral("Copier"), "copy");
+    closeButton = pictureButton(this, "Image5", QStringLiteral("Fermer"), "close");
+    modelButton =
         place(new QPushButton(QStringLiteral("Modéliser"), this), "Modeliser", 19, 0, 120, 26);
-    Modeliser->setAutoDefault(false);
+    modelButton->setAutoDefault(false);
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &grapheur::majgraf);
-    connect(Combo2, &QComboBox::currentIndexChanged, this, &grapheur::majgraf);
-    for (QCheckBox* box : {Check1, Check2, Check3})
-        connect(box, &QCheckBox::toggled, this, &grapheur::majgraf);
-    connect(Image2, &QToolButton::clicked, this, &grapheur::Image2_Click);
-    connect(Image4, &QToolButton::clicked, this, &grapheur::Image4_Click);
-    connect(Image5, &QToolButton::clicked, this, &grapheur::Image5_Click);
-    connect(Modeliser, &QPushButton::clicked, this, &grapheur::Modeliser_Click);
+    connect(abscissaList, &QComboBox::currentIndexChanged, this, &GraphWindow::redraw);
+    connect(ordinateList, &QComboBox::currentIndexChanged, this, &GraphWindow::redraw);
+    for (QCheckBox* box : {joinPoints, showGrid, crossPoints})
+        connect(box, &QCheckBox::toggled, this, &GraphWindow::redraw);
+    connect(printButton, &QToolButton::clicked, this, &GraphWindow::printGraph);
+    connect(copyButton, &QToolButton::clicked, this, &GraphWindow::copyGraph);
+    connect(closeButton, &QToolButton::clicked, this, &QDialog::accept);
+    connect(modelButton, &QPushButton::clicked, this, &GraphWindow::openModelling);
 }
 
-void grapheur::fillLists() {
-    for (QComboBox* list : {Combo1, Combo2}) {
+void GraphWindow::fillLists() {
+    for (QComboBox* list : {abscissaList, ordinateList}) {
         QSignalBlocker block(list);
         for (int column = 0; column < ValueTable::kColumnCount; ++column)
             list->addItem(QStringLiteral("C%1").arg(column + 1));
         list->setCurrentIndex(-1);
     }
     // Each selection draws; the second one shows C2 against C1.
-    Combo1->setCurrentIndex(0);
-    Combo2->setCurrentIndex(1);
+    abscissaList->setCurrentIndex(0);
+    ordinateList->setCurrentIndex(1);
 }
 
-grapher::GraphChoice grapheur::choice() const {
+grapher::GraphChoice GraphWindow::choice() const {
     grapher::GraphChoice c;
-    c.abscissa = Combo1->currentIndex();
-    c.ordinate = Combo2->currentIndex();
-    c.join = Check1->isChecked();
-    c.grid = Check2->isChecked();
-    c.crosses = Check3->isChecked();
+    c.abscissa = abscissaList->currentIndex();
+    c.ordinate = ordinateList->currentIndex();
+    c.join = joinPoints->isChecked();
+    c.grid = showGrid->isChecked();
+    c.crosses = crossPoints->isChecked();
     return c;
 }
 
-void grapheur::majgraf() {
-    const auto divisions = grapher::majgraf(picture_, table_, choice());
+void GraphWindow::redraw() {
+    const auto divisions = grapher::drawGraph(picture_, table_, choice());
     if (divisions)
-        Label1->setText(grapher::divisionText(*divisions)
-                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        divisionsReading->setText(grapher::divisionText(*divisions)
+                                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     showPicture();
 }
 
 // The printer and the clipboard take the graph at its size; the screen shows it
 // drawn anew at the screen's pixel ratio when that is not 1.
-void grapheur::showPicture() {
+void GraphWindow::showPicture() {
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1) {
-        Picture1->setPixmap(QPixmap::fromImage(picture_));
+        graphPicture->setPixmap(QPixmap::fromImage(picture_));
         return;
     }
     if (shown_.devicePixelRatio() != ratio)
         shown_ = grapher::blankSurface(ratio);
-    grapher::majgraf(shown_, table_, choice());
-    Picture1->setPixmap(QPixmap::fromImage(shown_));
+    grapher::drawGraph(shown_, table_, choice());
+    graphPicture->setPixmap(QPixmap::fromImage(shown_));
 }
 
-void grapheur::Image2_Click() {
+void GraphWindow::printGraph() {
     if (!printing::choosePrinter(printer_, platform_, this))
         return;
     printing::printWithOutput(printer_, platform_, this,
                               [this] { printing::printGraph(printer_, picture_, screenDpi_); });
 }
 
-void grapheur::Image4_Click() {
+void GraphWindow::copyGraph() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr)
         return;
@@ -193,33 +195,29 @@ void grapheur::Image4_Click() {
     clipboard->setImage(picture_);
 }
 
-void grapheur::Image5_Click() {
-    done(QDialog::Accepted);
-}
-
-void grapheur::Modeliser_Click() {
-    Modelisation window(table_, printer_, platform_, std::max(0, Combo1->currentIndex()),
-                        std::max(0, Combo2->currentIndex()), this);
+void GraphWindow::openModelling() {
+    ModellingWindow window(table_, printer_, platform_, std::max(0, abscissaList->currentIndex()),
+                           std::max(0, ordinateList->currentIndex()), this);
     platform_.showModal(window);
-    majgraf();
+    redraw();
 }
 
-void grapheur::paintEvent(QPaintEvent*) {
+void GraphWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    grapher::paintGraphPanel(painter, height(), Combo1->geometry(), Combo2->geometry());
+    grapher::paintGraphPanel(painter, height(), abscissaList->geometry(), ordinateList->geometry());
 }
 
-void grapheur::resizeEvent(QResizeEvent* event) {
+void GraphWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    tito->setGeometry(0, 0, width(), kTitleHeight);
+    titleBand->setGeometry(0, 0, width(), kTitleHeight);
     const int free = height() - kTitleHeight;
-    Picture1->move(
+    graphPicture->move(
         grapher::kPanelWidth + 1 +
             std::max(0, (width() - grapher::kPanelWidth - 1 - grapher::kSurfaceSize) / 2),
         kTitleHeight + std::max(0, (free - grapher::kSurfaceSize) / 2));
     const int buttonsTop = std::max(470, height() - 52);
-    Image2->move(19, buttonsTop);
-    Image4->move(59, buttonsTop);
-    Image5->move(99, buttonsTop);
-    Modeliser->move(19, buttonsTop - 34);
+    printButton->move(19, buttonsTop);
+    copyButton->move(59, buttonsTop);
+    closeButton->move(99, buttonsTop);
+    modelButton->move(19, buttonsTop - 34);
 }

@@ -16,7 +16,7 @@
 #include "../printing/PdfPages.h"
 #include "ScriptedPlatform.h"
 #include "grapher/GraphDecor.h"
-#include "grapher/grapheur.h"
+#include "grapher/GraphWindow.h"
 #include "table/ValueTable.h"
 #include "ui/TitleBand.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 
-class GrapheurTest : public ::testing::Test {
+class GraphWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -52,99 +52,100 @@ class GrapheurTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(GrapheurTest, OpensOverTheMainWindowShowingC2AgainstC1) {
+TEST_F(GraphWindowTest, OpensOverTheMainWindowShowingC2AgainstC1) {
     table.setCellText(0, 1, QStringLiteral("Période"));
-    grapheur window(table, printer, platform, &main);
+    GraphWindow window(table, printer, platform, &main);
     EXPECT_EQ(window.geometry(), main.geometry());
     EXPECT_EQ(window.windowTitle(), main.windowTitle());
-    for (QComboBox* list : {window.Combo1, window.Combo2}) {
+    for (QComboBox* list : {window.abscissaList, window.ordinateList}) {
         ASSERT_EQ(list->count(), 5);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(list->itemText(i), QStringLiteral("C%1").arg(i + 1));
     }
-    EXPECT_EQ(window.Combo1->currentIndex(), 0);
-    EXPECT_EQ(window.Combo2->currentIndex(), 1);
-    for (QCheckBox* box : {window.Check1, window.Check2, window.Check3})
+    EXPECT_EQ(window.abscissaList->currentIndex(), 0);
+    EXPECT_EQ(window.ordinateList->currentIndex(), 1);
+    for (QCheckBox* box : {window.joinPoints, window.showGrid, window.crossPoints})
         EXPECT_TRUE(box->isChecked());
-    EXPECT_EQ(window.Check3->accessibleName(),
+    EXPECT_EQ(window.crossPoints->accessibleName(),
               QStringLiteral("Représenter un point par une croix"));
-    // Drawn at once: the point (3, 6) at the top right, the divisions in Label1.
+    // Drawn at once: the point (3, 6) at the top right, the divisions in their reading.
     EXPECT_EQ(window.picture().pixelColor(485, 15), grapher::kPointColour);
-    EXPECT_EQ(window.Label1->text(), label1(0.5, 1));
-    EXPECT_EQ(window.Picture1->pixmap().toImage().pixelColor(485, 15), grapher::kPointColour);
+    EXPECT_EQ(window.divisionsReading->text(), label1(0.5, 1));
+    EXPECT_EQ(window.graphPicture->pixmap().toImage().pixelColor(485, 15), grapher::kPointColour);
 }
 
-TEST_F(GrapheurTest, EachChoiceRedrawsTheGraph) {
-    grapheur window(table, printer, platform, &main);
+TEST_F(GraphWindowTest, EachChoiceRedrawsTheGraph) {
+    GraphWindow window(table, printer, platform, &main);
     // Grid off: tick marks only.
     EXPECT_EQ(window.picture().pixelColor(2, 415), kWhite);
-    window.Check2->setChecked(false);
+    window.showGrid->setChecked(false);
     EXPECT_EQ(window.picture().pixelColor(2, 415), grapher::kAxisColour);
     EXPECT_EQ(window.picture().pixelColor(300, 415), kWhite);
     // Joins off, then single pixels.
     EXPECT_EQ(window.picture().pixelColor(245, 255), grapher::kPointColour);
-    window.Check1->setChecked(false);
+    window.joinPoints->setChecked(false);
     EXPECT_EQ(window.picture().pixelColor(245, 255), kWhite);
-    window.Check3->setChecked(false);
+    window.crossPoints->setChecked(false);
     EXPECT_EQ(window.picture().pixelColor(484, 15), kWhite);
     EXPECT_EQ(window.picture().pixelColor(485, 15), grapher::kPointColour);
     // C1 against itself: the diagonal, divisions 0,5 both ways.
-    window.Combo2->setCurrentIndex(0);
+    window.ordinateList->setCurrentIndex(0);
     EXPECT_EQ(window.picture().pixelColor(485, 15), grapher::kPointColour);
     EXPECT_EQ(window.picture().pixelColor(165, 335), grapher::kPointColour);
-    EXPECT_EQ(window.Label1->text(), label1(0.5, 0.5));
-    // An empty column: the message, and Label1 keeps the last divisions.
-    window.Combo2->setCurrentIndex(4);
+    EXPECT_EQ(window.divisionsReading->text(), label1(0.5, 0.5));
+    // An empty column: the message, and the reading keeps the last divisions.
+    window.ordinateList->setCurrentIndex(4);
     EXPECT_EQ(window.picture().pixelColor(485, 15), kWhite);
-    EXPECT_EQ(window.Label1->text(), label1(0.5, 0.5));
+    EXPECT_EQ(window.divisionsReading->text(), label1(0.5, 0.5));
 }
 
-TEST_F(GrapheurTest, AnEmptyTableShowsTheMessageAndTheFirstLabel) {
+TEST_F(GraphWindowTest, AnEmptyTableShowsTheMessageAndTheFirstLabel) {
     ValueTable empty;
-    grapheur window(empty, printer, platform, &main);
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("En abscisse une division correspond à"));
+    GraphWindow window(empty, printer, platform, &main);
+    EXPECT_EQ(window.divisionsReading->text(),
+              QStringLiteral("En abscisse une division correspond à"));
     int blue = 0;
     for (int x = 0; x < grapher::kSurfaceSize; ++x)
         blue += window.picture().pixelColor(x, 108) == grapher::kMessageColour;
     EXPECT_GT(blue, 10);
 }
 
-TEST_F(GrapheurTest, CopyPutsTheGraphOnTheClipboard) {
-    grapheur window(table, printer, platform, &main);
+TEST_F(GraphWindowTest, CopyPutsTheGraphOnTheClipboard) {
+    GraphWindow window(table, printer, platform, &main);
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
-    QTest::mouseClick(window.Image4, Qt::LeftButton);
+    QTest::mouseClick(window.copyButton, Qt::LeftButton);
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(501, 501));
     EXPECT_EQ(copied.pixelColor(485, 15), grapher::kPointColour);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
-TEST_F(GrapheurTest, PrintAsksThePrinterSetUpFirst) {
+TEST_F(GraphWindowTest, PrintAsksThePrinterSetUpFirst) {
     QTemporaryDir folder;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(600);
     const QString file = folder.filePath(QStringLiteral("graphe.pdf"));
     printer.setOutputFileName(file);
-    grapheur window(table, printer, platform, &main);
+    GraphWindow window(table, printer, platform, &main);
     platform.printerAnswers = {false};
-    QTest::mouseClick(window.Image2, Qt::LeftButton);
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(file), -1);
     platform.printerAnswers = {true};
-    QTest::mouseClick(window.Image2, Qt::LeftButton);
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(file), 1);
 }
 
-TEST_F(GrapheurTest, CloseUnloadsTheWindow) {
-    grapheur window(table, printer, platform, &main);
+TEST_F(GraphWindowTest, CloseUnloadsTheWindow) {
+    GraphWindow window(table, printer, platform, &main);
     window.show();
-    QTest::mouseClick(window.Image5, Qt::LeftButton);
+    QTest::mouseClick(window.closeButton, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
-    for (QToolButton* b : {window.Image2, window.Image4, window.Image5})
+    for (QToolButton* b : {window.printButton, window.copyButton, window.closeButton})
         EXPECT_FALSE(b->accessibleName().isEmpty());
 }
 
-TEST_F(GrapheurTest, PanelAndTitleBandArePainted) {
-    grapheur window(table, printer, platform, &main);
+TEST_F(GraphWindowTest, PanelAndTitleBandArePainted) {
+    GraphWindow window(table, printer, platform, &main);
     window.show();
     const QImage shot = window.grab().toImage();
     EXPECT_EQ(shot.pixelColor(4, 150), QColor(192, 192, 192));
