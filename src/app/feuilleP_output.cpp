@@ -10,8 +10,8 @@
 #include "app/feuilleP.h"
 #include "grapher/GraphWindow.h"
 #include "grapher/ModellingWindow.h"
+#include "printing/PrintWindow.h"
 #include "printing/ProgramPrinter.h"
-#include "printing/confimp.h"
 #include "table/TableFrame.h"
 #include "table/TableGrid.h"
 #include "table/menuf.h"
@@ -38,7 +38,7 @@ void feuilleP::Command4_Click() {
 }
 
 void feuilleP::Command10_Click() {
-    confimp window(printer(), platform_, scene().standardPicture(), this);
+    PrintWindow window(printer(), platform_, scene().standardPicture(), this);
     showModal(window);
 }
 

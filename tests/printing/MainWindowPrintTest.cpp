@@ -12,14 +12,14 @@
 
 #include "PdfPages.h"
 #include "app/MainWindowFixture.h"
-#include "printing/confimp.h"
+#include "printing/PrintWindow.h"
 
 namespace {
 
 // Works the print window that "&Imprimer" opens, in place of the modal loop.
-void whenConfimpShown(ScriptedPlatform& platform, std::function<void(confimp&)> act) {
+void whenConfimpShown(ScriptedPlatform& platform, std::function<void(PrintWindow&)> act) {
     platform.onModal = [act](QDialog& dialog) {
-        auto* print = qobject_cast<confimp*>(&dialog);
+        auto* print = qobject_cast<PrintWindow*>(&dialog);
         ASSERT_NE(print, nullptr);
         act(*print);
     };
@@ -36,10 +36,10 @@ TEST_F(MainWindowTest, WithoutPrintersTheProgramPrintsToAPdfFile) {
     platform.fileNames = {file};
     int top = -1;
     QString shownPrinter;
-    whenConfimpShown(platform, [&](confimp& dialog) {
+    whenConfimpShown(platform, [&](PrintWindow& dialog) {
         top = dialog.frameGeometry().top();
-        shownPrinter = dialog.defaut->text();
-        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        shownPrinter = dialog.printerField->text();
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     QTest::mouseClick(window->findChild<QToolButton*>("Command10"), Qt::LeftButton);
     EXPECT_EQ(top, window->frameGeometry().top() + 20);
@@ -51,8 +51,9 @@ TEST_F(MainWindowTest, CancellingThePrintWindowPrintsNothing) {
     QTemporaryDir folder;
     window->printer().setOutputFormat(QPrinter::PdfFormat);
     window->printer().setOutputFileName(folder.filePath(QStringLiteral("rien.pdf")));
-    whenConfimpShown(platform,
-                     [](confimp& dialog) { QTest::mouseClick(dialog.Command3, Qt::LeftButton); });
+    whenConfimpShown(platform, [](PrintWindow& dialog) {
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    });
     QTest::mouseClick(window->findChild<QToolButton*>("Command10"), Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(folder.filePath(QStringLiteral("rien.pdf"))), -1);
 }

@@ -18,8 +18,8 @@
 #include "PdfPages.h"
 #include "ScriptedPlatform.h"
 #include "printing/PicturePrinting.h"
+#include "printing/PrintWindow.h"
 #include "printing/ProgramPrinter.h"
-#include "printing/confimp.h"
 #include "ui/UpDown.h"
 
 namespace {
@@ -144,7 +144,8 @@ TEST_F(PrintingTest, WithoutAChosenFileThePdfNameIsAskedEachTime) {
 }
 
 TEST_F(PrintingTest, AFileChosenInTheSetUpIsWrittenOnceThenAskedAgain) {
-    EXPECT_EQ(printing::printerName(printer), QStringLiteral("Fichier PDF: ") + path("sortie.pdf"));
+    EXPECT_EQ(printing::printerName(printer),
+              QStringLiteral("Fichier PDF: ") + path("sortie.pdf"));
     int printed = 0;
     EXPECT_TRUE(printing::printWithOutput(printer, platform, nullptr, [&] { ++printed; }));
     EXPECT_EQ(printed, 1);
@@ -156,71 +157,72 @@ TEST_F(PrintingTest, AFileChosenInTheSetUpIsWrittenOnceThenAskedAgain) {
 TEST_F(PrintingTest, ConfimpOpensWithItsInitialChoices) {
     QWidget main;
     main.setGeometry(100, 80, 792, 571);
-    confimp window(printer, platform, picture(), &main);
+    PrintWindow window(printer, platform, picture(), &main);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Imprimer"));
     EXPECT_EQ(window.y(), 100);
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("Imprimante:"));
-    EXPECT_EQ(window.defaut->text(), printing::printerName(printer));
-    EXPECT_EQ(window.Frame1->title(), QStringLiteral("Options"));
-    EXPECT_EQ(window.Label2->text(), QStringLiteral("Nombre d'exemplaires:"));
-    EXPECT_EQ(window.Text1->text(), QStringLiteral("1"));
-    EXPECT_EQ(window.Check1[0]->text(), QStringLiteral("Centrer l'image horizontalement"));
-    EXPECT_TRUE(window.Check1[0]->isChecked());
-    EXPECT_EQ(window.Check1[1]->text(), QStringLiteral("Centrer l'image verticalement"));
-    EXPECT_FALSE(window.Check1[1]->isChecked());
-    EXPECT_EQ(window.Command1->text(), QStringLiteral("&OK"));
-    EXPECT_EQ(window.Command2->text(), QStringLiteral("&Imprimantes"));
-    EXPECT_EQ(window.Command3->text(), QStringLiteral("&Annuler"));
-    EXPECT_TRUE(window.Label3->isHidden());
-    EXPECT_EQ(window.Label3->text(), QStringLiteral("Veuillez patienter quelques instants..."));
+    EXPECT_EQ(window.printerCaption->text(), QStringLiteral("Imprimante:"));
+    EXPECT_EQ(window.printerField->text(), printing::printerName(printer));
+    EXPECT_EQ(window.optionsBox->title(), QStringLiteral("Options"));
+    EXPECT_EQ(window.copiesCaption->text(), QStringLiteral("Nombre d'exemplaires:"));
+    EXPECT_EQ(window.copiesReading->text(), QStringLiteral("1"));
+    EXPECT_EQ(window.centring[0]->text(), QStringLiteral("Centrer l'image horizontalement"));
+    EXPECT_TRUE(window.centring[0]->isChecked());
+    EXPECT_EQ(window.centring[1]->text(), QStringLiteral("Centrer l'image verticalement"));
+    EXPECT_FALSE(window.centring[1]->isChecked());
+    EXPECT_EQ(window.okButton->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(window.printersButton->text(), QStringLiteral("&Imprimantes"));
+    EXPECT_EQ(window.cancelButton->text(), QStringLiteral("&Annuler"));
+    EXPECT_TRUE(window.waitingNotice->isHidden());
+    EXPECT_EQ(window.waitingNotice->text(),
+              QStringLiteral("Veuillez patienter quelques instants..."));
 }
 
 TEST_F(PrintingTest, CopiesStayBetweenOneAndForty) {
-    confimp window(printer, platform, picture());
+    PrintWindow window(printer, platform, picture());
     for (auto [asked, kept] : {std::pair{0, 1}, {7, 7}, {41, 40}, {-3, 1}}) {
-        window.UpDown1->setValue(asked);
+        window.copiesUpDown->setValue(asked);
         EXPECT_EQ(window.copies(), kept);
-        EXPECT_EQ(window.Text1->text(), QString::number(kept));
+        EXPECT_EQ(window.copiesReading->text(), QString::number(kept));
     }
 }
 
 TEST_F(PrintingTest, OkPrintsOnePagePerCopyAndCloses) {
-    confimp window(printer, platform, picture());
+    PrintWindow window(printer, platform, picture());
     window.show();
-    window.UpDown1->setValue(2);
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    window.copiesUpDown->setValue(2);
+    QTest::mouseClick(window.okButton, Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(path("sortie.pdf")), 2);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.Label3->isHidden());
-    EXPECT_TRUE(window.Command1->isHidden());
-    EXPECT_TRUE(window.Frame1->isHidden());
+    EXPECT_FALSE(window.waitingNotice->isHidden());
+    EXPECT_TRUE(window.okButton->isHidden());
+    EXPECT_TRUE(window.optionsBox->isHidden());
 }
 
 TEST_F(PrintingTest, CancellingThePdfNameKeepsTheWindowOpen) {
     printer.setOutputFileName(QString());
     printer.setOutputFormat(QPrinter::PdfFormat);
-    confimp window(printer, platform, picture());
+    PrintWindow window(printer, platform, picture());
     window.show();
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(window.okButton, Qt::LeftButton);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(window.Command1->isHidden());
+    EXPECT_FALSE(window.okButton->isHidden());
 }
 
 TEST_F(PrintingTest, AnnulerPrintsNothing) {
-    confimp window(printer, platform, picture());
+    PrintWindow window(printer, platform, picture());
     window.show();
-    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    QTest::mouseClick(window.cancelButton, Qt::LeftButton);
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_FALSE(QFileInfo::exists(path("sortie.pdf")));
 }
 
 TEST_F(PrintingTest, PrinterSetUpRefreshesThePrinterField) {
-    confimp window(printer, platform, picture());
-    window.defaut->setText(QStringLiteral("ancienne"));
+    PrintWindow window(printer, platform, picture());
+    window.printerField->setText(QStringLiteral("ancienne"));
     platform.printerAnswers = {false, true};
-    EXPECT_FALSE(window.Command2_Click());
-    EXPECT_EQ(window.defaut->text(), printing::printerName(printer));
-    EXPECT_TRUE(window.Command2_Click());
+    EXPECT_FALSE(window.choosePrinter());
+    EXPECT_EQ(window.printerField->text(), printing::printerName(printer));
+    EXPECT_TRUE(window.choosePrinter());
     EXPECT_TRUE(platform.printerAnswers.empty());
 }
