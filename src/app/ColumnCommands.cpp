@@ -51,7 +51,7 @@ void ColumnCommands::openCalculator(bool withFormula) {
     Machine machine(calculator_, table_, platform_, window_);
     machine.useForColumn(column());
     if (withFormula)
-        machine.recalcule();
+        machine.recompute();
     platform_.showModal(machine);
 }
 

@@ -12,8 +12,8 @@
 #include <QRadioButton>
 
 #include "calculator/ColumnComputation.h"
+#include "calculator/ComputingWindow.h"
 #include "calculator/MachineBackground.h"
-#include "calculator/avancalc.h"
 #include "table/ValueTable.h"
 #include "ui/Fonts.h"
 
@@ -207,17 +207,17 @@ Machine::Machine(CalculatorState& state, ValueTable& table, ui::Platform& platfo
     setFont(ui::windowFont());
     setFixedSize(302, 431);
 
-    z1 = new QLineEdit(this);
-    z1->setObjectName(QStringLiteral("z1"));
-    z1->setAccessibleName(QStringLiteral("Affichage"));
-    z1->setGeometry(8, 16, 286, 89);
-    z1->setFont(ui::arial(12, true));
-    z1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    z1->setContextMenuPolicy(Qt::NoContextMenu);
-    z1->setDragEnabled(false);
-    z1->setAcceptDrops(false);
-    z1->setAttribute(Qt::WA_InputMethodEnabled, false);
-    z1->installEventFilter(this);
+    display = new QLineEdit(this);
+    display->setObjectName(QStringLiteral("z1"));
+    display->setAccessibleName(QStringLiteral("Affichage"));
+    display->setGeometry(8, 16, 286, 89);
+    display->setFont(ui::arial(12, true));
+    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display->setContextMenuPolicy(Qt::NoContextMenu);
+    display->setDragEnabled(false);
+    display->setAcceptDrops(false);
+    display->setAttribute(Qt::WA_InputMethodEnabled, false);
+    display->installEventFilter(this);
 
     buildKeys();
     buildOptions();
@@ -246,18 +246,18 @@ void Machine::buildKeys() {
     const QCursor cursor = cellCursor();
     buttons_[Key::Pico]->setCursor(cursor);
     for (int i = 0; i < 5; ++i) {
-        Command6[i] =
+        columnKeys[i] =
             makeKey(this, "Command6", QStringLiteral("C%1").arg(i + 1), 8 + 58 * i, 92, 54, 20);
-        Command6[i]->setObjectName(QStringLiteral("Command6_%1").arg(i));
-        Command6[i]->setCursor(cursor);
-        Command6[i]->hide();
+        columnKeys[i]->setObjectName(QStringLiteral("Command6_%1").arg(i));
+        columnKeys[i]->setCursor(cursor);
+        columnKeys[i]->hide();
         const Key key = Key(int(Key::Column1) + i);
-        buttons_[key] = Command6[i];
-        connect(Command6[i], &QPushButton::clicked, this, [this, key] { press(key); });
+        buttons_[key] = columnKeys[i];
+        connect(columnKeys[i], &QPushButton::clicked, this, [this, key] { press(key); });
     }
-    EXE = makeKey(this, "EXE", QStringLiteral("EXE"), 212, kBottom4, 82, kBottomHeight);
-    EXE->setToolTip(QStringLiteral("Calculer"));
-    connect(EXE, &QPushButton::clicked, this, &Machine::EXE_Click);
+    executeKey = makeKey(this, "EXE", QStringLiteral("EXE"), 212, kBottom4, 82, kBottomHeight);
+    executeKey->setToolTip(QStringLiteral("Calculer"));
+    connect(executeKey, &QPushButton::clicked, this, &Machine::execute);
 }
 
 void Machine::buildOptions() {
@@ -274,24 +274,24 @@ void Machine::buildOptions() {
             option->setFocusPolicy(Qt::NoFocus);
         return options;
     };
-    // The pairs keep their indices: angle 1 "Radians", 0 "Degrés"; C 0
+    // The pairs keep their indices: angleUnits 1 "Radians", 0 "Degrés"; keypadModes 0
     // "Scientifique", 1 "Standard".
     const auto angles = optionPair("Frame1", QStringLiteral("Angles"), 8, QStringLiteral("Degrés"),
                                    QStringLiteral("Radians"));
-    angle = {angles[0], angles[1]};
+    angleUnits = {angles[0], angles[1]};
     const auto modes = optionPair("Frame2", QStringLiteral("Affichage"), 154,
                                   QStringLiteral("Standard"), QStringLiteral("Scientifique"));
-    C = {modes[1], modes[0]};
-    angle[0]->setChecked(true);
-    C[1]->setChecked(true);
-    connect(angle[1], &QRadioButton::toggled, this, [this](bool radians) {
+    keypadModes = {modes[1], modes[0]};
+    angleUnits[0]->setChecked(true);
+    keypadModes[1]->setChecked(true);
+    connect(angleUnits[1], &QRadioButton::toggled, this, [this](bool radians) {
         keypad_.angleUnit = radians ? AngleUnit::Radians : AngleUnit::Degrees;
     });
-    connect(C[0], &QRadioButton::clicked, this, [this] {
+    connect(keypadModes[0], &QRadioButton::clicked, this, [this] {
         keypad_.setDisplayMode(DisplayMode::Scientific);
         showDisplay();
     });
-    connect(C[1], &QRadioButton::clicked, this, [this] {
+    connect(keypadModes[1], &QRadioButton::clicked, this, [this] {
         keypad_.setDisplayMode(DisplayMode::Standard);
         showDisplay();
     });
@@ -304,37 +304,37 @@ QPushButton* Machine::button(Key key) const {
 
 void Machine::useAsCalculator() {
     setWindowTitle(QStringLiteral("Machine à calculer"));
-    for (QPushButton* key : Command6)
+    for (QPushButton* key : columnKeys)
         key->hide();
-    z1->setGeometry(z1->x(), 16, z1->width(), 89);
+    display->setGeometry(display->x(), 16, display->width(), 89);
 }
 
 void Machine::useForColumn(int column) {
     targetColumn_ = column;
-    z1->setGeometry(z1->x(), 8, z1->width(), 81);
+    display->setGeometry(display->x(), 8, display->width(), 81);
     for (int i = 0; i < 5; ++i) {
-        Command6[i]->show();
-        Command6[i]->setEnabled(i != column);
+        columnKeys[i]->show();
+        columnKeys[i]->setEnabled(i != column);
     }
     setWindowTitle(QStringLiteral("Calculer: C%1 =").arg(column + 1));
 }
 
-void Machine::recalcule() {
+void Machine::recompute() {
     keypad_.setExpression(table_.formula(targetColumn_).toStdString());
     showDisplay();
 }
 
 bool Machine::columnMode() const {
-    return !Command6[0]->isHidden();
+    return !columnKeys[0]->isHidden();
 }
 
 void Machine::showDisplay() {
     const QString text = QString::fromStdString(keypad_.display());
-    if (z1->text() != text)
-        z1->setText(text);
-    z1->setFocus();
-    z1->setCursorPosition(int(text.size()));
-    z1->update();
+    if (display->text() != text)
+        display->setText(text);
+    display->setFocus();
+    display->setCursorPosition(int(text.size()));
+    display->update();
 }
 
 void Machine::beep(int times) {
@@ -347,13 +347,13 @@ void Machine::press(Key key) {
     showDisplay();
 }
 
-void Machine::EXE_Click() {
+void Machine::execute() {
     if (columnMode()) {
         computeColumn();
         return;
     }
-    z1->setText(QString::fromUtf8(calc::kWaitingText.data(), calc::kWaitingText.size()));
-    z1->repaint();
+    display->setText(QString::fromUtf8(calc::kWaitingText.data(), calc::kWaitingText.size()));
+    display->repaint();
     ExpressionEngine engine;
     beep(keypad_.execute(engine));
     showDisplay();
@@ -387,11 +387,11 @@ void Machine::computeColumn() {
     hide();
     if (QWidget* main = parentWidget())
         main->repaint();
-    avancalc progress(parentWidget());
-    progress.PBar->setMaximum(table_.rowCount() - 1);
+    ComputingWindow progress(parentWidget());
+    progress.progressBar->setMaximum(table_.rowCount() - 1);
     progress.show();
     progress.repaint();
-    z1->setText(QString::fromUtf8(calc::kWaitingText.data(), calc::kWaitingText.size()));
+    display->setText(QString::fromUtf8(calc::kWaitingText.data(), calc::kWaitingText.size()));
 
     calc::storeColumn(table_, targetColumn_, formula, result,
                       [&progress](int row) { progress.showProgress(row); });
@@ -407,7 +407,7 @@ void Machine::computeColumn() {
 
 bool Machine::keyTyped(int key, const QString& text) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        EXE_Click();
+        execute();
         return true;
     }
     const QList<uint> characters = text.toUcs4();
@@ -443,7 +443,7 @@ void Machine::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Machine::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == z1 && event->type() == QEvent::KeyPress) {
+    if (watched == display && event->type() == QEvent::KeyPress) {
         // The display is never edited directly: every key goes to the keypad.
         keyTyped(static_cast<QKeyEvent*>(event)->key(), static_cast<QKeyEvent*>(event)->text());
         return true;

@@ -22,7 +22,7 @@ class ValueTable;
 // computation.
 //
 // The opener creates it, prepares it with useAsCalculator() or useForColumn()
-// (and recalcule()), shows it modal and destroys it when it closes; only the
+// (and recompute()), shows it modal and destroys it when it closes; only the
 // CalculatorState outlives it.
 class Machine : public QDialog {
     Q_OBJECT
@@ -34,11 +34,11 @@ class Machine : public QDialog {
     // uses is blank or holds no number.
     static const QString kNoRowComputed;
 
-    QLineEdit* z1 = nullptr;                 // the display
-    std::array<QRadioButton*, 2> angle{};    // 0 "Degrés", 1 "Radians"
-    std::array<QRadioButton*, 2> C{};        // 0 "Scientifique", 1 "Standard"
-    std::array<QPushButton*, 5> Command6{};  // the column keys C1 to C5
-    QPushButton* EXE = nullptr;
+    QLineEdit* display = nullptr;                // the display
+    std::array<QRadioButton*, 2> angleUnits{};   // 0 "Degrés", 1 "Radians"
+    std::array<QRadioButton*, 2> keypadModes{};  // 0 "Scientifique", 1 "Standard"
+    std::array<QPushButton*, 5> columnKeys{};    // the column keys C1 to C5
+    QPushButton* executeKey = nullptr;
     QPushButton* button(calc::Key key) const;
 
     // The free calculator: caption "Machine à calculer", no column keys, the
@@ -48,7 +48,7 @@ class Machine : public QDialog {
     // the column keys shown but the column's own, the display at top 8, height 81.
     void useForColumn(int column);
     // The column's stored formula into the expression and the display.
-    void recalcule();
+    void recompute();
     bool columnMode() const;
 
     void press(calc::Key key);
@@ -57,7 +57,7 @@ class Machine : public QDialog {
     // left empty and closes the window; when none is, the window stays open with
     // the failure and the text typed, and the table is unchanged. Otherwise
     // shows the result, or the message of the failure.
-    void EXE_Click();
+    void execute();
     // A key typed while the window is active; false when it does nothing.
     bool keyTyped(int key, const QString& text);
     const calc::Keypad& keypad() const { return keypad_; }

@@ -51,10 +51,10 @@ TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
     platform.onModal = [&](QDialog& dialog) {
         auto& machine = dynamic_cast<Machine&>(dialog);
         EXPECT_EQ(machine.windowTitle(), "Calculer: C2 =");
-        EXPECT_FALSE(machine.Command6[1]->isEnabled());
+        EXPECT_FALSE(machine.columnKeys[1]->isEnabled());
         machine.button(Key::Column1)->click();
         machine.button(Key::Square)->click();
-        machine.EXE->click();
+        machine.executeKey->click();
     };
     commands.calcutab_Click();
     EXPECT_EQ(table.formula(1), "C1 ^ 2");
@@ -66,8 +66,8 @@ TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
     EXPECT_EQ(table.cellText(3, 1), "");
     platform.onModal = [&](QDialog& dialog) {
         auto& machine = dynamic_cast<Machine&>(dialog);
-        EXPECT_EQ(machine.z1->text(), "C1 ^ 2");
-        machine.EXE->click();
+        EXPECT_EQ(machine.display->text(), "C1 ^ 2");
+        machine.executeKey->click();
     };
     commands.recalc_Click();
     EXPECT_EQ(table.cellText(3, 1), "9");
@@ -173,9 +173,9 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
         if (machine.columnMode()) {
             machine.button(Key::Column1)->click();
             machine.button(Key::Square)->click();
-            machine.EXE->click();
+            machine.executeKey->click();
         } else {
-            EXPECT_EQ(machine.z1->geometry().top(), 16);
+            EXPECT_EQ(machine.display->geometry().top(), 16);
         }
     };
     window.findChild<TableFrame*>("Frame4")->calcutab->trigger();

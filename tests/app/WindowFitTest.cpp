@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
-#include "calculator/avancalc.h"
+#include "calculator/ComputingWindow.h"
 #include "exercises/ExerciseCommands.h"
 #include "table/Formatdonnees.h"
 #include "table/arith.h"
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, EveryTableAndPrinterWindowLiesOnTheScreen) {
     expectOnScreen(arithmetic, "column arithmetic");
     fnblignes rows(window->lesson().table(), window.get());
     expectOnScreen(rows, "row count");
-    avancalc progress(window.get());
+    ComputingWindow progress(window.get());
     expectOnScreen(progress, "progress");
     ui::PrinterSetupDialog printer(window->printer(), window.get());
     expectOnScreen(printer, "printer set-up");

@@ -30,7 +30,7 @@ class MachineTest : public testing::Test {
 };
 
 QString display(const Machine& machine) {
-    return machine.z1->text();
+    return machine.display->text();
 }
 
 void click(Machine& machine, std::initializer_list<Key> keys) {
@@ -70,47 +70,47 @@ TEST_F(MachineTest, KeysCarryTheirCaptionsAndTooltips) {
         EXPECT_EQ(button->text(), QString::fromUtf8(e.caption));
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(e.tooltip));
     }
-    EXPECT_EQ(machine.EXE->toolTip(), "Calculer");
+    EXPECT_EQ(machine.executeKey->toolTip(), "Calculer");
     for (Key picture : {Key::Exponential, Key::PowerOfTen, Key::Power, Key::Square}) {
         EXPECT_FALSE(machine.button(picture)->icon().isNull());
         EXPECT_FALSE(machine.button(picture)->accessibleName().isEmpty());
     }
     EXPECT_EQ(machine.button(Key::Column1)->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(machine.angle[0]->text(), "Degrés");
-    EXPECT_EQ(machine.angle[1]->text(), "Radians");
-    EXPECT_EQ(machine.C[0]->text(), "Scientifique");
-    EXPECT_EQ(machine.C[1]->text(), "Standard");
-    EXPECT_TRUE(machine.angle[0]->isChecked());
-    EXPECT_TRUE(machine.C[1]->isChecked());
+    EXPECT_EQ(machine.angleUnits[0]->text(), "Degrés");
+    EXPECT_EQ(machine.angleUnits[1]->text(), "Radians");
+    EXPECT_EQ(machine.keypadModes[0]->text(), "Scientifique");
+    EXPECT_EQ(machine.keypadModes[1]->text(), "Standard");
+    EXPECT_TRUE(machine.angleUnits[0]->isChecked());
+    EXPECT_TRUE(machine.keypadModes[1]->isChecked());
 }
 
 TEST_F(MachineTest, TypedKeysGoToTheKeypadNotIntoTheDisplay) {
     Machine machine(state, table, platform);
     machine.show();
-    QTest::keyClicks(machine.z1, "1,5+x3");  // the comma of a French keyboard is the point
+    QTest::keyClicks(machine.display, "1,5+x3");  // the comma of a French keyboard is the point
     EXPECT_EQ(display(machine), "1.5 + 3");
-    EXPECT_EQ(machine.z1->cursorPosition(), 7);
+    EXPECT_EQ(machine.display->cursorPosition(), 7);
     EXPECT_EQ(platform.beeps, 1);  // x has no key
     QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
-    QCoreApplication::sendEvent(machine.z1, &accented);
+    QCoreApplication::sendEvent(machine.display, &accented);
     EXPECT_EQ(platform.beeps, 2);
-    QTest::keyClick(machine.z1, Qt::Key_Shift);  // no character, no beep
+    QTest::keyClick(machine.display, Qt::Key_Shift);  // no character, no beep
     EXPECT_EQ(platform.beeps, 2);
     machine.button(Key::ClearAll)->click();
-    QTest::keyClicks(machine.z1, "2+3");
-    QTest::keyClick(machine.z1, Qt::Key_Return);
+    QTest::keyClicks(machine.display, "2+3");
+    QTest::keyClick(machine.display, Qt::Key_Return);
     EXPECT_EQ(display(machine), " 5");
-    QTest::keyClicks(machine.z1, "*2^");
-    QTest::keyClick(machine.z1, Qt::Key_Backspace);
+    QTest::keyClicks(machine.display, "*2^");
+    QTest::keyClick(machine.display, Qt::Key_Backspace);
     EXPECT_EQ(display(machine), "5 * 2");
-    QTest::keyClick(machine.z1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(machine.display, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(display(machine), "5 * 2");
 }
 
 TEST_F(MachineTest, FailureShowsTheMessageWithABeepAndKeepsTheExpression) {
     Machine machine(state, table, platform);
     click(machine, {Key::Digit2, Key::Plus});
-    machine.EXE->click();
+    machine.executeKey->click();
     EXPECT_EQ(display(machine), "Calcul impossible");
     EXPECT_EQ(platform.beeps, 1);
     machine.button(Key::Erase)->click();
@@ -120,12 +120,12 @@ TEST_F(MachineTest, FailureShowsTheMessageWithABeepAndKeepsTheExpression) {
 TEST_F(MachineTest, ScientificOptionUnderAFrenchLocale) {
     Machine machine(state, table, platform);
     click(machine, {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5});
-    machine.EXE->click();
-    machine.C[0]->click();
+    machine.executeKey->click();
+    machine.keypadModes[0]->click();
     EXPECT_EQ(display(machine), "1.2345E+04");
-    machine.angle[1]->click();
+    machine.angleUnits[1]->click();
     click(machine, {Key::InverseSine, Key::Digit1});
-    machine.EXE->click();
+    machine.executeKey->click();
     EXPECT_EQ(display(machine), "1.5707963E+00");
 }
 
@@ -138,12 +138,12 @@ TEST_F(MachineTest, FreeCalculatorFromTheMainWindow) {
         ++openings;
         EXPECT_EQ(machine.windowTitle(), "Machine à calculer");
         EXPECT_FALSE(machine.columnMode());
-        EXPECT_EQ(machine.z1->geometry().top(), 16);
-        EXPECT_EQ(machine.z1->height(), 89);
+        EXPECT_EQ(machine.display->geometry().top(), 16);
+        EXPECT_EQ(machine.display->height(), 89);
         EXPECT_EQ(display(machine), "");
         if (openings == 1) {
             click(machine, {Key::Digit6, Key::Times, Key::Digit7});
-            machine.EXE->click();
+            machine.executeKey->click();
             machine.button(Key::MemoryAdd)->click();
         } else {
             click(machine, {Key::LastAnswer, Key::Plus, Key::MemoryRecall});
@@ -166,15 +166,15 @@ TEST_F(MachineTest, ColumnComputationFillsTheColumnAndReportsTheEmptyRows) {
     machine.useForColumn(1);
     EXPECT_EQ(machine.windowTitle(), "Calculer: C2 =");
     EXPECT_TRUE(machine.columnMode());
-    EXPECT_EQ(machine.z1->geometry().top(), 8);
-    EXPECT_EQ(machine.z1->height(), 81);
-    EXPECT_TRUE(machine.Command6[0]->isEnabled());
-    EXPECT_FALSE(machine.Command6[1]->isEnabled());
+    EXPECT_EQ(machine.display->geometry().top(), 8);
+    EXPECT_EQ(machine.display->height(), 81);
+    EXPECT_TRUE(machine.columnKeys[0]->isEnabled());
+    EXPECT_FALSE(machine.columnKeys[1]->isEnabled());
 
     machine.show();
     click(machine, {Key::Column1, Key::Times, Key::Digit2});
     EXPECT_EQ(display(machine), "C1 * 2");
-    machine.EXE->click();
+    machine.executeKey->click();
     EXPECT_EQ(table.formula(1), "C1 * 2");
     EXPECT_EQ(table.cellText(1, 1), "2");
     EXPECT_EQ(table.cellText(2, 1), "");
@@ -195,7 +195,7 @@ TEST_F(MachineTest, ABadlyWrittenColumnFormulaStaysOpenForCorrection) {
     machine.useForColumn(1);
     machine.show();
     click(machine, {Key::Column1, Key::Times, Key::Times, Key::Digit2});
-    machine.EXE->click();
+    machine.executeKey->click();
     EXPECT_TRUE(machine.isVisible());
     EXPECT_EQ(display(machine), "Erreur saisie: incompréhension sur opérateurs: ^ * / + -");
     EXPECT_EQ(machine.keypad().expression(), "C1 *  * 2");
@@ -212,13 +212,13 @@ TEST_F(MachineTest, AFormulaTypedLetterByLetterComputesTheColumn) {
     Machine machine(state, table, platform);
     machine.useForColumn(2);
     machine.show();
-    QTest::keyClicks(machine.z1, "C2 / 1");
-    QTest::keyClicks(machine.z1, "c3");  // the column's own key is disabled
+    QTest::keyClicks(machine.display, "C2 / 1");
+    QTest::keyClicks(machine.display, "c3");  // the column's own key is disabled
     EXPECT_EQ(platform.beeps, 1);
-    QTest::keyClick(machine.z1, Qt::Key_Backspace);  // takes the waiting "c" back
-    QTest::keyClicks(machine.z1, "0");
+    QTest::keyClick(machine.display, Qt::Key_Backspace);  // takes the waiting "c" back
+    QTest::keyClicks(machine.display, "0");
     EXPECT_EQ(display(machine), "C2 / 10");
-    QTest::keyClick(machine.z1, Qt::Key_Return);
+    QTest::keyClick(machine.display, Qt::Key_Return);
     EXPECT_EQ(table.formula(2), "C2 / 10");
     EXPECT_EQ(table.cellText(1, 2), "0,25");
     EXPECT_EQ(table.cellText(2, 2), "0,4");
@@ -229,10 +229,10 @@ TEST_F(MachineTest, TheFreeCalculatorHasNoColumnKeyToType) {
     Machine machine(state, table, platform);
     machine.useAsCalculator();
     machine.show();
-    QTest::keyClicks(machine.z1, "c1");
+    QTest::keyClicks(machine.display, "c1");
     EXPECT_EQ(platform.beeps, 1);
     EXPECT_EQ(machine.keypad().expression(), "");
-    QTest::keyClicks(machine.z1, "\b2pi");
+    QTest::keyClicks(machine.display, "\b2pi");
     EXPECT_EQ(display(machine), "2 * 3.14159265358979");
 }
 
@@ -243,8 +243,8 @@ TEST_F(MachineTest, AColumnFormulaThatComputesNoRowStaysOpenAndChangesNothing) {
     Machine machine(state, table, platform);
     machine.useForColumn(1);
     machine.show();
-    QTest::keyClicks(machine.z1, "(C1");
-    machine.EXE->click();
+    QTest::keyClicks(machine.display, "(C1");
+    machine.executeKey->click();
     EXPECT_TRUE(machine.isVisible());
     EXPECT_EQ(display(machine), "Calcul impossible");
     EXPECT_EQ(machine.keypad().expression(), "(C1");
@@ -253,8 +253,8 @@ TEST_F(MachineTest, AColumnFormulaThatComputesNoRowStaysOpenAndChangesNothing) {
 
     // Every cell it uses is empty: the window says so and keeps the text.
     machine.button(Key::ClearAll)->click();
-    QTest::keyClicks(machine.z1, "C4*2");
-    machine.EXE->click();
+    QTest::keyClicks(machine.display, "C4*2");
+    machine.executeKey->click();
     EXPECT_TRUE(machine.isVisible());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, Machine::kNoRowComputed);
@@ -266,7 +266,7 @@ TEST_F(MachineTest, RecalculeLoadsTheStoredFormula) {
     table.setFormula(2, QStringLiteral("C1 + 1"));
     Machine machine(state, table, platform);
     machine.useForColumn(2);
-    machine.recalcule();
+    machine.recompute();
     EXPECT_EQ(display(machine), "C1 + 1");
     EXPECT_EQ(machine.keypad().expression(), "C1 + 1");
 }

@@ -23,7 +23,7 @@
 #include <numbers>
 
 #include "app/feuilleP.h"
-#include "calculator/avancalc.h"
+#include "calculator/ComputingWindow.h"
 #include "config/FileBrowser.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/Fichexo.h"
@@ -296,7 +296,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     window.exerciseCommands()->openexo_Click();
     platform.onModal = nullptr;
     {
-        avancalc progress(&window);
+        ComputingWindow progress(&window);
         progress.showProgress(60);
         shots.save(QStringLiteral("progression"), grabWidget(progress));
         progress.hide();

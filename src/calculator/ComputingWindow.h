@@ -7,13 +7,13 @@ class QLabel;
 class QProgressBar;
 
 // The small window shown while a column is being computed.
-class avancalc : public QDialog {
+class ComputingWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit avancalc(QWidget* parent = nullptr);
+    explicit ComputingWindow(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;  // "Patience: calculs en cours..."
-    QProgressBar* PBar = nullptr;
+    QLabel* notice = nullptr;  // "Patience: calculs en cours..."
+    QProgressBar* progressBar = nullptr;
 
     // Moves the bar and redraws the window at once: the computation does not
     // return to the event loop until it ends.
