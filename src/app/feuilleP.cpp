@@ -28,8 +28,8 @@
 #include "app/Presentation.h"
 #include "app/ScreenFit.h"
 #include "calculator/Machine.h"
-#include "config/enregistrer.h"
-#include "config/ouvrir.h"
+#include "config/OpenWindow.h"
+#include "config/SaveWindow.h"
 #include "exercises/ExerciseCommands.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
@@ -165,11 +165,11 @@ void feuilleP::buildCommandRow() {
     connect(Command1, &QToolButton::clicked, this, &QWidget::close);
     connect(Command8, &QToolButton::clicked, this, &feuilleP::Command8_Click);
     connect(Command2, &QToolButton::clicked, this, [this] {
-        ouvrir window(setupFiles());
+        OpenWindow window(setupFiles());
         showModal(window);
     });
     connect(Command11, &QToolButton::clicked, this, [this] {
-        enregistrer window(setupFiles());
+        SaveWindow window(setupFiles());
         showModal(window);
     });
 }

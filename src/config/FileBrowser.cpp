@@ -20,42 +20,42 @@ FileBrowser::FileBrowser(const QString& directoryCaption, const QString& filesCa
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     model_->setRootPath(QDir::rootPath());
 
-    Dir1 = new QTreeView(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setAccessibleName(directoryCaption);
-    Dir1->setModel(model_);
-    Dir1->setHeaderHidden(true);
+    folderTree = new QTreeView(this);
+    folderTree->setObjectName(QStringLiteral("Dir1"));
+    folderTree->setAccessibleName(directoryCaption);
+    folderTree->setModel(model_);
+    folderTree->setHeaderHidden(true);
     for (int column = 1; column < model_->columnCount(); ++column)
-        Dir1->hideColumn(column);
+        folderTree->hideColumn(column);
 
-    File1 = new QListWidget(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setAccessibleName(filesCaption);
+    fileList = new QListWidget(this);
+    fileList->setObjectName(QStringLiteral("File1"));
+    fileList->setAccessibleName(filesCaption);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(directoryCaption, this), 0, 0);
     layout->addWidget(new QLabel(filesCaption, this), 0, 1);
-    layout->addWidget(Dir1, 1, 0);
-    layout->addWidget(File1, 1, 1);
+    layout->addWidget(folderTree, 1, 0);
+    layout->addWidget(fileList, 1, 1);
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
 
-    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { setDirectory(model_->filePath(current)); });
-    connect(Dir1, &QTreeView::activated, this, [this](const QModelIndex& index) {
-        Dir1->expand(index);
+    connect(folderTree, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        folderTree->expand(index);
         setDirectory(model_->filePath(index));
     });
     // The model reads directories in the background: bring the chosen one back
     // into view as the rows above it arrive.
     connect(model_, &QFileSystemModel::directoryLoaded, this, &FileBrowser::scrollToDirectory);
     connect(model_, &QFileSystemModel::layoutChanged, this, &FileBrowser::scrollToDirectory);
-    Dir1->viewport()->installEventFilter(this);
-    Dir1->installEventFilter(this);
-    connect(File1, &QListWidget::itemClicked, this,
+    folderTree->viewport()->installEventFilter(this);
+    folderTree->installEventFilter(this);
+    connect(fileList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
-    connect(File1, &QListWidget::itemDoubleClicked, this,
+    connect(fileList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit fileDoubleClicked(item->text()); });
 
     setDirectory(QDir::currentPath());
@@ -70,11 +70,11 @@ void FileBrowser::setDirectory(const QString& wanted) {
     directory_ = path;
     pendingScroll_ = true;
     const QModelIndex index = model_->index(path);
-    if (index.isValid() && Dir1->currentIndex() != index) {
+    if (index.isValid() && folderTree->currentIndex() != index) {
         for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
-            Dir1->expand(up);
-        Dir1->setCurrentIndex(index);
-        Dir1->scrollTo(index);
+            folderTree->expand(up);
+        folderTree->setCurrentIndex(index);
+        folderTree->scrollTo(index);
     }
     fillFileList();
     emit directoryChanged(directory_);
@@ -98,13 +98,13 @@ void FileBrowser::scrollToDirectory() {
     // Expanding a folder whose rows have not arrived yet does not open it for
     // good, and the model sorts its rows later: open the whole chain again and
     // scroll once the rows are laid out, until the directory is in view.
-    const QModelIndex index = Dir1->currentIndex();
+    const QModelIndex index = folderTree->currentIndex();
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
-        Dir1->expand(up);
-    QTimer::singleShot(0, Dir1, [this, index = QPersistentModelIndex(index)] {
+        folderTree->expand(up);
+    QTimer::singleShot(0, folderTree, [this, index = QPersistentModelIndex(index)] {
         if (!index.isValid())
             return;
-        Dir1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        folderTree->scrollTo(index, QAbstractItemView::PositionAtCenter);
     });
 }
 
@@ -122,8 +122,8 @@ bool FileBrowser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FileBrowser::fillFileList() {
-    File1->clear();
+    fileList->clear();
     // No case-sensitivity flag: "*.p07" files from other systems are listed too.
-    File1->addItems(
+    fileList->addItems(
         QDir(directory_).entryList({pattern_}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }

@@ -26,8 +26,8 @@ class FileBrowser : public QWidget {
     // letters does not count.
     void setFilePattern(const QString& pattern);
 
-    QTreeView* Dir1 = nullptr;
-    QListWidget* File1 = nullptr;
+    QTreeView* folderTree = nullptr;
+    QListWidget* fileList = nullptr;
 
   signals:
     void directoryChanged(const QString& path);

@@ -14,11 +14,13 @@ SetupFileDialog::SetupFileDialog(const SetupFiles& files, const QString& title,
     : QDialog(&files.owner), files_(files) {
     setWindowTitle(title);
     browser = new FileBrowser(directoryCaption, filesCaption, this);
-    Command1 = new QPushButton(actionCaption, this);
-    Command2 = new QPushButton(QStringLiteral("ANNULER"), this);
-    for (QPushButton* button : {Command1, Command2})
+    actionButton = new QPushButton(actionCaption, this);
+    cancelButton = new QPushButton(QStringLiteral("ANNULER"), this);
+    actionButton->setObjectName(QStringLiteral("Command1"));
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton* button : {actionButton, cancelButton})
         button->setAutoDefault(false);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     layout_ = new QVBoxLayout(this);
     layout_->addWidget(browser, 1);
@@ -31,8 +33,8 @@ void SetupFileDialog::addButtonRow(QWidget* leading) {
     if (leading != nullptr)
         buttons->addWidget(leading);
     buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(actionButton);
+    buttons->addWidget(cancelButton);
     layout_->addLayout(buttons);
 }
 

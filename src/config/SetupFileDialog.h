@@ -16,8 +16,8 @@ class SetupFileDialog : public QDialog {
     Q_OBJECT
   public:
     FileBrowser* browser = nullptr;
-    QPushButton* Command1 = nullptr;  // the action: "ENREGISTRER" or "OUVRIR"
-    QPushButton* Command2 = nullptr;  // "ANNULER"
+    QPushButton* actionButton = nullptr;  // the action: "ENREGISTRER" or "OUVRIR"
+    QPushButton* cancelButton = nullptr;  // "ANNULER"
 
   protected:
     SetupFileDialog(const SetupFiles& files, const QString& title, const QString& directoryCaption,

@@ -14,9 +14,9 @@
 
 #include "config/FileBrowser.h"
 #include "exercises/ExerciseCommands.h"
-#include "lesson/ExerciseState.h"
 #include "exercises/ExerciseFile.h"
 #include "grapher/GraphDecor.h"
+#include "lesson/ExerciseState.h"
 #include "ui/FitOnScreen.h"
 #include "ui/Place.h"
 #include "ui/TitleBand.h"
@@ -159,12 +159,13 @@ Fichexo::Fichexo(ExerciseCommands& commands, QWidget& mainWindow)
     for (QLabel* mark : marks)
         mark->hide();
 
-    connect(browser->File1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item != nullptr)
-            File1_Click(item->text());
-    });
-    connect(browser->File1, &QListWidget::itemDoubleClicked, this, &Fichexo::ouvreur_Click);
-    browser->File1->installEventFilter(this);
+    connect(browser->fileList, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* item) {
+                if (item != nullptr)
+                    File1_Click(item->text());
+            });
+    connect(browser->fileList, &QListWidget::itemDoubleClicked, this, &Fichexo::ouvreur_Click);
+    browser->fileList->installEventFilter(this);
     connect(ouvreur, &QToolButton::clicked, this, &Fichexo::ouvreur_Click);
     connect(fermer, &QToolButton::clicked, this, &QDialog::reject);
 
@@ -202,7 +203,7 @@ void Fichexo::showEvent(QShowEvent* event) {
     move(mainWindow_.pos());
     ui::fitOnScreen(*this);
     QDialog::showEvent(event);
-    QListWidget* list = browser->File1;
+    QListWidget* list = browser->fileList;
     if (list->count() > 0) {
         list->setCurrentRow(0);
         list->setFocus();
@@ -210,7 +211,7 @@ void Fichexo::showEvent(QShowEvent* event) {
 }
 
 bool Fichexo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == browser->File1 && event->type() == QEvent::KeyPress) {
+    if (watched == browser->fileList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             ouvreur_Click();

@@ -17,8 +17,8 @@
 #include "ScriptedPlatform.h"
 #include "app/feuilleP.h"
 #include "config/FileBrowser.h"
-#include "config/enregistrer.h"
-#include "config/ouvrir.h"
+#include "config/OpenWindow.h"
+#include "config/SaveWindow.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/Fichexo.h"
 
@@ -83,11 +83,11 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     const QString own = documents(QStringLiteral("Tavorin"));
     EXPECT_FALSE(QFileInfo::exists(own));
     {
-        enregistrer save(window->setupFiles());
+        SaveWindow save(window->setupFiles());
         EXPECT_EQ(save.browser->directory(), own);
         EXPECT_TRUE(QFileInfo(own).isDir());
-        EXPECT_EQ(save.Text1->text(), QStringLiteral("prise-en-main-depart.P07"));
-        save.Command1->click();
+        EXPECT_EQ(save.fileNameField->text(), QStringLiteral("prise-en-main-depart.P07"));
+        save.actionButton->click();
         EXPECT_EQ(save.result(), QDialog::Accepted);
     }
     EXPECT_TRUE(platform.messages.empty());
@@ -96,9 +96,9 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
 
     // A name typed into the data folder is refused, as a text saved there.
     {
-        enregistrer save(window->setupFiles());
-        save.Text1->setText(shipped);
-        save.Command1->click();
+        SaveWindow save(window->setupFiles());
+        save.fileNameField->setText(shipped);
+        save.actionButton->click();
         EXPECT_EQ(save.result(), QDialog::Rejected);
     }
     platform.fileNames = {data("copie.rtf")};
@@ -131,11 +131,11 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
     settings->sync();
     auto window = program();
     {
-        enregistrer save(window->setupFiles());
+        SaveWindow save(window->setupFiles());
         EXPECT_EQ(save.browser->directory(), lessons);
     }
     {
-        ouvrir open(window->setupFiles());
+        OpenWindow open(window->setupFiles());
         EXPECT_EQ(open.browser->directory(), lessons);
     }
     platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
@@ -146,7 +146,7 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
 
     // A folder that is gone, or the data folder, gives way to the user's own.
     settings->setValue(QStringLiteral("files/lastFolder"), data());
-    enregistrer save(window->setupFiles());
+    SaveWindow save(window->setupFiles());
     EXPECT_EQ(save.browser->directory(), documents(QStringLiteral("Tavorin")));
 }
 

@@ -18,9 +18,9 @@
 #include "ConfigFixtures.h"
 #include "app/MainWindowFixture.h"
 #include "config/FileBrowser.h"
+#include "config/OpenWindow.h"
+#include "config/SaveWindow.h"
 #include "config/SetupFiles.h"
-#include "config/enregistrer.h"
-#include "config/ouvrir.h"
 #include "pendulum/ParameterPanel.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
@@ -215,10 +215,10 @@ TEST_F(ConfigWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
     };
     for (const Case& c : cases) {
         window->setWindowTitle(QStringLiteral("Tavorin"));
-        enregistrer save(window->setupFiles());
+        SaveWindow save(window->setupFiles());
         save.browser->setDirectory(dir.path());
-        save.Text1->setText(QString::fromUtf8(c.typed));
-        save.Command1->click();
+        save.fileNameField->setText(QString::fromUtf8(c.typed));
+        save.actionButton->click();
         if (c.saved.isEmpty()) {
             expectMessages({{kSaveTitle, QStringLiteral("Il faut donner un nom au fichier!")}});
             EXPECT_EQ(save.result(), QDialog::Rejected);
@@ -226,7 +226,7 @@ TEST_F(ConfigWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
         }
         expectMessages({});
         EXPECT_EQ(save.result(), QDialog::Accepted) << c.typed;
-        EXPECT_EQ(save.Text1->text(), c.saved);
+        EXPECT_EQ(save.fileNameField->text(), c.saved);
         EXPECT_EQ(window->lesson().configurationPath(), c.saved);
         EXPECT_EQ(window->windowTitle(), "Tavorin - " + c.saved);
         EXPECT_EQ(fileBytes(c.saved).size(), 68 * 128);
@@ -237,19 +237,19 @@ TEST_F(ConfigWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
     ASSERT_TRUE(putFile(path("essai.P07"), "old"));
     window->lesson().configurationPath() = path("essai.P07");
     {
-        enregistrer save(window->setupFiles());
-        EXPECT_EQ(save.Text1->text(), path("essai.P07"));
+        SaveWindow save(window->setupFiles());
+        EXPECT_EQ(save.fileNameField->text(), path("essai.P07"));
         platform.answers.push_back(ui::Answer::No);
-        save.Command1->click();
+        save.actionButton->click();
         expectMessages({{QStringLiteral("Ce fichier existe déjà!"),
                          QStringLiteral("Ecraser le fichier existant?")}});
         EXPECT_EQ(fileBytes(path("essai.P07")), QByteArray("old"));
         EXPECT_EQ(save.result(), QDialog::Rejected);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
     }
-    enregistrer save(window->setupFiles());
+    SaveWindow save(window->setupFiles());
     platform.answers.push_back(ui::Answer::Yes);
-    save.Command1->click();
+    save.actionButton->click();
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(fileBytes(path("essai.P07")).size(), 68 * 128);
     EXPECT_EQ(save.result(), QDialog::Accepted);
@@ -265,9 +265,9 @@ TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
     window->lesson().table().setRowCount(80);
     window->lesson().table().setCellText(60, 2, QString(127, u'7'));
 
-    enregistrer save(window->setupFiles());
+    SaveWindow save(window->setupFiles());
     platform.answers.push_back(ui::Answer::Yes);
-    save.Command1->click();
+    save.actionButton->click();
     platform.messages.erase(platform.messages.begin());  // the overwrite question
     expectMessages(
         {{kSaveTitle,
@@ -284,21 +284,21 @@ TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
 TEST_F(ConfigWindowTest, TheSaveWindowKeepsTheBareNameInANewDirectoryAndSavesOnDoubleClick) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cours")));
     window->lesson().configurationPath() = path("essai.P07");
-    enregistrer save(window->setupFiles());
+    SaveWindow save(window->setupFiles());
     save.show();
     EXPECT_EQ(save.pos(), window->pos() + QPoint(20, 20));
     save.browser->setDirectory(path("cours"));
-    EXPECT_EQ(save.Text1->text(), QStringLiteral("essai.P07"));
-    save.Command1->click();
+    EXPECT_EQ(save.fileNameField->text(), QStringLiteral("essai.P07"));
+    save.actionButton->click();
     EXPECT_EQ(window->lesson().configurationPath(), path("cours/essai.P07"));
     EXPECT_EQ(QDir::currentPath(), path("cours"));
 
-    enregistrer again(window->setupFiles());
+    SaveWindow again(window->setupFiles());
     again.show();
     again.browser->setDirectory(path("cours"));
-    QListWidget* files = again.browser->File1;
+    QListWidget* files = again.browser->fileList;
     ASSERT_EQ(files->count(), 1);
-    again.Text1->clear();
+    again.fileNameField->clear();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualItemRect(files->item(0)).center());
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {},
@@ -317,22 +317,22 @@ TEST_F(ConfigWindowTest, TheOpenWindowReadsTheClickedFile) {
     window->lesson().setup().changeMast(false);
     window->setWindowTitle(QStringLiteral("Tavorin"));
 
-    ouvrir open(window->setupFiles());
+    OpenWindow open(window->setupFiles());
     open.show();
     EXPECT_EQ(open.pos(), window->pos() + QPoint(20, 20));
-    EXPECT_TRUE(open.ficharge->text().isEmpty());
-    open.Command1->click();  // an empty name does nothing
+    EXPECT_TRUE(open.fileNameField->text().isEmpty());
+    open.actionButton->click();  // an empty name does nothing
     expectMessages({});
     EXPECT_TRUE(open.isVisible());
 
     open.browser->setDirectory(path("cours"));
-    QListWidget* files = open.browser->File1;
+    QListWidget* files = open.browser->fileList;
     ASSERT_EQ(files->count(), 1);
     const QPoint item = files->visualItemRect(files->item(0)).center();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, item);
-    EXPECT_EQ(open.ficharge->text(), path("cours/lecon.P07"));
+    EXPECT_EQ(open.fileNameField->text(), path("cours/lecon.P07"));
     EXPECT_EQ(QDir::currentPath(), path("cours"));
-    open.Command1->click();
+    open.actionButton->click();
     expectMessages({});
     EXPECT_EQ(open.result(), QDialog::Accepted);
     EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
@@ -341,11 +341,11 @@ TEST_F(ConfigWindowTest, TheOpenWindowReadsTheClickedFile) {
 }
 
 TEST_F(ConfigWindowTest, TheOpenWindowStaysOpenOnANameThatIsNoFile) {
-    ouvrir open(window->setupFiles());
+    OpenWindow open(window->setupFiles());
     open.show();
     for (const QString& name : {path("absent.P07"), dir.path()}) {
-        open.ficharge->setText(name);
-        open.Command1->click();
+        open.fileNameField->setText(name);
+        open.actionButton->click();
         expectMessages({{QStringLiteral("impossible d'ouvrir ce fichier"),
                          QStringLiteral("Nom de fichier incorrect ou chemin non valide")}});
         EXPECT_TRUE(open.isVisible());

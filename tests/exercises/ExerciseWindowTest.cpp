@@ -236,7 +236,7 @@ TEST_F(ExerciseTest, ChooserPreviewsTheSelectedFile) {
 TEST_F(ExerciseTest, ChooserSelectsTheFirstFileOnShowingAndOpensOnEnter) {
     onChooser = [this](Fichexo& chooser) {
         chooser.show();
-        QListWidget* list = chooser.browser->File1;
+        QListWidget* list = chooser.browser->fileList;
         ASSERT_GT(list->count(), 0);
         EXPECT_EQ(list->currentRow(), 0);
         EXPECT_EQ(chooser.fichierexo->text(),
@@ -254,7 +254,7 @@ TEST_F(ExerciseTest, ChooserOnAnEmptyFolderPreviewsNothing) {
     Fichexo chooser(commands(), *window);
     chooser.browser->setDirectory(empty.path());
     chooser.show();
-    EXPECT_EQ(chooser.browser->File1->count(), 0);
+    EXPECT_EQ(chooser.browser->fileList->count(), 0);
     EXPECT_FALSE(chooser.intratro->isHidden());
     EXPECT_TRUE(chooser.ouvreur->isHidden());
     chooser.ouvreur_Click();
@@ -410,8 +410,7 @@ TEST_F(ExerciseTest, AFailedTextOpenChangesNothing) {
         EXPECT_TRUE(window->lesson().exercise().exerciseHasCorrection);
         EXPECT_EQ(window->lesson().textModified(), 1);
     }
-    EXPECT_EQ(platform.messages.back().text,
-              lesson::tooLongText(lesson::kMaxTextCharacters + 1));
+    EXPECT_EQ(platform.messages.back().text, lesson::tooLongText(lesson::kMaxTextCharacters + 1));
 }
 
 TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {

@@ -48,8 +48,8 @@ TEST_F(ExerciseTest, ChooserListsTheExercisesInTeachingOrder) {
     QStringList listed;
     onChooser = [&](Fichexo& chooser) {
         chooser.browser->setDirectory(programFolder());
-        for (int i = 0; i < chooser.browser->File1->count(); ++i)
-            listed << chooser.browser->File1->item(i)->text();
+        for (int i = 0; i < chooser.browser->fileList->count(); ++i)
+            listed << chooser.browser->fileList->item(i)->text();
     };
     choose(&ExerciseCommands::openexo);
     EXPECT_EQ(listed, expected);

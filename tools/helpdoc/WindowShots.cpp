@@ -282,7 +282,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         // The list and the preview under the title: the folder tree and the path
         // would show the folders of the machine that draws the help.
         const QImage full = grabWidget(dialog);
-        const QWidget* list = static_cast<Fichexo&>(dialog).browser->File1;
+        const QWidget* list = static_cast<Fichexo&>(dialog).browser->fileList;
         const int listLeft = list->mapTo(&dialog, QPoint(0, 0)).x() - 6;
         const int bottom = full.height() - 36;
         QImage shown(full.width() - listLeft, bottom, full.format());

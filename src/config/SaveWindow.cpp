@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "config/enregistrer.h"
+#include "config/SaveWindow.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -33,7 +33,7 @@ class BusyPointer {
 
 }  // namespace
 
-enregistrer::enregistrer(const SetupFiles& files)
+SaveWindow::SaveWindow(const SetupFiles& files)
     : SetupFileDialog(files, QStringLiteral("Enregistrer les paramètres."),
                       QStringLiteral("Répertoire:"), QStringLiteral("Fichiers enregistrés"),
                       QStringLiteral("ENREGISTRER")) {
@@ -41,37 +41,38 @@ enregistrer::enregistrer(const SetupFiles& files)
     // program (the getting-started one) is offered there under its own name.
     browser->setDirectory(files.folders.saveFolder());
     const bool shipped = files.folders.inDataFolder(files.path);
-    Text1 = new QLineEdit(shipped ? config::bareName(files.path) : files.path, this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Nom du fichier:"));
+    fileNameField = new QLineEdit(shipped ? config::bareName(files.path) : files.path, this);
+    fileNameField->setObjectName(QStringLiteral("Text1"));
+    fileNameField->setAccessibleName(QStringLiteral("Nom du fichier:"));
     mainLayout()->addWidget(new QLabel(QStringLiteral("Nom du fichier:"), this));
-    mainLayout()->addWidget(Text1);
+    mainLayout()->addWidget(fileNameField);
     addButtonRow();
-    setTabOrder(Text1, Command1);
-    setTabOrder(Command1, Command2);
-    Text1->setFocus();
+    setTabOrder(fileNameField, actionButton);
+    setTabOrder(actionButton, cancelButton);
+    fileNameField->setFocus();
 
-    connect(Text1, &QLineEdit::returnPressed, this, &enregistrer::Command1_Click);
-    connect(Command1, &QPushButton::clicked, this, &enregistrer::Command1_Click);
+    connect(fileNameField, &QLineEdit::returnPressed, this, &SaveWindow::saveFile);
+    connect(actionButton, &QPushButton::clicked, this, &SaveWindow::saveFile);
     connect(browser, &FileBrowser::fileDoubleClicked, this, [this](const QString& name) {
-        Text1->setText(name);
-        Command1_Click();
+        fileNameField->setText(name);
+        saveFile();
     });
     // A name chosen in another directory is saved into the new one.
     connect(browser, &FileBrowser::directoryChanged, this,
-            [this] { Text1->setText(config::bareName(Text1->text())); });
+            [this] { fileNameField->setText(config::bareName(fileNameField->text())); });
 }
 
-void enregistrer::Command1_Click() {
+void SaveWindow::saveFile() {
     BusyPointer busy;
-    const std::optional<QString> path = config::saveFileName(Text1->text(), browser->directory());
+    const std::optional<QString> path =
+        config::saveFileName(fileNameField->text(), browser->directory());
     if (!path) {
         busy.restore();
         config::showError(files_.platform, this, u"Enregistrement impossible",
                           u"Il faut donner un nom au fichier!");
         return;
     }
-    Text1->setText(*path);
+    fileNameField->setText(*path);
     files_.path = *path;
     QDir::setCurrent(browser->directory());
     if (files_.folders.inDataFolder(*path)) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "config/ouvrir.h"
+#include "config/OpenWindow.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -12,33 +12,34 @@
 #include "config/SaveName.h"
 #include "config/UserFolders.h"
 
-ouvrir::ouvrir(const SetupFiles& files)
+OpenWindow::OpenWindow(const SetupFiles& files)
     : SetupFileDialog(files, QStringLiteral("Ouvrir une configuration"),
                       QStringLiteral("Répertoire"), QStringLiteral("Fichiers"),
                       QStringLiteral("OUVRIR")) {
     browser->setDirectory(files.folders.openFolder());
-    ficharge = new QLineEdit(this);
-    ficharge->setObjectName(QStringLiteral("ficharge"));
-    ficharge->setAccessibleName(QStringLiteral("Nom du fichier"));
-    patience = new QLabel(QStringLiteral("Patience: chargement du fichier"), this);
-    patience->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); font-weight: bold;"));
-    patience->hide();
-    mainLayout()->addWidget(ficharge);
-    addButtonRow(patience);
-    setTabOrder(ficharge, Command1);
-    setTabOrder(Command1, Command2);
-    ficharge->setFocus();
+    fileNameField = new QLineEdit(this);
+    fileNameField->setObjectName(QStringLiteral("ficharge"));
+    fileNameField->setAccessibleName(QStringLiteral("Nom du fichier"));
+    waitingNotice = new QLabel(QStringLiteral("Patience: chargement du fichier"), this);
+    waitingNotice->setObjectName(QStringLiteral("patience"));
+    waitingNotice->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); font-weight: bold;"));
+    waitingNotice->hide();
+    mainLayout()->addWidget(fileNameField);
+    addButtonRow(waitingNotice);
+    setTabOrder(fileNameField, actionButton);
+    setTabOrder(actionButton, cancelButton);
+    fileNameField->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &ouvrir::Command1_Click);
+    connect(actionButton, &QPushButton::clicked, this, &OpenWindow::openChosenFile);
     connect(browser, &FileBrowser::fileClicked, this, [this](const QString& name) {
-        ficharge->setText(config::pathInDirectory(browser->directory(), name));
+        fileNameField->setText(config::pathInDirectory(browser->directory(), name));
         QDir::setCurrent(browser->directory());
     });
-    connect(browser, &FileBrowser::fileDoubleClicked, this, &ouvrir::Command1_Click);
+    connect(browser, &FileBrowser::fileDoubleClicked, this, &OpenWindow::openChosenFile);
 }
 
-void ouvrir::Command1_Click() {
-    const QString name = ficharge->text();
+void OpenWindow::openChosenFile() {
+    const QString name = fileNameField->text();
     if (name.trimmed().isEmpty())
         return;
     files_.path = name;
@@ -47,7 +48,7 @@ void ouvrir::Command1_Click() {
                           u"Nom de fichier incorrect ou chemin non valide");
         return;
     }
-    patience->show();
+    waitingNotice->show();
     repaint();
     if (config::applyConfiguration(files_, this) == config::LoadOutcome::Applied)
         files_.folders.rememberFolderOf(name);

@@ -8,15 +8,15 @@ class QLineEdit;
 
 // The open window: a set-up file is picked among the files of a directory (or
 // its name typed) and read into the set-up and the table.
-class ouvrir : public SetupFileDialog {
+class OpenWindow : public SetupFileDialog {
     Q_OBJECT
   public:
-    explicit ouvrir(const SetupFiles& files);
+    explicit OpenWindow(const SetupFiles& files);
 
-    // "OUVRIR": reads the file named in ficharge into the set-up and
+    // "OUVRIR": reads the file named in fileNameField into the set-up and
     // closes the window, unless no such file exists.
-    void Command1_Click();
+    void openChosenFile();
 
-    QLineEdit* ficharge = nullptr;
-    QLabel* patience = nullptr;
+    QLineEdit* fileNameField = nullptr;
+    QLabel* waitingNotice = nullptr;
 };

@@ -7,14 +7,14 @@ class QLineEdit;
 
 // The save window: the file name is typed or picked among the set-up files of
 // a directory, and the set-up and the table are written there.
-class enregistrer : public SetupFileDialog {
+class SaveWindow : public SetupFileDialog {
     Q_OBJECT
   public:
-    explicit enregistrer(const SetupFiles& files);
+    explicit SaveWindow(const SetupFiles& files);
 
     // "ENREGISTRER": builds the full name, asks before overwriting, saves, and
     // closes the window once the file is written.
-    void Command1_Click();
+    void saveFile();
 
-    QLineEdit* Text1 = nullptr;
+    QLineEdit* fileNameField = nullptr;
 };
