@@ -13,8 +13,8 @@
 #include <QTextEdit>
 
 #include "config/UserFolders.h"
+#include "exercises/ExerciseChooser.h"
 #include "exercises/ExerciseFile.h"
-#include "exercises/Fichexo.h"
 #include "lesson/Lesson.h"
 #include "lesson/TextFile.h"
 #include "printing/ProgramPrinter.h"
@@ -53,39 +53,41 @@ ExerciseCommands::ExerciseCommands(Lesson& lesson, QWidget& window, QTextEdit& t
       folders_(folders),
       printer_(printer),
       programFolder_(std::move(programFolder)) {
-    optionexo = new QMenu(&window_);
-    optionexo->setObjectName(QStringLiteral("optionexo"));
+    menu = new QMenu(&window_);
+    menu->setObjectName(QStringLiteral("optionexo"));
     const auto item = [this](const char* name, const QString& caption,
                              void (ExerciseCommands::*run)()) {
-        QAction* action = optionexo->addAction(caption);
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, run);
         return action;
     };
-    PRISENMAIN =
-        item("PRISENMAIN", QStringLiteral("Prise en main"), &ExerciseCommands::PRISENMAIN_Click);
-    optionexo->addSeparator();
-    openexo = item("openexo", QStringLiteral("Ouvrir un exercice (énoncé + configuration)"),
-                   &ExerciseCommands::openexo_Click);
-    opencor =
-        item("opencor", QStringLiteral("Voir la correction"), &ExerciseCommands::opencor_Click);
-    optionexo->addSeparator();
-    savetexte = item("savetexte", QStringLiteral("Enregistrer le contenu de la fenêtre exercice"),
-                     &ExerciseCommands::savetexte_Click);
-    opentexte =
-        item("opentexte", QStringLiteral("Retrouver un texte"), &ExerciseCommands::opentexte_Click);
-    imprimetexte =
+    gettingStartedItem =
+        item("PRISENMAIN", QStringLiteral("Prise en main"), &ExerciseCommands::openGettingStarted);
+    menu->addSeparator();
+    openExerciseItem =
+        item("openexo", QStringLiteral("Ouvrir un exercice (énoncé + configuration)"),
+             &ExerciseCommands::chooseExercise);
+    correctionItem =
+        item("opencor", QStringLiteral("Voir la correction"), &ExerciseCommands::showCorrection);
+    menu->addSeparator();
+    saveTextItem =
+        item("savetexte", QStringLiteral("Enregistrer le contenu de la fenêtre exercice"),
+             &ExerciseCommands::saveText);
+    reopenTextItem =
+        item("opentexte", QStringLiteral("Retrouver un texte"), &ExerciseCommands::reopenText);
+    printTextItem =
         item("imprimetexte", QStringLiteral("Imprimer le contenu de la fenêtre exercice"),
-             &ExerciseCommands::imprimetexte_Click);
-    optionexo->addSeparator();
-    Closexo =
-        item("Closexo", QStringLiteral("Fermer l'exercice"), &ExerciseCommands::Closexo_Click);
+             &ExerciseCommands::printText);
+    menu->addSeparator();
+    closeItem =
+        item("Closexo", QStringLiteral("Fermer l'exercice"), &ExerciseCommands::closeExercise);
     updateEnablings();
 }
 
 void ExerciseCommands::updateEnablings() {
-    opencor->setEnabled(state().exerciseHasCorrection);
-    Closexo->setEnabled(!state().path.isEmpty());
+    correctionItem->setEnabled(state().exerciseHasCorrection);
+    closeItem->setEnabled(!state().path.isEmpty());
 }
 
 ExerciseState& ExerciseCommands::state() const {
@@ -102,7 +104,7 @@ bool ExerciseCommands::mayReplaceText() {
 
 void ExerciseCommands::popUpUnder(QWidget& button) {
     updateEnablings();
-    platform_.popUpMenu(*optionexo, button.mapToGlobal(QPoint(0, button.height())));
+    platform_.popUpMenu(*menu, button.mapToGlobal(QPoint(0, button.height())));
 }
 
 void ExerciseCommands::error(QWidget* parent, const char16_t* title, const QString& text) {
@@ -129,7 +131,7 @@ TextReadStatus ExerciseCommands::loadText(const QString& path, QWidget* parent) 
     return read.status;
 }
 
-void ExerciseCommands::PRISENMAIN_Click() {
+void ExerciseCommands::openGettingStarted() {
     // Replacing the pupil's unsaved answers asks first, as every other way of
     // loading a text does.
     if (!mayReplaceText())
@@ -155,11 +157,11 @@ void ExerciseCommands::PRISENMAIN_Click() {
     lesson_.setTextModified(false);
 }
 
-void ExerciseCommands::openexo_Click() {
+void ExerciseCommands::chooseExercise() {
     if (!mayReplaceText())
         return;
     lesson_.setTextModified(false);
-    Fichexo chooser(*this, window_);
+    ExerciseChooser chooser(*this, window_);
     platform_.showModal(chooser);
 }
 
@@ -185,7 +187,7 @@ bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget
     return true;
 }
 
-void ExerciseCommands::opencor_Click() {
+void ExerciseCommands::showCorrection() {
     if (!mayReplaceText())
         return;
     lesson_.setTextModified(false);
@@ -214,7 +216,7 @@ void ExerciseCommands::opencor_Click() {
     lesson_.setTextModified(false);
 }
 
-void ExerciseCommands::savetexte_Click() {
+void ExerciseCommands::saveText() {
     QWidget* parent = &window_;
     QString path = platform_.saveFileNameWithoutOverwriteQuestion(
         parent, QStringLiteral("Enregistrer le texte"), folders_.saveFolder(),
@@ -243,7 +245,7 @@ void ExerciseCommands::savetexte_Click() {
     folders_.rememberFolderOf(path);
 }
 
-void ExerciseCommands::opentexte_Click() {
+void ExerciseCommands::reopenText() {
     QWidget* parent = &window_;
     if (!mayReplaceText())
         return;
@@ -271,7 +273,7 @@ void ExerciseCommands::opentexte_Click() {
     lesson_.setTextModified(false);
 }
 
-void ExerciseCommands::imprimetexte_Click() {
+void ExerciseCommands::printText() {
     QWidget* parent = &window_;
     QPrinter& printer = printer_.printer();
     if (!platform_.printerSetup(parent, printer))
@@ -288,7 +290,7 @@ void ExerciseCommands::imprimetexte_Click() {
     });
 }
 
-void ExerciseCommands::Closexo_Click() {
+void ExerciseCommands::closeExercise() {
     if (!mayReplaceText())
         return;
     lesson_.setTextModified(false);

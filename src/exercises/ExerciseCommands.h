@@ -43,7 +43,7 @@ inline constexpr char16_t kTooLongTitle[] = u"Texte trop long";
 // it holds changes that were not saved, and true then only on OK.
 bool lossCheck(ui::Platform& platform, QWidget* parent, bool textModified);
 
-// The exercise menu `optionexo` and what its items do to the main window's
+// The exercise menu `menu` and what its items do to the main window's
 // text area `supertext` and the open exercise: the getting-started
 // exercise, the chooser, the correction, and saving, reopening, printing and
 // closing the text.
@@ -57,27 +57,30 @@ class ExerciseCommands : public QObject {
                      config::UserFolders& folders, printing::SharedPrinter& printer,
                      QString programFolder, QObject* parent = nullptr);
 
-    QMenu* optionexo = nullptr;
-    QAction* PRISENMAIN = nullptr;
-    QAction* openexo = nullptr;
-    QAction* opencor = nullptr;
-    QAction* savetexte = nullptr;
-    QAction* opentexte = nullptr;
-    QAction* imprimetexte = nullptr;
-    QAction* Closexo = nullptr;
+    QMenu* menu = nullptr;
+    QAction* gettingStartedItem = nullptr;
+    QAction* openExerciseItem = nullptr;
+    QAction* correctionItem = nullptr;
+    QAction* saveTextItem = nullptr;
+    QAction* reopenTextItem = nullptr;
+    QAction* printTextItem = nullptr;
+    QAction* closeItem = nullptr;
 
     // Sets the two enablings from the state, then pops the menu up just under
     // the button, at its left edge.
     void popUpUnder(QWidget& button);
     void updateEnablings();
 
-    void PRISENMAIN_Click();
-    void openexo_Click();
-    void opencor_Click();
-    void savetexte_Click();
-    void opentexte_Click();
-    void imprimetexte_Click();
-    void Closexo_Click();
+    // What the menu's items do, in its order: "Prise en main", the chooser,
+    // "Voir la correction", saving, reopening and printing the text, and
+    // "Fermer l'exercice".
+    void openGettingStarted();
+    void chooseExercise();
+    void showCorrection();
+    void saveText();
+    void reopenText();
+    void printText();
+    void closeExercise();
 
     // The chooser's "open": loads the statement of the exercise file at path
     // and applies its set-up. False when the exercise file or its statement

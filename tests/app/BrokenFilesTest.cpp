@@ -82,7 +82,7 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
     };
     const auto openText = [](feuilleP& window, ScriptedPlatform& platform, const QString& path) {
         platform.fileNames.push_back(path);
-        window.exerciseCommands()->opentexte_Click();
+        window.exerciseCommands()->reopenText();
     };
     const auto openGuide = [](feuilleP& window, ScriptedPlatform&, const QString&) {
         window.findChild<QToolButton*>("Command7")->click();

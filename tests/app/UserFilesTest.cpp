@@ -19,8 +19,8 @@
 #include "config/FileBrowser.h"
 #include "config/OpenWindow.h"
 #include "config/SaveWindow.h"
+#include "exercises/ExerciseChooser.h"
 #include "exercises/ExerciseCommands.h"
-#include "exercises/Fichexo.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     auto window = program();
     const QString shipped = data("prise-en-main-depart.P07");
     const QByteArray shippedBytes = bytesOf(shipped);
-    window->exerciseCommands()->PRISENMAIN->trigger();
+    window->exerciseCommands()->gettingStartedItem->trigger();
     ASSERT_EQ(window->lesson().configurationPath(), shipped);
 
     // The getting-started set-up is offered under its own name, in the user's
@@ -102,7 +102,7 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
         EXPECT_EQ(save.result(), QDialog::Rejected);
     }
     platform.fileNames = {data("copie.rtf")};
-    window->exerciseCommands()->savetexte->trigger();
+    window->exerciseCommands()->saveTextItem->trigger();
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Enregistrement impossible"));
     EXPECT_EQ(platform.messages[1].title, QStringLiteral("Erreur d'écriture."));
@@ -113,7 +113,7 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     EXPECT_EQ(platform.fileDialogFolders, std::vector<QString>{own});
 
     // Opening an exercise still starts among the program's exercises.
-    Fichexo chooser(*window->exerciseCommands(), *window);
+    ExerciseChooser chooser(*window->exerciseCommands(), *window);
     EXPECT_EQ(chooser.browser->directory(), data());
 }
 
@@ -124,7 +124,7 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
     {
         auto window = program();
         platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
-        window->exerciseCommands()->savetexte->trigger();
+        window->exerciseCommands()->saveTextItem->trigger();
         ASSERT_TRUE(platform.messages.empty());
         EXPECT_EQ(platform.fileDialogFolders.back(), documents(QStringLiteral("Tavorin")));
     }
@@ -139,7 +139,7 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
         EXPECT_EQ(open.browser->directory(), lessons);
     }
     platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
-    window->exerciseCommands()->opentexte->trigger();
+    window->exerciseCommands()->reopenTextItem->trigger();
     EXPECT_EQ(platform.fileDialogFolders.back(), lessons);
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(),
               QStringLiteral("Texte: ") + QDir(lessons).filePath(QStringLiteral("réponse.rtf")));

@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
         {"angle", [](feuilleP& w) { w.Command3_Click(); }},
         {"open", [](feuilleP& w) { w.findChild<QToolButton*>("Command2")->click(); }},
         {"save", [](feuilleP& w) { w.findChild<QToolButton*>("Command11")->click(); }},
-        {"exercise chooser", [](feuilleP& w) { w.exerciseCommands()->openexo_Click(); }},
+        {"exercise chooser", [](feuilleP& w) { w.exerciseCommands()->chooseExercise(); }},
     };
     for (const auto& c : cases) {
         bool shown = false;

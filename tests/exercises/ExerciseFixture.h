@@ -11,9 +11,9 @@
 #include "app/MainWindowFixture.h"
 #include "config/ConfigurationWriter.h"
 #include "config/FileBrowser.h"
+#include "exercises/ExerciseChooser.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
-#include "exercises/Fichexo.h"
 #include "rtf/RtfWriter.h"
 
 // A main window and a folder of small exercises:
@@ -46,7 +46,7 @@ class ExerciseTest : public MainWindowTest {
         damaged.write(QByteArray("\xC8\x00", 2) + QByteArray(126, 'x'));
         damaged.close();
         platform.onModal = [this](QDialog& dialog) {
-            if (auto* chooser = dynamic_cast<Fichexo*>(&dialog)) {
+            if (auto* chooser = dynamic_cast<ExerciseChooser*>(&dialog)) {
                 chooser->browser->setDirectory(dir.path());
                 if (onChooser)
                     onChooser(*chooser);
@@ -69,11 +69,11 @@ class ExerciseTest : public MainWindowTest {
 
     // Opens an exercise of the folder through the chooser, as a click then "open".
     void openThroughChooser(const QString& name) {
-        onChooser = [name](Fichexo& chooser) {
-            chooser.File1_Click(name);
-            chooser.ouvreur_Click();
+        onChooser = [name](ExerciseChooser& chooser) {
+            chooser.previewFile(name);
+            chooser.openChosenExercise();
         };
-        choose(&ExerciseCommands::openexo);
+        choose(&ExerciseCommands::openExerciseItem);
     }
 
     void writeText(const QString& name, const QString& content) {
@@ -104,5 +104,5 @@ class ExerciseTest : public MainWindowTest {
     QTemporaryDir dir;
     QString folder;
     QString previousDirectory;
-    std::function<void(Fichexo&)> onChooser;
+    std::function<void(ExerciseChooser&)> onChooser;
 };

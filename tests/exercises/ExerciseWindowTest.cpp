@@ -36,7 +36,7 @@ void typeAtEnd(QTextEdit& edit, const QString& text) {
 
 TEST_F(ExerciseTest, MenuListsItsItemsAndPopsUpUnderTheTab) {
     QStringList items;
-    for (QAction* action : commands().optionexo->actions())
+    for (QAction* action : commands().menu->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(items, (QStringList{
                          "Prise en main", "-", "Ouvrir un exercice (énoncé + configuration)",
@@ -51,21 +51,21 @@ TEST_F(ExerciseTest, MenuListsItsItemsAndPopsUpUnderTheTab) {
     };
     window->show();
     QTest::mouseClick(window->findChild<QToolButton*>("BTEXO"), Qt::LeftButton);
-    EXPECT_EQ(shown, commands().optionexo);
+    EXPECT_EQ(shown, commands().menu);
     EXPECT_EQ(at, window->findChild<QToolButton*>("BTEXO")->mapToGlobal(
                       QPoint(0, window->findChild<QToolButton*>("BTEXO")->height())));
-    EXPECT_FALSE(commands().opencor->isEnabled());
-    EXPECT_FALSE(commands().Closexo->isEnabled());
+    EXPECT_FALSE(commands().correctionItem->isEnabled());
+    EXPECT_FALSE(commands().closeItem->isEnabled());
 }
 
 TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
     int result = -1;
-    onChooser = [&](Fichexo& chooser) {
-        chooser.File1_Click(QStringLiteral("A.E10"));
-        chooser.ouvreur_Click();
+    onChooser = [&](ExerciseChooser& chooser) {
+        chooser.previewFile(QStringLiteral("A.E10"));
+        chooser.openChosenExercise();
         result = chooser.result();
     };
-    choose(&ExerciseCommands::openexo);
+    choose(&ExerciseCommands::openExerciseItem);
 
     EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
     EXPECT_EQ(result, QDialog::Accepted);
@@ -80,8 +80,8 @@ TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
     EXPECT_EQ(window->lesson().setup().lengthCm(), 120);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + path("depart.P07"));
     commands().updateEnablings();
-    EXPECT_TRUE(commands().opencor->isEnabled());
-    EXPECT_TRUE(commands().Closexo->isEnabled());
+    EXPECT_TRUE(commands().correctionItem->isEnabled());
+    EXPECT_TRUE(commands().closeItem->isEnabled());
 
     // The pupil writes in the statement; the change is marked.
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" T = 2 s"));
@@ -92,7 +92,7 @@ TEST_F(ExerciseTest, CorrectionReplacesTheTextReadOnlyAndAppliesItsSetup) {
     openThroughChooser(QStringLiteral("A.E10"));
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" réponse"));
     platform.answers = {ui::Answer::Ok};
-    choose(&ExerciseCommands::opencor);
+    choose(&ExerciseCommands::correctionItem);
 
     ASSERT_EQ(platform.titles(), QStringList{"Abandon des données?"});
     EXPECT_EQ(text(), QStringLiteral("Correction : T = 2,01 s."));
@@ -110,7 +110,7 @@ TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
     window->lesson().table().setCellText(1, 1, QStringLiteral("2,2"));
 
     platform.answers = {ui::Answer::No};  // keep the table
-    choose(&ExerciseCommands::opencor);
+    choose(&ExerciseCommands::correctionItem);
     ASSERT_EQ(platform.titles(), QStringList{QString::fromUtf16(config::kKeepTableTitle)});
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question);
     EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("2,2"));
@@ -118,11 +118,11 @@ TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
         << "the correction's pendulum is set all the same";
 
     platform.answers = {ui::Answer::Yes};  // still unsaved: asked again, then replaced
-    choose(&ExerciseCommands::opencor);
+    choose(&ExerciseCommands::correctionItem);
     EXPECT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(window->lesson().table().cellText(1, 1), QString());
 
-    choose(&ExerciseCommands::opencor);  // the correction's own table: nothing to lose
+    choose(&ExerciseCommands::correctionItem);  // the correction's own table: nothing to lose
     EXPECT_EQ(platform.messages.size(), 2u);
 }
 
@@ -190,13 +190,13 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
         window->findChild<QLineEdit*>("fich")->clear();
         window->writePresentation();
         int result = -1;
-        onChooser = [&](Fichexo& chooser) {
-            chooser.File1_Click(c.file);
-            chooser.ouvreur_Click();
+        onChooser = [&](ExerciseChooser& chooser) {
+            chooser.previewFile(c.file);
+            chooser.openChosenExercise();
             result = chooser.result();
-            EXPECT_TRUE(chooser.patience->isHidden());
+            EXPECT_TRUE(chooser.waitingNotice->isHidden());
         };
-        choose(&ExerciseCommands::openexo);
+        choose(&ExerciseCommands::openExerciseItem);
         EXPECT_EQ(platform.titles(), c.titles);
         ASSERT_FALSE(platform.messages.empty());
         EXPECT_EQ(platform.messages.back().text, c.lastText);
@@ -210,54 +210,54 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
 }
 
 TEST_F(ExerciseTest, ChooserPreviewsTheSelectedFile) {
-    Fichexo chooser(commands(), *window);
+    ExerciseChooser chooser(commands(), *window);
     chooser.browser->setDirectory(dir.path());
-    EXPECT_FALSE(chooser.intratro->isHidden());
-    EXPECT_TRUE(chooser.ouvreur->isHidden());
+    EXPECT_FALSE(chooser.selectPrompt->isHidden());
+    EXPECT_TRUE(chooser.openButton->isHidden());
 
-    chooser.File1_Click(QStringLiteral("A.E10"));
-    EXPECT_EQ(chooser.fichierexo->text(), path("A.E10"));
-    EXPECT_TRUE(chooser.intratro->isHidden());
-    EXPECT_FALSE(chooser.ouvreur->isHidden());
-    EXPECT_EQ(chooser.titratexo->text(), QStringLiteral("Exercice A"));
+    chooser.previewFile(QStringLiteral("A.E10"));
+    EXPECT_EQ(chooser.fileNameField->text(), path("A.E10"));
+    EXPECT_TRUE(chooser.selectPrompt->isHidden());
+    EXPECT_FALSE(chooser.openButton->isHidden());
+    EXPECT_EQ(chooser.exerciseTitle->text(), QStringLiteral("Exercice A"));
     EXPECT_EQ(chooser.topics->toPlainText(), QStringLiteral("Période, longueur"));
-    EXPECT_EQ(chooser.corrige->text(), QStringLiteral("Exercice corrigé"));
+    EXPECT_EQ(chooser.correctedCaption->text(), QStringLiteral("Exercice corrigé"));
     EXPECT_TRUE(chooser.markLit(0) && chooser.markLit(1) && !chooser.markLit(2));
     for (QLabel* mark : chooser.marks)
         EXPECT_FALSE(mark->isHidden());
 
-    chooser.File1_Click(QStringLiteral("N.E10"));
-    EXPECT_EQ(chooser.corrige->text(), QStringLiteral("Non corrigé"));
+    chooser.previewFile(QStringLiteral("N.E10"));
+    EXPECT_EQ(chooser.correctedCaption->text(), QStringLiteral("Non corrigé"));
     EXPECT_TRUE(chooser.markLit(0) && !chooser.markLit(1));
     EXPECT_TRUE(chooser.topics->toPlainText().isEmpty());
     EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(ExerciseTest, ChooserSelectsTheFirstFileOnShowingAndOpensOnEnter) {
-    onChooser = [this](Fichexo& chooser) {
+    onChooser = [this](ExerciseChooser& chooser) {
         chooser.show();
         QListWidget* list = chooser.browser->fileList;
         ASSERT_GT(list->count(), 0);
         EXPECT_EQ(list->currentRow(), 0);
-        EXPECT_EQ(chooser.fichierexo->text(),
+        EXPECT_EQ(chooser.fileNameField->text(),
                   window->lesson().exercise().exerciseDirectory + list->item(0)->text());
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_EQ(chooser.result(), QDialog::Accepted);
     };
-    choose(&ExerciseCommands::openexo);
+    choose(&ExerciseCommands::openExerciseItem);
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
 }
 
 TEST_F(ExerciseTest, ChooserOnAnEmptyFolderPreviewsNothing) {
     window->show();
     QTemporaryDir empty;
-    Fichexo chooser(commands(), *window);
+    ExerciseChooser chooser(commands(), *window);
     chooser.browser->setDirectory(empty.path());
     chooser.show();
     EXPECT_EQ(chooser.browser->fileList->count(), 0);
-    EXPECT_FALSE(chooser.intratro->isHidden());
-    EXPECT_TRUE(chooser.ouvreur->isHidden());
-    chooser.ouvreur_Click();
+    EXPECT_FALSE(chooser.selectPrompt->isHidden());
+    EXPECT_TRUE(chooser.openButton->isHidden());
+    chooser.openChosenExercise();
     EXPECT_EQ(chooser.result(), QDialog::Rejected);
     EXPECT_EQ(chooser.pos(), window->pos());
     EXPECT_EQ(chooser.size(), window->size());
@@ -269,17 +269,17 @@ TEST_F(ExerciseTest, EveryCommandThatReplacesTheTextAsksFirst) {
         QAction* ExerciseCommands::*item;
     };
     const Case cases[] = {
-        {"open", &ExerciseCommands::openexo},
-        {"correction", &ExerciseCommands::opencor},
-        {"reopen", &ExerciseCommands::opentexte},
-        {"close", &ExerciseCommands::Closexo},
-        {"getting started", &ExerciseCommands::PRISENMAIN},
+        {"open", &ExerciseCommands::openExerciseItem},
+        {"correction", &ExerciseCommands::correctionItem},
+        {"reopen", &ExerciseCommands::reopenTextItem},
+        {"close", &ExerciseCommands::closeItem},
+        {"getting started", &ExerciseCommands::gettingStartedItem},
     };
     openThroughChooser(QStringLiteral("A.E10"));
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" réponse"));
     const QString typed = text();
     bool chooserShown = false;
-    onChooser = [&](Fichexo&) { chooserShown = true; };
+    onChooser = [&](ExerciseChooser&) { chooserShown = true; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform.messages.clear();
@@ -306,15 +306,15 @@ TEST_F(ExerciseTest, EveryCommandThatReplacesTheTextAsksFirst) {
 
 TEST_F(ExerciseTest, CloseBringsBackThePresentation) {
     openThroughChooser(QStringLiteral("A.E10"));
-    choose(&ExerciseCommands::Closexo);
+    choose(&ExerciseCommands::closeItem);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(window->findChild<QLineEdit*>("fich")->text().isEmpty());
     EXPECT_TRUE(text().startsWith(QStringLiteral("Tavorin")));
     EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
     EXPECT_FALSE(window->lesson().exercise().exerciseHasCorrection);
     commands().updateEnablings();
-    EXPECT_FALSE(commands().Closexo->isEnabled());
-    EXPECT_FALSE(commands().opencor->isEnabled());
+    EXPECT_FALSE(commands().closeItem->isEnabled());
+    EXPECT_FALSE(commands().correctionItem->isEnabled());
 
     // A text that no exercise or file was loaded into is never marked.
     window->findChild<QTextEdit*>("supertext")->setReadOnly(false);
@@ -327,16 +327,16 @@ TEST_F(ExerciseTest, PupilTextSavesAndReopensByteForByte) {
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"),
               QStringLiteral("\nRéponse : T = 2,01 s."));
     platform.fileNames = {path("copie")};  // the default extension is added
-    choose(&ExerciseCommands::savetexte);
+    choose(&ExerciseCommands::saveTextItem);
     const QByteArray saved = fileBytes(path("copie.RTF"));
     EXPECT_EQ(saved, writeRtf(*window->findChild<QTextEdit*>("supertext")->document()));
     EXPECT_EQ(window->lesson().textModified(), 0);
     EXPECT_TRUE(platform.messages.empty());
 
-    choose(&ExerciseCommands::Closexo);
+    choose(&ExerciseCommands::closeItem);
     window->lesson().exercise().exerciseHasCorrection = true;
     platform.fileNames = {path("copie.RTF")};
-    choose(&ExerciseCommands::opentexte);
+    choose(&ExerciseCommands::reopenTextItem);
     EXPECT_TRUE(text().endsWith(QStringLiteral("Réponse : T = 2,01 s.")));
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(),
               QStringLiteral("Texte: ") + path("copie.RTF"));
@@ -345,7 +345,7 @@ TEST_F(ExerciseTest, PupilTextSavesAndReopensByteForByte) {
     EXPECT_EQ(window->lesson().textModified(), 0);
 
     platform.fileNames = {path("copie2.rtf")};
-    choose(&ExerciseCommands::savetexte);
+    choose(&ExerciseCommands::saveTextItem);
     EXPECT_EQ(fileBytes(path("copie2.rtf")), saved);
 }
 
@@ -360,7 +360,7 @@ TEST_F(ExerciseTest, SavingOverAnExistingFileAsksItsOwnQuestion) {
 
     platform.fileNames = {path("copie.rtf")};
     platform.answers = {ui::Answer::Cancel};
-    choose(&ExerciseCommands::savetexte);
+    choose(&ExerciseCommands::saveTextItem);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Ecraser le fichier?"));
     EXPECT_EQ(platform.messages[0].text,
@@ -370,7 +370,7 @@ TEST_F(ExerciseTest, SavingOverAnExistingFileAsksItsOwnQuestion) {
 
     platform.messages.clear();
     platform.fileNames = {path("absent/copie.rtf")};
-    choose(&ExerciseCommands::savetexte);
+    choose(&ExerciseCommands::saveTextItem);
     EXPECT_EQ(platform.titles(), QStringList{"Erreur d'écriture."});
     EXPECT_EQ(window->lesson().textModified(), 1);
 }
@@ -403,7 +403,7 @@ TEST_F(ExerciseTest, AFailedTextOpenChangesNothing) {
         platform.messages.clear();
         platform.answers = {ui::Answer::Ok};  // the pupil lets the answer go
         platform.fileNames = {c.file};
-        choose(&ExerciseCommands::opentexte);
+        choose(&ExerciseCommands::reopenTextItem);
         EXPECT_EQ(platform.titles(), (QStringList{"Abandon des données?", c.title}));
         EXPECT_EQ(text(), typed);
         EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
@@ -426,7 +426,7 @@ TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {
     cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor, 2);
     window->findChild<QTextEdit*>("supertext")->setTextCursor(cursor);
     platform.printerAnswers = {true};
-    choose(&ExerciseCommands::imprimetexte);
+    choose(&ExerciseCommands::printTextItem);
 
     QProcess convert;
     convert.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -439,7 +439,7 @@ TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {
 
     platform.printerAnswers = {false};
     QFile::remove(pdf);
-    choose(&ExerciseCommands::imprimetexte);
+    choose(&ExerciseCommands::printTextItem);
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
@@ -470,7 +470,7 @@ TEST_F(ExerciseTest, GettingStartedComesFromTheProgramFolder) {
         ScriptedPlatform quiet;
         feuilleP program(quiet, feuilleP::Options{dir.path()});
         program.lesson().exercise().exerciseHasCorrection = true;
-        program.exerciseCommands()->PRISENMAIN->trigger();
+        program.exerciseCommands()->gettingStartedItem->trigger();
         EXPECT_EQ(quiet.titles(), c.titles);
         EXPECT_EQ(program.lesson().exercise().exerciseDirectory, folder);
         EXPECT_EQ(program.findChild<QLineEdit*>("fich")->text(),

@@ -46,12 +46,12 @@ TEST_F(ExerciseTest, ChooserListsTheExercisesInTeachingOrder) {
             expected << QString::fromLatin1(s.file);
     }
     QStringList listed;
-    onChooser = [&](Fichexo& chooser) {
+    onChooser = [&](ExerciseChooser& chooser) {
         chooser.browser->setDirectory(programFolder());
         for (int i = 0; i < chooser.browser->fileList->count(); ++i)
             listed << chooser.browser->fileList->item(i)->text();
     };
-    choose(&ExerciseCommands::openexo);
+    choose(&ExerciseCommands::openExerciseItem);
     EXPECT_EQ(listed, expected);
     for (const Shipped& s : kShipped) {
         SCOPED_TRACE(s.file);
@@ -79,15 +79,15 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         platform.messages.clear();
 
         if (file == QStringLiteral("TAVORIN.PEM")) {
-            choose(&ExerciseCommands::PRISENMAIN);
+            choose(&ExerciseCommands::gettingStartedItem);
         } else {
             EXPECT_EQ(preview.corrected, true);
-            onChooser = [&](Fichexo& chooser) {
+            onChooser = [&](ExerciseChooser& chooser) {
                 chooser.browser->setDirectory(programFolder());
-                chooser.File1_Click(file);
-                chooser.ouvreur_Click();
+                chooser.previewFile(file);
+                chooser.openChosenExercise();
             };
-            choose(&ExerciseCommands::openexo);
+            choose(&ExerciseCommands::openExerciseItem);
         }
         EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
         EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), programFolder() + file);
@@ -102,7 +102,7 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
             continue;
 
         const QString statement = text();
-        choose(&ExerciseCommands::opencor);
+        choose(&ExerciseCommands::correctionItem);
         EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
         EXPECT_NE(text(), statement);
         EXPECT_FALSE(text().contains(QStringLiteral("{{")));
@@ -113,13 +113,13 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
 // The correction's table holds what the pupil reads on the main window's
 // stopwatch when timing ten periods from a 5-degree release.
 TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
-    onChooser = [](Fichexo& chooser) {
+    onChooser = [](ExerciseChooser& chooser) {
         chooser.browser->setDirectory(programFolder());
-        chooser.File1_Click(QStringLiteral("05-LONGUEUR.E10"));
-        chooser.ouvreur_Click();
+        chooser.previewFile(QStringLiteral("05-LONGUEUR.E10"));
+        chooser.openChosenExercise();
     };
-    choose(&ExerciseCommands::openexo);
-    choose(&ExerciseCommands::opencor);
+    choose(&ExerciseCommands::openExerciseItem);
+    choose(&ExerciseCommands::correctionItem);
     ASSERT_TRUE(platform.messages.empty());
     const ValueTable& table = window->lesson().table();
     int rows = 0;

@@ -25,8 +25,8 @@
 #include "app/feuilleP.h"
 #include "calculator/ComputingWindow.h"
 #include "config/FileBrowser.h"
+#include "exercises/ExerciseChooser.h"
 #include "exercises/ExerciseCommands.h"
-#include "exercises/Fichexo.h"
 #include "grapher/GraphWindow.h"
 #include "grapher/ModellingWindow.h"
 #include "pendulum/ParameterPanel.h"
@@ -282,7 +282,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         // The list and the preview under the title: the folder tree and the path
         // would show the folders of the machine that draws the help.
         const QImage full = grabWidget(dialog);
-        const QWidget* list = static_cast<Fichexo&>(dialog).browser->fileList;
+        const QWidget* list = static_cast<ExerciseChooser&>(dialog).browser->fileList;
         const int listLeft = list->mapTo(&dialog, QPoint(0, 0)).x() - 6;
         const int bottom = full.height() - 36;
         QImage shown(full.width() - listLeft, bottom, full.format());
@@ -293,7 +293,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         shots.save(QStringLiteral("fichexo"), shown);
         dialog.hide();
     };
-    window.exerciseCommands()->openexo_Click();
+    window.exerciseCommands()->chooseExercise();
     platform.onModal = nullptr;
     {
         ComputingWindow progress(&window);

@@ -15,35 +15,35 @@ class QToolButton;
 // The exercise chooser: it covers the main window, lists the exercise files of
 // a folder, previews the one selected (title, topics, difficulty, corrected or
 // not) and opens it.
-class Fichexo : public QDialog {
+class ExerciseChooser : public QDialog {
     Q_OBJECT
   public:
-    Fichexo(ExerciseCommands& commands, QWidget& mainWindow);
+    ExerciseChooser(ExerciseCommands& commands, QWidget& mainWindow);
 
     // A file of the list was selected: it becomes the chosen exercise, its
     // folder the exercise folder and the current directory; then the preview.
-    void File1_Click(const QString& name);
+    void previewFile(const QString& name);
     // Shows what the chosen exercise file holds.
-    void apercu();
+    void showPreview();
     // Opens the chosen exercise and closes the window, unless it fails.
-    void ouvreur_Click();
+    void openChosenExercise();
 
     static const QString kCorrected;
     static const QString kNotCorrected;
 
-    QWidget* tito = nullptr;
+    QWidget* titleBand = nullptr;
     FileBrowser* browser = nullptr;
-    QLineEdit* fichierexo = nullptr;
-    QLabel* titratexo = nullptr;
-    QLabel* intratro = nullptr;
-    QLabel* notions = nullptr;
+    QLineEdit* fileNameField = nullptr;
+    QLabel* exerciseTitle = nullptr;
+    QLabel* selectPrompt = nullptr;
+    QLabel* topicsCaption = nullptr;
     QTextEdit* topics = nullptr;
-    QLabel* niveau = nullptr;
+    QLabel* difficultyCaption = nullptr;
     std::array<QLabel*, 3> marks{};
-    QLabel* corrige = nullptr;  // the caption, drawn with its shadow
-    QToolButton* ouvreur = nullptr;
-    QToolButton* fermer = nullptr;
-    QLabel* patience = nullptr;
+    QLabel* correctedCaption = nullptr;  // the caption, drawn with its shadow
+    QToolButton* openButton = nullptr;
+    QToolButton* closeButton = nullptr;
+    QLabel* waitingNotice = nullptr;
 
     // Which marks are lit (for tests and the accessible names).
     bool markLit(int k) const { return lit_[size_t(k)]; }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exercises/Fichexo.h"
+#include "exercises/ExerciseChooser.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,8 +24,8 @@
 using namespace exercises;
 using ui::place;
 
-const QString Fichexo::kCorrected = QStringLiteral("Exercice corrigé");
-const QString Fichexo::kNotCorrected = QStringLiteral("Non corrigé");
+const QString ExerciseChooser::kCorrected = QStringLiteral("Exercice corrigé");
+const QString ExerciseChooser::kNotCorrected = QStringLiteral("Non corrigé");
 
 namespace {
 
@@ -77,15 +77,15 @@ QPixmap markPicture(bool lit) {
 
 }  // namespace
 
-Fichexo::Fichexo(ExerciseCommands& commands, QWidget& mainWindow)
+ExerciseChooser::ExerciseChooser(ExerciseCommands& commands, QWidget& mainWindow)
     : QDialog(&mainWindow), commands_(commands), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("Fichexo"));
     setWindowTitle(mainWindow.windowTitle());
     setWindowIcon(mainWindow.windowIcon());
     setFont(mainWindow.font());
 
-    tito = place(new Banner(this), "tito", 0, 0, 0, kBannerHeight);
-    tito->setAccessibleName(kBannerText);
+    titleBand = place(new Banner(this), "tito", 0, 0, 0, kBannerHeight);
+    titleBand->setAccessibleName(kBannerText);
 
     // The browser starts on the program's folder, where the exercises lie.
     browser =
@@ -94,28 +94,28 @@ Fichexo::Fichexo(ExerciseCommands& commands, QWidget& mainWindow)
     browser->setFilePattern(QStringLiteral("*") + QString::fromUtf16(kExtension));
     browser->setDirectory(commands.programFolder());
 
-    fichierexo = new QLineEdit(this);
-    fichierexo->setObjectName(QStringLiteral("fichierexo"));
-    fichierexo->setReadOnly(true);
-    fichierexo->setAccessibleName(QStringLiteral("Exercice choisi"));
+    fileNameField = new QLineEdit(this);
+    fileNameField->setObjectName(QStringLiteral("fichierexo"));
+    fileNameField->setReadOnly(true);
+    fileNameField->setAccessibleName(QStringLiteral("Exercice choisi"));
 
     QFont titleFont = font();
     titleFont.setPointSize(12);
     titleFont.setBold(true);
-    titratexo = new QLabel(this);
-    titratexo->setObjectName(QStringLiteral("titratexo"));
-    titratexo->setFont(titleFont);
-    titratexo->setWordWrap(true);
-    titratexo->setAlignment(Qt::AlignCenter);
-    intratro = new QLabel(QStringLiteral("Sélectionner un fichier"), this);
-    intratro->setObjectName(QStringLiteral("intratro"));
-    intratro->setAlignment(Qt::AlignCenter);
-    notions = new QLabel(QStringLiteral("Notions abordées :"), this);
+    exerciseTitle = new QLabel(this);
+    exerciseTitle->setObjectName(QStringLiteral("titratexo"));
+    exerciseTitle->setFont(titleFont);
+    exerciseTitle->setWordWrap(true);
+    exerciseTitle->setAlignment(Qt::AlignCenter);
+    selectPrompt = new QLabel(QStringLiteral("Sélectionner un fichier"), this);
+    selectPrompt->setObjectName(QStringLiteral("intratro"));
+    selectPrompt->setAlignment(Qt::AlignCenter);
+    topicsCaption = new QLabel(QStringLiteral("Notions abordées :"), this);
     topics = new QTextEdit(this);
     topics->setObjectName(QStringLiteral("topics"));
     topics->setReadOnly(true);
-    topics->setAccessibleName(notions->text());
-    niveau = new QLabel(QStringLiteral("Niveau de difficulté :"), this);
+    topics->setAccessibleName(topicsCaption->text());
+    difficultyCaption = new QLabel(QStringLiteral("Niveau de difficulté :"), this);
     for (size_t k = 0; k < marks.size(); ++k) {
         marks[k] = new QLabel(this);
         marks[k]->setObjectName(QStringLiteral("mark%1").arg(k + 1));
@@ -124,37 +124,38 @@ Fichexo::Fichexo(ExerciseCommands& commands, QWidget& mainWindow)
     QFont captionFont = font();
     captionFont.setPointSize(11);
     captionFont.setBold(true);
-    corrige = new ShadowCaption(this);
-    corrige->setObjectName(QStringLiteral("corrige"));
-    corrige->setFont(captionFont);
+    correctedCaption = new ShadowCaption(this);
+    correctedCaption->setObjectName(QStringLiteral("corrige"));
+    correctedCaption->setFont(captionFont);
 
-    ouvreur = new QToolButton(this);
-    ouvreur->setObjectName(QStringLiteral("ouvreur"));
-    ouvreur->setIcon(QIcon(QStringLiteral(":/pictures/open.png")));
-    ouvreur->setIconSize(QSize(32, 32));
-    ouvreur->setToolTip(QStringLiteral("Ouvrir l'exercice sélectionné"));
-    ouvreur->setAccessibleName(ouvreur->toolTip());
-    fermer = new QToolButton(this);
-    fermer->setObjectName(QStringLiteral("fermer"));
-    fermer->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));
-    fermer->setIconSize(QSize(32, 32));
-    fermer->setToolTip(QStringLiteral("Fermer sans charger d'exercice"));
-    fermer->setAccessibleName(fermer->toolTip());
+    openButton = new QToolButton(this);
+    openButton->setObjectName(QStringLiteral("ouvreur"));
+    openButton->setIcon(QIcon(QStringLiteral(":/pictures/open.png")));
+    openButton->setIconSize(QSize(32, 32));
+    openButton->setToolTip(QStringLiteral("Ouvrir l'exercice sélectionné"));
+    openButton->setAccessibleName(openButton->toolTip());
+    closeButton = new QToolButton(this);
+    closeButton->setObjectName(QStringLiteral("fermer"));
+    closeButton->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));
+    closeButton->setIconSize(QSize(32, 32));
+    closeButton->setToolTip(QStringLiteral("Fermer sans charger d'exercice"));
+    closeButton->setAccessibleName(closeButton->toolTip());
 
-    patience =
+    waitingNotice =
         new QLabel(QStringLiteral("Patienter quelques instants\n Chargement des fichiers"), this);
-    patience->setObjectName(QStringLiteral("patience"));
-    patience->setAlignment(Qt::AlignCenter);
-    patience->setFrameShape(QFrame::Box);
-    patience->setAutoFillBackground(true);
-    patience->setStyleSheet(
+    waitingNotice->setObjectName(QStringLiteral("patience"));
+    waitingNotice->setAlignment(Qt::AlignCenter);
+    waitingNotice->setFrameShape(QFrame::Box);
+    waitingNotice->setAutoFillBackground(true);
+    waitingNotice->setStyleSheet(
         QStringLiteral("background-color: rgb(255, 255, 225); color: rgb(128, 0, 0);"
                        " font-weight: bold; padding: 12px;"));
-    patience->hide();
+    waitingNotice->hide();
 
     // Nothing is previewed until a file is chosen.
-    for (QWidget* w : {static_cast<QWidget*>(niveau), static_cast<QWidget*>(ouvreur),
-                       static_cast<QWidget*>(notions), static_cast<QWidget*>(corrige)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(difficultyCaption), static_cast<QWidget*>(openButton),
+          static_cast<QWidget*>(topicsCaption), static_cast<QWidget*>(correctedCaption)})
         w->hide();
     for (QLabel* mark : marks)
         mark->hide();
@@ -162,41 +163,42 @@ Fichexo::Fichexo(ExerciseCommands& commands, QWidget& mainWindow)
     connect(browser->fileList, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem* item) {
                 if (item != nullptr)
-                    File1_Click(item->text());
+                    previewFile(item->text());
             });
-    connect(browser->fileList, &QListWidget::itemDoubleClicked, this, &Fichexo::ouvreur_Click);
+    connect(browser->fileList, &QListWidget::itemDoubleClicked, this,
+            &ExerciseChooser::openChosenExercise);
     browser->fileList->installEventFilter(this);
-    connect(ouvreur, &QToolButton::clicked, this, &Fichexo::ouvreur_Click);
-    connect(fermer, &QToolButton::clicked, this, &QDialog::reject);
+    connect(openButton, &QToolButton::clicked, this, &ExerciseChooser::openChosenExercise);
+    connect(closeButton, &QToolButton::clicked, this, &QDialog::reject);
 
     resize(mainWindow.size());
 }
 
-void Fichexo::resizeEvent(QResizeEvent* event) {
+void ExerciseChooser::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const int w = width();
     const int h = height();
-    tito->setGeometry(0, 0, w, kBannerHeight);
+    titleBand->setGeometry(0, 0, w, kBannerHeight);
     // The file panel starts just under the banner; the path field runs along
     // the bottom to the window's right edge.
     browser->setGeometry(8, kBannerHeight - 8 + 16, kPanelWidth, h - kBannerHeight - 60);
-    fichierexo->setGeometry(8, h - 30, w - 6, 22);
+    fileNameField->setGeometry(8, h - 30, w - 6, 22);
     const int right = w - kPreviewLeft - 12;
-    titratexo->setGeometry(kPreviewLeft, kBannerHeight + 16, right, 56);
-    intratro->setGeometry(kPreviewLeft, kBannerHeight + 16, right, 56);
-    notions->setGeometry(kPreviewLeft, kBannerHeight + 84, right, 18);
+    exerciseTitle->setGeometry(kPreviewLeft, kBannerHeight + 16, right, 56);
+    selectPrompt->setGeometry(kPreviewLeft, kBannerHeight + 16, right, 56);
+    topicsCaption->setGeometry(kPreviewLeft, kBannerHeight + 84, right, 18);
     topics->setGeometry(kPreviewLeft, kBannerHeight + 104, right, 120);
-    niveau->setGeometry(kPreviewLeft, kBannerHeight + 240, 140, 22);
+    difficultyCaption->setGeometry(kPreviewLeft, kBannerHeight + 240, 140, 22);
     for (size_t k = 0; k < marks.size(); ++k)
         marks[k]->setGeometry(kPreviewLeft + 144 + int(k) * 26, kBannerHeight + 240, 22, 22);
-    corrige->setGeometry(kPreviewLeft, kBannerHeight + 276, right, 26);
-    ouvreur->setGeometry(kPreviewLeft, h - 90, 48, 48);
-    fermer->setGeometry(w - 12 - 48, h - 90, 48, 48);
-    patience->adjustSize();
-    patience->move((w - patience->width()) / 2, (h - patience->height()) / 2);
+    correctedCaption->setGeometry(kPreviewLeft, kBannerHeight + 276, right, 26);
+    openButton->setGeometry(kPreviewLeft, h - 90, 48, 48);
+    closeButton->setGeometry(w - 12 - 48, h - 90, 48, 48);
+    waitingNotice->adjustSize();
+    waitingNotice->move((w - waitingNotice->width()) / 2, (h - waitingNotice->height()) / 2);
 }
 
-void Fichexo::showEvent(QShowEvent* event) {
+void ExerciseChooser::showEvent(QShowEvent* event) {
     // The window lies exactly over the main window.
     setWindowState(mainWindow_.windowState());
     resize(mainWindow_.size());
@@ -210,53 +212,54 @@ void Fichexo::showEvent(QShowEvent* event) {
     }
 }
 
-bool Fichexo::eventFilter(QObject* watched, QEvent* event) {
+bool ExerciseChooser::eventFilter(QObject* watched, QEvent* event) {
     if (watched == browser->fileList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ouvreur_Click();
+            openChosenExercise();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void Fichexo::setMark(int k, bool lit) {
+void ExerciseChooser::setMark(int k, bool lit) {
     lit_[size_t(k)] = lit;
     marks[size_t(k)]->setPixmap(markPicture(lit));
     marks[size_t(k)]->setAccessibleName(lit ? QStringLiteral("Niveau atteint")
                                             : QStringLiteral("Niveau non atteint"));
 }
 
-void Fichexo::setCorrectedCaption(const QString& text) {
-    corrige->setText(text);
-    corrige->setAccessibleName(text);
+void ExerciseChooser::setCorrectedCaption(const QString& text) {
+    correctedCaption->setText(text);
+    correctedCaption->setAccessibleName(text);
 }
 
-void Fichexo::File1_Click(const QString& name) {
+void ExerciseChooser::previewFile(const QString& name) {
     QString folder = QDir::toNativeSeparators(browser->directory());
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     commands_.state().exerciseDirectory = folder;
-    fichierexo->setText(folder + name);
+    fileNameField->setText(folder + name);
     QDir::setCurrent(browser->directory());
-    apercu();
+    showPreview();
 }
 
-void Fichexo::apercu() {
+void ExerciseChooser::showPreview() {
     topics->clear();
     for (QLabel* mark : marks)
         mark->hide();
-    niveau->hide();
-    ouvreur->hide();
-    if (isBlank(fichierexo->text()))
+    difficultyCaption->hide();
+    openButton->hide();
+    if (isBlank(fileNameField->text()))
         return;
-    intratro->hide();
-    for (QWidget* w : {static_cast<QWidget*>(niveau), static_cast<QWidget*>(ouvreur),
-                       static_cast<QWidget*>(notions), static_cast<QWidget*>(corrige)})
+    selectPrompt->hide();
+    for (QWidget* w :
+         {static_cast<QWidget*>(difficultyCaption), static_cast<QWidget*>(openButton),
+          static_cast<QWidget*>(topicsCaption), static_cast<QWidget*>(correctedCaption)})
         w->show();
 
-    const ExercisePreview preview = readPreviewFile(fichierexo->text());
+    const ExercisePreview preview = readPreviewFile(fileNameField->text());
     if (preview.corrected)
         setCorrectedCaption(*preview.corrected ? kCorrected : kNotCorrected);
     if (preview.litMarks) {
@@ -266,22 +269,22 @@ void Fichexo::apercu() {
         }
     }
     topics->setPlainText(preview.topics);
-    titratexo->setText(preview.title);
+    exerciseTitle->setText(preview.title);
     if (!preview.complete)
         commands_.platform().message(
             this, ui::Icon::Critical, QString::fromUtf16(exercises::kUnreadableTitle),
             QString::fromUtf16(exercises::kUnreadableText), ui::Buttons::Ok);
 }
 
-void Fichexo::ouvreur_Click() {
-    const QString path = fichierexo->text();
+void ExerciseChooser::openChosenExercise() {
+    const QString path = fileNameField->text();
     if (isBlank(path))
         return;
-    patience->show();
-    patience->raise();
+    waitingNotice->show();
+    waitingNotice->raise();
     repaint();
-    const bool opened = commands_.openExercise(path, corrige->text() == kCorrected, this);
-    patience->hide();
+    const bool opened = commands_.openExercise(path, correctedCaption->text() == kCorrected, this);
+    waitingNotice->hide();
     if (opened)
         accept();
 }
