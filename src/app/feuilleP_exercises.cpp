@@ -32,7 +32,6 @@ void feuilleP::startAfresh() {
     RAZ_Click();
     Frame4->MSFlexGrid1->clearSelection();
     lesson_.table().setActiveCell(1, 0);
-    Frame4->MSFlexGrid1->refresh();
 }
 
 void feuilleP::BTEXO_Click() {

@@ -68,8 +68,8 @@ TEST_F(MainWindowTest, TypedValueInTheGridIsCopiedNormalisedAndTheGridPictureTak
     window->findChild<menuf*>()->cop003->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').value(2).toUtf8(),
               QByteArray("\t2000\t\t\t"));
-    EXPECT_EQ(grid->currentRow() + 1, 1);
-    EXPECT_EQ(grid->currentColumn(), 0);
+    EXPECT_EQ(grid->currentIndex().row() + 1, 1);
+    EXPECT_EQ(grid->currentIndex().column(), 0);
 
     window->findChild<menuf*>()->cop002->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), grid->grab().size());

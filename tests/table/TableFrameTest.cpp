@@ -40,6 +40,16 @@ class TableFrameTest : public ::testing::Test {
     }
 
     TableGrid* grid() { return frame.MSFlexGrid1; }
+    // What the grid shows, in grid coordinates (row 0 is the first data row).
+    QModelIndex shownCell(int row, int column) { return grid()->model()->index(row, column); }
+    QString shownText(int row, int column) { return shownCell(row, column).data().toString(); }
+    QString shownTitle(int column) {
+        return grid()->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    int shownRows() { return grid()->model()->rowCount(); }
+    QBrush shownBackground(int row, int column) {
+        return shownCell(row, column).data(Qt::BackgroundRole).value<QBrush>();
+    }
     QWidget* titles() { return grid()->horizontalHeader()->viewport(); }
     QPoint cellCentre(int row, int column) {  // table coordinates: row 1 is the first data row
         return grid()->visualRect(grid()->model()->index(row - 1, column)).center();
@@ -65,11 +75,11 @@ TEST_F(TableFrameTest, HasTheFrameAndGridLayout) {
     EXPECT_EQ(frame.objectName(), "Frame4");
     EXPECT_EQ(frame.size(), QSize(406, 194));
     EXPECT_EQ(grid()->objectName(), "MSFlexGrid1");
-    EXPECT_EQ(grid()->rowCount(), 10);
-    EXPECT_EQ(grid()->columnCount(), 5);
+    EXPECT_EQ(shownRows(), 10);
+    EXPECT_EQ(grid()->model()->columnCount(), 5);
     EXPECT_EQ(grid()->horizontalHeader()->height(), 14);  // 210 twips
     EXPECT_EQ(grid()->columnWidth(4), 76);                // 1135 twips
-    EXPECT_EQ(grid()->horizontalHeaderItem(0)->text(), "C1");
+    EXPECT_EQ(shownTitle(0), "C1");
     EXPECT_FALSE(frame.Image5->pixmap().isNull());
     EXPECT_EQ(frame.Image5->pos(), QPoint(0, 0));
 }
@@ -81,10 +91,10 @@ TEST_F(TableFrameTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
     EXPECT_EQ(table.activeColumn(), 1);
     type("1.5");
     EXPECT_EQ(table.cellText(2, 1), "1,5");
-    EXPECT_EQ(grid()->item(1, 1)->text(), "1,5");  // shown raw while typing
+    EXPECT_EQ(shownText(1, 1), "1,5");  // shown raw while typing
     clickCell(3, 1);
     EXPECT_EQ(table.cellText(2, 1), "1,50");
-    EXPECT_EQ(grid()->item(1, 1)->text(), "1,50");
+    EXPECT_EQ(shownText(1, 1), "1,50");
 
     type("2e3x");
     QTest::keyClick(grid(), Qt::Key_Backspace);
@@ -92,7 +102,7 @@ TEST_F(TableFrameTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
     QTest::keyClick(grid(), Qt::Key_Down);  // no number: the text stays to be mended
     EXPECT_EQ(table.cellText(3, 1), "2E");
     EXPECT_EQ(table.activeRow(), 3);
-    EXPECT_EQ(grid()->currentRow(), 2);
+    EXPECT_EQ(grid()->currentIndex().row(), 2);
     type("3");
     QTest::keyClick(grid(), Qt::Key_Down);  // keyboard moves leave the cell as well
     EXPECT_EQ(table.cellText(3, 1), "2000,00");
@@ -122,20 +132,20 @@ TEST_F(TableFrameTest, TypingOverAFilledCellReplacesItAndAMistypeStaysMarked) {
     type("0.4.9");
     QTest::keyClick(grid(), Qt::Key_Enter);
     EXPECT_EQ(table.activeRow(), 2);
-    EXPECT_EQ(grid()->item(1, 1)->text(), "0,4,9");
-    EXPECT_EQ(grid()->item(1, 1)->background().color(), TableGrid::kRefusedColour);
+    EXPECT_EQ(shownText(1, 1), "0,4,9");
+    EXPECT_EQ(shownBackground(1, 1).color(), TableGrid::kRefusedColour);
     EXPECT_EQ(platform.beeps, 1);
     ASSERT_FALSE(status.isEmpty());
     EXPECT_TRUE(status.last().at(0).toString().startsWith(
         QStringLiteral("«\u00a00,4,9\u00a0» n'est pas un nombre")));
     clickCell(4, 2);  // a click elsewhere does not leave it either
     EXPECT_EQ(table.activeRow(), 2);
-    EXPECT_EQ(grid()->currentRow(), 1);
-    EXPECT_EQ(grid()->currentColumn(), 1);
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
+    EXPECT_EQ(grid()->currentIndex().column(), 1);
     EXPECT_EQ(platform.beeps, 2);
     QTest::keyClick(grid(), Qt::Key_Escape);
     EXPECT_EQ(table.cellText(2, 1), "0,49");
-    EXPECT_EQ(grid()->item(1, 1)->background().style(), Qt::NoBrush);
+    EXPECT_EQ(shownBackground(1, 1).style(), Qt::NoBrush);
 
     QTest::keyClick(grid(), Qt::Key_F2);
     type("5");
@@ -173,7 +183,7 @@ TEST_F(TableFrameTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {
     // The title row never takes typed characters: they go to the active data cell.
     type("8");
     EXPECT_EQ(table.cellText(0, 2), "C3");
-    EXPECT_EQ(grid()->horizontalHeaderItem(2)->text(), "C3");
+    EXPECT_EQ(shownTitle(2), "C3");
 
     table.setFormula(4, "C1*2");
     shownMenu = nullptr;
@@ -228,7 +238,7 @@ TEST_F(TableFrameTest, RowItemsFollowTheRowCountWhenThePointerMoves) {
     EXPECT_FALSE(frame.insligsous->isEnabled());
     EXPECT_FALSE(frame.insereligne->isEnabled());
     EXPECT_TRUE(frame.efflig->isEnabled());
-    EXPECT_EQ(grid()->rowCount(), 100);
+    EXPECT_EQ(shownRows(), 100);
 }
 
 TEST_F(TableFrameTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
@@ -257,7 +267,7 @@ TEST_F(TableFrameTest, RowCountItemOpensItsWindowOnTheTable) {
     };
     frame.nblignes->trigger();
     EXPECT_EQ(table.rowCount(), 4);
-    EXPECT_EQ(grid()->rowCount(), 3);
+    EXPECT_EQ(shownRows(), 3);
     platform.onModal = [](QDialog& dialog) {
         dynamic_cast<fnblignes&>(dialog).UpDown1->setValue(10);
     };
@@ -276,7 +286,7 @@ TEST_F(TableFrameTest, FillAndFormatItemsOpenTheirWindowsOnTheActiveColumn) {
     };
     frame.suitar->trigger();
     EXPECT_EQ(table.cellText(3, 3), "2");
-    EXPECT_EQ(grid()->item(2, 3)->text(), "2");
+    EXPECT_EQ(shownText(2, 3), "2");
 
     platform.onModal = [](QDialog& dialog) {
         auto& window = dynamic_cast<Formatdonnees&>(dialog);
@@ -285,7 +295,7 @@ TEST_F(TableFrameTest, FillAndFormatItemsOpenTheirWindowsOnTheActiveColumn) {
     };
     frame.formatsc->trigger();
     EXPECT_EQ(table.cellText(2, 3), "1,50");
-    EXPECT_EQ(grid()->item(1, 3)->text(), "1,50");
+    EXPECT_EQ(shownText(1, 3), "1,50");
 }
 
 }  // namespace
