@@ -30,7 +30,7 @@ void feuilleP::startAfresh() {
     lesson_.stopStopwatch();
     showMarret();
     RAZ_Click();
-    Frame4->MSFlexGrid1->clearSelection();
+    Frame4->grid->clearSelection();
     lesson_.table().setActiveCell(1, 0);
 }
 
