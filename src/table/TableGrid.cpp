@@ -4,14 +4,35 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 #include "table/ValueTable.h"
+
+namespace {
+
+// The refused cell is always the current, selected cell: painted as selected,
+// its mark would never be seen. A cell with a background of its own is painted
+// unselected, so the pink shows with the text on it.
+class MarkedCellDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(Qt::BackgroundRole).isValid())
+            option->state &= ~QStyle::State_Selected;
+    }
+};
+
+}  // namespace
 
 TableGrid::TableGrid(ValueTable& table, QWidget* parent)
     : QTableView(parent), table_(table), model_(table) {
     setObjectName(QStringLiteral("MSFlexGrid1"));
     setAccessibleName(QStringLiteral("Tableau de valeurs"));
     setModel(&model_);
+    setItemDelegate(new MarkedCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(true);

@@ -134,6 +134,12 @@ TEST_F(TableFrameTest, TypingOverAFilledCellReplacesItAndAMistypeStaysMarked) {
     EXPECT_EQ(table.activeRow(), 2);
     EXPECT_EQ(shownText(1, 1), "0,4,9");
     EXPECT_EQ(shownBackground(1, 1).color(), TableGrid::kRefusedColour);
+    // The refused cell is the current, selected one: its pink must show through
+    // the selection (the style may still tint it as the current cell).
+    const QImage shown = grid()->viewport()->grab().toImage();
+    const QColor mark = shown.pixelColor(grid()->visualRect(shownCell(1, 1)).center());
+    EXPECT_GT(mark.red(), mark.green());
+    EXPECT_GT(mark.red(), mark.blue());
     EXPECT_EQ(platform.beeps, 1);
     ASSERT_FALSE(status.isEmpty());
     EXPECT_TRUE(status.last().at(0).toString().startsWith(
