@@ -22,18 +22,18 @@ ColumnCommands::ColumnCommands(ValueTable& table, CalculatorState& calculator,
 
 void ColumnCommands::connectTo(TableFrame& frame) {
     const std::pair<QAction*, void (ColumnCommands::*)()> items[] = {
-        {frame.calcutab, &ColumnCommands::calcutab_Click},
-        {frame.recalc, &ColumnCommands::recalc_Click},
-        {frame.vexpress, &ColumnCommands::vexpress_Click},
-        {frame.titrecol, &ColumnCommands::titrecol_Click},
-        {frame.effcol, &ColumnCommands::effcol_Click},
-        {frame.triertab, &ColumnCommands::triertab_Click},
-        {frame.triertab2, &ColumnCommands::triertab2_Click},
-        {frame.insligsous, &ColumnCommands::insligsous_Click},
-        {frame.insereligne, &ColumnCommands::insereligne_Click},
-        {frame.efflig, &ColumnCommands::efflig_Click},
-        {frame.efftableau, &ColumnCommands::efftableau_Click},
-        {frame.statcol, &ColumnCommands::statcol_Click},
+        {frame.computeColumnItem, &ColumnCommands::calcutab_Click},
+        {frame.recomputeColumnItem, &ColumnCommands::recalc_Click},
+        {frame.showFormulaItem, &ColumnCommands::vexpress_Click},
+        {frame.nameColumnItem, &ColumnCommands::titrecol_Click},
+        {frame.clearColumnItem, &ColumnCommands::effcol_Click},
+        {frame.sortAscendingItem, &ColumnCommands::triertab_Click},
+        {frame.sortDescendingItem, &ColumnCommands::triertab2_Click},
+        {frame.insertRowAboveItem, &ColumnCommands::insligsous_Click},
+        {frame.appendRowItem, &ColumnCommands::insereligne_Click},
+        {frame.deleteRowItem, &ColumnCommands::efflig_Click},
+        {frame.clearTableItem, &ColumnCommands::efftableau_Click},
+        {frame.statisticsItem, &ColumnCommands::statcol_Click},
     };
     for (const auto& [action, command] : items)
         connect(action, &QAction::triggered, this, command);

@@ -37,7 +37,7 @@ class PeriodPanel;
 class QCheckBox;
 class ParameterPanel;
 class TableFrame;
-class menuf;
+class CopyMenu;
 
 // The main window: shows the pendulum, the parameter panel, the stopwatch, the
 // value table, the status line and the text area of the lesson it holds, and
@@ -228,7 +228,7 @@ class feuilleP : public QWidget {
     bool fitting_ = false;
     // Where the pointer was when a copy was confirmed (see statusTextFor).
     QPoint copyPointer_;
-    menuf* menuf_ = nullptr;
+    CopyMenu* menuf_ = nullptr;
     ExerciseCommands* exerciseCommands_ = nullptr;
     printing::SharedPrinter printer_;
     // The smooth motion: its frame clock, the states of the last two ticks and

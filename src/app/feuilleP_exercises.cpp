@@ -28,9 +28,8 @@ void feuilleP::startAfresh() {
     lesson_.stopStopwatch();
     showMarret();
     RAZ_Click();
-    Frame4->MSFlexGrid1->clearSelection();
+    Frame4->grid->clearSelection();
     lesson_.table().setActiveCell(1, 0);
-    Frame4->MSFlexGrid1->refresh();
 }
 
 void feuilleP::BTEXO_Click() {

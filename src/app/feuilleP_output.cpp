@@ -12,21 +12,21 @@
 #include "grapher/ModellingWindow.h"
 #include "printing/PrintWindow.h"
 #include "printing/ProgramPrinter.h"
+#include "table/CopyMenu.h"
 #include "table/TableFrame.h"
 #include "table/TableGrid.h"
-#include "table/menuf.h"
 
 void feuilleP::connectOutput() {
-    menuf_ = new menuf(
-        lesson_.table(), [this] { return scene().standardPicture(); }, Frame4->MSFlexGrid1, this);
-    connect(menuf_, &menuf::copied, this, [this] {
+    menuf_ = new CopyMenu(
+        lesson_.table(), [this] { return scene().standardPicture(); }, Frame4->grid, this);
+    connect(menuf_, &CopyMenu::copied, this, [this] {
         copyPointer_ = QCursor::pos();
         setInfo(copyMessage_);
     });
     connect(Command4, &QToolButton::clicked, this, &feuilleP::Command4_Click);
     connect(Command10, &QToolButton::clicked, this, &feuilleP::Command10_Click);
-    connect(Frame4->repgraphe, &QAction::triggered, this, &feuilleP::repgraphe_Click);
-    connect(Frame4->modelis, &QAction::triggered, this, &feuilleP::modelis_Click);
+    connect(Frame4->graphItem, &QAction::triggered, this, &feuilleP::repgraphe_Click);
+    connect(Frame4->modellingItem, &QAction::triggered, this, &feuilleP::modelis_Click);
 }
 
 QPrinter& feuilleP::printer() {
@@ -34,7 +34,7 @@ QPrinter& feuilleP::printer() {
 }
 
 void feuilleP::Command4_Click() {
-    platform_.popUpMenu(*menuf_->menucop, QCursor::pos());
+    platform_.popUpMenu(*menuf_->menu, QCursor::pos());
 }
 
 void feuilleP::Command10_Click() {

@@ -44,72 +44,72 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     setWindowTitle(QStringLiteral("Statistiques de C%1").arg(column + 1));
     setFont(ui::windowFont());
 
-    Resultats = new QLabel(lines_.mid(1).join(u'\n'), this);
-    Resultats->setObjectName(QStringLiteral("Resultats"));
-    Resultats->setFont(ui::arial(10));
-    Resultats->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Resultats->setAccessibleName(QStringLiteral("Résultats"));
-    Explication = new QLabel(table::kUncertaintyExplanation, this);
-    Explication->setObjectName(QStringLiteral("Explication"));
-    Explication->setWordWrap(true);
-    Explication->setFixedWidth(340);
+    resultsLabel = new QLabel(lines_.mid(1).join(u'\n'), this);
+    resultsLabel->setObjectName(QStringLiteral("Resultats"));
+    resultsLabel->setFont(ui::arial(10));
+    resultsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    resultsLabel->setAccessibleName(QStringLiteral("Résultats"));
+    explanationLabel = new QLabel(table::kUncertaintyExplanation, this);
+    explanationLabel->setObjectName(QStringLiteral("Explication"));
+    explanationLabel->setWordWrap(true);
+    explanationLabel->setFixedWidth(340);
 
-    ColonneMoyenne = new QComboBox(this);
-    ColonneMoyenne->setObjectName(QStringLiteral("ColonneMoyenne"));
-    ColonneMoyenne->setAccessibleName(QStringLiteral("Colonne de la moyenne"));
+    meanColumnBox = new QComboBox(this);
+    meanColumnBox->setObjectName(QStringLiteral("ColonneMoyenne"));
+    meanColumnBox->setAccessibleName(QStringLiteral("Colonne de la moyenne"));
     for (int c = 0; c < ValueTable::kColumnCount; ++c)
-        ColonneMoyenne->addItem(QStringLiteral("C%1").arg(c + 1));
-    LigneMoyenne = new QSpinBox(this);
-    LigneMoyenne->setObjectName(QStringLiteral("LigneMoyenne"));
-    LigneMoyenne->setAccessibleName(QStringLiteral("Ligne de la moyenne"));
-    LigneMoyenne->setRange(1, table.rowCount() - 1);
+        meanColumnBox->addItem(QStringLiteral("C%1").arg(c + 1));
+    meanRowBox = new QSpinBox(this);
+    meanRowBox->setObjectName(QStringLiteral("LigneMoyenne"));
+    meanRowBox->setAccessibleName(QStringLiteral("Ligne de la moyenne"));
+    meanRowBox->setRange(1, table.rowCount() - 1);
     const auto [row, cellColumn] = freeCell(table, column);
-    ColonneMoyenne->setCurrentIndex(cellColumn);
-    LigneMoyenne->setValue(row);
+    meanColumnBox->setCurrentIndex(cellColumn);
+    meanRowBox->setValue(row);
 
-    Reporter = new QPushButton(QStringLiteral("Reporter la moyenne"), this);
-    Reporter->setObjectName(QStringLiteral("Reporter"));
-    Copier = new QPushButton(QStringLiteral("Copier"), this);
-    Copier->setObjectName(QStringLiteral("Copier"));
-    Fermer = new QPushButton(QStringLiteral("Fermer"), this);
-    Fermer->setObjectName(QStringLiteral("Fermer"));
-    Fermer->setDefault(true);
+    writeMeanButton = new QPushButton(QStringLiteral("Reporter la moyenne"), this);
+    writeMeanButton->setObjectName(QStringLiteral("Reporter"));
+    copyButton = new QPushButton(QStringLiteral("Copier"), this);
+    copyButton->setObjectName(QStringLiteral("Copier"));
+    closeButton = new QPushButton(QStringLiteral("Fermer"), this);
+    closeButton->setObjectName(QStringLiteral("Fermer"));
+    closeButton->setDefault(true);
 
     auto* cell = new QHBoxLayout;
-    cell->addWidget(Reporter);
+    cell->addWidget(writeMeanButton);
     cell->addWidget(new QLabel(QStringLiteral("dans la colonne"), this));
-    cell->addWidget(ColonneMoyenne);
+    cell->addWidget(meanColumnBox);
     cell->addWidget(new QLabel(QStringLiteral("ligne"), this));
-    cell->addWidget(LigneMoyenne);
+    cell->addWidget(meanRowBox);
     cell->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Copier);
-    buttons->addWidget(Fermer);
+    buttons->addWidget(copyButton);
+    buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Resultats);
-    layout->addWidget(Explication);
+    layout->addWidget(resultsLabel);
+    layout->addWidget(explanationLabel);
     layout->addLayout(cell);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Copier, &QPushButton::clicked, this, &StatisticsWindow::Copier_Click);
-    connect(Reporter, &QPushButton::clicked, this, &StatisticsWindow::Reporter_Click);
-    connect(Fermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(copyButton, &QPushButton::clicked, this, &StatisticsWindow::copyStatistics);
+    connect(writeMeanButton, &QPushButton::clicked, this, &StatisticsWindow::writeMean);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QString StatisticsWindow::text() const {
     return lines_.join(u'\n') + u'\n' + table::kUncertaintyExplanation + u'\n';
 }
 
-void StatisticsWindow::Copier_Click() {
+void StatisticsWindow::copyStatistics() {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(text());
 }
 
-void StatisticsWindow::Reporter_Click() {
-    const int column = ColonneMoyenne->currentIndex();
-    const int row = LigneMoyenne->value();
+void StatisticsWindow::writeMean() {
+    const int column = meanColumnBox->currentIndex();
+    const int row = meanRowBox->value();
     const QString held = table_.cellText(row, column);
     if (!held.isEmpty() &&
         platform_.message(this, ui::Icon::Question, QStringLiteral("Reporter la moyenne"),

@@ -21,20 +21,21 @@ class StatisticsWindow : public QDialog {
     StatisticsWindow(ValueTable& table, int column, const table::ColumnStatistics& outcome,
                      ui::Platform& platform, QWidget* parent = nullptr);
 
-    QLabel* Resultats = nullptr;          // the lines of statisticsLines()
-    QLabel* Explication = nullptr;        // what u means
-    QComboBox* ColonneMoyenne = nullptr;  // the cell that takes the mean: column
-    QSpinBox* LigneMoyenne = nullptr;     // and data row
-    QPushButton* Reporter = nullptr;      // "Reporter la moyenne"
-    QPushButton* Copier = nullptr;        // "Copier"
-    QPushButton* Fermer = nullptr;        // "Fermer"
+    QLabel* resultsLabel = nullptr;          // the lines of statisticsLines()
+    QLabel* explanationLabel = nullptr;      // what u means
+    QComboBox* meanColumnBox = nullptr;      // the cell that takes the mean: column
+    QSpinBox* meanRowBox = nullptr;          // and data row
+    QPushButton* writeMeanButton = nullptr;  // "Reporter la moyenne"
+    QPushButton* copyButton = nullptr;       // "Copier"
+    QPushButton* closeButton = nullptr;      // "Fermer"
 
     // The text "Copier" puts on the clipboard.
     QString text() const;
-    void Copier_Click();
+    // "Copier": that text onto the clipboard.
+    void copyStatistics();
     // Writes the mean, in the table's number format, into the chosen cell; a
     // cell that holds something is replaced only after the pupil agrees.
-    void Reporter_Click();
+    void writeMean();
 
   private:
     ValueTable& table_;

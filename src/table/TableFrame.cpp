@@ -15,24 +15,24 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "table/Formatdonnees.h"
+#include "table/ArithmeticFillWindow.h"
+#include "table/NumberFormatWindow.h"
+#include "table/RowCountWindow.h"
 #include "table/TableCsv.h"
 #include "table/TableGrid.h"
 #include "table/TablePaste.h"
 #include "table/ValueTable.h"
-#include "table/arith.h"
-#include "table/fnblignes.h"
 
 const QString TableFrame::kDataStatus =
     QStringLiteral("Cliquer sur une cellule pour l'activer et saisir une valeur.");
 const QString TableFrame::kTitleStatus = QStringLiteral(
     "Cliquer sur la première cellule d'une colonne pour calculer, effacer, nommer ou classer.");
-const QString TableFrame::kImage5Status =
+const QString TableFrame::kMenuPictureStatus =
     QStringLiteral("Modifier le nombre de lignes, obtenir une représentation graphique...");
 
 namespace {
 
-constexpr int kImage5Size = 16;
+constexpr int kMenuPictureSize = 16;
 
 // The pointer over the column titles: a thick arrow pointing down into the column.
 QCursor titlePointer() {
@@ -68,26 +68,26 @@ TableFrame::TableFrame(ValueTable& table, ui::Platform& platform, QWidget* paren
     resize(kWidth, kHeight);
     setAutoFillBackground(true);
 
-    Image5 = new QLabel(this);
-    Image5->setObjectName(QStringLiteral("Image5"));
-    Image5->setGeometry(0, 0, kImage5Size, kImage5Size);
-    Image5->setPixmap(QPixmap(QStringLiteral(":/pictures/tablemenu.png")));
-    Image5->setScaledContents(true);
-    Image5->setAccessibleName(QStringLiteral("Menu du tableau"));
-    Image5->setCursor(Qt::PointingHandCursor);
-    Image5->setMouseTracking(true);
-    Image5->installEventFilter(this);
+    tableMenuPicture = new QLabel(this);
+    tableMenuPicture->setObjectName(QStringLiteral("Image5"));
+    tableMenuPicture->setGeometry(0, 0, kMenuPictureSize, kMenuPictureSize);
+    tableMenuPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/tablemenu.png")));
+    tableMenuPicture->setScaledContents(true);
+    tableMenuPicture->setAccessibleName(QStringLiteral("Menu du tableau"));
+    tableMenuPicture->setCursor(Qt::PointingHandCursor);
+    tableMenuPicture->setMouseTracking(true);
+    tableMenuPicture->installEventFilter(this);
 
-    MSFlexGrid1 = new TableGrid(table_, this);
-    MSFlexGrid1->setGeometry(0, kImage5Size, kWidth, kHeight - kImage5Size);
-    connect(MSFlexGrid1, &TableGrid::pointerMoved, this, &TableFrame::MSFlexGrid1_MouseMove);
-    connect(MSFlexGrid1, &TableGrid::buttonReleased, this, &TableFrame::MSFlexGrid1_MouseUp);
+    grid = new TableGrid(table_, this);
+    grid->setGeometry(0, kMenuPictureSize, kWidth, kHeight - kMenuPictureSize);
+    connect(grid, &TableGrid::pointerMoved, this, &TableFrame::showPointerOverGrid);
+    connect(grid, &TableGrid::buttonReleased, this, &TableFrame::popUpMenuForRelease);
     connect(&table_, &ValueTable::typingRejected, this, [this] {
         platform_.beep();
         if (table_.holdsRejectedText())
             emit statusText(refusedStatus());
     });
-    connect(MSFlexGrid1, &TableGrid::pasteRequested, this, &TableFrame::pasteClipboard);
+    connect(grid, &TableGrid::pasteRequested, this, &TableFrame::pasteClipboard);
 
     buildColumnMenu();
     buildTableMenu();
@@ -100,52 +100,54 @@ QAction* TableFrame::addItem(QMenu* menu, const char* name, const QString& capti
 }
 
 void TableFrame::buildColumnMenu() {
-    menucol = new QMenu(this);
-    menucol->setObjectName(QStringLiteral("menucol"));
-    calcutab = addItem(menucol, "calcutab", QStringLiteral("Calculer"));
-    vexpress = addItem(menucol, "vexpress", QStringLiteral("Voir expression"));
-    recalc = addItem(menucol, "recalc", QStringLiteral("Recalculer"));
-    suitar = addItem(menucol, "suitar", QStringLiteral("Suite arithmétique"));
-    menucol->addSeparator();
-    effcol = addItem(menucol, "effcol", QStringLiteral("Effacer la colonne"));
-    titrecol = addItem(menucol, "titrecol", QStringLiteral("Titre de la colonne"));
-    menucol->addSeparator();
-    triertab =
-        addItem(menucol, "triertab",
+    columnMenu = new QMenu(this);
+    columnMenu->setObjectName(QStringLiteral("menucol"));
+    computeColumnItem = addItem(columnMenu, "calcutab", QStringLiteral("Calculer"));
+    showFormulaItem = addItem(columnMenu, "vexpress", QStringLiteral("Voir expression"));
+    recomputeColumnItem = addItem(columnMenu, "recalc", QStringLiteral("Recalculer"));
+    arithmeticFillItem = addItem(columnMenu, "suitar", QStringLiteral("Suite arithmétique"));
+    columnMenu->addSeparator();
+    clearColumnItem = addItem(columnMenu, "effcol", QStringLiteral("Effacer la colonne"));
+    nameColumnItem = addItem(columnMenu, "titrecol", QStringLiteral("Titre de la colonne"));
+    columnMenu->addSeparator();
+    sortAscendingItem =
+        addItem(columnMenu, "triertab",
                 QStringLiteral("Trier la colonne de la cellule active dans l'ordre croissant"));
-    triertab2 =
-        addItem(menucol, "triertab2",
+    sortDescendingItem =
+        addItem(columnMenu, "triertab2",
                 QStringLiteral("Trier la colonne de la cellule active dans l'ordre décroissant"));
-    menucol->addSeparator();
-    statcol = addItem(menucol, "statcol", QStringLiteral("Statistiques"));
-    connect(suitar, &QAction::triggered, this, &TableFrame::suitar_Click);
+    columnMenu->addSeparator();
+    statisticsItem = addItem(columnMenu, "statcol", QStringLiteral("Statistiques"));
+    connect(arithmeticFillItem, &QAction::triggered, this, &TableFrame::fillArithmeticSequence);
 }
 
 void TableFrame::buildTableMenu() {
-    menutableau = new QMenu(this);
-    menutableau->setObjectName(QStringLiteral("menutableau"));
-    nblignes = addItem(menutableau, "nblignes", QStringLiteral("Nombre de lignes"));
-    insligsous = addItem(menutableau, "insligsous",
-                         QStringLiteral("Insérer une ligne au dessus de la cellule active"));
-    insereligne = addItem(menutableau, "insereligne",
-                          QStringLiteral("Insérer une ligne à la fin du tableau"));
-    efflig =
-        addItem(menutableau, "efflig", QStringLiteral("Supprimer la ligne de la cellule active"));
-    menutableau->addSeparator();
-    formatsc = addItem(menutableau, "formatsc", QStringLiteral("Format d'écriture des données"));
-    exportcsv = addItem(menutableau, "exportcsv", QStringLiteral("Exporter le tableau (CSV)..."));
-    importcsv = addItem(menutableau, "importcsv", QStringLiteral("Importer un fichier CSV..."));
-    menutableau->addSeparator();
-    repgraphe = addItem(menutableau, "repgraphe", QStringLiteral("Représentation graphique"));
-    modelis = addItem(menutableau, "modelis", QStringLiteral("Modélisation"));
-    menutableau->addSeparator();
-    efftableau = addItem(menutableau, "efftableau", QStringLiteral("Effacer tableau"));
-    fermtab = addItem(menutableau, "fermtab", QStringLiteral("Cacher le tableau"));
-    connect(nblignes, &QAction::triggered, this, &TableFrame::nblignes_Click);
-    connect(formatsc, &QAction::triggered, this, &TableFrame::formatsc_Click);
-    connect(exportcsv, &QAction::triggered, this, &TableFrame::exportcsv_Click);
-    connect(importcsv, &QAction::triggered, this, &TableFrame::importcsv_Click);
-    connect(fermtab, &QAction::triggered, this, &TableFrame::hideRequested);
+    tableMenu = new QMenu(this);
+    tableMenu->setObjectName(QStringLiteral("menutableau"));
+    rowCountItem = addItem(tableMenu, "nblignes", QStringLiteral("Nombre de lignes"));
+    insertRowAboveItem =
+        addItem(tableMenu, "insligsous",
+                QStringLiteral("Insérer une ligne au dessus de la cellule active"));
+    appendRowItem =
+        addItem(tableMenu, "insereligne", QStringLiteral("Insérer une ligne à la fin du tableau"));
+    deleteRowItem =
+        addItem(tableMenu, "efflig", QStringLiteral("Supprimer la ligne de la cellule active"));
+    tableMenu->addSeparator();
+    numberFormatItem =
+        addItem(tableMenu, "formatsc", QStringLiteral("Format d'écriture des données"));
+    exportCsvItem = addItem(tableMenu, "exportcsv", QStringLiteral("Exporter le tableau (CSV)..."));
+    importCsvItem = addItem(tableMenu, "importcsv", QStringLiteral("Importer un fichier CSV..."));
+    tableMenu->addSeparator();
+    graphItem = addItem(tableMenu, "repgraphe", QStringLiteral("Représentation graphique"));
+    modellingItem = addItem(tableMenu, "modelis", QStringLiteral("Modélisation"));
+    tableMenu->addSeparator();
+    clearTableItem = addItem(tableMenu, "efftableau", QStringLiteral("Effacer tableau"));
+    hideTableItem = addItem(tableMenu, "fermtab", QStringLiteral("Cacher le tableau"));
+    connect(rowCountItem, &QAction::triggered, this, &TableFrame::chooseRowCount);
+    connect(numberFormatItem, &QAction::triggered, this, &TableFrame::chooseNumberFormat);
+    connect(exportCsvItem, &QAction::triggered, this, &TableFrame::exportCsv);
+    connect(importCsvItem, &QAction::triggered, this, &TableFrame::importCsv);
+    connect(hideTableItem, &QAction::triggered, this, &TableFrame::hideRequested);
 }
 
 QString TableFrame::refusedStatus() const {
@@ -156,68 +158,68 @@ QString TableFrame::refusedStatus() const {
         .arg(text);
 }
 
-void TableFrame::MSFlexGrid1_MouseMove(int yTwips) {
+void TableFrame::showPointerOverGrid(int yTwips) {
     if (table_.holdsRejectedText()) {
         // The reason stays in sight while the refused text waits to be mended.
         emit statusText(refusedStatus());
     } else if (yTwips >= TableGrid::kTitleRowTwips) {
-        MSFlexGrid1->setCursor(Qt::IBeamCursor);
+        grid->setCursor(Qt::IBeamCursor);
         emit statusText(kDataStatus);
     } else {
-        MSFlexGrid1->setCursor(titlePointer_);
+        grid->setCursor(titlePointer_);
         emit statusText(kTitleStatus);
     }
     prepareTableMenu();
 }
 
 void TableFrame::prepareTableMenu() {
-    insligsous->setEnabled(table_.canInsertRowAbove());
-    efflig->setEnabled(table_.canDeleteActiveRow());
-    insereligne->setEnabled(table_.canAppendRow());
+    insertRowAboveItem->setEnabled(table_.canInsertRowAbove());
+    deleteRowItem->setEnabled(table_.canDeleteActiveRow());
+    appendRowItem->setEnabled(table_.canAppendRow());
 }
 
 void TableFrame::prepareColumnMenu() {
     const int n = table_.activeColumn() + 1;
-    calcutab->setText(columnCaption("Calculer C", n));
-    vexpress->setText(columnCaption("Voir expression C", n));
-    recalc->setText(columnCaption("Recalculer C", n));
-    effcol->setText(columnCaption("Effacer C", n));
-    titrecol->setText(columnCaption("Nommer C", n));
-    triertab->setText(columnCaption("Trier C", n, " dans l'ordre croissant."));
-    triertab2->setText(columnCaption("Trier C", n, " dans l'ordre décroissant."));
-    statcol->setText(columnCaption("Statistiques de C", n, "…"));
+    computeColumnItem->setText(columnCaption("Calculer C", n));
+    showFormulaItem->setText(columnCaption("Voir expression C", n));
+    recomputeColumnItem->setText(columnCaption("Recalculer C", n));
+    clearColumnItem->setText(columnCaption("Effacer C", n));
+    nameColumnItem->setText(columnCaption("Nommer C", n));
+    sortAscendingItem->setText(columnCaption("Trier C", n, " dans l'ordre croissant."));
+    sortDescendingItem->setText(columnCaption("Trier C", n, " dans l'ordre décroissant."));
+    statisticsItem->setText(columnCaption("Statistiques de C", n, "…"));
     const bool hasFormula = !table_.formula(table_.activeColumn()).isEmpty();
-    vexpress->setEnabled(hasFormula);
-    recalc->setEnabled(hasFormula);
+    showFormulaItem->setEnabled(hasFormula);
+    recomputeColumnItem->setEnabled(hasFormula);
 }
 
-void TableFrame::MSFlexGrid1_MouseUp(Qt::MouseButton button, int yTwips, QPoint globalPosition) {
+void TableFrame::popUpMenuForRelease(Qt::MouseButton button, int yTwips, QPoint globalPosition) {
     if (yTwips > 0 && yTwips < TableGrid::kTitleRowTwips) {
         prepareColumnMenu();
-        platform_.popUpMenu(*menucol, globalPosition);
+        platform_.popUpMenu(*columnMenu, globalPosition);
     } else if (button == Qt::RightButton) {
         prepareTableMenu();
-        platform_.popUpMenu(*menutableau, globalPosition);
+        platform_.popUpMenu(*tableMenu, globalPosition);
     }
 }
 
-void TableFrame::Image5_Click() {
+void TableFrame::showTableMenu() {
     prepareTableMenu();
-    platform_.popUpMenu(*menutableau, mapToGlobal(QPoint(0, 0)));
+    platform_.popUpMenu(*tableMenu, mapToGlobal(QPoint(0, 0)));
 }
 
-void TableFrame::nblignes_Click() {
-    fnblignes window(table_, this);
+void TableFrame::chooseRowCount() {
+    RowCountWindow window(table_, this);
     platform_.showModal(window);
 }
 
-void TableFrame::suitar_Click() {
-    arith window(table_, platform_, this);
+void TableFrame::fillArithmeticSequence() {
+    ArithmeticFillWindow window(table_, platform_, this);
     platform_.showModal(window);
 }
 
-void TableFrame::formatsc_Click() {
-    Formatdonnees window(table_, this);
+void TableFrame::chooseNumberFormat() {
+    NumberFormatWindow window(table_, this);
     platform_.showModal(window);
 }
 
@@ -238,7 +240,7 @@ bool holdsData(const ValueTable& table) {
 
 }  // namespace
 
-void TableFrame::exportcsv_Click() {
+void TableFrame::exportCsv() {
     const QString title = QStringLiteral("Exporter le tableau (CSV)");
     QString path = platform_.saveFileName(
         this, title, csvDirectory_.isEmpty() ? QDir::homePath() : csvDirectory_, kCsvFilter);
@@ -255,7 +257,7 @@ void TableFrame::exportcsv_Click() {
         table_.markSaved();
 }
 
-void TableFrame::importcsv_Click() {
+void TableFrame::importCsv() {
     const QString path = platform_.openFileName(
         this, kImportTitle, csvDirectory_.isEmpty() ? QDir::homePath() : csvDirectory_, kCsvFilter);
     if (path.isEmpty())
@@ -290,12 +292,12 @@ void TableFrame::pasteClipboard() {
 }
 
 bool TableFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image5) {
+    if (watched == tableMenuPicture) {
         if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
-            emit statusText(kImage5Status);
+            emit statusText(kMenuPictureStatus);
         else if (event->type() == QEvent::MouseButtonRelease &&
                  static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            Image5_Click();
+            showTableMenu();
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -14,9 +14,9 @@ class TableGrid;
 class ValueTable;
 
 // The frame Frame4 of the main window (406 x 194 pixels): the value table's grid
-// MSFlexGrid1, the picture Image5 at its top-left corner that opens the table menu,
-// and the table's two popup menus, the column menu menucol and the table menu
-// menutableau.
+// (object name MSFlexGrid1), the picture at its top-left corner that opens the table
+// menu (Image5), and the table's two popup menus, the column menu (menucol) and the
+// table menu (menutableau). Each item keeps its designer name as its object name.
 //
 // The main window places the frame, shows it with its "&Tableau" toggle, shows
 // statusText() in its status line and hides the table on hideRequested(). The
@@ -30,67 +30,70 @@ class TableFrame : public QFrame {
     static constexpr int kWidth = 406;
     static constexpr int kHeight = 194;
 
-    static const QString kDataStatus;    // pointer over the data rows
-    static const QString kTitleStatus;   // pointer over the title row
-    static const QString kImage5Status;  // pointer over Image5
+    static const QString kDataStatus;         // pointer over the data rows
+    static const QString kTitleStatus;        // pointer over the title row
+    static const QString kMenuPictureStatus;  // pointer over the table menu's picture
 
     TableFrame(ValueTable& table, ui::Platform& platform, QWidget* parent = nullptr);
 
-    TableGrid* MSFlexGrid1 = nullptr;
-    QLabel* Image5 = nullptr;
+    TableGrid* grid = nullptr;           // MSFlexGrid1
+    QLabel* tableMenuPicture = nullptr;  // Image5
 
-    // Column menu, shown on a release over a title; captions carry the column number.
-    QMenu* menucol = nullptr;
-    QAction* calcutab = nullptr;   // "Calculer C" + n
-    QAction* vexpress = nullptr;   // "Voir expression C" + n, only with a formula
-    QAction* recalc = nullptr;     // "Recalculer C" + n, only with a formula
-    QAction* suitar = nullptr;     // "Suite arithmétique"
-    QAction* effcol = nullptr;     // "Effacer C" + n
-    QAction* titrecol = nullptr;   // "Nommer C" + n
-    QAction* triertab = nullptr;   // "Trier C" + n + " dans l'ordre croissant."
-    QAction* triertab2 = nullptr;  // "Trier C" + n + " dans l'ordre décroissant."
-    QAction* statcol = nullptr;    // "Statistiques de C" + n + "…", after a separator
+    // Column menu (menucol), shown on a release over a title; captions carry the
+    // column number.
+    QMenu* columnMenu = nullptr;
+    QAction* computeColumnItem = nullptr;    // calcutab: "Calculer C" + n
+    QAction* showFormulaItem = nullptr;      // vexpress: "Voir expression C" + n, with a formula
+    QAction* recomputeColumnItem = nullptr;  // recalc: "Recalculer C" + n, with a formula
+    QAction* arithmeticFillItem = nullptr;   // suitar: "Suite arithmétique"
+    QAction* clearColumnItem = nullptr;      // effcol: "Effacer C" + n
+    QAction* nameColumnItem = nullptr;       // titrecol: "Nommer C" + n
+    QAction* sortAscendingItem = nullptr;    // triertab: "Trier C" + n + " dans l'ordre croissant."
+    QAction* sortDescendingItem = nullptr;   // triertab2: the same, "décroissant"
+    QAction* statisticsItem = nullptr;       // statcol: "Statistiques de C" + n + "…"
 
-    // Table menu, shown on a right-button release over the data and from Image5.
-    QMenu* menutableau = nullptr;
-    QAction* nblignes = nullptr;     // "Nombre de lignes"
-    QAction* insligsous = nullptr;   // "Insérer une ligne au dessus de la cellule active"
-    QAction* insereligne = nullptr;  // "Insérer une ligne à la fin du tableau"
-    QAction* efflig = nullptr;       // "Supprimer la ligne de la cellule active"
-    QAction* formatsc = nullptr;     // "Format d'écriture des données"
-    QAction* exportcsv = nullptr;    // "Exporter le tableau (CSV)..."
-    QAction* importcsv = nullptr;    // "Importer un fichier CSV..."
-    QAction* repgraphe = nullptr;    // "Représentation graphique"
-    QAction* modelis = nullptr;      // "Modélisation": fitting a law to two columns
-    QAction* efftableau = nullptr;   // "Effacer tableau"
-    QAction* fermtab = nullptr;      // "Cacher le tableau": emits hideRequested()
+    // Table menu (menutableau), shown on a right-button release over the data and
+    // from the picture.
+    QMenu* tableMenu = nullptr;
+    QAction* rowCountItem = nullptr;        // nblignes: "Nombre de lignes"
+    QAction* insertRowAboveItem = nullptr;  // insligsous: "Insérer une ligne au dessus de…"
+    QAction* appendRowItem = nullptr;     // insereligne: "Insérer une ligne à la fin du tableau"
+    QAction* deleteRowItem = nullptr;     // efflig: "Supprimer la ligne de la cellule active"
+    QAction* numberFormatItem = nullptr;  // formatsc: "Format d'écriture des données"
+    QAction* exportCsvItem = nullptr;     // exportcsv: "Exporter le tableau (CSV)..."
+    QAction* importCsvItem = nullptr;     // importcsv: "Importer un fichier CSV..."
+    QAction* graphItem = nullptr;         // repgraphe: "Représentation graphique"
+    QAction* modellingItem = nullptr;     // modelis: "Modélisation", a law fitted to two columns
+    QAction* clearTableItem = nullptr;    // efftableau: "Effacer tableau"
+    QAction* hideTableItem = nullptr;     // fermtab: "Cacher le tableau", emits hideRequested()
 
-    // The pointer over the grid, yTwips from the top of the title row: the pointer
-    // shape, the status text and the enablings of the table menu's row items.
-    void MSFlexGrid1_MouseMove(int yTwips);
-    // A button released over the grid: the column menu over a title, the table
-    // menu for the right button over the data, nothing else.
-    void MSFlexGrid1_MouseUp(Qt::MouseButton button, int yTwips, QPoint globalPosition);
-    // Shows the table menu at the frame's top-left corner.
-    void Image5_Click();
     // Sets the column menu's captions and enablings for the active column.
     void prepareColumnMenu();
     // Sets the enablings of the table menu's row items.
     void prepareTableMenu();
 
-    void nblignes_Click();
-    void suitar_Click();
-    void formatsc_Click();
-    // The table to a CSV file for office programs, and back from one; a file
-    // that is refused leaves the table as it was.
-    void exportcsv_Click();
-    void importcsv_Click();
-    // Ctrl+V on the grid: a block copied from a spreadsheet, from the active cell.
-    void pasteClipboard();
-
   signals:
     void statusText(const QString& text);
     void hideRequested();
+
+  private slots:
+    // The pointer over the grid, yTwips from the top of the title row: the pointer
+    // shape, the status text and the enablings of the table menu's row items.
+    void showPointerOverGrid(int yTwips);
+    // A button released over the grid: the column menu over a title, the table
+    // menu for the right button over the data, nothing else.
+    void popUpMenuForRelease(Qt::MouseButton button, int yTwips, QPoint globalPosition);
+    // Shows the table menu at the frame's top-left corner.
+    void showTableMenu();
+    void chooseRowCount();
+    void fillArithmeticSequence();
+    void chooseNumberFormat();
+    // The table to a CSV file for office programs, and back from one; a file
+    // that is refused leaves the table as it was.
+    void exportCsv();
+    void importCsv();
+    // Ctrl+V on the grid: a block copied from a spreadsheet, from the active cell.
+    void pasteClipboard();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,13 +4,35 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 #include "table/ValueTable.h"
 
-TableGrid::TableGrid(ValueTable& table, QWidget* parent) : QTableWidget(parent), table_(table) {
+namespace {
+
+// The refused cell is always the current, selected cell: painted as selected,
+// its mark would never be seen. A cell with a background of its own is painted
+// unselected, so the pink shows with the text on it.
+class MarkedCellDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(Qt::BackgroundRole).isValid())
+            option->state &= ~QStyle::State_Selected;
+    }
+};
+
+}  // namespace
+
+TableGrid::TableGrid(ValueTable& table, QWidget* parent)
+    : QTableView(parent), table_(table), model_(table) {
     setObjectName(QStringLiteral("MSFlexGrid1"));
     setAccessibleName(QStringLiteral("Tableau de valeurs"));
-    setColumnCount(ValueTable::kColumnCount);
+    setModel(&model_);
+    setItemDelegate(new MarkedCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(true);
@@ -36,53 +58,28 @@ TableGrid::TableGrid(ValueTable& table, QWidget* parent) : QTableWidget(parent),
     }
     setCursor(Qt::IBeamCursor);
 
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column) { currentMoved(row, column); });
-    connect(&table_, &ValueTable::changed, this, &TableGrid::refresh);
-    refresh();
+    // Connected after the model's own connection: the model has shown the
+    // change when the current cell follows.
+    connect(&table_, &ValueTable::changed, this, &TableGrid::followActiveCell);
+    followActiveCell();
 }
 
-void TableGrid::refresh() {
-    refreshing_ = true;
-    const int dataRows = table_.rowCount() - 1;
-    if (rowCount() != dataRows)
-        setRowCount(dataRows);
-    for (int c = 0; c < ValueTable::kColumnCount; ++c) {
-        QTableWidgetItem* title = horizontalHeaderItem(c);
-        if (!title) {
-            title = new QTableWidgetItem;
-            setHorizontalHeaderItem(c, title);
-        }
-        if (title->text() != table_.cellText(0, c))
-            title->setText(table_.cellText(0, c));
-        for (int r = 0; r < dataRows; ++r) {
-            QTableWidgetItem* cell = item(r, c);
-            if (!cell) {
-                cell = new QTableWidgetItem;
-                cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-                setItem(r, c, cell);
-            }
-            const QString text = table_.cellText(r + 1, c);
-            if (cell->text() != text)
-                cell->setText(text);
-            // A typed text refused as no number is marked until it is mended.
-            const bool refused = table_.holdsRejectedText() && r + 1 == table_.activeRow() &&
-                                 c == table_.activeColumn();
-            const QBrush background = refused ? QBrush(kRefusedColour) : QBrush();
-            if (cell->background() != background)
-                cell->setBackground(background);
-        }
-    }
-    if (currentRow() != table_.activeRow() - 1 || currentColumn() != table_.activeColumn())
-        setCurrentCell(table_.activeRow() - 1, table_.activeColumn(),
-                       QItemSelectionModel::ClearAndSelect);
-    refreshing_ = false;
-}
-
-void TableGrid::currentMoved(int row, int column) {
-    if (refreshing_ || row < 0 || column < 0)
+void TableGrid::followActiveCell() {
+    const QModelIndex active = model_.index(table_.activeRow() - 1, table_.activeColumn());
+    if (currentIndex() == active)
         return;
-    table_.moveActiveCell(row + 1, column);
+    following_ = true;
+    selectionModel()->setCurrentIndex(active, QItemSelectionModel::ClearAndSelect);
+    following_ = false;
+}
+
+void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    // Only the pupil's moves go to the table: not the grid following the table,
+    // nor the view moving off a row the table dropped.
+    if (following_ || model_.updating() || !current.isValid())
+        return;
+    table_.moveActiveCell(current.row() + 1, current.column());
 }
 
 void TableGrid::keyPressEvent(QKeyEvent* event) {
@@ -102,7 +99,7 @@ void TableGrid::keyPressEvent(QKeyEvent* event) {
         // does not take; none reaches the view's own keyboard search.
         table_.keyTyped(text[0]);
     } else {
-        QTableWidget::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -111,7 +108,7 @@ void TableGrid::keyPressEvent(QKeyEvent* event) {
 void TableGrid::keyReleaseEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat())
         table_.keyReleased(event->key());
-    QTableWidget::keyReleaseEvent(event);
+    QTableView::keyReleaseEvent(event);
 }
 
 int TableGrid::twipsFromTitleTop(QWidget* source, QPoint position) const {
@@ -158,5 +155,5 @@ bool TableGrid::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
     }
-    return QTableWidget::eventFilter(watched, event);
+    return QTableView::eventFilter(watched, event);
 }

@@ -3,21 +3,23 @@
 
 #include <QColor>
 #include <QPoint>
-#include <QTableWidget>
+#include <QTableView>
+
+#include "table/ValueTableModel.h"
 
 class ValueTable;
 
 // The grid MSFlexGrid1 that shows the value table: one fixed title row (the header, 210 twips
-// high) over the data rows, five columns of 1135 twips, no in-place editor. It only
-// displays the ValueTable, re-reading it on every change, and reports keys, cell
-// moves and pointer events to it: typed characters go to the table's active cell,
-// F2 and a double click edit it, Escape gives its value back, leaving a cell
-// normalises it, pressing a title selects its column.
+// high) over the data rows, five columns of 1135 twips, no in-place editor. It is a view
+// of the table's ValueTableModel, and its current cell follows the table's active cell;
+// it reports keys, cell moves and pointer events to the table: typed characters go to
+// the table's active cell, F2 and a double click edit it, Escape gives its value back,
+// leaving a cell normalises it, pressing a title selects its column.
 //
 // Pointer positions are reported in twips (15 per pixel) from the top of the title
 // row, at the centre of the pixel under the pointer, as the table's rules are
 // written in twips.
-class TableGrid : public QTableWidget {
+class TableGrid : public QTableView {
     Q_OBJECT
   public:
     static constexpr int kTwipsPerPixel = 15;
@@ -27,12 +29,9 @@ class TableGrid : public QTableWidget {
     static constexpr int kDataRowPixels = 16;
 
     // The background of a typed text refused as no number.
-    static constexpr QColor kRefusedColour{255, 200, 200};
+    static constexpr QColor kRefusedColour = ValueTableModel::kRefusedColour;
 
     explicit TableGrid(ValueTable& table, QWidget* parent = nullptr);
-
-    // Shows the table's row count, texts, titles and active cell.
-    void refresh();
 
   signals:
     void pointerMoved(int yTwips);
@@ -44,11 +43,15 @@ class TableGrid : public QTableWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
-    void currentMoved(int row, int column);
+    // Makes the table's active cell the current one (selecting it alone) when
+    // the current cell is another.
+    void followActiveCell();
     int twipsFromTitleTop(QWidget* source, QPoint position) const;
 
     ValueTable& table_;
-    bool refreshing_ = false;
+    ValueTableModel model_;
+    bool following_ = false;
 };

@@ -178,21 +178,21 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
             EXPECT_EQ(machine.display->geometry().top(), 16);
         }
     };
-    window.findChild<TableFrame*>("Frame4")->calcutab->trigger();
+    window.findChild<TableFrame*>("Frame4")->computeColumnItem->trigger();
     window.findChild<QToolButton*>("Command8")->click();
     EXPECT_EQ(titles, (std::vector<QString>{"Calculer: C3 =", "Machine à calculer"}));
     EXPECT_EQ(table.cellText(1, 2), "4");
 
-    window.findChild<TableFrame*>("Frame4")->vexpress->trigger();
+    window.findChild<TableFrame*>("Frame4")->showFormulaItem->trigger();
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_EQ(platform.messages.back().text, "C3 = C1 ^ 2");
 
-    window.findChild<TableFrame*>("Frame4")->insereligne->trigger();
+    window.findChild<TableFrame*>("Frame4")->appendRowItem->trigger();
     EXPECT_EQ(table.rowCount(), 12);
 
     window.findChild<QToolButton*>("Check1")->setChecked(true);
     EXPECT_TRUE(window.findChild<TableFrame*>("Frame4")->isVisibleTo(&window));
-    window.findChild<TableFrame*>("Frame4")->fermtab->trigger();
+    window.findChild<TableFrame*>("Frame4")->hideTableItem->trigger();
     EXPECT_FALSE(window.findChild<QToolButton*>("Check1")->isChecked());
     EXPECT_FALSE(window.findChild<TableFrame*>("Frame4")->isVisibleTo(&window));
     EXPECT_EQ(table.cellText(1, 2), "4");
@@ -219,19 +219,19 @@ TEST_F(StatisticsCommandTest, ShowsTheColumnsNumbersAndReportsTheMeanIntoTheChos
     platform.onModal = [&](QDialog& dialog) {
         auto& statistics = dynamic_cast<StatisticsWindow&>(dialog);
         EXPECT_EQ(statistics.windowTitle(), "Statistiques de C2");
-        const QString shown = statistics.Resultats->text();
+        const QString shown = statistics.resultsLabel->text();
         EXPECT_TRUE(shown.contains("n = 5 (2 cases vides laissées de côté)"))
             << shown.toStdString();
         EXPECT_TRUE(shown.contains("u = s/√n = 0,031")) << shown.toStdString();
         EXPECT_TRUE(statistics.text().contains(table::kUncertaintyExplanation));
-        statistics.Copier_Click();
+        statistics.copyStatistics();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), statistics.text());
         // The first empty cell beside the values is offered.
-        EXPECT_EQ(statistics.ColonneMoyenne->currentText(), "C3");
-        EXPECT_EQ(statistics.LigneMoyenne->value(), 1);
-        statistics.LigneMoyenne->setValue(7);
-        statistics.ColonneMoyenne->setCurrentIndex(1);
-        statistics.Reporter_Click();
+        EXPECT_EQ(statistics.meanColumnBox->currentText(), "C3");
+        EXPECT_EQ(statistics.meanRowBox->value(), 1);
+        statistics.meanRowBox->setValue(7);
+        statistics.meanColumnBox->setCurrentIndex(1);
+        statistics.writeMean();
     };
     commands.statcol_Click();
     EXPECT_TRUE(platform.messages.empty());
@@ -243,9 +243,9 @@ TEST_F(StatisticsCommandTest, AskedBeforeTheMeanReplacesAValue) {
         platform.answers = {answer};
         platform.onModal = [&](QDialog& dialog) {
             auto& statistics = dynamic_cast<StatisticsWindow&>(dialog);
-            statistics.ColonneMoyenne->setCurrentIndex(1);
-            statistics.LigneMoyenne->setValue(1);
-            statistics.Reporter_Click();
+            statistics.meanColumnBox->setCurrentIndex(1);
+            statistics.meanRowBox->setValue(1);
+            statistics.writeMean();
         };
         commands.statcol_Click();
     }

@@ -207,7 +207,7 @@ TEST_F(MainWindowTest, TableFrameShowsWithTheToggleAndHidesFromItsMenu) {
     window->findChild<QToolButton*>("Check1")->click();
     ASSERT_FALSE(window->findChild<TableFrame*>("Frame4")->isHidden());
     EXPECT_EQ(window->findChild<TableFrame*>("Frame4")->geometry(), QRect(8, 56, 406, 194));
-    window->findChild<TableFrame*>("Frame4")->fermtab->trigger();
+    window->findChild<TableFrame*>("Frame4")->hideTableItem->trigger();
     EXPECT_TRUE(window->findChild<TableFrame*>("Frame4")->isHidden());
     EXPECT_FALSE(window->findChild<QToolButton*>("Check1")->isChecked());
     emit window->findChild<TableFrame*>("Frame4")->statusText(TableFrame::kTitleStatus);

@@ -18,9 +18,9 @@
 #include "MainWindowFixture.h"
 #include "calculator/ComputingWindow.h"
 #include "exercises/ExerciseCommands.h"
-#include "table/Formatdonnees.h"
-#include "table/arith.h"
-#include "table/fnblignes.h"
+#include "table/ArithmeticFillWindow.h"
+#include "table/NumberFormatWindow.h"
+#include "table/RowCountWindow.h"
 #include "ui/PrinterSetupDialog.h"
 
 namespace {
@@ -74,11 +74,11 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
 TEST_F(MainWindowTest, EveryTableAndPrinterWindowLiesOnTheScreen) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    Formatdonnees format(window->lesson().table(), window.get());
+    NumberFormatWindow format(window->lesson().table(), window.get());
     expectOnScreen(format, "table format");
-    arith arithmetic(window->lesson().table(), platform, window.get());
+    ArithmeticFillWindow arithmetic(window->lesson().table(), platform, window.get());
     expectOnScreen(arithmetic, "column arithmetic");
-    fnblignes rows(window->lesson().table(), window.get());
+    RowCountWindow rows(window->lesson().table(), window.get());
     expectOnScreen(rows, "row count");
     ComputingWindow progress(window.get());
     expectOnScreen(progress, "progress");

@@ -13,9 +13,9 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include "table/CopyMenu.h"
 #include "table/TableClipboard.h"
 #include "table/ValueTable.h"
-#include "table/menuf.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class ClipboardTest : public ::testing::Test {
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QObject::connect(&menu, &menuf::copied, [this] { ++confirmations; });
+        QObject::connect(&menu, &CopyMenu::copied, [this] { ++confirmations; });
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
@@ -38,14 +38,14 @@ class ClipboardTest : public ::testing::Test {
         return image;
     }();
     QLabel grid{QStringLiteral("grille")};
-    menuf menu{table, [this] { return pendulum; }, &grid};
+    CopyMenu menu{table, [this] { return pendulum; }, &grid};
     int confirmations = 0;
 };
 
 }  // namespace
 
 TEST_F(ClipboardTest, MenuHoldsTheThreeItemsInOrder) {
-    const QList<QAction*> actions = menu.menucop->actions();
+    const QList<QAction*> actions = menu.menu->actions();
     ASSERT_EQ(actions.size(), 4);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("copier le contenu du tableau"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("copier une image du tableau"));
@@ -54,7 +54,7 @@ TEST_F(ClipboardTest, MenuHoldsTheThreeItemsInOrder) {
 }
 
 TEST_F(ClipboardTest, DefaultTableCopiesAsElevenTabSeparatedLines) {
-    menu.cop003->trigger();
+    menu.copyTextItem->trigger();
     QByteArray expected = "C1\tC2\tC3\tC4\tC5";
     for (int r = 1; r < 11; ++r)
         expected += "\n\t\t\t\t";
@@ -105,30 +105,30 @@ TEST_F(ClipboardTest, TypedButNotLeftValueGoesOnTheClipboardNormalised) {
     table.setActiveCell(3, 1);
     for (QChar key : QStringLiteral("2e3"))
         table.keyTyped(key);
-    menu.cop003->trigger();
+    menu.copyTextItem->trigger();
     EXPECT_EQ(clipboardText().split(u'\n').at(3).toUtf8(), QByteArray("\t2000\t\t\t"));
     EXPECT_EQ(table.activeRow(), 1);
     EXPECT_EQ(table.activeColumn(), 0);
 }
 
 TEST_F(ClipboardTest, PicturesGoOnTheClipboardAsBitmaps) {
-    menu.enceinte->trigger();
+    menu.copyPendulumPictureItem->trigger();
     QImage image = clipboardImage();
     ASSERT_EQ(image.size(), pendulum.size());
     EXPECT_EQ(image.pixelColor(200, 200), QColor(0, 64, 0));
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
 
     grid.resize(120, 40);
-    menu.cop002->trigger();
+    menu.copyGridPictureItem->trigger();
     image = clipboardImage();
     EXPECT_EQ(image.size(), grid.grab().size());
     EXPECT_EQ(confirmations, 2);
 }
 
 TEST_F(ClipboardTest, WithoutAGridTheClipboardIsEmptiedAndTheCopyConfirmed) {
-    menuf withoutGrid{table, [this] { return pendulum; }, nullptr};
-    QObject::connect(&withoutGrid, &menuf::copied, [this] { ++confirmations; });
-    withoutGrid.cop002->trigger();
+    CopyMenu withoutGrid{table, [this] { return pendulum; }, nullptr};
+    QObject::connect(&withoutGrid, &CopyMenu::copied, [this] { ++confirmations; });
+    withoutGrid.copyGridPictureItem->trigger();
     EXPECT_TRUE(clipboardImage().isNull());
     EXPECT_TRUE(clipboardText().isEmpty());
     EXPECT_EQ(confirmations, 1);
@@ -143,7 +143,7 @@ TEST_F(ClipboardTest, TableTextCarriesAnHtmlTableBeside) {
     table.setCellText(1, 1, QStringLiteral("1,5"));
     table.setCellText(2, 4, QStringLiteral("-2,50E+03"));
     const QString expectedText = table::clipboardText(table);
-    menu.cop003->trigger();
+    menu.copyTextItem->trigger();
 
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);

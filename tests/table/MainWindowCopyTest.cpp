@@ -12,20 +12,21 @@
 #include <QToolButton>
 
 #include "app/MainWindowFixture.h"
+#include "table/CopyMenu.h"
 #include "table/TableFrame.h"
 #include "table/TableGrid.h"
-#include "table/menuf.h"
 
 TEST_F(MainWindowTest, CopierPopsTheCopyMenuUp) {
     QTest::mouseClick(window->findChild<QToolButton*>("Command4"), Qt::LeftButton);
-    QMenu* menu = window->findChild<menuf*>()->menucop;
+    QMenu* menu = window->findChild<CopyMenu*>()->menu;
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
 }
 
 TEST_F(MainWindowTest, EachCopyConfirmsInTheStatusLine) {
-    menuf* copy = window->findChild<menuf*>();
-    for (QAction* item : {copy->enceinte, copy->cop003, copy->cop002}) {
+    CopyMenu* copy = window->findChild<CopyMenu*>();
+    for (QAction* item :
+         {copy->copyPendulumPictureItem, copy->copyTextItem, copy->copyGridPictureItem}) {
         window->setInfo(QString());
         item->trigger();
         EXPECT_EQ(window->infoText(), window->copyMessage()) << item->objectName().toStdString();
@@ -39,7 +40,7 @@ TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
     // Closing the copy menu sends an Enter to the control under the item chosen.
     const QPoint itemPlace = window->findChild<QPushButton*>("RAZ")->mapToGlobal(QPoint(5, 5));
     QCursor::setPos(itemPlace);
-    window->findChild<menuf*>()->cop002->trigger();
+    window->findChild<CopyMenu*>()->copyGridPictureItem->trigger();
     QEnterEvent closing(QPointF(5, 5), QPointF(5, 5), QPointF(itemPlace));
     QCoreApplication::sendEvent(window->findChild<QPushButton*>("RAZ"), &closing);
     EXPECT_EQ(window->infoText(), window->copyMessage());
@@ -51,7 +52,7 @@ TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
 }
 
 TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
-    window->findChild<menuf*>()->enceinte->trigger();
+    window->findChild<CopyMenu*>()->copyPendulumPictureItem->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     const QImage& picture = window->scene().picture();
     ASSERT_EQ(copied.size(), picture.size());
@@ -61,16 +62,16 @@ TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
 
 TEST_F(MainWindowTest, TypedValueInTheGridIsCopiedNormalisedAndTheGridPictureTaken) {
     window->findChild<QToolButton*>("Check1")->click();
-    TableGrid* grid = window->findChild<TableFrame*>("Frame4")->MSFlexGrid1;
+    TableGrid* grid = window->findChild<TableFrame*>("Frame4")->grid;
     window->lesson().table().setActiveCell(2, 1);
     QTest::keyClicks(grid, QStringLiteral("2e3"));
     ASSERT_EQ(window->lesson().table().cellText(2, 1), QStringLiteral("2E3"));
-    window->findChild<menuf*>()->cop003->trigger();
+    window->findChild<CopyMenu*>()->copyTextItem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').value(2).toUtf8(),
               QByteArray("\t2000\t\t\t"));
-    EXPECT_EQ(grid->currentRow() + 1, 1);
-    EXPECT_EQ(grid->currentColumn(), 0);
+    EXPECT_EQ(grid->currentIndex().row() + 1, 1);
+    EXPECT_EQ(grid->currentIndex().column(), 0);
 
-    window->findChild<menuf*>()->cop002->trigger();
+    window->findChild<CopyMenu*>()->copyGridPictureItem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), grid->grab().size());
 }

@@ -16,14 +16,14 @@
 
 #include "QtPrinters.h"
 #include "support/ScriptedPlatform.h"
+#include "table/ArithmeticFillWindow.h"
 #include "table/CellNumber.h"
-#include "table/Formatdonnees.h"
+#include "table/NumberFormatWindow.h"
+#include "table/RowCountWindow.h"
 #include "table/TableCsv.h"
 #include "table/TableFrame.h"
 #include "table/TableGrid.h"
 #include "table/ValueTable.h"
-#include "table/arith.h"
-#include "table/fnblignes.h"
 #include "ui/UpDown.h"
 
 namespace {
@@ -39,7 +39,17 @@ class TableFrameTest : public ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
     }
 
-    TableGrid* grid() { return frame.MSFlexGrid1; }
+    TableGrid* grid() { return frame.grid; }
+    // What the grid shows, in grid coordinates (row 0 is the first data row).
+    QModelIndex shownCell(int row, int column) { return grid()->model()->index(row, column); }
+    QString shownText(int row, int column) { return shownCell(row, column).data().toString(); }
+    QString shownTitle(int column) {
+        return grid()->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    int shownRows() { return grid()->model()->rowCount(); }
+    QBrush shownBackground(int row, int column) {
+        return shownCell(row, column).data(Qt::BackgroundRole).value<QBrush>();
+    }
     QWidget* titles() { return grid()->horizontalHeader()->viewport(); }
     QPoint cellCentre(int row, int column) {  // table coordinates: row 1 is the first data row
         return grid()->visualRect(grid()->model()->index(row - 1, column)).center();
@@ -65,13 +75,13 @@ TEST_F(TableFrameTest, HasTheFrameAndGridLayout) {
     EXPECT_EQ(frame.objectName(), "Frame4");
     EXPECT_EQ(frame.size(), QSize(406, 194));
     EXPECT_EQ(grid()->objectName(), "MSFlexGrid1");
-    EXPECT_EQ(grid()->rowCount(), 10);
-    EXPECT_EQ(grid()->columnCount(), 5);
+    EXPECT_EQ(shownRows(), 10);
+    EXPECT_EQ(grid()->model()->columnCount(), 5);
     EXPECT_EQ(grid()->horizontalHeader()->height(), 14);  // 210 twips
     EXPECT_EQ(grid()->columnWidth(4), 76);                // 1135 twips
-    EXPECT_EQ(grid()->horizontalHeaderItem(0)->text(), "C1");
-    EXPECT_FALSE(frame.Image5->pixmap().isNull());
-    EXPECT_EQ(frame.Image5->pos(), QPoint(0, 0));
+    EXPECT_EQ(shownTitle(0), "C1");
+    EXPECT_FALSE(frame.tableMenuPicture->pixmap().isNull());
+    EXPECT_EQ(frame.tableMenuPicture->pos(), QPoint(0, 0));
 }
 
 TEST_F(TableFrameTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
@@ -81,10 +91,10 @@ TEST_F(TableFrameTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
     EXPECT_EQ(table.activeColumn(), 1);
     type("1.5");
     EXPECT_EQ(table.cellText(2, 1), "1,5");
-    EXPECT_EQ(grid()->item(1, 1)->text(), "1,5");  // shown raw while typing
+    EXPECT_EQ(shownText(1, 1), "1,5");  // shown raw while typing
     clickCell(3, 1);
     EXPECT_EQ(table.cellText(2, 1), "1,50");
-    EXPECT_EQ(grid()->item(1, 1)->text(), "1,50");
+    EXPECT_EQ(shownText(1, 1), "1,50");
 
     type("2e3x");
     QTest::keyClick(grid(), Qt::Key_Backspace);
@@ -92,7 +102,7 @@ TEST_F(TableFrameTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
     QTest::keyClick(grid(), Qt::Key_Down);  // no number: the text stays to be mended
     EXPECT_EQ(table.cellText(3, 1), "2E");
     EXPECT_EQ(table.activeRow(), 3);
-    EXPECT_EQ(grid()->currentRow(), 2);
+    EXPECT_EQ(grid()->currentIndex().row(), 2);
     type("3");
     QTest::keyClick(grid(), Qt::Key_Down);  // keyboard moves leave the cell as well
     EXPECT_EQ(table.cellText(3, 1), "2000,00");
@@ -122,20 +132,26 @@ TEST_F(TableFrameTest, TypingOverAFilledCellReplacesItAndAMistypeStaysMarked) {
     type("0.4.9");
     QTest::keyClick(grid(), Qt::Key_Enter);
     EXPECT_EQ(table.activeRow(), 2);
-    EXPECT_EQ(grid()->item(1, 1)->text(), "0,4,9");
-    EXPECT_EQ(grid()->item(1, 1)->background().color(), TableGrid::kRefusedColour);
+    EXPECT_EQ(shownText(1, 1), "0,4,9");
+    EXPECT_EQ(shownBackground(1, 1).color(), TableGrid::kRefusedColour);
+    // The refused cell is the current, selected one: its pink must show through
+    // the selection (the style may still tint it as the current cell).
+    const QImage shown = grid()->viewport()->grab().toImage();
+    const QColor mark = shown.pixelColor(grid()->visualRect(shownCell(1, 1)).center());
+    EXPECT_GT(mark.red(), mark.green());
+    EXPECT_GT(mark.red(), mark.blue());
     EXPECT_EQ(platform.beeps, 1);
     ASSERT_FALSE(status.isEmpty());
     EXPECT_TRUE(status.last().at(0).toString().startsWith(
         QStringLiteral("«\u00a00,4,9\u00a0» n'est pas un nombre")));
     clickCell(4, 2);  // a click elsewhere does not leave it either
     EXPECT_EQ(table.activeRow(), 2);
-    EXPECT_EQ(grid()->currentRow(), 1);
-    EXPECT_EQ(grid()->currentColumn(), 1);
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
+    EXPECT_EQ(grid()->currentIndex().column(), 1);
     EXPECT_EQ(platform.beeps, 2);
     QTest::keyClick(grid(), Qt::Key_Escape);
     EXPECT_EQ(table.cellText(2, 1), "0,49");
-    EXPECT_EQ(grid()->item(1, 1)->background().style(), Qt::NoBrush);
+    EXPECT_EQ(shownBackground(1, 1).style(), Qt::NoBrush);
 
     QTest::keyClick(grid(), Qt::Key_F2);
     type("5");
@@ -153,47 +169,47 @@ TEST_F(TableFrameTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {
     EXPECT_EQ(table.activeColumn(), 2);
     EXPECT_EQ(table.cellText(1, 0), "5");  // normalised on leaving: unchanged
     EXPECT_EQ(grid()->selectionModel()->selectedIndexes().size(), 10);
-    ASSERT_EQ(shownMenu, frame.menucol);
-    EXPECT_EQ(frame.calcutab->text(), "Calculer C3");
-    EXPECT_EQ(frame.vexpress->text(), "Voir expression C3");
-    EXPECT_EQ(frame.recalc->text(), "Recalculer C3");
-    EXPECT_EQ(frame.suitar->text(), "Suite arithmétique");
-    EXPECT_EQ(frame.effcol->text(), "Effacer C3");
-    EXPECT_EQ(frame.titrecol->text(), "Nommer C3");
-    EXPECT_EQ(frame.triertab->text(), "Trier C3 dans l'ordre croissant.");
-    EXPECT_EQ(frame.triertab2->text(), "Trier C3 dans l'ordre décroissant.");
-    EXPECT_EQ(frame.statcol->text(), "Statistiques de C3…");
-    const QList<QAction*> items = frame.menucol->actions();
+    ASSERT_EQ(shownMenu, frame.columnMenu);
+    EXPECT_EQ(frame.computeColumnItem->text(), "Calculer C3");
+    EXPECT_EQ(frame.showFormulaItem->text(), "Voir expression C3");
+    EXPECT_EQ(frame.recomputeColumnItem->text(), "Recalculer C3");
+    EXPECT_EQ(frame.arithmeticFillItem->text(), "Suite arithmétique");
+    EXPECT_EQ(frame.clearColumnItem->text(), "Effacer C3");
+    EXPECT_EQ(frame.nameColumnItem->text(), "Nommer C3");
+    EXPECT_EQ(frame.sortAscendingItem->text(), "Trier C3 dans l'ordre croissant.");
+    EXPECT_EQ(frame.sortDescendingItem->text(), "Trier C3 dans l'ordre décroissant.");
+    EXPECT_EQ(frame.statisticsItem->text(), "Statistiques de C3…");
+    const QList<QAction*> items = frame.columnMenu->actions();
     ASSERT_GE(items.size(), 2);
-    EXPECT_EQ(items.back(), frame.statcol);
+    EXPECT_EQ(items.back(), frame.statisticsItem);
     EXPECT_TRUE(items[items.size() - 2]->isSeparator());
-    EXPECT_FALSE(frame.vexpress->isEnabled());
-    EXPECT_FALSE(frame.recalc->isEnabled());
+    EXPECT_FALSE(frame.showFormulaItem->isEnabled());
+    EXPECT_FALSE(frame.recomputeColumnItem->isEnabled());
 
     // The title row never takes typed characters: they go to the active data cell.
     type("8");
     EXPECT_EQ(table.cellText(0, 2), "C3");
-    EXPECT_EQ(grid()->horizontalHeaderItem(2)->text(), "C3");
+    EXPECT_EQ(shownTitle(2), "C3");
 
     table.setFormula(4, "C1*2");
     shownMenu = nullptr;
     QTest::mouseClick(titles(), Qt::RightButton, {}, titleCentre(4));
     EXPECT_EQ(table.activeColumn(), 4);
-    ASSERT_EQ(shownMenu, frame.menucol);
-    EXPECT_EQ(frame.titrecol->text(), "Nommer C5");
-    EXPECT_TRUE(frame.vexpress->isEnabled());
-    EXPECT_TRUE(frame.recalc->isEnabled());
+    ASSERT_EQ(shownMenu, frame.columnMenu);
+    EXPECT_EQ(frame.nameColumnItem->text(), "Nommer C5");
+    EXPECT_TRUE(frame.showFormulaItem->isEnabled());
+    EXPECT_TRUE(frame.recomputeColumnItem->isEnabled());
 }
 
 TEST_F(TableFrameTest, ReleasesOverTheDataOpenTheTableMenuForTheRightButtonOnly) {
     clickCell(2, 3);
     EXPECT_EQ(shownMenu, nullptr);
     clickCell(2, 3, Qt::RightButton);
-    EXPECT_EQ(shownMenu, frame.menutableau);
+    EXPECT_EQ(shownMenu, frame.tableMenu);
 
     shownMenu = nullptr;
-    QTest::mouseClick(frame.Image5, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(shownMenu, frame.menutableau);
+    QTest::mouseClick(frame.tableMenuPicture, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shownMenu, frame.tableMenu);
     EXPECT_EQ(shownAt, frame.mapToGlobal(QPoint(0, 0)));
 }
 
@@ -211,29 +227,29 @@ TEST_F(TableFrameTest, PointerShowsTheStatusTextsAndShapes) {
               "Cliquer sur une cellule pour l'activer et saisir une valeur.");
     EXPECT_EQ(grid()->cursor().shape(), Qt::IBeamCursor);
 
-    QTest::mouseMove(frame.Image5, QPoint(4, 4));
+    QTest::mouseMove(frame.tableMenuPicture, QPoint(4, 4));
     EXPECT_EQ(status.last().at(0).toString(),
               "Modifier le nombre de lignes, obtenir une représentation graphique...");
 }
 
 TEST_F(TableFrameTest, RowItemsFollowTheRowCountWhenThePointerMoves) {
     table.setRowCount(2);
-    frame.MSFlexGrid1_MouseMove(300);
-    EXPECT_TRUE(frame.insligsous->isEnabled());
-    EXPECT_TRUE(frame.insereligne->isEnabled());
-    EXPECT_FALSE(frame.efflig->isEnabled());
+    emit grid()->pointerMoved(300);
+    EXPECT_TRUE(frame.insertRowAboveItem->isEnabled());
+    EXPECT_TRUE(frame.appendRowItem->isEnabled());
+    EXPECT_FALSE(frame.deleteRowItem->isEnabled());
 
     table.setRowCount(101);
-    frame.MSFlexGrid1_MouseMove(300);
-    EXPECT_FALSE(frame.insligsous->isEnabled());
-    EXPECT_FALSE(frame.insereligne->isEnabled());
-    EXPECT_TRUE(frame.efflig->isEnabled());
-    EXPECT_EQ(grid()->rowCount(), 100);
+    emit grid()->pointerMoved(300);
+    EXPECT_FALSE(frame.insertRowAboveItem->isEnabled());
+    EXPECT_FALSE(frame.appendRowItem->isEnabled());
+    EXPECT_TRUE(frame.deleteRowItem->isEnabled());
+    EXPECT_EQ(shownRows(), 100);
 }
 
 TEST_F(TableFrameTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
     QStringList names;
-    for (QAction* action : frame.menutableau->actions()) {
+    for (QAction* action : frame.tableMenu->actions()) {
         if (!action->isSeparator())
             names << action->objectName();
     }
@@ -241,51 +257,51 @@ TEST_F(TableFrameTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
                                   "exportcsv", "importcsv", "repgraphe", "modelis", "efftableau",
                                   "fermtab"}));
     QSignalSpy hide(&frame, &TableFrame::hideRequested);
-    frame.fermtab->trigger();
+    frame.hideTableItem->trigger();
     EXPECT_EQ(hide.count(), 1);
-    frame.efftableau->trigger();  // its command comes later: nothing happens yet
+    frame.clearTableItem->trigger();  // its command comes later: nothing happens yet
     EXPECT_EQ(table.rowCount(), 11);
 }
 
 TEST_F(TableFrameTest, RowCountItemOpensItsWindowOnTheTable) {
     table.setCellText(5, 0, "5");
     platform.onModal = [](QDialog& dialog) {
-        auto& window = dynamic_cast<fnblignes&>(dialog);
-        EXPECT_EQ(window.UpDown1->value(), 10);
-        window.UpDown1->setValue(3);
-        window.Command1_Click();
+        auto& window = dynamic_cast<RowCountWindow&>(dialog);
+        EXPECT_EQ(window.rowCountUpDown->value(), 10);
+        window.rowCountUpDown->setValue(3);
+        window.applyRowCount();
     };
-    frame.nblignes->trigger();
+    frame.rowCountItem->trigger();
     EXPECT_EQ(table.rowCount(), 4);
-    EXPECT_EQ(grid()->rowCount(), 3);
+    EXPECT_EQ(shownRows(), 3);
     platform.onModal = [](QDialog& dialog) {
-        dynamic_cast<fnblignes&>(dialog).UpDown1->setValue(10);
+        dynamic_cast<RowCountWindow&>(dialog).rowCountUpDown->setValue(10);
     };
-    frame.nblignes->trigger();  // closed without OK
+    frame.rowCountItem->trigger();  // closed without OK
     EXPECT_EQ(table.rowCount(), 4);
 }
 
 TEST_F(TableFrameTest, FillAndFormatItemsOpenTheirWindowsOnTheActiveColumn) {
     clickCell(1, 3);
     platform.onModal = [](QDialog& dialog) {
-        auto& window = dynamic_cast<arith&>(dialog);
-        window.Text1[0]->setText("1");
-        window.Text1[1]->setText("2");
-        window.Text1[2]->setText("0,5");
-        window.Command1_Click();
+        auto& window = dynamic_cast<ArithmeticFillWindow&>(dialog);
+        window.valueFields[0]->setText("1");
+        window.valueFields[1]->setText("2");
+        window.valueFields[2]->setText("0,5");
+        window.fillColumn();
     };
-    frame.suitar->trigger();
+    frame.arithmeticFillItem->trigger();
     EXPECT_EQ(table.cellText(3, 3), "2");
-    EXPECT_EQ(grid()->item(2, 3)->text(), "2");
+    EXPECT_EQ(shownText(2, 3), "2");
 
     platform.onModal = [](QDialog& dialog) {
-        auto& window = dynamic_cast<Formatdonnees&>(dialog);
-        window.Option[0]->setChecked(true);
-        window.Command1_Click();
+        auto& window = dynamic_cast<NumberFormatWindow&>(dialog);
+        window.formatOptions[0]->setChecked(true);
+        window.applyFormat();
     };
-    frame.formatsc->trigger();
+    frame.numberFormatItem->trigger();
     EXPECT_EQ(table.cellText(2, 3), "1,50");
-    EXPECT_EQ(grid()->item(1, 3)->text(), "1,50");
+    EXPECT_EQ(shownText(1, 3), "1,50");
 }
 
 }  // namespace
@@ -299,7 +315,7 @@ TEST_F(TableFrameTest, CsvItemsWriteAndReadFilesAndARefusalChangesNothing) {
     table.setActiveCell(2, 1);
     type("1.5");  // an entry in progress is finished by the export
     platform.fileNames = {dir.filePath("mesures")};
-    frame.exportcsv->trigger();
+    frame.exportCsvItem->trigger();
     QFile written(dir.filePath("mesures.csv"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(
@@ -329,7 +345,7 @@ TEST_F(TableFrameTest, CsvItemsWriteAndReadFilesAndARefusalChangesNothing) {
         platform.messages.clear();
         platform.fileNames = {r.file};
         platform.answers = r.answers;
-        frame.importcsv->trigger();
+        frame.importCsvItem->trigger();
         ASSERT_EQ(platform.messages.size(), 1u) << r.name;
         EXPECT_EQ(platform.messages[0].title, r.title) << r.name;
         EXPECT_EQ(table::csvFromTable(table), before) << r.name;
@@ -339,7 +355,7 @@ TEST_F(TableFrameTest, CsvItemsWriteAndReadFilesAndARefusalChangesNothing) {
     table.resetTable();
     platform.messages.clear();
     platform.fileNames = {dir.filePath("mesures.csv")};
-    frame.importcsv->trigger();
+    frame.importCsvItem->trigger();
     EXPECT_TRUE(platform.messages.empty()) << "an empty table is replaced without a question";
     EXPECT_EQ(table.cellText(0, 1), QStringLiteral("Période"));
     EXPECT_EQ(table.cellText(2, 1), QStringLiteral("1,5"));

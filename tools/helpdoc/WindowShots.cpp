@@ -228,13 +228,13 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.save(QStringLiteral("tableau"), window.grab().toImage());
     window.findChild<TableFrame*>("Frame4")->prepareTableMenu();
     shots.save(QStringLiteral("menu-tableau"),
-               grabMenu(*window.findChild<TableFrame*>("Frame4")->menutableau));
-    window.findChild<TableFrame*>("Frame4")->menutableau->hide();
+               grabMenu(*window.findChild<TableFrame*>("Frame4")->tableMenu));
+    window.findChild<TableFrame*>("Frame4")->tableMenu->hide();
     window.lesson().table().setActiveCell(1, 2);
     window.findChild<TableFrame*>("Frame4")->prepareColumnMenu();
     shots.save(QStringLiteral("menu-colonne"),
-               grabMenu(*window.findChild<TableFrame*>("Frame4")->menucol));
-    window.findChild<TableFrame*>("Frame4")->menucol->hide();
+               grabMenu(*window.findChild<TableFrame*>("Frame4")->columnMenu));
+    window.findChild<TableFrame*>("Frame4")->columnMenu->hide();
     platform.onMenu = [&shots](QMenu& menu) {
         shots.save(QStringLiteral("menu-copier"), grabMenu(menu));
         menu.hide();
@@ -244,13 +244,13 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
 
     shots.modal(platform, QStringLiteral("calculatrice"), [&] { window.Command8_Click(); });
     shots.modal(platform, QStringLiteral("calculatrice-colonne"),
-                [&] { window.findChild<TableFrame*>("Frame4")->calcutab->trigger(); });
+                [&] { window.findChild<TableFrame*>("Frame4")->computeColumnItem->trigger(); });
     shots.modal(platform, QStringLiteral("nombre-lignes"),
-                [&] { window.findChild<TableFrame*>("Frame4")->nblignes->trigger(); });
+                [&] { window.findChild<TableFrame*>("Frame4")->rowCountItem->trigger(); });
     shots.modal(platform, QStringLiteral("suite-arithmetique"),
-                [&] { window.findChild<TableFrame*>("Frame4")->suitar->trigger(); });
+                [&] { window.findChild<TableFrame*>("Frame4")->arithmeticFillItem->trigger(); });
     shots.modal(platform, QStringLiteral("format"),
-                [&] { window.findChild<TableFrame*>("Frame4")->formatsc->trigger(); });
+                [&] { window.findChild<TableFrame*>("Frame4")->numberFormatItem->trigger(); });
     shots.modal(
         platform, QStringLiteral("graphe"), [&] { window.repgraphe_Click(); },
         [](QDialog& dialog) {
@@ -262,7 +262,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         });
     shots.modal(
         platform, QStringLiteral("modelisation"),
-        [&] { window.findChild<TableFrame*>("Frame4")->modelis->trigger(); },
+        [&] { window.findChild<TableFrame*>("Frame4")->modellingItem->trigger(); },
         [](QDialog& dialog) {
             // T² against L fitted by a proportional law, as the course does it.
             auto& model = static_cast<ModellingWindow&>(dialog);
@@ -272,7 +272,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         });
     fillRepeatedTimings(window.lesson().table());
     shots.modal(platform, QStringLiteral("statistiques"),
-                [&] { window.findChild<TableFrame*>("Frame4")->statcol->trigger(); });
+                [&] { window.findChild<TableFrame*>("Frame4")->statisticsItem->trigger(); });
     shots.modal(platform, QStringLiteral("imprimer"), [&] { window.Command10_Click(); });
     shots.modal(platform, QStringLiteral("enregistrer"),
                 [&] { window.findChild<QToolButton*>("Command11")->click(); });

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/Formatdonnees.h"
+#include "table/NumberFormatWindow.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -10,7 +10,7 @@
 #include "table/ValueTable.h"
 #include "ui/Fonts.h"
 
-const std::array<Formatdonnees::Choice, 5> Formatdonnees::kChoices = {{
+const std::array<NumberFormatWindow::Choice, 5> NumberFormatWindow::kChoices = {{
     {"Standard1: 2 chiffres après la virgule", table::kTwoDecimals},
     {"Standard2: 3 chiffres après la virgule", table::kThreeDecimals},
     {"Standard3: libre", table::kFreeFormat},
@@ -36,39 +36,40 @@ int optionTop(int index) {
 
 }  // namespace
 
-Formatdonnees::Formatdonnees(ValueTable& table, QWidget* parent) : QDialog(parent), table_(table) {
+NumberFormatWindow::NumberFormatWindow(ValueTable& table, QWidget* parent)
+    : QDialog(parent), table_(table) {
     setObjectName(QStringLiteral("Formatdonnees"));
     setWindowTitle(QStringLiteral("Format d'écritue des données dans le tableau"));
     setFont(ui::windowFont());
     setFixedSize(570, 240);
 
     for (int i = 0; i < 5; ++i) {
-        Option[i] = new QRadioButton(QString::fromUtf8(kChoices[i].caption), this);
-        Option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        Option[i]->setGeometry(kOptionLeft, optionTop(i), 225, kOptionHeight);
-        Option[i]->setChecked(kChoices[i].pattern == table_.numberFormat());
+        formatOptions[i] = new QRadioButton(QString::fromUtf8(kChoices[i].caption), this);
+        formatOptions[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        formatOptions[i]->setGeometry(kOptionLeft, optionTop(i), 225, kOptionHeight);
+        formatOptions[i]->setChecked(kChoices[i].pattern == table_.numberFormat());
     }
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(170, 198, 105, 25);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Annuler"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(295, 198, 105, 25);
-    connect(Command1, &QPushButton::clicked, this, &Formatdonnees::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setGeometry(170, 198, 105, 25);
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    cancelButton->setGeometry(295, 198, 105, 25);
+    connect(okButton, &QPushButton::clicked, this, &NumberFormatWindow::applyFormat);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Formatdonnees::Command1_Click() {
+void NumberFormatWindow::applyFormat() {
     for (int i = 0; i < 5; ++i) {
-        if (Option[i]->isChecked())
+        if (formatOptions[i]->isChecked())
             table_.setNumberFormat(kChoices[i].pattern);
     }
     table_.reformatAll();
     accept();
 }
 
-void Formatdonnees::paintEvent(QPaintEvent*) {
+void NumberFormatWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     // Row 0 is the free-format heading one option spacing above Option1, then one

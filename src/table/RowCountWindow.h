@@ -10,22 +10,25 @@ class ValueTable;
 
 // The row-count window "Nombre de lignes du tableau": chooses 1 to 100 data rows.
 // Rows dropped at the end lose their texts without a question.
-class fnblignes : public QDialog {
+class RowCountWindow : public QDialog {
     Q_OBJECT
   public:
     static const QString kLine1;         // "Modifier le nombre de lignes du tableau (de 1 à 100)"
     static const QString kLine2;         // "sans compter la première ligne."
     static const QString kLabelCaption;  // "Nombre de lignes..."
 
-    fnblignes(ValueTable& table, QWidget* parent = nullptr);
+    RowCountWindow(ValueTable& table, QWidget* parent = nullptr);
 
-    UpDown* UpDown1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Command1 = nullptr;  // "OK"
-    QPushButton* Command2 = nullptr;  // "Annuler"
+    UpDown* rowCountUpDown = nullptr;     // UpDown1
+    QLabel* rowCountLabel = nullptr;      // Label1: the number chosen
+    QPushButton* okButton = nullptr;      // Command1: "OK"
+    QPushButton* cancelButton = nullptr;  // Command2: "Annuler"
 
-    void UpDown1_Change();
-    void Command1_Click();
+    // The number chosen becomes the table's data row count; the window closes.
+    void applyRowCount();
+
+  private slots:
+    void showRowCount();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

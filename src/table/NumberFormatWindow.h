@@ -11,7 +11,7 @@ class ValueTable;
 // The number-format window: chooses the pattern every number of the table is
 // written with, then rewrites every data cell with it. A specimen table to the right
 // shows three example values under each pattern.
-class Formatdonnees : public QDialog {
+class NumberFormatWindow : public QDialog {
     Q_OBJECT
   public:
     struct Choice {
@@ -21,15 +21,15 @@ class Formatdonnees : public QDialog {
     // Option1 to Option5, in order.
     static const std::array<Choice, 5> kChoices;
 
-    Formatdonnees(ValueTable& table, QWidget* parent = nullptr);
+    NumberFormatWindow(ValueTable& table, QWidget* parent = nullptr);
 
-    std::array<QRadioButton*, 5> Option{};  // Option1 to Option5
-    QPushButton* Command1 = nullptr;        // "OK"
-    QPushButton* Command2 = nullptr;        // "Annuler"
+    std::array<QRadioButton*, 5> formatOptions{};  // Option1 to Option5
+    QPushButton* okButton = nullptr;               // Command1: "OK"
+    QPushButton* cancelButton = nullptr;           // Command2: "Annuler"
 
     // The selected option's pattern becomes the table's (none selected keeps the
     // pattern), every data cell is rewritten, and the window closes.
-    void Command1_Click();
+    void applyFormat();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

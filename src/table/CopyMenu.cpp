@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/menuf.h"
+#include "table/CopyMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,28 +35,28 @@ void copyPicture(const QImage& picture) {
 
 }  // namespace
 
-menuf::menuf(ValueTable& table, std::function<QImage()> pendulumPicture, QWidget* grid,
-             QObject* parent)
+CopyMenu::CopyMenu(ValueTable& table, std::function<QImage()> pendulumPicture, QWidget* grid,
+                   QObject* parent)
     : QObject(parent), table_(table), pendulumPicture_(std::move(pendulumPicture)), grid_(grid) {
     setObjectName(QStringLiteral("menuf"));
-    menucop = new QMenu();
-    menucop->setObjectName(QStringLiteral("menucop"));
-    cop003 = item(menucop, "cop003", QStringLiteral("copier le contenu du tableau"));
-    cop002 = item(menucop, "cop002", QStringLiteral("copier une image du tableau"));
-    savasep = menucop->addSeparator();
-    savasep->setObjectName(QStringLiteral("savasep"));
-    enceinte = item(menucop, "enceinte", QStringLiteral("copier l'image"));
+    menu = new QMenu();
+    menu->setObjectName(QStringLiteral("menucop"));
+    copyTextItem = item(menu, "cop003", QStringLiteral("copier le contenu du tableau"));
+    copyGridPictureItem = item(menu, "cop002", QStringLiteral("copier une image du tableau"));
+    separator = menu->addSeparator();
+    separator->setObjectName(QStringLiteral("savasep"));
+    copyPendulumPictureItem = item(menu, "enceinte", QStringLiteral("copier l'image"));
 
-    connect(cop003, &QAction::triggered, this, &menuf::cop003_Click);
-    connect(cop002, &QAction::triggered, this, &menuf::cop002_Click);
-    connect(enceinte, &QAction::triggered, this, &menuf::enceinte_Click);
+    connect(copyTextItem, &QAction::triggered, this, &CopyMenu::copyTableText);
+    connect(copyGridPictureItem, &QAction::triggered, this, &CopyMenu::copyGridPicture);
+    connect(copyPendulumPictureItem, &QAction::triggered, this, &CopyMenu::copyPendulumPicture);
 }
 
-menuf::~menuf() {
-    delete menucop;
+CopyMenu::~CopyMenu() {
+    delete menu;
 }
 
-void menuf::cop003_Click() {
+void CopyMenu::copyTableText() {
     QClipboard* clipboard = emptiedClipboard();
     const QString text = table::takeClipboardText(table_);
     if (clipboard != nullptr) {
@@ -70,12 +70,12 @@ void menuf::cop003_Click() {
     emit copied();
 }
 
-void menuf::cop002_Click() {
+void CopyMenu::copyGridPicture() {
     copyPicture(grid_ ? grid_->grab().toImage() : QImage());
     emit copied();
 }
 
-void menuf::enceinte_Click() {
+void CopyMenu::copyPendulumPicture() {
     copyPicture(pendulumPicture_ ? pendulumPicture_() : QImage());
     emit copied();
 }

@@ -11,32 +11,33 @@ class QMenu;
 class QWidget;
 class ValueTable;
 
-// The clipboard menu menucop that the main window's "Co&pier" pops up: the table
+// The clipboard menu (menucop) that the main window's "Co&pier" pops up: the table
 // as text, a picture of the grid, or the pendulum picture. Each item empties the
 // clipboard, puts its one thing on it and reports copied(); clipboard failures
 // are ignored and copied() is reported all the same.
-class menuf : public QObject {
+class CopyMenu : public QObject {
     Q_OBJECT
   public:
     // `pendulumPicture` gives the pendulum picture as last drawn; `grid` is the
     // widget whose picture "copier une image du tableau" takes (none: no picture).
-    menuf(ValueTable& table, std::function<QImage()> pendulumPicture, QWidget* grid,
-          QObject* parent = nullptr);
-    ~menuf() override;
+    CopyMenu(ValueTable& table, std::function<QImage()> pendulumPicture, QWidget* grid,
+             QObject* parent = nullptr);
+    ~CopyMenu() override;
 
-    QMenu* menucop = nullptr;
-    QAction* cop003 = nullptr;    // "copier le contenu du tableau"
-    QAction* cop002 = nullptr;    // "copier une image du tableau"
-    QAction* savasep = nullptr;   // separator
-    QAction* enceinte = nullptr;  // "copier l'image"
-
-    void cop003_Click();
-    void cop002_Click();
-    void enceinte_Click();
+    QMenu* menu = nullptr;                       // menucop
+    QAction* copyTextItem = nullptr;             // cop003: "copier le contenu du tableau"
+    QAction* copyGridPictureItem = nullptr;      // cop002: "copier une image du tableau"
+    QAction* separator = nullptr;                // savasep
+    QAction* copyPendulumPictureItem = nullptr;  // enceinte: "copier l'image"
 
   signals:
     // Something was put on the clipboard: the main window shows its copyMessage.
     void copied();
+
+  private slots:
+    void copyTableText();
+    void copyGridPicture();
+    void copyPendulumPicture();
 
   private:
     ValueTable& table_;

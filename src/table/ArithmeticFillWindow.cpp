@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/arith.h"
+#include "table/ArithmeticFillWindow.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,7 +21,8 @@ constexpr int kFieldTops[3] = {20, 52, 84};
 
 }  // namespace
 
-arith::arith(ValueTable& table, ui::Platform& platform, QWidget* parent)
+ArithmeticFillWindow::ArithmeticFillWindow(ValueTable& table, ui::Platform& platform,
+                                           QWidget* parent)
     : QDialog(parent), table_(table), platform_(platform) {
     setObjectName(QStringLiteral("arith"));
     setWindowTitle(QStringLiteral("Suite arithmétique"));
@@ -29,39 +30,39 @@ arith::arith(ValueTable& table, ui::Platform& platform, QWidget* parent)
     setFixedSize(290, 170);
 
     for (int i = 0; i < 3; ++i) {
-        Text1[i] = new QLineEdit(this);
-        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Text1[i]->setAccessibleName(kCaptions[i]);
-        Text1[i]->setGeometry(kFieldLeft, kFieldTops[i], 121, 21);
-        Text1[i]->installEventFilter(this);
+        valueFields[i] = new QLineEdit(this);
+        valueFields[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        valueFields[i]->setAccessibleName(kCaptions[i]);
+        valueFields[i]->setGeometry(kFieldLeft, kFieldTops[i], 121, 21);
+        valueFields[i]->installEventFilter(this);
     }
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(40, 126, 97, 25);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Annuler"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(153, 126, 97, 25);
-    connect(Command1, &QPushButton::clicked, this, &arith::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setGeometry(40, 126, 97, 25);
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    cancelButton->setGeometry(153, 126, 97, 25);
+    connect(okButton, &QPushButton::clicked, this, &ArithmeticFillWindow::fillColumn);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool arith::Text1_KeyPress(int index, QChar key) {
+bool ArithmeticFillWindow::typeIntoField(int index, QChar key) {
     const auto written = fillFieldCharacter(key);
     if (!written)
         return false;
-    Text1[index]->insert(QString(*written));
+    valueFields[index]->insert(QString(*written));
     return true;
 }
 
-void arith::Text1_LostFocus(int index) {
-    Text1[index]->setText(normaliseFillField(Text1[index]->text()));
+void ArithmeticFillWindow::normaliseField(int index) {
+    valueFields[index]->setText(normaliseFillField(valueFields[index]->text()));
 }
 
-void arith::Command1_Click() {
-    const float first = fillFieldValue(Text1[0]->text());
-    const float last = fillFieldValue(Text1[1]->text());
-    const float step = fillFieldValue(Text1[2]->text());
+void ArithmeticFillWindow::fillColumn() {
+    const float first = fillFieldValue(valueFields[0]->text());
+    const float last = fillFieldValue(valueFields[1]->text());
+    const float step = fillFieldValue(valueFields[2]->text());
     const ArithmeticFill fill = planArithmeticFill(first, last, step);
     switch (fill.check) {
         case ArithmeticFill::Check::InvalidValues:
@@ -80,19 +81,19 @@ void arith::Command1_Click() {
     accept();
 }
 
-bool arith::eventFilter(QObject* watched, QEvent* event) {
+bool ArithmeticFillWindow::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < 3; ++i) {
-        if (watched != Text1[i])
+        if (watched != valueFields[i])
             continue;
         if (event->type() == QEvent::FocusOut) {
-            Text1_LostFocus(i);
+            normaliseField(i);
         } else if (event->type() == QEvent::KeyPress) {
             // Characters are filtered here; editing and moving keys (Backspace,
             // Delete, arrows, Tab, Enter) keep their usual work.
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
             if (key->key() != Qt::Key_Backspace && !text.isEmpty() && text[0].isPrint()) {
-                Text1_KeyPress(i, text[0]);
+                typeIntoField(i, text[0]);
                 return true;
             }
         }
@@ -100,11 +101,11 @@ bool arith::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void arith::paintEvent(QPaintEvent*) {
+void ArithmeticFillWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     for (int i = 0; i < 3; ++i) {
-        const QRect field = Text1[i]->geometry();
+        const QRect field = valueFields[i]->geometry();
         const QRect caption(0, field.top(), field.left() - 10, field.height());
         painter.drawText(caption, Qt::AlignRight | Qt::AlignVCenter, kCaptions[i]);
     }
