@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 #include "pendulum/PendulumState.h"
 #include "ui/QtPlatform.h"
 
@@ -61,14 +61,14 @@ int main(int argc, char** argv) {
     const long ticks = std::lround(seconds * 1000.0 / kTickMs);
 
     ui::QtPlatform platform;
-    feuilleP window(platform);
+    MainWindow window(platform);
     window.lesson().clock().stop();
     window.show();
     QApplication::processEvents();
 
     const double release = 0.5235988;  // 30 degrees
     window.lesson().setup().releaseAt(release);
-    window.marret_Click();
+    window.toggleStopwatch();
     QApplication::processEvents();
 
     const double amplitudeAtStart = amplitude(window.lesson().setup().pendulum());

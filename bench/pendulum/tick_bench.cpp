@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "SwingReference.h"
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 #include "pendulum/PendulumScene.h"
 #include "ui/QtPlatform.h"
 
@@ -45,10 +45,10 @@ BENCHMARK(BM_TickLogic);
 // platform).
 void BM_TickMainWindow(benchmark::State& state) {
     ui::QtPlatform platform;
-    feuilleP window(platform);
+    MainWindow window(platform);
     window.lesson().clock().stop();
     window.lesson().setup().releaseAt(0.5235988);
-    window.marret_Click();
+    window.toggleStopwatch();
     for (auto _ : state)
         window.lesson().tick();
 }
@@ -58,12 +58,12 @@ BENCHMARK(BM_TickMainWindow);
 // platform, the lesson's tick, then the events that paint what it changed.
 void BM_TickAndPaint(benchmark::State& state) {
     ui::QtPlatform platform;
-    feuilleP window(platform);
+    MainWindow window(platform);
     window.lesson().clock().stop();
     window.show();
     QApplication::processEvents();
     window.lesson().setup().releaseAt(0.5235988);
-    window.marret_Click();
+    window.toggleStopwatch();
     QApplication::processEvents();
     for (auto _ : state) {
         window.lesson().tick();
@@ -75,7 +75,7 @@ BENCHMARK(BM_TickAndPaint);
 // With « Animation fluide »: one frame between two ticks, and its paint.
 void BM_SmoothFrame(benchmark::State& state) {
     ui::QtPlatform platform;
-    feuilleP window(platform);
+    MainWindow window(platform);
     window.lesson().clock().stop();
     window.setSmoothMotion(true);
     window.show();

@@ -22,18 +22,18 @@ ColumnCommands::ColumnCommands(ValueTable& table, CalculatorState& calculator,
 
 void ColumnCommands::connectTo(TableFrame& frame) {
     const std::pair<QAction*, void (ColumnCommands::*)()> items[] = {
-        {frame.computeColumnItem, &ColumnCommands::calcutab_Click},
-        {frame.recomputeColumnItem, &ColumnCommands::recalc_Click},
-        {frame.showFormulaItem, &ColumnCommands::vexpress_Click},
-        {frame.nameColumnItem, &ColumnCommands::titrecol_Click},
-        {frame.clearColumnItem, &ColumnCommands::effcol_Click},
-        {frame.sortAscendingItem, &ColumnCommands::triertab_Click},
-        {frame.sortDescendingItem, &ColumnCommands::triertab2_Click},
-        {frame.insertRowAboveItem, &ColumnCommands::insligsous_Click},
-        {frame.appendRowItem, &ColumnCommands::insereligne_Click},
-        {frame.deleteRowItem, &ColumnCommands::efflig_Click},
-        {frame.clearTableItem, &ColumnCommands::efftableau_Click},
-        {frame.statisticsItem, &ColumnCommands::statcol_Click},
+        {frame.computeColumnItem, &ColumnCommands::computeColumn},
+        {frame.recomputeColumnItem, &ColumnCommands::recomputeColumn},
+        {frame.showFormulaItem, &ColumnCommands::showFormula},
+        {frame.nameColumnItem, &ColumnCommands::nameColumn},
+        {frame.clearColumnItem, &ColumnCommands::clearColumn},
+        {frame.sortAscendingItem, &ColumnCommands::sortAscending},
+        {frame.sortDescendingItem, &ColumnCommands::sortDescending},
+        {frame.insertRowAboveItem, &ColumnCommands::insertRowAbove},
+        {frame.appendRowItem, &ColumnCommands::appendRow},
+        {frame.deleteRowItem, &ColumnCommands::deleteRow},
+        {frame.clearTableItem, &ColumnCommands::clearTable},
+        {frame.statisticsItem, &ColumnCommands::showStatistics},
     };
     for (const auto& [action, command] : items)
         connect(action, &QAction::triggered, this, command);
@@ -55,16 +55,16 @@ void ColumnCommands::openCalculator(bool withFormula) {
     platform_.showModal(machine);
 }
 
-void ColumnCommands::calcutab_Click() {
+void ColumnCommands::computeColumn() {
     openCalculator(false);
 }
 
-void ColumnCommands::recalc_Click() {
+void ColumnCommands::recomputeColumn() {
     if (!table_.formula(column()).isEmpty())
         openCalculator(true);
 }
 
-void ColumnCommands::vexpress_Click() {
+void ColumnCommands::showFormula() {
     const QString formula = table_.formula(column());
     if (formula.isEmpty())
         return;
@@ -73,7 +73,7 @@ void ColumnCommands::vexpress_Click() {
                       columnName() + QStringLiteral(" = ") + formula, ui::Buttons::Ok);
 }
 
-void ColumnCommands::titrecol_Click() {
+void ColumnCommands::nameColumn() {
     const auto answer = platform_.inputText(
         window_, QStringLiteral("Nommer ") + columnName(),
         QStringLiteral("Saisir le texte à afficher pour la colonne ") + columnName(),
@@ -90,38 +90,38 @@ void ColumnCommands::titrecol_Click() {
     }
 }
 
-void ColumnCommands::effcol_Click() {
+void ColumnCommands::clearColumn() {
     columns::clearColumn(table_, column());
 }
 
-void ColumnCommands::triertab_Click() {
+void ColumnCommands::sortAscending() {
     columns::sortRows(table_, column(), columns::Order::Ascending);
 }
 
-void ColumnCommands::triertab2_Click() {
+void ColumnCommands::sortDescending() {
     columns::sortRows(table_, column(), columns::Order::Descending);
 }
 
-void ColumnCommands::insligsous_Click() {
+void ColumnCommands::insertRowAbove() {
     columns::insertRowAtActive(table_);
 }
 
-void ColumnCommands::insereligne_Click() {
+void ColumnCommands::appendRow() {
     columns::appendRow(table_);
 }
 
-void ColumnCommands::efflig_Click() {
+void ColumnCommands::deleteRow() {
     columns::deleteActiveRow(table_);
 }
 
-void ColumnCommands::efftableau_Click() {
+void ColumnCommands::clearTable() {
     if (platform_.message(window_, ui::Icon::Question, QStringLiteral("Effacer le tableau"),
                           QStringLiteral("Attention: perte des données."),
                           ui::Buttons::OkCancel) == ui::Answer::Ok)
         table_.resetTable();
 }
 
-void ColumnCommands::statcol_Click() {
+void ColumnCommands::showStatistics() {
     // The value being typed counts, as for the other column commands.
     table_.normaliseCell(table_.activeRow(), table_.activeColumn());
     const table::ColumnStatistics outcome = table::columnStatistics(table_, column());

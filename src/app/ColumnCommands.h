@@ -24,18 +24,18 @@ class ColumnCommands : public QObject {
     // Runs the commands from the items of the frame's column and table menus.
     void connectTo(TableFrame& frame);
 
-    void calcutab_Click();     // "Calculer C" + n: the calculator in column mode
-    void recalc_Click();       // "Recalculer C" + n: the same with the stored formula
-    void vexpress_Click();     // "Voir expression C" + n
-    void titrecol_Click();     // "Nommer C" + n
-    void effcol_Click();       // "Effacer C" + n
-    void triertab_Click();     // ascending sort
-    void triertab2_Click();    // descending sort
-    void insligsous_Click();   // "Insérer une ligne au dessus de la cellule active"
-    void insereligne_Click();  // "Insérer une ligne à la fin du tableau"
-    void efflig_Click();       // "Supprimer la ligne de la cellule active"
-    void efftableau_Click();   // "Effacer tableau", after confirmation
-    void statcol_Click();      // "Statistiques de C" + n + "…"
+    void computeColumn();    // "Calculer C" + n: the calculator in column mode
+    void recomputeColumn();  // "Recalculer C" + n: the same with the stored formula
+    void showFormula();      // "Voir expression C" + n
+    void nameColumn();       // "Nommer C" + n
+    void clearColumn();      // "Effacer C" + n
+    void sortAscending();    // ascending sort
+    void sortDescending();   // descending sort
+    void insertRowAbove();   // "Insérer une ligne au dessus de la cellule active"
+    void appendRow();        // "Insérer une ligne à la fin du tableau"
+    void deleteRow();        // "Supprimer la ligne de la cellule active"
+    void clearTable();       // "Effacer tableau", after confirmation
+    void showStatistics();   // "Statistiques de C" + n + "…"
 
   private:
     int column() const;

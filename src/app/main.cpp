@@ -6,10 +6,10 @@
 #include <QTimer>
 
 #include "app/DataFolder.h"
+#include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "app/Zoom.h"
 #include "app/ZoomShortcuts.h"
-#include "app/feuilleP.h"
 #include "ui/QtPlatform.h"
 
 int main(int argc, char** argv) {
@@ -40,11 +40,11 @@ int main(int argc, char** argv) {
     arguments.process(app);
 
     ui::QtPlatform platform;
-    feuilleP::Options options;
+    MainWindow::Options options;
     options.dataDirectory = programDataFolder();
     options.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     options.settings = &settings;
-    feuilleP window(platform, options);
+    MainWindow window(platform, options);
     // Owned by the window.
     new ZoomShortcuts(
         window, settings, applied, [&window](const QString& text) { window.setInfo(text); },

@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "ScriptedPlatform.h"
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 #include "exercises/ExerciseCommands.h"
 
 namespace {
@@ -52,7 +52,7 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-Seen seen(feuilleP& window) {
+Seen seen(MainWindow& window) {
     return {window.lesson().setup().lengthCm(), window.lesson().setup().placeIndex(),
             window.lesson().table().cellText(1, 0),
             window.findChild<QTextEdit*>("supertext")->toPlainText()};
@@ -66,25 +66,25 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
         const char* file;
         QByteArray bytes;
         const char* title;  // of the message box
-        std::function<void(feuilleP&, ScriptedPlatform&, const QString& path)> open;
+        std::function<void(MainWindow&, ScriptedPlatform&, const QString& path)> open;
     };
     const QByteArray exercise = shipped("01-MASSE.E10");
     const QByteArray setUp = shipped("masse-depart.P07");
     const QByteArray book = shipped("RZV.qch");
     ASSERT_FALSE(exercise.isEmpty() || setUp.isEmpty() || book.isEmpty());
 
-    const auto openSetUp = [](feuilleP& window, ScriptedPlatform&, const QString& path) {
+    const auto openSetUp = [](MainWindow& window, ScriptedPlatform&, const QString& path) {
         window.lesson().configurationPath() = path;
         window.applyConfiguration();
     };
-    const auto openExercise = [](feuilleP& window, ScriptedPlatform&, const QString& path) {
+    const auto openExercise = [](MainWindow& window, ScriptedPlatform&, const QString& path) {
         window.exerciseCommands()->openExercise(path, false, &window);
     };
-    const auto openText = [](feuilleP& window, ScriptedPlatform& platform, const QString& path) {
+    const auto openText = [](MainWindow& window, ScriptedPlatform& platform, const QString& path) {
         platform.fileNames.push_back(path);
         window.exerciseCommands()->reopenText();
     };
-    const auto openGuide = [](feuilleP& window, ScriptedPlatform&, const QString&) {
+    const auto openGuide = [](MainWindow& window, ScriptedPlatform&, const QString&) {
         window.findChild<QToolButton*>("Command7")->click();
     };
     const Case cases[] = {
@@ -112,7 +112,7 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
         ProgramFolder folder;
         const QString path = folder.put(c.file, c.bytes);
         ScriptedPlatform platform;
-        feuilleP window(platform, feuilleP::Options{folder.path()});
+        MainWindow window(platform, MainWindow::Options{folder.path()});
         window.findChild<QTextEdit*>("supertext")
             ->setPlainText(QStringLiteral("La réponse de l'élève"));
         window.lesson().table().setCellText(1, 0, QStringLiteral("1,5"));

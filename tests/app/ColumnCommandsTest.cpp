@@ -14,7 +14,7 @@
 
 #include "ScriptedPlatform.h"
 #include "app/ColumnCommands.h"
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 #include "calculator/Machine.h"
 #include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
@@ -56,20 +56,20 @@ TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
         machine.button(Key::Square)->click();
         machine.executeKey->click();
     };
-    commands.calcutab_Click();
+    commands.computeColumn();
     EXPECT_EQ(table.formula(1), "C1 ^ 2");
     EXPECT_EQ(table.cellText(3, 1), "9");
     EXPECT_TRUE(platform.messages.empty());
 
     // Cleared, then recomputed with the formula it keeps.
-    commands.effcol_Click();
+    commands.clearColumn();
     EXPECT_EQ(table.cellText(3, 1), "");
     platform.onModal = [&](QDialog& dialog) {
         auto& machine = dynamic_cast<Machine&>(dialog);
         EXPECT_EQ(machine.display->text(), "C1 ^ 2");
         machine.executeKey->click();
     };
-    commands.recalc_Click();
+    commands.recomputeColumn();
     EXPECT_EQ(table.cellText(3, 1), "9");
 }
 
@@ -79,14 +79,14 @@ TEST_F(ColumnCommandsTest, ClosingTheCalculatorWithoutExeChangesNothing) {
         auto& machine = dynamic_cast<Machine&>(dialog);
         machine.button(Key::Digit5)->click();
     };
-    commands.recalc_Click();
+    commands.recomputeColumn();
     EXPECT_EQ(table.formula(1), "C1 + 1");
     EXPECT_EQ(table.cellText(1, 1), "");
 }
 
 TEST_F(ColumnCommandsTest, VoirExpressionShowsTheFormula) {
     table.setFormula(1, "4 * C1");
-    commands.vexpress_Click();
+    commands.showFormula();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
     EXPECT_EQ(platform.messages[0].title, "Expression de C2");
@@ -95,10 +95,10 @@ TEST_F(ColumnCommandsTest, VoirExpressionShowsTheFormula) {
 
 TEST_F(ColumnCommandsTest, NommerAsksForTheTitle) {
     platform.inputs = {QStringLiteral("  Période"), QStringLiteral("  "), QString()};
-    commands.titrecol_Click();
+    commands.nameColumn();
     EXPECT_EQ(table.cellText(0, 1), "  Période");
-    commands.titrecol_Click();
-    commands.titrecol_Click();
+    commands.nameColumn();
+    commands.nameColumn();
     EXPECT_EQ(table.cellText(0, 1), "  Période");
     ASSERT_EQ(platform.messages.size(), 3u);
     EXPECT_EQ(platform.messages[0].title, "Nommer C2");
@@ -107,7 +107,7 @@ TEST_F(ColumnCommandsTest, NommerAsksForTheTitle) {
 
 TEST_F(ColumnCommandsTest, ATitleTheFileCannotHoldIsKeptWithAWarning) {
     platform.inputs = {QStringLiteral("θ (°)"), QStringLiteral("Angle (°)")};
-    commands.titrecol_Click();
+    commands.nameColumn();
     EXPECT_EQ(table.cellText(0, 1), QStringLiteral("θ (°)"));
     ASSERT_EQ(platform.messages.size(), 2u);  // the input box, then the warning
     EXPECT_EQ(platform.messages[1].icon, ui::Icon::Warning);
@@ -116,7 +116,7 @@ TEST_F(ColumnCommandsTest, ATitleTheFileCannotHoldIsKeptWithAWarning) {
               QStringLiteral("Le texte \"θ (°)\" (titre de la colonne C2) contient le caractère "
                              "\"θ\", qu'un fichier de configuration ne peut pas contenir. "
                              "Corrigez-le avant d'enregistrer la configuration."));
-    commands.titrecol_Click();
+    commands.nameColumn();
     EXPECT_EQ(table.cellText(0, 1), QStringLiteral("Angle (°)"));
     EXPECT_EQ(platform.messages.size(), 3u);
 }
@@ -125,11 +125,11 @@ TEST_F(ColumnCommandsTest, EffacerTableauAsksFirst) {
     table.setFormula(0, "C2");
     table.setNumberFormat(QStringLiteral("0.00E+00"));
     platform.answers = {ui::Answer::Cancel};
-    commands.efftableau_Click();
+    commands.clearTable();
     EXPECT_EQ(table.rowCount(), 4);
     EXPECT_EQ(table.formula(0), "C2");
 
-    commands.efftableau_Click();
+    commands.clearTable();
     EXPECT_EQ(table.rowCount(), 11);
     EXPECT_EQ(table.cellText(1, 0), "");
     EXPECT_EQ(table.cellText(0, 0), "C1");
@@ -143,16 +143,16 @@ TEST_F(ColumnCommandsTest, EffacerTableauAsksFirst) {
 
 TEST_F(ColumnCommandsTest, RowAndSortCommandsUseTheActiveCell) {
     table.setActiveCell(2, 0);
-    commands.triertab2_Click();
+    commands.sortDescending();
     EXPECT_EQ(table.cellText(1, 0), "3");
-    commands.efflig_Click();
+    commands.deleteRow();
     EXPECT_EQ(table.rowCount(), 3);
     EXPECT_EQ(table.cellText(2, 0), "1");
-    commands.insligsous_Click();
+    commands.insertRowAbove();
     EXPECT_EQ(table.cellText(2, 0), "");
-    commands.insereligne_Click();
+    commands.appendRow();
     EXPECT_EQ(table.rowCount(), 5);
-    commands.triertab_Click();
+    commands.sortAscending();
     EXPECT_EQ(table.cellText(1, 0), "1");
 }
 
@@ -162,7 +162,7 @@ namespace {
 
 TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
     ScriptedPlatform platform;
-    feuilleP window(platform);
+    MainWindow window(platform);
     ValueTable& table = window.lesson().table();
     table.setCellText(1, 0, "2");
     table.setActiveCell(1, 2);
@@ -233,7 +233,7 @@ TEST_F(StatisticsCommandTest, ShowsTheColumnsNumbersAndReportsTheMeanIntoTheChos
         statistics.meanColumnBox->setCurrentIndex(1);
         statistics.writeMean();
     };
-    commands.statcol_Click();
+    commands.showStatistics();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(table.cellText(7, 1), "20,12");
 }
@@ -247,7 +247,7 @@ TEST_F(StatisticsCommandTest, AskedBeforeTheMeanReplacesAValue) {
             statistics.meanRowBox->setValue(1);
             statistics.writeMean();
         };
-        commands.statcol_Click();
+        commands.showStatistics();
     }
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0].text,
@@ -261,7 +261,7 @@ TEST_F(StatisticsCommandTest, ColumnWithOneValueGetsAMessageAndNoWindow) {
     table.setCellText(4, 3, "2,5");
     bool opened = false;
     platform.onModal = [&](QDialog&) { opened = true; };
-    commands.statcol_Click();
+    commands.showStatistics();
     EXPECT_FALSE(opened);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Statistiques de C4");

@@ -7,17 +7,17 @@
 #include <memory>
 
 #include "ScriptedPlatform.h"
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 
 // A main window under a French locale, with scripted dialogs.
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        window = std::make_unique<feuilleP>(platform);
+        window = std::make_unique<MainWindow>(platform);
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     ScriptedPlatform platform;
-    std::unique_ptr<feuilleP> window;
+    std::unique_ptr<MainWindow> window;
 };

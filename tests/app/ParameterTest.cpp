@@ -18,7 +18,7 @@
 namespace {
 
 // Runs the dialog that "Définir" opens, acting on it while it is shown.
-void defineAngle(feuilleP& window, ScriptedPlatform& platform,
+void defineAngle(MainWindow& window, ScriptedPlatform& platform,
                  const std::function<void(AngleWindow&)>& act) {
     bool opened = false;
     platform.onModal = [&](QDialog& shown) {

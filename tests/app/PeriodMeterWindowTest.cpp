@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     EXPECT_TRUE(window->lesson().setup().running());
 
     // Stopped, the meter shows nothing rather than the swing that is over.
-    window->Commandstop_Click();
+    window->stopPendulum();
     window->lesson().tick();
     EXPECT_EQ(panel->periodReading->text(), QStringLiteral("Période : —"));
     EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées : 0"));
@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
     for (int i = 0; i < 100; ++i)
         window->lesson().tick();
-    window->Commandstop_Click();
+    window->stopPendulum();
     ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
     EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées : 0"));
     for (int i = 0; i < 60; ++i)

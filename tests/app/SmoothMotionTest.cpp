@@ -13,7 +13,7 @@ namespace {
 // A second window swinging without « Animation fluide », tick for tick.
 struct Plain {
     ScriptedPlatform platform;
-    feuilleP window{platform};
+    MainWindow window{platform};
 };
 
 }  // namespace
@@ -24,9 +24,9 @@ TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
     EXPECT_FALSE(window->smoothMotion()) << "off unless chosen";
     Plain plain;
     window->setSmoothMotion(true);
-    for (feuilleP* w : {window.get(), &plain.window}) {
+    for (MainWindow* w : {window.get(), &plain.window}) {
         ASSERT_TRUE(w->lesson().setup().releaseAt(1.0));
-        w->marret_Click();
+        w->toggleStopwatch();
     }
     for (int tick = 0; tick < 12; ++tick) {
         const QImage before = window->scene().picture();
@@ -59,10 +59,10 @@ TEST(SmoothMotion, TheChoiceIsRemembered) {
     QTemporaryDir dir;
     QSettings settings(dir.filePath("Tavorin.conf"), QSettings::IniFormat);
     ScriptedPlatform platform;
-    feuilleP::Options options;
+    MainWindow::Options options;
     options.settings = &settings;
     {
-        feuilleP window(platform, options);
+        MainWindow window(platform, options);
         QAction* choice = window.pictureMenu()->findChild<QAction*>("animationFluide");
         ASSERT_NE(choice, nullptr);
         EXPECT_EQ(choice->text(), QStringLiteral("Animation fluide"));
@@ -71,6 +71,6 @@ TEST(SmoothMotion, TheChoiceIsRemembered) {
         EXPECT_TRUE(window.smoothMotion());
     }
     EXPECT_TRUE(settings.value("animationFluide").toBool());
-    feuilleP again(platform, options);
+    MainWindow again(platform, options);
     EXPECT_TRUE(again.smoothMotion());
 }

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "ScriptedPlatform.h"
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 #include "config/FileBrowser.h"
 #include "config/OpenWindow.h"
 #include "config/SaveWindow.h"
@@ -58,12 +58,12 @@ class UserFilesTest : public ::testing::Test {
         const QString folder = root.filePath(QStringLiteral("documents"));
         return name.isEmpty() ? folder : QDir(folder).filePath(name);
     }
-    std::unique_ptr<feuilleP> program() {
-        feuilleP::Options options;
+    std::unique_ptr<MainWindow> program() {
+        MainWindow::Options options;
         options.dataDirectory = data();
         options.documentsFolder = documents();
         options.settings = settings.get();
-        return std::make_unique<feuilleP>(platform, options);
+        return std::make_unique<MainWindow>(platform, options);
     }
 
     QTemporaryDir root;

@@ -47,17 +47,17 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const struct {
         const char* name;
-        std::function<void(feuilleP&)> open;
+        std::function<void(MainWindow&)> open;
     } cases[] = {
-        {"modelling", [](feuilleP& w) { w.modelis_Click(); }},
-        {"graph", [](feuilleP& w) { w.repgraphe_Click(); }},
-        {"help", [](feuilleP& w) { w.Command7_Click(); }},
-        {"calculator", [](feuilleP& w) { w.Command8_Click(); }},
-        {"printing", [](feuilleP& w) { w.Command10_Click(); }},
-        {"angle", [](feuilleP& w) { w.Command3_Click(); }},
-        {"open", [](feuilleP& w) { w.findChild<QToolButton*>("Command2")->click(); }},
-        {"save", [](feuilleP& w) { w.findChild<QToolButton*>("Command11")->click(); }},
-        {"exercise chooser", [](feuilleP& w) { w.exerciseCommands()->chooseExercise(); }},
+        {"modelling", [](MainWindow& w) { w.showModelling(); }},
+        {"graph", [](MainWindow& w) { w.showGraph(); }},
+        {"help", [](MainWindow& w) { w.showUserGuide(); }},
+        {"calculator", [](MainWindow& w) { w.showCalculator(); }},
+        {"printing", [](MainWindow& w) { w.showPrintWindow(); }},
+        {"angle", [](MainWindow& w) { w.defineAngle(); }},
+        {"open", [](MainWindow& w) { w.findChild<QToolButton*>("Command2")->click(); }},
+        {"save", [](MainWindow& w) { w.findChild<QToolButton*>("Command11")->click(); }},
+        {"exercise chooser", [](MainWindow& w) { w.exerciseCommands()->chooseExercise(); }},
     };
     for (const auto& c : cases) {
         bool shown = false;

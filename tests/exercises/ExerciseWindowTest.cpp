@@ -468,7 +468,7 @@ TEST_F(ExerciseTest, GettingStartedComesFromTheProgramFolder) {
         if (!c.records.empty())
             writeExercise(QStringLiteral("TAVORIN.PEM"), c.records);
         ScriptedPlatform quiet;
-        feuilleP program(quiet, feuilleP::Options{dir.path()});
+        MainWindow program(quiet, MainWindow::Options{dir.path()});
         program.lesson().exercise().exerciseHasCorrection = true;
         program.exerciseCommands()->gettingStartedItem->trigger();
         EXPECT_EQ(quiet.titles(), c.titles);

@@ -132,8 +132,8 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
         ++rows;
         ASSERT_TRUE(window->lesson().setup().changeLength(int(std::lround(*length * 100))));
         window->lesson().setup().releaseAt(5 / pendulum::kDegreesPerRadian);
-        window->RAZ_Click();
-        window->marret_Click();
+        window->resetStopwatch();
+        window->toggleStopwatch();
         // The pupil stops the watch on the tick where the sphere shows at the
         // top of its tenth swing back.
         double before = window->lesson().setup().pendulum().angle;
@@ -148,8 +148,8 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
             before = now;
             now = next;
         }
-        window->marret_Click();
-        window->Commandstop_Click();
+        window->toggleStopwatch();
+        window->stopPendulum();
         EXPECT_NEAR(reading, *tenPeriods * 1000, pendulum::kTimerIntervalMs + 1);
     }
     EXPECT_GE(rows, 5);

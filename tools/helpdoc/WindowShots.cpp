@@ -22,7 +22,7 @@
 #include <functional>
 #include <numbers>
 
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 #include "calculator/ComputingWindow.h"
 #include "config/FileBrowser.h"
 #include "exercises/ExerciseChooser.h"
@@ -174,7 +174,7 @@ void fillRepeatedTimings(ValueTable& table) {
 }
 
 // Puts the pendulum at `degrees` and draws it swinging from there.
-void swingFrom(feuilleP& window, double degrees) {
+void swingFrom(MainWindow& window, double degrees) {
     window.lesson().setup().releaseAt(degrees * std::numbers::pi / 180);
     // A tick of no time places the sphere at the release angle.
     window.lesson().setup().tick(0);
@@ -196,21 +196,21 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     QDir::setCurrent(setups);
 
     SilentPlatform platform;
-    feuilleP window(platform, feuilleP::Options{dataFolder});
+    MainWindow window(platform, MainWindow::Options{dataFolder});
     window.lesson().clock().stop();
     window.move(0, 0);
     Shooter shots(folder);
 
     window.show();
     settle();
-    window.setInfo(feuilleP::kBackgroundInfo);
+    window.setInfo(MainWindow::kBackgroundInfo);
     shots.save(QStringLiteral("fenetre-principale"), grabWidget(window));
     shots.save(QStringLiteral("parametres"),
                window.findChild<ParameterPanel*>("Picparam")->grab().toImage());
     shots.save(QStringLiteral("chronometre"), window.grab(QRect(432, 88, 120, 170)).toImage());
     shots.save(QStringLiteral("commandes"), window.grab(QRect(0, 0, 801, 41)).toImage());
 
-    shots.modal(platform, QStringLiteral("angle"), [&] { window.Command3_Click(); });
+    shots.modal(platform, QStringLiteral("angle"), [&] { window.defineAngle(); });
     swingFrom(window, 30);
     window.lesson().stopwatch().elapsedMs = 12480;
     window.findChild<ReadoutLabel*>("labelchro")
@@ -219,7 +219,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     window.setInfo(QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude"));
     shots.save(QStringLiteral("oscillation"), window.grab().toImage());
     shots.save(QStringLiteral("scene-30"), window.scene().picture());
-    window.Commandstop_Click();
+    window.stopPendulum();
 
     fillLengthSeries(window.lesson().table());
     window.findChild<QToolButton*>("Check1")->setChecked(true);
@@ -239,10 +239,10 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         shots.save(QStringLiteral("menu-copier"), grabMenu(menu));
         menu.hide();
     };
-    window.Command4_Click();
+    window.showCopyMenu();
     platform.onMenu = nullptr;
 
-    shots.modal(platform, QStringLiteral("calculatrice"), [&] { window.Command8_Click(); });
+    shots.modal(platform, QStringLiteral("calculatrice"), [&] { window.showCalculator(); });
     shots.modal(platform, QStringLiteral("calculatrice-colonne"),
                 [&] { window.findChild<TableFrame*>("Frame4")->computeColumnItem->trigger(); });
     shots.modal(platform, QStringLiteral("nombre-lignes"),
@@ -252,7 +252,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.modal(platform, QStringLiteral("format"),
                 [&] { window.findChild<TableFrame*>("Frame4")->numberFormatItem->trigger(); });
     shots.modal(
-        platform, QStringLiteral("graphe"), [&] { window.repgraphe_Click(); },
+        platform, QStringLiteral("graphe"), [&] { window.showGraph(); },
         [](QDialog& dialog) {
             // T² against L: the abscissa C1 and the ordinate C4.
             auto& graph = static_cast<GraphWindow&>(dialog);
@@ -273,7 +273,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     fillRepeatedTimings(window.lesson().table());
     shots.modal(platform, QStringLiteral("statistiques"),
                 [&] { window.findChild<TableFrame*>("Frame4")->statisticsItem->trigger(); });
-    shots.modal(platform, QStringLiteral("imprimer"), [&] { window.Command10_Click(); });
+    shots.modal(platform, QStringLiteral("imprimer"), [&] { window.showPrintWindow(); });
     shots.modal(platform, QStringLiteral("enregistrer"),
                 [&] { window.findChild<QToolButton*>("Command11")->click(); });
     shots.modal(platform, QStringLiteral("ouvrir"),

@@ -4,27 +4,27 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 #include "help/HelpFiles.h"
 #include "help/HelpWindow.h"
 
-void feuilleP::connectHelp() {
-    connect(Command7, &QToolButton::clicked, this, &feuilleP::Command7_Click);
-    connect(Command9, &QToolButton::clicked, this, &feuilleP::Command9_Click);
+void MainWindow::connectHelp() {
+    connect(guideButton, &QToolButton::clicked, this, &MainWindow::showUserGuide);
+    connect(courseButton, &QToolButton::clicked, this, &MainWindow::showCourse);
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setObjectName(QStringLiteral("helpKey"));
-    connect(helpKey, &QShortcut::activated, this, &feuilleP::Command7_Click);
+    connect(helpKey, &QShortcut::activated, this, &MainWindow::showUserGuide);
 }
 
-void feuilleP::Command7_Click() {
+void MainWindow::showUserGuide() {
     showHelp(false);
 }
 
-void feuilleP::Command9_Click() {
+void MainWindow::showCourse() {
     showHelp(true);
 }
 
-void feuilleP::showHelp(bool course) {
+void MainWindow::showHelp(bool course) {
     const help::Book book = course ? help::Book::Course : help::Book::UserGuide;
     const QString path = help::filePath(programFolder(), book);
     if (const std::optional<QString> problem = help::fileProblem(path)) {

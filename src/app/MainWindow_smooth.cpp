@@ -9,7 +9,7 @@
 #include <QSettings>
 #include <cmath>
 
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 
 #include "pendulum/PendulumView.h"
 
@@ -17,24 +17,24 @@ namespace {
 const QString kSmoothKey = QStringLiteral("animationFluide");
 }  // namespace
 
-void feuilleP::buildSmoothMotion() {
+void MainWindow::buildSmoothMotion() {
     frameTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&frameTimer_, &QTimer::timeout, this, &feuilleP::Frame_Timer);
+    connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::drawSmoothFrame);
 
     pictureMenu_ = new QMenu(this);
     QAction* smooth = pictureMenu_->addAction(QStringLiteral("Animation fluide"));
     smooth->setObjectName(QStringLiteral("animationFluide"));
     smooth->setCheckable(true);
-    connect(smooth, &QAction::toggled, this, &feuilleP::setSmoothMotion);
-    Picture1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Picture1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        platform_.popUpMenu(*pictureMenu_, Picture1->mapToGlobal(at));
+    connect(smooth, &QAction::toggled, this, &MainWindow::setSmoothMotion);
+    pendulumView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pendulumView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        platform_.popUpMenu(*pictureMenu_, pendulumView->mapToGlobal(at));
     });
     if (options_.settings != nullptr)
         smooth->setChecked(options_.settings->value(kSmoothKey, false).toBool());
 }
 
-void feuilleP::setSmoothMotion(bool on) {
+void MainWindow::setSmoothMotion(bool on) {
     if (QAction* action = pictureMenu_->findChild<QAction*>(QStringLiteral("animationFluide"));
         action != nullptr && action->isChecked() != on) {
         action->setChecked(on);  // comes back here through its signal
@@ -51,7 +51,7 @@ void feuilleP::setSmoothMotion(bool on) {
     drawPendulumAt(lastTick_);
 }
 
-void feuilleP::Frame_Timer() {
+void MainWindow::drawSmoothFrame() {
     // One frame per refresh of the screen (60 a second when it does not say).
     const qreal rate = screen() != nullptr ? screen()->refreshRate() : 0;
     const int interval = std::max(1, static_cast<int>(std::lround(1000 / (rate >= 1 ? rate : 60))));
@@ -60,7 +60,7 @@ void feuilleP::Frame_Timer() {
     drawBetweenTicks(static_cast<double>(sinceTick_.elapsed()) / lesson_.clock().interval());
 }
 
-void feuilleP::drawBetweenTicks(double fraction) {
+void MainWindow::drawBetweenTicks(double fraction) {
     const PendulumState between = stateBetween(previousTick_, lastTick_, fraction);
     // A frame whose sphere has not moved by a pixel is not drawn, unless it
     // ends the way to the tick, whose own picture it must then be.

@@ -2,14 +2,14 @@
 // The main window's exercises: the exercise menu under the "Exercices" tab.
 #include <QToolButton>
 
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 #include "config/SetupFiles.h"
 #include "exercises/ExerciseCommands.h"
 #include "table/TableFrame.h"
 #include "table/TableGrid.h"
 
-void feuilleP::connectExercises() {
-    exerciseCommands_ = new ExerciseCommands(lesson_, *this, *supertext, platform_, userFolders_,
+void MainWindow::connectExercises() {
+    exerciseCommands_ = new ExerciseCommands(lesson_, *this, *textArea, platform_, userFolders_,
                                              printer_, programFolder(), this);
     connect(exerciseCommands_, &ExerciseCommands::setupFileChosen, this,
             [this](const QString& path, QWidget* parent) {
@@ -18,20 +18,20 @@ void feuilleP::connectExercises() {
                 startAfresh();
             });
     connect(exerciseCommands_, &ExerciseCommands::exerciseClosed, this,
-            &feuilleP::writePresentation);
-    connect(BTEXO, &QToolButton::clicked, this, &feuilleP::BTEXO_Click);
+            &MainWindow::writePresentation);
+    connect(exercisesTab, &QToolButton::clicked, this, &MainWindow::showExerciseMenu);
 }
 
-void feuilleP::startAfresh() {
+void MainWindow::startAfresh() {
     // An exercise starts with no time measured and no cell chosen: readings of
     // the previous work would be taken for the new one's.
     lesson_.stopStopwatch();
-    showMarret();
-    RAZ_Click();
-    Frame4->grid->clearSelection();
+    showStopwatchButton();
+    resetStopwatch();
+    tableFrame->grid->clearSelection();
     lesson_.table().setActiveCell(1, 0);
 }
 
-void feuilleP::BTEXO_Click() {
-    exerciseCommands_->popUpUnder(*BTEXO);
+void MainWindow::showExerciseMenu() {
+    exerciseCommands_->popUpUnder(*exercisesTab);
 }

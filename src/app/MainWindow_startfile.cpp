@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 #include "config/SaveName.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
 
-void feuilleP::openFile(const QString& path) {
+void MainWindow::openFile(const QString& path) {
     const QFileInfo file(path);
     const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
     const auto refuse = [this](const QString& title, const QString& text) {

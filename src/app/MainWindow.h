@@ -42,7 +42,7 @@ class CopyMenu;
 // The main window: shows the pendulum, the parameter panel, the stopwatch, the
 // value table, the status line and the text area of the lesson it holds, and
 // opens every other window.
-class feuilleP : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
   public:
     struct Options {
@@ -56,9 +56,9 @@ class feuilleP : public QWidget {
         QSettings* settings = nullptr;
     };
 
-    explicit feuilleP(ui::Platform& platform, QWidget* parent = nullptr);
-    feuilleP(ui::Platform& platform, Options options, QWidget* parent = nullptr);
-    ~feuilleP() override;
+    explicit MainWindow(ui::Platform& platform, QWidget* parent = nullptr);
+    MainWindow(ui::Platform& platform, Options options, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // What the pupil's lesson holds: the set-up, the clock, the stopwatch, the
     // period meter, the table, the calculator's state, the text and the exercise.
@@ -73,7 +73,7 @@ class feuilleP : public QWidget {
 
     // Draws the pendulum as the set-up holds it, with its angle label. With
     // « Animation fluide » on, a tick of the swing only takes note of the new
-    // state: the frames between ticks draw it (feuilleP_smooth.cpp).
+    // state: the frames between ticks draw it (MainWindow_smooth.cpp).
     void redrawPendulum();
     // « Animation fluide »: the swing drawn at the screen's refresh rate,
     // between the states of the last two ticks; remembered in the settings.
@@ -84,52 +84,37 @@ class feuilleP : public QWidget {
     // The menu of the picture (right button): « Animation fluide ».
     QMenu* pictureMenu() const { return pictureMenu_; }
     void writePresentation();
-    // Letting go of the sphere: the release from the dragged angle.
-    void Image1_MouseUp();
     // "Arrêter le pendule".
-    void Commandstop_Click();
+    void stopPendulum();
     // What the save and open windows (and the exercises) read and write.
     SetupFiles setupFiles();
-    // Where the user's files go and the dialogs for them start.
-    config::UserFolders& userFolders() { return userFolders_; }
     // Reads the set-up file named by configurationPath into the set-up and the
     // table, reporting a failure over this window.
     config::LoadOutcome applyConfiguration();
 
-    void marret_Click();
-    void RAZ_Click();
-    // The period meter's check box: shows or hides its panel.
-    void Checkperiode_Click(bool shown);
-    void Command3_Click();
+    void toggleStopwatch();
+    void resetStopwatch();
+    void defineAngle();
     // "&Calculatrice": the calculator for ordinary use, without column keys.
-    void Command8_Click();
-    // Shows a window opened from here modal, through the platform.
-    void showModal(QDialog& dialog) { platform_.showModal(dialog); }
-
-    // The drag of the sphere, in the handle's own pixel coordinates.
-    void Image1_MouseDown(QPointF position, Qt::MouseButton button);
-    void Image1_MouseMove(QPointF position, Qt::MouseButtons buttons);
+    void showCalculator();
 
     // "Co&pier": the copy menu at the pointer; "&Imprimer": the print window;
-    // "Représentation graphique": the graph window (feuilleP_output.cpp).
-    void Command4_Click();
-    void Command10_Click();
-    void repgraphe_Click();
+    // "Représentation graphique": the graph window (MainWindow_output.cpp).
+    void showCopyMenu();
+    void showPrintWindow();
+    void showGraph();
     // "Modélisation": the modelling window on C2 against C1.
-    void modelis_Click();
+    void showModelling();
     // "&Aide" and F1: the user guide at its contents; "&Voir le cours": the course
-    // (feuilleP_help.cpp). Each opens the help window through showModal, or tells
+    // (MainWindow_help.cpp). Each opens the help window through showModal, or tells
     // which help file is missing.
-    void Command7_Click();
-    void Command9_Click();
+    void showUserGuide();
     // The program's current printer, shared by every printing.
     QPrinter& printer();
     // Opens a set-up (".P07") or an exercise (".E10") named at start, as the
     // open window and the chooser do; any other file is refused with a message
-    // (feuilleP_startfile.cpp).
+    // (MainWindow_startfile.cpp).
     void openFile(const QString& path);
-    // The exercises tab: the exercise menu under it (feuilleP_exercises.cpp).
-    void BTEXO_Click();
     ExerciseCommands* exerciseCommands() const { return exerciseCommands_; }
 
     // The status line's text over the window's background, also shown at start.
@@ -137,7 +122,6 @@ class feuilleP : public QWidget {
     void setInfo(const QString& text);
     QString infoText() const;
     const PendulumScene& scene() const { return scene_; }
-    QString programFolder() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -148,7 +132,22 @@ class feuilleP : public QWidget {
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+  private slots:
+    // Letting go of the sphere: the release from the dragged angle.
+    void releaseSphere();
+    // The drag of the sphere, in the handle's own pixel coordinates.
+    void grabSphere(QPointF position, Qt::MouseButton button);
+    void dragSphere(QPointF position, Qt::MouseButtons buttons);
+    // The period meter's check box: shows or hides its panel.
+    void showPeriodMeter(bool shown);
+    void showCourse();
+    // The exercises tab: the exercise menu under it (MainWindow_exercises.cpp).
+    void showExerciseMenu();
+
   private:
+    // Shows a window opened from here modal, through the platform.
+    void showModal(QDialog& dialog) { platform_.showModal(dialog); }
+    QString programFolder() const;
     void buildLayout();
     void buildCommandRow();
     void buildStopwatch();
@@ -166,7 +165,7 @@ class feuilleP : public QWidget {
     void showStatusTip(const QString& tip);
     void startUp();
     void fitToScreen();
-    void showMarret();
+    void showStopwatchButton();
     void placeHandleOnSphere();
     void rebuildBackground();
     // The view's side of the set-up's changes.
@@ -182,7 +181,7 @@ class feuilleP : public QWidget {
     void loadMassPictures(int position);
     void drawPendulumAt(const PendulumState& state);
     void buildSmoothMotion();
-    void Frame_Timer();
+    void drawSmoothFrame();
 
     Lesson lesson_;
     double dialogAngleDeg_ = 0;
@@ -191,32 +190,32 @@ class feuilleP : public QWidget {
     int16_t grabY_ = 0;
 
     // Controls, under their designer names.
-    QToolButton* Command2 = nullptr;
-    QToolButton* Command11 = nullptr;
-    QToolButton* Command4 = nullptr;
-    QToolButton* Command10 = nullptr;
-    QToolButton* Check1 = nullptr;
-    QToolButton* Command8 = nullptr;
-    QToolButton* Command9 = nullptr;
-    QToolButton* Command7 = nullptr;
-    QToolButton* Command1 = nullptr;
-    PendulumView* Picture1 = nullptr;
-    TableFrame* Frame4 = nullptr;
-    ParameterPanel* picparam = nullptr;
-    ClickableLabel* Image3 = nullptr;
-    ReadoutLabel* labelchro = nullptr;
-    QPushButton* RAZ = nullptr;
-    QPushButton* marret = nullptr;
-    QPushButton* Commandstop = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* info = nullptr;
-    QToolButton* BTEXO = nullptr;
-    QLineEdit* fich = nullptr;
-    QTextEdit* supertext = nullptr;
-    ReadoutLabel* Labelangle = nullptr;
-    QPushButton* Command3 = nullptr;
-    QCheckBox* Checkperiode = nullptr;
-    PeriodPanel* Frameperiode = nullptr;
+    QToolButton* openButton = nullptr;
+    QToolButton* saveButton = nullptr;
+    QToolButton* copyButton = nullptr;
+    QToolButton* printButton = nullptr;
+    QToolButton* tableButton = nullptr;
+    QToolButton* calculatorButton = nullptr;
+    QToolButton* courseButton = nullptr;
+    QToolButton* guideButton = nullptr;
+    QToolButton* closeButton = nullptr;
+    PendulumView* pendulumView = nullptr;
+    TableFrame* tableFrame = nullptr;
+    ParameterPanel* parameterPanel = nullptr;
+    ClickableLabel* parametersPicture = nullptr;
+    ReadoutLabel* stopwatchReading = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* startStopButton = nullptr;
+    QPushButton* stopButton = nullptr;
+    QLabel* infoPicture = nullptr;
+    QLabel* infoLine = nullptr;
+    QToolButton* exercisesTab = nullptr;
+    QLineEdit* exerciseField = nullptr;
+    QTextEdit* textArea = nullptr;
+    ReadoutLabel* angleReading = nullptr;
+    QPushButton* defineAngleButton = nullptr;
+    QCheckBox* periodCheck = nullptr;
+    PeriodPanel* periodPanel = nullptr;
 
     ui::Platform& platform_;
     Options options_;
@@ -228,7 +227,7 @@ class feuilleP : public QWidget {
     bool fitting_ = false;
     // Where the pointer was when a copy was confirmed (see statusTextFor).
     QPoint copyPointer_;
-    CopyMenu* menuf_ = nullptr;
+    CopyMenu* copyMenu_ = nullptr;
     ExerciseCommands* exerciseCommands_ = nullptr;
     printing::SharedPrinter printer_;
     // The smooth motion: its frame clock, the states of the last two ticks and

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 
 #include "pendulum/AngleWindow.h"
 #include "pendulum/ParameterPanel.h"
@@ -18,45 +18,45 @@
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
-void feuilleP::connectParameters() {
+void MainWindow::connectParameters() {
     PendulumSetup& setup = lesson_.setup();
-    connect(Image3, &ClickableLabel::clicked, this, [this] { picparam->show(); });
+    connect(parametersPicture, &ClickableLabel::clicked, this, [this] { parameterPanel->show(); });
 
-    SphereHandle* handle = Picture1->handle();
-    connect(handle, &SphereHandle::pressed, this, &feuilleP::Image1_MouseDown);
-    connect(handle, &SphereHandle::dragged, this, &feuilleP::Image1_MouseMove);
-    connect(handle, &SphereHandle::released, this, [this] { Image1_MouseUp(); });
+    SphereHandle* handle = pendulumView->handle();
+    connect(handle, &SphereHandle::pressed, this, &MainWindow::grabSphere);
+    connect(handle, &SphereHandle::dragged, this, &MainWindow::dragSphere);
+    connect(handle, &SphereHandle::released, this, [this] { releaseSphere(); });
 
     // The view follows the set-up, whoever changed it.
-    connect(&setup, &PendulumSetup::placeChanged, this, &feuilleP::rebuildBackground);
-    connect(&setup, &PendulumSetup::massChanged, this, &feuilleP::showMass);
-    connect(&setup, &PendulumSetup::released, this, &feuilleP::showReleased);
-    connect(&setup, &PendulumSetup::stopped, this, &feuilleP::showStopped);
-    connect(&setup, &PendulumSetup::moved, this, &feuilleP::redrawPendulum);
+    connect(&setup, &PendulumSetup::placeChanged, this, &MainWindow::rebuildBackground);
+    connect(&setup, &PendulumSetup::massChanged, this, &MainWindow::showMass);
+    connect(&setup, &PendulumSetup::released, this, &MainWindow::showReleased);
+    connect(&setup, &PendulumSetup::stopped, this, &MainWindow::showStopped);
+    connect(&setup, &PendulumSetup::moved, this, &MainWindow::redrawPendulum);
 }
 
-void feuilleP::rebuildBackground() {
+void MainWindow::rebuildBackground() {
     const PendulumSetup& setup = lesson_.setup();
     const Planet& planet = planets()[static_cast<size_t>(setup.placeIndex())];
     // Under the projector zoom the scene is drawn at the screen's pixel ratio.
     scene_.setPixelRatio(devicePixelRatioF());
     scene_.rebuildBackground(loadPhotograph(planet.photograph), setup.pendulum().pivotY);
-    Picture1->showScene(&scene_);
+    pendulumView->showScene(&scene_);
 }
 
-void feuilleP::showMass(int position) {
+void MainWindow::showMass(int position) {
     loadMassPictures(position);
-    Picture1->handle()->setPixmap(QPixmap::fromImage(sphere_));
+    pendulumView->handle()->setPixmap(QPixmap::fromImage(sphere_));
 }
 
-void feuilleP::loadMassPictures(int position) {
+void MainWindow::loadMassPictures(int position) {
     sphere_ = scene::keyedSprite(QImage(QStringLiteral(":/pictures/sphere%1.png").arg(position)));
     shadow_ = scene::keyedSprite(QImage(QStringLiteral(":/pictures/shadow%1.png").arg(position)));
 }
 
-void feuilleP::redrawPendulum() {
+void MainWindow::redrawPendulum() {
     const PendulumState& now = lesson_.setup().pendulum();
-    Labelangle->setText(scene::angleLabelText(now.angle));
+    angleReading->setText(scene::angleLabelText(now.angle));
     previousTick_ = lastTick_;
     lastTick_ = now;
     if (smooth_ && now.running) {
@@ -70,88 +70,88 @@ void feuilleP::redrawPendulum() {
     drawPendulumAt(now);
 }
 
-void feuilleP::drawPendulumAt(const PendulumState& state) {
+void MainWindow::drawPendulumAt(const PendulumState& state) {
     drawnAngle_ = state.angle;
     drawnBob_ = QPoint(state.bobX, state.bobY);
-    Picture1->repaintArea(scene_.drawPendulum(state, sphere_, shadow_));
+    pendulumView->repaintArea(scene_.drawPendulum(state, sphere_, shadow_));
 }
 
-void feuilleP::placeHandleOnSphere() {
-    SphereHandle* handle = Picture1->handle();
+void MainWindow::placeHandleOnSphere() {
+    SphereHandle* handle = pendulumView->handle();
     const PendulumState& pendulum = lesson_.setup().pendulum();
     handle->move(pendulum.bobX - handle->width() / 2, pendulum.bobY - handle->height() / 2);
 }
 
-void feuilleP::Commandstop_Click() {
+void MainWindow::stopPendulum() {
     lesson_.setup().stop();
 }
 
-void feuilleP::showStopped() {
-    Commandstop->hide();
+void MainWindow::showStopped() {
+    stopButton->hide();
     redrawPendulum();
     placeHandleOnSphere();
-    Labelangle->setText(QStringLiteral("0°"));
-    Picture1->handle()->show();
+    angleReading->setText(QStringLiteral("0°"));
+    pendulumView->handle()->show();
 }
 
-void feuilleP::Image1_MouseUp() {
+void MainWindow::releaseSphere() {
     lesson_.setup().release();
 }
 
-void feuilleP::showReleased() {
+void MainWindow::showReleased() {
     // The lesson has restarted the period meter.
-    if (!Frameperiode->isHidden())
-        Frameperiode->refresh();
-    Commandstop->show();
-    Picture1->handle()->hide();
+    if (!periodPanel->isHidden())
+        periodPanel->refresh();
+    stopButton->show();
+    pendulumView->handle()->hide();
 }
 
-void feuilleP::Image1_MouseDown(QPointF position, Qt::MouseButton button) {
+void MainWindow::grabSphere(QPointF position, Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
     grabX_ = static_cast<int16_t>(std::nearbyint(position.x()));
     grabY_ = static_cast<int16_t>(std::nearbyint(position.y()));
 }
 
-void feuilleP::Image1_MouseMove(QPointF position, Qt::MouseButtons buttons) {
+void MainWindow::dragSphere(QPointF position, Qt::MouseButtons buttons) {
     if (buttons != Qt::LeftButton)
         return;
-    SphereHandle* handle = Picture1->handle();
+    SphereHandle* handle = pendulumView->handle();
     lesson_.setup().dragSphereTo(static_cast<float>(position.x()) + handle->x() - grabX_ + 16,
                                  static_cast<float>(position.y()) + handle->y() - grabY_ + 16);
     placeHandleOnSphere();
 }
 
-void feuilleP::Command3_Click() {
-    Commandstop_Click();
+void MainWindow::defineAngle() {
+    stopPendulum();
     AngleWindow dialog(
         dialogAngleDeg_, [this](double angle) { lesson_.setup().releaseAt(angle); }, this);
     showModal(dialog);
 }
 
-void feuilleP::showStopwatchTime() {
-    labelchro->setText(stopwatch::displayText(lesson_.stopwatch()));
+void MainWindow::showStopwatchTime() {
+    stopwatchReading->setText(stopwatch::displayText(lesson_.stopwatch()));
 }
 
-void feuilleP::showTick() {
-    if (!Frameperiode->isHidden())
-        Frameperiode->refresh();
+void MainWindow::showTick() {
+    if (!periodPanel->isHidden())
+        periodPanel->refresh();
 }
 
-void feuilleP::showMarret() {
+void MainWindow::showStopwatchButton() {
     const bool running = lesson_.stopwatch().running;
-    marret->setText(running ? QStringLiteral("Arrêt") : QStringLiteral("Marche"));
-    marret->setStyleSheet(
+    startStopButton->setText(running ? QStringLiteral("Arrêt") : QStringLiteral("Marche"));
+    startStopButton->setStyleSheet(
         running ? QStringLiteral("background-color: rgb(255,233,100); border: 1px solid gray;")
                 : QStringLiteral("background-color: rgb(128,255,128); border: 1px solid gray;"));
 }
 
-void feuilleP::marret_Click() {
+void MainWindow::toggleStopwatch() {
     lesson_.toggleStopwatch();
-    showMarret();
+    showStopwatchButton();
 }
 
-void feuilleP::RAZ_Click() {
+void MainWindow::resetStopwatch() {
     lesson_.resetStopwatch();
-    labelchro->setText(stopwatch::resetText());
+    stopwatchReading->setText(stopwatch::resetText());
 }

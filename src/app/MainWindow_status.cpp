@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The status line: what the pointer is over, explained in the main window's `info`.
+// The status line: what the pointer is over, explained in the main window's information line
+// (`info`).
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
@@ -9,13 +10,13 @@
 #include <QStatusTipEvent>
 #include <QToolButton>
 
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
-const QString feuilleP::kBackgroundInfo = QStringLiteral(
+const QString MainWindow::kBackgroundInfo = QStringLiteral(
     "Vous pouvez modifier les paramètres,\r\nouvrir une configuration ou un exercice");
 
 namespace {
@@ -28,60 +29,64 @@ const QString kLengthBarText =
 
 }  // namespace
 
-void feuilleP::installStatusTexts() {
+void MainWindow::installStatusTexts() {
     // The controls' fixed texts are their status tips, which Qt sends up to the
     // window when the pointer enters them.
     const std::pair<QWidget*, QString> tips[] = {
-        {Command2, QStringLiteral("Retrouver une situation enregistrée")},
-        {Command11, QStringLiteral("Enregistrer les paramètres actuels")},
-        {Command4, QStringLiteral("Placer l'image ou le tableaudans le presse-papiers puis coller "
-                                  "depuis Word, Paint...")},
-        {Command10, QStringLiteral("Configurer l'imprimante et imprimer l'image")},
-        {Check1, QStringLiteral("Pour afficher ou cacher le tableau de valeurs")},
-        {Command8, QStringLiteral("Activer la machine à calculer")},
-        {Command9, QStringLiteral("Accéder directement à une partie du cours du manuel")},
-        {Command7, QStringLiteral("Si vous rencontrez une difficulté avec cette application")},
-        {Command1,
+        {openButton, QStringLiteral("Retrouver une situation enregistrée")},
+        {saveButton, QStringLiteral("Enregistrer les paramètres actuels")},
+        {copyButton,
+         QStringLiteral("Placer l'image ou le tableaudans le presse-papiers puis coller "
+                        "depuis Word, Paint...")},
+        {printButton, QStringLiteral("Configurer l'imprimante et imprimer l'image")},
+        {tableButton, QStringLiteral("Pour afficher ou cacher le tableau de valeurs")},
+        {calculatorButton, QStringLiteral("Activer la machine à calculer")},
+        {courseButton, QStringLiteral("Accéder directement à une partie du cours du manuel")},
+        {guideButton, QStringLiteral("Si vous rencontrez une difficulté avec cette application")},
+        {closeButton,
          QStringLiteral("Pour retrouver le module principal et quitter cette application")},
-        {BTEXO, QStringLiteral("Ouvrir un énoncé d'exercice, enregistrer le texte, obtenir la "
-                               "correction, imprimer ou fermer.")},
-        {Image3, QStringLiteral("Modifier la masse, la planète, la longueur du pendule")},
-        {Commandstop, QStringLiteral("Pour replacer le pendule dans sa position d'équilibre")},
-        {marret, QStringLiteral("Pour activer ou arrêter le chronomètre")},
-        {RAZ, QStringLiteral("Initialiser le chronomètre")},
-        {picparam->massCaption, kMassText},
-        {picparam->massReading, kMassText},
-        {picparam->massUpDown, kMassText},
-        {picparam->lengthCaption, kLengthLabelText},
-        {picparam->lengthReading, kLengthLabelText},
+        {exercisesTab,
+         QStringLiteral("Ouvrir un énoncé d'exercice, enregistrer le texte, obtenir la "
+                        "correction, imprimer ou fermer.")},
+        {parametersPicture,
+         QStringLiteral("Modifier la masse, la planète, la longueur du pendule")},
+        {stopButton, QStringLiteral("Pour replacer le pendule dans sa position d'équilibre")},
+        {startStopButton, QStringLiteral("Pour activer ou arrêter le chronomètre")},
+        {resetButton, QStringLiteral("Initialiser le chronomètre")},
+        {parameterPanel->massCaption, kMassText},
+        {parameterPanel->massReading, kMassText},
+        {parameterPanel->massUpDown, kMassText},
+        {parameterPanel->lengthCaption, kLengthLabelText},
+        {parameterPanel->lengthReading, kLengthLabelText},
     };
     for (const auto& [control, tip] : tips)
         control->setStatusTip(tip);
     // What depends on the pendulum's state, and what the keyboard's focus shows.
     for (QObject* control :
-         {static_cast<QObject*>(picparam->placeList), static_cast<QObject*>(picparam->lengthBar),
-          static_cast<QObject*>(Picture1), static_cast<QObject*>(Picture1->handle())})
+         {static_cast<QObject*>(parameterPanel->placeList),
+          static_cast<QObject*>(parameterPanel->lengthBar), static_cast<QObject*>(pendulumView),
+          static_cast<QObject*>(pendulumView->handle())})
         control->installEventFilter(this);
-    connect(picparam->lengthReading, &ClickableLabel::clicked, this,
+    connect(parameterPanel->lengthReading, &ClickableLabel::clicked, this,
             [this] { setInfo(kLengthLabelText); });
-    connect(picparam->lengthBar, &QScrollBar::sliderMoved, this,
+    connect(parameterPanel->lengthBar, &QScrollBar::sliderMoved, this,
             [this] { setInfo(kLengthBarText); });
 }
 
 // The copy confirmation stays until the pointer moves: closing the copy menu
 // sends an Enter to the control under the item chosen, which is no move of the
 // user's. It also stays while the pointer is over "Copier".
-void feuilleP::showStatusTip(const QString& tip) {
+void MainWindow::showStatusTip(const QString& tip) {
     // Leaving a control or a menu sends an empty tip: the text stays.
     if (tip.isEmpty() || tip == infoText())
         return;
     if (infoText() == copyMessage_ &&
-        (tip == Command4->statusTip() || QCursor::pos() == copyPointer_))
+        (tip == copyButton->statusTip() || QCursor::pos() == copyPointer_))
         return;
     setInfo(tip);
 }
 
-bool feuilleP::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         showStatusTip(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
@@ -89,11 +94,11 @@ bool feuilleP::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
+QString MainWindow::statusTextFor(QObject* watched, QEvent::Type type) const {
     if (type == QEvent::FocusIn) {
-        if (watched == picparam->placeList)
+        if (watched == parameterPanel->placeList)
             return QStringLiteral("Modifier la planète");
-        if (watched == picparam->lengthBar)
+        if (watched == parameterPanel->lengthBar)
             return kLengthBarText;
         return {};
     }
@@ -104,7 +109,7 @@ QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
         return {};
     if (watched == this)
         return kBackgroundInfo;
-    if (watched == Picture1 || watched == Picture1->handle())
+    if (watched == pendulumView || watched == pendulumView->handle())
         return lesson_.setup().running()
                    ? QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude")
                    : QStringLiteral(
@@ -113,7 +118,7 @@ QString feuilleP::statusTextFor(QObject* watched, QEvent::Type type) const {
     return {};
 }
 
-bool feuilleP::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QString text = statusTextFor(watched, event->type());
     if (!text.isEmpty() && text != infoText())
         setInfo(text);

@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QToolButton>
 
-#include "app/feuilleP.h"
+#include "app/MainWindow.h"
 #include "grapher/GraphWindow.h"
 #include "grapher/ModellingWindow.h"
 #include "printing/PrintWindow.h"
@@ -16,38 +16,38 @@
 #include "table/TableFrame.h"
 #include "table/TableGrid.h"
 
-void feuilleP::connectOutput() {
-    menuf_ = new CopyMenu(
-        lesson_.table(), [this] { return scene().standardPicture(); }, Frame4->grid, this);
-    connect(menuf_, &CopyMenu::copied, this, [this] {
+void MainWindow::connectOutput() {
+    copyMenu_ = new CopyMenu(
+        lesson_.table(), [this] { return scene().standardPicture(); }, tableFrame->grid, this);
+    connect(copyMenu_, &CopyMenu::copied, this, [this] {
         copyPointer_ = QCursor::pos();
         setInfo(copyMessage_);
     });
-    connect(Command4, &QToolButton::clicked, this, &feuilleP::Command4_Click);
-    connect(Command10, &QToolButton::clicked, this, &feuilleP::Command10_Click);
-    connect(Frame4->graphItem, &QAction::triggered, this, &feuilleP::repgraphe_Click);
-    connect(Frame4->modellingItem, &QAction::triggered, this, &feuilleP::modelis_Click);
+    connect(copyButton, &QToolButton::clicked, this, &MainWindow::showCopyMenu);
+    connect(printButton, &QToolButton::clicked, this, &MainWindow::showPrintWindow);
+    connect(tableFrame->graphItem, &QAction::triggered, this, &MainWindow::showGraph);
+    connect(tableFrame->modellingItem, &QAction::triggered, this, &MainWindow::showModelling);
 }
 
-QPrinter& feuilleP::printer() {
+QPrinter& MainWindow::printer() {
     return printer_.printer();
 }
 
-void feuilleP::Command4_Click() {
-    platform_.popUpMenu(*menuf_->menu, QCursor::pos());
+void MainWindow::showCopyMenu() {
+    platform_.popUpMenu(*copyMenu_->menu, QCursor::pos());
 }
 
-void feuilleP::Command10_Click() {
+void MainWindow::showPrintWindow() {
     PrintWindow window(printer(), platform_, scene().standardPicture(), this);
     showModal(window);
 }
 
-void feuilleP::repgraphe_Click() {
+void MainWindow::showGraph() {
     GraphWindow window(lesson_.table(), printer(), platform_, this);
     showModal(window);
 }
 
-void feuilleP::modelis_Click() {
+void MainWindow::showModelling() {
     ModellingWindow window(lesson_.table(), printer(), platform_, 0, 1, this);
     showModal(window);
 }
