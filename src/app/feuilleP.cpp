@@ -74,6 +74,7 @@ feuilleP::feuilleP(ui::Platform& platform, Options options, QWidget* parent)
     setMouseTracking(true);
 
     buildLayout();
+    buildLaboratory();
     connectParameters();
     installStatusTexts();
     connectOutput();

@@ -35,6 +35,7 @@ class PendulumView;
 class PeriodPanel;
 class QCheckBox;
 class Picparam;
+class Laboratory;
 class TableFrame;
 class menuf;
 
@@ -123,6 +124,9 @@ class feuilleP : public QWidget {
     void Command9_Click();
     // The program's current printer, shared by every printing.
     QPrinter& printer();
+    // "Laboratoire…" and Ctrl+L: the laboratory window, beside this one.
+    void openLaboratory();
+    Laboratory* laboratory() const { return laboratory_; }
     // Opens a set-up (".P07") or an exercise (".E10") named at start, as the
     // open window and the chooser do; any other file is refused with a message
     // (feuilleP_startfile.cpp).
@@ -184,6 +188,7 @@ class feuilleP : public QWidget {
     void loadMassPictures(int position);
     void drawPendulumAt(const PendulumState& state);
     void buildSmoothMotion();
+    void buildLaboratory();
     void Frame_Timer();
 
     Lesson lesson_;
@@ -232,6 +237,7 @@ class feuilleP : public QWidget {
     QPoint copyPointer_;
     menuf* menuf_ = nullptr;
     ExerciseCommands* exerciseCommands_ = nullptr;
+    Laboratory* laboratory_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     // The smooth motion: its frame clock, the states of the last two ticks and
     // the time since the last.

@@ -64,6 +64,10 @@ class SilentPlatform final : public ui::Platform {
         if (onModal)
             onModal(dialog);
     }
+    void showWindow(QWidget& window) override {
+        if (onWindow)
+            onWindow(window);
+    }
     void popUpMenu(QMenu& menu, const QPoint&) override {
         if (onMenu)
             onMenu(menu);
@@ -73,6 +77,7 @@ class SilentPlatform final : public ui::Platform {
 
     std::function<void(QDialog&)> onModal;
     std::function<void(QMenu&)> onMenu;
+    std::function<void(QWidget&)> onWindow;
 };
 
 void settle() {

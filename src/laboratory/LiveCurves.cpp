@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "laboratory/LiveCurves.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "laboratory/CurveColours.h"
+
+namespace {
+
+// Numbers on the axes the French way, plain colours (a shadow would print as
+// a picture), as in the modelling window.
+QChart* newChart(const QString& title) {
+    auto* chart = new QChart();
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale(QLocale::French, QLocale::France));
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setTitle(title);
+    QFont font = chart->titleFont();
+    font.setPointSize(9);
+    chart->setTitleFont(font);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    return chart;
+}
+
+QValueAxis* newAxis(QChart* chart, Qt::Alignment side, double low, double high,
+                    const QString& title = {}) {
+    auto* axis = new QValueAxis(chart);
+    axis->setRange(low, high);
+    axis->setLabelFormat(QStringLiteral("%.3g"));
+    QFont font = axis->labelsFont();
+    font.setPointSize(8);
+    axis->setLabelsFont(font);
+    if (!title.isEmpty()) {
+        axis->setTitleText(title);
+        axis->setTitleFont(font);
+    }
+    chart->addAxis(axis, side);
+    return axis;
+}
+
+QLineSeries* newLine(QChart* chart, const QString& name, const QColor& colour, QValueAxis* x,
+                     QValueAxis* y) {
+    auto* line = new QLineSeries(chart);
+    line->setName(name);
+    QPen pen(colour, 1.6);
+    line->setPen(pen);
+    chart->addSeries(line);
+    line->attachAxis(x);
+    line->attachAxis(y);
+    return line;
+}
+
+QChartView* newView(QChart* chart, const char* name, const QString& accessible, QWidget* parent) {
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QLatin1String(name));
+    view->setAccessibleName(accessible);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+// Drops the points of a line older than `from` (they lie at its start).
+void dropBefore(QXYSeries* line, double from) {
+    int count = 0;
+    const int size = line->count();
+    while (count < size && line->at(count).x() < from)
+        ++count;
+    if (count > 0)
+        line->removePoints(0, count);
+}
+
+}  // namespace
+
+LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
+    setObjectName(QStringLiteral("Courbes"));
+
+    QChart* angleChart = newChart(QStringLiteral("θ (°) en fonction de t (s)"));
+    timeAxes_[0] = newAxis(angleChart, Qt::AlignBottom, 0, windowS_);
+    angleAxis_ = newAxis(angleChart, Qt::AlignLeft, -10, 10);
+    angle_ = newLine(angleChart, QStringLiteral("θ pendule 1"), curvecolours::kAngle, timeAxes_[0],
+                     angleAxis_);
+    secondAngle_ = newLine(angleChart, QStringLiteral("θ pendule 2"), curvecolours::kSecondAngle,
+                           timeAxes_[0], angleAxis_);
+    secondAngle_->setVisible(false);
+    angleChart->legend()->hide();
+
+    QChart* velocityChart = newChart(QStringLiteral("ω (rad/s) en fonction de t (s)"));
+    timeAxes_[1] = newAxis(velocityChart, Qt::AlignBottom, 0, windowS_);
+    velocityAxis_ = newAxis(velocityChart, Qt::AlignLeft, -1, 1);
+    velocity_ = newLine(velocityChart, QStringLiteral("ω"), curvecolours::kVelocity, timeAxes_[1],
+                        velocityAxis_);
+    velocityChart->legend()->hide();
+
+    QChart* energyChart = newChart(QStringLiteral("Énergies (J) en fonction de t (s)"));
+    timeAxes_[2] = newAxis(energyChart, Qt::AlignBottom, 0, windowS_);
+    energyAxis_ = newAxis(energyChart, Qt::AlignLeft, 0, 1);
+    kinetic_ = newLine(energyChart, QStringLiteral("Ec"), curvecolours::kKinetic, timeAxes_[2],
+                       energyAxis_);
+    potential_ = newLine(energyChart, QStringLiteral("Ep"), curvecolours::kPotential, timeAxes_[2],
+                         energyAxis_);
+    mechanical_ = newLine(energyChart, QStringLiteral("Em"), curvecolours::kMechanical,
+                          timeAxes_[2], energyAxis_);
+    energyChart->legend()->setAlignment(Qt::AlignRight);
+
+    timePlots_ = new QWidget(this);
+    timePlots_->setObjectName(QStringLiteral("CourbesTemps"));
+    QPalette white = timePlots_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    timePlots_->setPalette(white);
+    timePlots_->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(timePlots_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    angleView_ = newView(angleChart, "CourbeAngle", QStringLiteral("Courbe θ(t)"), timePlots_);
+    velocityView_ =
+        newView(velocityChart, "CourbeVitesse", QStringLiteral("Courbe ω(t)"), timePlots_);
+    energyView_ =
+        newView(energyChart, "CourbeEnergies", QStringLiteral("Courbe des énergies"), timePlots_);
+    column->addWidget(angleView_);
+    column->addWidget(velocityView_);
+    column->addWidget(energyView_);
+    addTab(timePlots_, QStringLiteral("Courbes en fonction du temps"));
+
+    QChart* phaseChart =
+        newChart(QStringLiteral("Portrait de phase\u00a0: ω (rad/s) en fonction de θ (°)"));
+    phaseAngleAxis_ = newAxis(phaseChart, Qt::AlignBottom, -10, 10, QStringLiteral("θ (°)"));
+    phaseVelocityAxis_ = newAxis(phaseChart, Qt::AlignLeft, -1, 1, QStringLiteral("ω (rad/s)"));
+    phase_ = newLine(phaseChart, QStringLiteral("ω(θ)"), curvecolours::kAngle, phaseAngleAxis_,
+                     phaseVelocityAxis_);
+    phaseChart->legend()->hide();
+    phaseView_ = newView(phaseChart, "PortraitPhase", QStringLiteral("Portrait de phase"), this);
+    addTab(phaseView_, QStringLiteral("Portrait de phase"));
+}
+
+QXYSeries& LiveCurves::angleLine() const {
+    return *angle_;
+}
+QXYSeries& LiveCurves::velocityLine() const {
+    return *velocity_;
+}
+QXYSeries& LiveCurves::mechanicalLine() const {
+    return *mechanical_;
+}
+QXYSeries& LiveCurves::phaseLine() const {
+    return *phase_;
+}
+
+void LiveCurves::clear() {
+    for (QLineSeries* line :
+         {angle_, secondAngle_, velocity_, kinetic_, potential_, mechanical_, phase_})
+        line->clear();
+    for (QValueAxis* axis : timeAxes_)
+        axis->setRange(0, windowS_);
+    angleAxis_->setRange(-10, 10);
+    velocityAxis_->setRange(-1, 1);
+    energyAxis_->setRange(0, 1e-3);
+    phaseAngleAxis_->setRange(-10, 10);
+    phaseVelocityAxis_->setRange(-1, 1);
+}
+
+void LiveCurves::setWindowSeconds(int seconds) {
+    windowS_ = std::clamp(seconds, kMinWindowS, kMaxWindowS);
+    const double last = angle_->count() > 0 ? angle_->at(angle_->count() - 1).x() : 0;
+    slide(last);
+}
+
+// The axes only grow while a swing lasts: a scale that breathes with every
+// swing would be hard to read.
+void LiveCurves::widen(QValueAxis* axis, double value, bool fromZero) {
+    const double reach = std::abs(value) * 1.1;
+    if (fromZero) {
+        if (value > axis->max())
+            axis->setRange(0, reach);
+    } else if (reach > axis->max()) {
+        axis->setRange(-reach, reach);
+    }
+}
+
+void LiveCurves::slide(double t) {
+    const double from = std::max(0.0, t - windowS_);
+    for (QValueAxis* axis : timeAxes_)
+        if (axis->min() != from || axis->max() != from + windowS_)
+            axis->setRange(from, from + windowS_);
+    for (QLineSeries* line : {angle_, secondAngle_, velocity_, kinetic_, potential_, mechanical_})
+        dropBefore(line, from);
+    // The portrait keeps the same stretch of time as the curves.
+    const int excess = phase_->count() - angle_->count();
+    if (excess > 0)
+        phase_->removePoints(0, excess);
+}
+
+void LiveCurves::append(const Sample& s) {
+    angle_->append(s.t, s.angleDeg);
+    secondAngle_->setVisible(s.secondAngleDeg.has_value());
+    if (s.secondAngleDeg) {
+        secondAngle_->append(s.t, *s.secondAngleDeg);
+        widen(angleAxis_, *s.secondAngleDeg, false);
+    }
+    velocity_->append(s.t, s.velocity);
+    kinetic_->append(s.t, s.energies.kinetic);
+    potential_->append(s.t, s.energies.potential);
+    mechanical_->append(s.t, s.energies.mechanical());
+    phase_->append(s.angleDeg, s.velocity);
+    widen(angleAxis_, s.angleDeg, false);
+    widen(velocityAxis_, s.velocity, false);
+    widen(energyAxis_, std::max(s.energies.mechanical(), s.energies.potential), true);
+    widen(phaseAngleAxis_, s.angleDeg, false);
+    widen(phaseVelocityAxis_, s.velocity, false);
+    slide(s.t);
+}
+
+QWidget* LiveCurves::currentPlots() const {
+    return currentIndex() == 0 ? timePlots_ : static_cast<QWidget*>(phaseView_);
+}
+
+QImage LiveCurves::picture() const {
+    return currentPlots()->grab().toImage();
+}
+
+void LiveCurves::render(QPainter& painter, const QRectF& place) const {
+    QWidget* plots = currentPlots();
+    QSizeF size = plots->size();
+    size.scale(place.size(), Qt::KeepAspectRatio);
+    const double scale = size.width() / plots->width();
+    const QPointF corner(place.left() + (place.width() - size.width()) / 2, place.top());
+    if (plots == phaseView_) {
+        phaseView_->render(&painter, QRectF(corner, size), phaseView_->viewport()->rect());
+        return;
+    }
+    for (QChartView* view : {angleView_, velocityView_, energyView_}) {
+        const QRectF at(corner + QPointF(view->geometry().topLeft()) * scale,
+                        QSizeF(view->size()) * scale);
+        view->render(&painter, at, view->viewport()->rect());
+    }
+}
