@@ -53,7 +53,7 @@ QLineSeries* newLine(QChart* chart, const QString& name, const QColor& colour, Q
                      QValueAxis* y) {
     auto* line = new QLineSeries(chart);
     line->setName(name);
-    QPen pen(colour, 1.6);
+    QPen pen(colour, 1);
     line->setPen(pen);
     chart->addSeries(line);
     line->attachAxis(x);
@@ -65,7 +65,7 @@ QChartView* newView(QChart* chart, const char* name, const QString& accessible, 
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QLatin1String(name));
     view->setAccessibleName(accessible);
-    view->setRenderHint(QPainter::Antialiasing);
+    view->setRenderHint(QPainter::Antialiasing, false);
     return view;
 }
 
@@ -140,6 +140,8 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     phaseChart->legend()->hide();
     phaseView_ = newView(phaseChart, "PortraitPhase", QStringLiteral("Portrait de phase"), this);
     addTab(phaseView_, QStringLiteral("Portrait de phase"));
+    connect(this, &QTabWidget::currentChanged, this, &LiveCurves::redrawShownTab);
+    clear();
 }
 
 QXYSeries& LiveCurves::angleLine() const {
@@ -156,11 +158,12 @@ QXYSeries& LiveCurves::phaseLine() const {
 }
 
 void LiveCurves::clear() {
+    samples_.clear();
     for (QLineSeries* line :
          {angle_, secondAngle_, velocity_, kinetic_, potential_, mechanical_, phase_})
         line->clear();
     for (QValueAxis* axis : timeAxes_)
-        axis->setRange(0, windowS_);
+        axis->setRange(0, windowS_ * 1.25);
     angleAxis_->setRange(-10, 10);
     velocityAxis_->setRange(-1, 1);
     energyAxis_->setRange(0, 1e-3);
@@ -170,8 +173,12 @@ void LiveCurves::clear() {
 
 void LiveCurves::setWindowSeconds(int seconds) {
     windowS_ = std::clamp(seconds, kMinWindowS, kMaxWindowS);
-    const double last = angle_->count() > 0 ? angle_->at(angle_->count() - 1).x() : 0;
+    const double last = samples_.empty() ? 0 : samples_.back().t;
+    const double from = std::max(0.0, last - windowS_);
+    for (QValueAxis* axis : timeAxes_)
+        axis->setRange(from, from + windowS_ * 1.25);
     slide(last);
+    redrawShownTab();
 }
 
 // The axes only grow while a swing lasts: a scale that breathes with every
@@ -186,37 +193,78 @@ void LiveCurves::widen(QValueAxis* axis, double value, bool fromZero) {
     }
 }
 
+// The time axis spans a window and a quarter: once the curves reach its end,
+// it moves on so that the last window stays in sight, and the older points go.
 void LiveCurves::slide(double t) {
-    const double from = std::max(0.0, t - windowS_);
+    const double span = windowS_ * 1.25;
+    const double from = timeAxes_[0]->min();
+    if (t <= from + span)
+        return;
+    const double start = std::max(0.0, t - windowS_);
     for (QValueAxis* axis : timeAxes_)
-        if (axis->min() != from || axis->max() != from + windowS_)
-            axis->setRange(from, from + windowS_);
+        axis->setRange(start, start + span);
+    while (!samples_.empty() && samples_.front().t < start)
+        samples_.pop_front();
     for (QLineSeries* line : {angle_, secondAngle_, velocity_, kinetic_, potential_, mechanical_})
-        dropBefore(line, from);
-    // The portrait keeps the same stretch of time as the curves.
-    const int excess = phase_->count() - angle_->count();
+        dropBefore(line, start);
+    const int excess = phase_->count() - int(samples_.size());
     if (excess > 0)
         phase_->removePoints(0, excess);
 }
 
-void LiveCurves::append(const Sample& s) {
-    angle_->append(s.t, s.angleDeg);
-    secondAngle_->setVisible(s.secondAngleDeg.has_value());
-    if (s.secondAngleDeg) {
-        secondAngle_->append(s.t, *s.secondAngleDeg);
-        widen(angleAxis_, *s.secondAngleDeg, false);
+void LiveCurves::appendTo(const Sample& s, bool timeTab) {
+    if (!timeTab) {
+        phase_->append(s.angleDeg, s.velocity);
+        return;
     }
+    angle_->append(s.t, s.angleDeg);
+    if (s.secondAngleDeg)
+        secondAngle_->append(s.t, *s.secondAngleDeg);
     velocity_->append(s.t, s.velocity);
     kinetic_->append(s.t, s.energies.kinetic);
     potential_->append(s.t, s.energies.potential);
     mechanical_->append(s.t, s.energies.mechanical());
-    phase_->append(s.angleDeg, s.velocity);
+}
+
+// Only at a change of tab or of window, never per tick: the lines of the tab
+// shown are laid out again from the samples kept.
+void LiveCurves::redrawShownTab() {
+    const bool timeTab = currentIndex() == 0;
+    QList<QPointF> lines[7];
+    for (const Sample& s : samples_) {
+        if (!timeTab) {
+            lines[6].append(QPointF(s.angleDeg, s.velocity));
+            continue;
+        }
+        lines[0].append(QPointF(s.t, s.angleDeg));
+        if (s.secondAngleDeg)
+            lines[1].append(QPointF(s.t, *s.secondAngleDeg));
+        lines[2].append(QPointF(s.t, s.velocity));
+        lines[3].append(QPointF(s.t, s.energies.kinetic));
+        lines[4].append(QPointF(s.t, s.energies.potential));
+        lines[5].append(QPointF(s.t, s.energies.mechanical()));
+    }
+    QLineSeries* series[7] = {angle_,     secondAngle_, velocity_, kinetic_,
+                              potential_, mechanical_,  phase_};
+    for (int i = 0; i < 7; ++i)
+        if ((i == 6) != timeTab)
+            series[i]->replace(lines[i]);
+}
+
+void LiveCurves::append(const Sample& s) {
+    samples_.push_back(s);
+    secondAngle_->setVisible(s.secondAngleDeg.has_value());
+    const bool timeTab = currentIndex() == 0;
+    // The scales first, so that the point is laid out once, at its scale.
+    if (s.secondAngleDeg)
+        widen(angleAxis_, *s.secondAngleDeg, false);
     widen(angleAxis_, s.angleDeg, false);
     widen(velocityAxis_, s.velocity, false);
     widen(energyAxis_, std::max(s.energies.mechanical(), s.energies.potential), true);
     widen(phaseAngleAxis_, s.angleDeg, false);
     widen(phaseVelocityAxis_, s.velocity, false);
     slide(s.t);
+    appendTo(s, timeTab);
 }
 
 QWidget* LiveCurves::currentPlots() const {

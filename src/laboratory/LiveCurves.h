@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QTabWidget>
+#include <deque>
 #include <optional>
 
 #include "pendulum/Energy.h"
@@ -16,8 +17,10 @@ class QXYSeries;
 // The curves drawn as the pendulum swings: theta(t) in degrees (the second
 // pendulum's beside the first's), omega(t), and the energies on the first tab,
 // the phase portrait omega against theta on the second. Each tick appends one
-// point to each line and drops the points that slid out of the window, so a
-// tick costs the same whatever the window's length.
+// point to each line of the tab shown; the time axis moves on by a quarter of
+// the window at once, dropping the points that slid out, so that Qt Charts
+// lays its lines out again once per tick and not three times. The tab hidden
+// is drawn again from the samples kept when it is shown.
 class LiveCurves : public QTabWidget {
     Q_OBJECT
   public:
@@ -54,9 +57,12 @@ class LiveCurves : public QTabWidget {
   private:
     QWidget* currentPlots() const;
     void slide(double t);
+    void appendTo(const Sample& s, bool timeTab);
+    void redrawShownTab();
     void widen(QValueAxis* axis, double value, bool fromZero);
 
     int windowS_ = 20;
+    std::deque<Sample> samples_;  // those of the window, for the tab shown later
     QWidget* timePlots_ = nullptr;
     QChartView* angleView_ = nullptr;
     QChartView* velocityView_ = nullptr;

@@ -96,14 +96,26 @@ TEST_F(LaboratoryTest, CurvesFollowSimulatedTime) {
                 lesson().setup().pendulum().angle * pendulum::kDegreesPerRadian, 1e-9);
 }
 
-// Only the chosen stretch of time stays drawn: points that slide out are dropped.
+// The last window of time always stays in sight, and not much more: the axis
+// moves on by a quarter of the window, dropping the points that slid out. The
+// phase portrait, drawn again when its tab is shown, holds the same stretch.
 TEST_F(LaboratoryTest, TheWindowOfTimeSlides) {
     lab->findChild<QSpinBox*>(QStringLiteral("Fenetre"))->setValue(10);
-    ticks(500);  // 30 s
-    const QXYSeries& angle = lab->curves().angleLine();
-    EXPECT_GE(angle.at(0).x(), 20 - 1e-9);
-    EXPECT_LE(angle.count(), 10 / 0.06 + 2);
-    EXPECT_EQ(lab->curves().phaseLine().count(), angle.count());
+    for (int i = 0; i < 500; ++i) {
+        lesson().tick();
+        const QXYSeries& angle = lab->curves().angleLine();
+        const double first = angle.at(0).x();
+        ASSERT_LE(first, std::max(0.06, lastTime() - 10) + 1e-9) << "tick " << i;
+        ASSERT_GE(first, lastTime() - 12.5 - 0.06) << "tick " << i;
+    }
+    const int points = lab->curves().angleLine().count();
+    lab->curves().setCurrentIndex(1);
+    EXPECT_EQ(lab->curves().phaseLine().count(), points);
+    const QXYSeries& phase = lab->curves().phaseLine();
+    EXPECT_NEAR(phase.at(points - 1).x(),
+                lesson().setup().pendulum().angle * pendulum::kDegreesPerRadian, 1e-9);
+    lesson().tick();
+    EXPECT_EQ(lab->curves().phaseLine().count(), points + 1);
 }
 
 TEST_F(LaboratoryTest, FrictionMakesTheMechanicalEnergyFall) {
