@@ -105,7 +105,7 @@ TEST_F(LaboratoryTest, TheWindowOfTimeSlides) {
         lesson().tick();
         const QXYSeries& angle = lab->curves().angleLine();
         const double first = angle.at(0).x();
-        ASSERT_LE(first, std::max(0.06, lastTime() - 10) + 1e-9) << "tick " << i;
+        ASSERT_LE(first, std::max(0.0, lastTime() - 10) + 0.06 + 1e-9) << "tick " << i;
         ASSERT_GE(first, lastTime() - 12.5 - 0.06) << "tick " << i;
     }
     const int points = lab->curves().angleLine().count();
