@@ -142,6 +142,7 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     addTab(phaseView_, QStringLiteral("Portrait de phase"));
     connect(this, &QTabWidget::currentChanged, this, &LiveCurves::redrawShownTab);
     clear();
+    setWindowSeconds(windowS_);
 }
 
 QXYSeries& LiveCurves::angleLine() const {
@@ -173,6 +174,15 @@ void LiveCurves::clear() {
 
 void LiveCurves::setWindowSeconds(int seconds) {
     windowS_ = std::clamp(seconds, kMinWindowS, kMaxWindowS);
+    // Ticks at whole seconds from t = 0: every 2 s up to a window of 15 s,
+    // every 5 s up to 40 s, every 10 s beyond.
+    const double tick = windowS_ <= 15 ? 2 : windowS_ <= 40 ? 5 : 10;
+    for (QValueAxis* axis : timeAxes_) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        axis->setTickInterval(tick);
+        axis->setLabelFormat(QStringLiteral("%g"));
+    }
     const double last = samples_.empty() ? 0 : samples_.back().t;
     const double from = std::max(0.0, last - windowS_);
     for (QValueAxis* axis : timeAxes_)
@@ -185,12 +195,10 @@ void LiveCurves::setWindowSeconds(int seconds) {
 // swing would be hard to read.
 void LiveCurves::widen(QValueAxis* axis, double value, bool fromZero) {
     const double reach = std::abs(value) * 1.1;
-    if (fromZero) {
-        if (value > axis->max())
-            axis->setRange(0, reach);
-    } else if (reach > axis->max()) {
-        axis->setRange(-reach, reach);
-    }
+    if (reach <= axis->max())
+        return;
+    axis->setRange(fromZero ? 0 : -reach, reach);
+    axis->applyNiceNumbers();
 }
 
 // The time axis spans a window and a quarter: once the curves reach its end,

@@ -15,7 +15,7 @@ constexpr double kBeamHeight = 0.42;  // of the picture's height, where the hing
 
 double scaleFor(QSize size, int longestCm) {
     // The longer rod reaches below the hinge and to the side within the picture.
-    const double room = std::min(size.height() * (1 - kBeamHeight) - 12, size.width() / 2.0 - 12);
+    const double room = std::min(size.height() * (1 - kBeamHeight) - 12, size.width() * 0.3 - 8);
     return room / std::max(longestCm, 1);
 }
 
