@@ -74,7 +74,11 @@ Laboratory::Laboratory(Lesson& lesson, ui::Platform& platform, QPrinter& printer
     left->addWidget(firstPeriod_);
     left->addWidget(secondPeriod_);
     left->addWidget(bars_, 1);
-    auto* right = new QVBoxLayout;
+    // The controls keep to their own width: the room left goes to the curves.
+    auto* controls = new QWidget(this);
+    controls->setMaximumWidth(350);
+    auto* right = new QVBoxLayout(controls);
+    right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(buildSimulationControls());
     right->addWidget(buildSecondPendulum());
     right->addWidget(series_);
@@ -83,7 +87,7 @@ Laboratory::Laboratory(Lesson& lesson, ui::Platform& platform, QPrinter& printer
     auto* row = new QHBoxLayout(this);
     row->addLayout(left);
     row->addWidget(curves_, 1);
-    row->addLayout(right);
+    row->addWidget(controls);
     resize(1180, 700);
 
     connectLesson();
@@ -178,8 +182,7 @@ QGroupBox* Laboratory::buildSecondPendulum() {
     grid->addWidget(secondMass_, 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("Lâché à\u00a0:"), second_), 1, 0);
     grid->addWidget(secondAngle_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("en même temps que le premier"), second_), 1, 2, 1,
-                    2);
+    grid->addWidget(new QLabel(QStringLiteral("avec le premier"), second_), 1, 2, 1, 2);
 
     connect(second_, &QGroupBox::toggled, this, &Laboratory::changeSecondPendulum);
     connect(secondLength_, &QDoubleSpinBox::valueChanged, this, &Laboratory::changeSecondPendulum);

@@ -181,7 +181,7 @@ void LiveCurves::setWindowSeconds(int seconds) {
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(0);
         axis->setTickInterval(tick);
-        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setLabelFormat(QStringLiteral("%.0f"));
     }
     const double last = samples_.empty() ? 0 : samples_.back().t;
     const double from = std::max(0.0, last - windowS_);

@@ -129,6 +129,7 @@ QComboBox* SeriesPanel::columnList(const char* name, int column) {
     for (int c = 0; c < ValueTable::kColumnCount; ++c)
         list->addItem(QStringLiteral("C%1").arg(c + 1), c);
     list->setCurrentIndex(column);
+    list->setMaximumWidth(64);
     return list;
 }
 
