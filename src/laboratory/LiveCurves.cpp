@@ -160,6 +160,7 @@ QXYSeries& LiveCurves::phaseLine() const {
 
 void LiveCurves::clear() {
     samples_.clear();
+    pending_ = 0;
     for (QLineSeries* line :
          {angle_, secondAngle_, velocity_, kinetic_, potential_, mechanical_, phase_})
         line->clear();
@@ -203,11 +204,11 @@ void LiveCurves::widen(QValueAxis* axis, double value, bool fromZero) {
 
 // The time axis spans a window and a quarter: once the curves reach its end,
 // it moves on so that the last window stays in sight, and the older points go.
-void LiveCurves::slide(double t) {
+bool LiveCurves::slide(double t) {
     const double span = windowS_ * 1.25;
     const double from = timeAxes_[0]->min();
     if (t <= from + span)
-        return;
+        return false;
     const double start = std::max(0.0, t - windowS_);
     for (QValueAxis* axis : timeAxes_)
         axis->setRange(start, start + span);
@@ -215,28 +216,43 @@ void LiveCurves::slide(double t) {
         samples_.pop_front();
     for (QLineSeries* line : {angle_, secondAngle_, velocity_, kinetic_, potential_, mechanical_})
         dropBefore(line, start);
-    const int excess = phase_->count() - int(samples_.size());
+    const int excess = phase_->count() - int(samples_.size() - pending_);
     if (excess > 0)
         phase_->removePoints(0, excess);
+    return true;
 }
 
-void LiveCurves::appendTo(const Sample& s, bool timeTab) {
-    if (!timeTab) {
-        phase_->append(s.angleDeg, s.velocity);
+void LiveCurves::flush() {
+    if (pending_ == 0)
         return;
+    const bool timeTab = currentIndex() == 0;
+    QList<QPointF> lines[7];
+    for (auto s = samples_.end() - std::min<int>(pending_, int(samples_.size()));
+         s != samples_.end(); ++s) {
+        if (!timeTab) {
+            lines[6].append(QPointF(s->angleDeg, s->velocity));
+            continue;
+        }
+        lines[0].append(QPointF(s->t, s->angleDeg));
+        if (s->secondAngleDeg)
+            lines[1].append(QPointF(s->t, *s->secondAngleDeg));
+        lines[2].append(QPointF(s->t, s->velocity));
+        lines[3].append(QPointF(s->t, s->energies.kinetic));
+        lines[4].append(QPointF(s->t, s->energies.potential));
+        lines[5].append(QPointF(s->t, s->energies.mechanical()));
     }
-    angle_->append(s.t, s.angleDeg);
-    if (s.secondAngleDeg)
-        secondAngle_->append(s.t, *s.secondAngleDeg);
-    velocity_->append(s.t, s.velocity);
-    kinetic_->append(s.t, s.energies.kinetic);
-    potential_->append(s.t, s.energies.potential);
-    mechanical_->append(s.t, s.energies.mechanical());
+    pending_ = 0;
+    QLineSeries* series[7] = {angle_,     secondAngle_, velocity_, kinetic_,
+                              potential_, mechanical_,  phase_};
+    for (int i = 0; i < 7; ++i)
+        if (!lines[i].isEmpty())
+            series[i]->append(lines[i]);
 }
 
 // Only at a change of tab or of window, never per tick: the lines of the tab
 // shown are laid out again from the samples kept.
 void LiveCurves::redrawShownTab() {
+    pending_ = 0;
     const bool timeTab = currentIndex() == 0;
     QList<QPointF> lines[7];
     for (const Sample& s : samples_) {
@@ -262,7 +278,6 @@ void LiveCurves::redrawShownTab() {
 void LiveCurves::append(const Sample& s) {
     samples_.push_back(s);
     secondAngle_->setVisible(s.secondAngleDeg.has_value());
-    const bool timeTab = currentIndex() == 0;
     // The scales first, so that the point is laid out once, at its scale.
     if (s.secondAngleDeg)
         widen(angleAxis_, *s.secondAngleDeg, false);
@@ -271,8 +286,11 @@ void LiveCurves::append(const Sample& s) {
     widen(energyAxis_, std::max(s.energies.mechanical(), s.energies.potential), true);
     widen(phaseAngleAxis_, s.angleDeg, false);
     widen(phaseVelocityAxis_, s.velocity, false);
-    slide(s.t);
-    appendTo(s, timeTab);
+    // Points go to the lines two ticks at a time: Qt Charts lays a line out
+    // and paints it whole at every change, whatever the number of new points.
+    ++pending_;
+    if (slide(s.t) || pending_ >= kTicksPerDrawing)
+        flush();
 }
 
 QWidget* LiveCurves::currentPlots() const {

@@ -37,6 +37,9 @@ class LiveCurves : public QTabWidget {
         std::optional<double> secondAngleDeg;
     };
     void append(const Sample& sample);
+    // Puts the samples not drawn yet on the lines (a tick that was not drawn).
+    void flush();
+    static constexpr int kTicksPerDrawing = 2;
     // Starts again from no point (a new release).
     void clear();
     // The sliding window's length, in seconds (clamped to 10 to 60).
@@ -56,12 +59,13 @@ class LiveCurves : public QTabWidget {
 
   private:
     QWidget* currentPlots() const;
-    void slide(double t);
-    void appendTo(const Sample& s, bool timeTab);
+    // Moves the time axis on when t passed its end; true when it did.
+    bool slide(double t);
     void redrawShownTab();
     void widen(QValueAxis* axis, double value, bool fromZero);
 
     int windowS_ = 20;
+    int pending_ = 0;             // the last samples, not on the lines yet
     std::deque<Sample> samples_;  // those of the window, for the tab shown later
     QWidget* timePlots_ = nullptr;
     QChartView* angleView_ = nullptr;

@@ -39,7 +39,9 @@ class LaboratoryTest : public MainWindowTest {
         for (int i = 0; i < n; ++i)
             lesson().tick();
     }
+    // The lines as drawn once the last tick's points are on them.
     double lastTime() const {
+        lab->curves().flush();
         const QXYSeries& line = lab->curves().angleLine();
         return line.at(line.count() - 1).x();
     }
@@ -83,12 +85,15 @@ TEST_F(LaboratoryTest, CurvesFollowSimulatedTime) {
     EXPECT_NEAR(lastTime(), 3.6, 1e-9);
     lab->findChild<QPushButton*>(QStringLiteral("Pause"))->click();
     EXPECT_TRUE(lesson().paused());
+    lab->curves().flush();
     const int points = lab->curves().angleLine().count();
     ticks(30);
+    lab->curves().flush();
     EXPECT_EQ(lab->curves().angleLine().count(), points);
     auto* step = lab->findChild<QPushButton*>(QStringLiteral("UnPas"));
     ASSERT_TRUE(step->isEnabled());
     step->click();
+    lab->curves().flush();
     EXPECT_EQ(lab->curves().angleLine().count(), points + 1);
     EXPECT_NEAR(lastTime(), 3.62, 1e-9);
     const QXYSeries& angle = lab->curves().angleLine();
@@ -103,11 +108,12 @@ TEST_F(LaboratoryTest, TheWindowOfTimeSlides) {
     lab->findChild<QSpinBox*>(QStringLiteral("Fenetre"))->setValue(10);
     for (int i = 0; i < 500; ++i) {
         lesson().tick();
-        const QXYSeries& angle = lab->curves().angleLine();
-        const double first = angle.at(0).x();
-        ASSERT_LE(first, std::max(0.0, lastTime() - 10) + 0.06 + 1e-9) << "tick " << i;
-        ASSERT_GE(first, lastTime() - 12.5 - 0.06) << "tick " << i;
+        const double last = lastTime();
+        const double first = lab->curves().angleLine().at(0).x();
+        ASSERT_LE(first, std::max(0.0, last - 10) + 0.06 + 1e-9) << "tick " << i;
+        ASSERT_GE(first, last - 12.5 - 0.06) << "tick " << i;
     }
+    lab->curves().flush();
     const int points = lab->curves().angleLine().count();
     lab->curves().setCurrentIndex(1);
     EXPECT_EQ(lab->curves().phaseLine().count(), points);
@@ -115,6 +121,7 @@ TEST_F(LaboratoryTest, TheWindowOfTimeSlides) {
     EXPECT_NEAR(phase.at(points - 1).x(),
                 lesson().setup().pendulum().angle * pendulum::kDegreesPerRadian, 1e-9);
     lesson().tick();
+    lab->curves().flush();
     EXPECT_EQ(lab->curves().phaseLine().count(), points + 1);
 }
 
@@ -123,6 +130,7 @@ TEST_F(LaboratoryTest, FrictionMakesTheMechanicalEnergyFall) {
     EXPECT_EQ(lesson().friction(), 1);
     EXPECT_TRUE(lesson().setup().running()) << "friction does not stop the swing";
     ticks(200);
+    lab->curves().flush();
     const QXYSeries& energy = lab->curves().mechanicalLine();
     EXPECT_LT(energy.at(energy.count() - 1).y(), 0.01 * energy.at(0).y());
     EXPECT_NEAR(lab->energyBars().energies().mechanical(), energy.at(energy.count() - 1).y(),
