@@ -103,6 +103,7 @@ TEST(Friction, WithoutItTheMechanicalEnergyStaysTheRelease) {
             worst = std::max(worst, std::abs(pendulum::energies(s, m).mechanical() - e0) / e0);
         }
         EXPECT_LT(worst, 1e-5) << c.name;
+        RecordProperty(c.name, std::to_string(worst));
     }
 }
 
@@ -121,6 +122,7 @@ TEST(Friction, SmallSwingsDecayAsTheExponentialOfHalfGammaT) {
         {"strong friction, 1.50 m on Lune", 0.4, 150, 1.62f},
         {"dies out in a few periods, 1.50 m on Terre", 1.2, 150, 9.8f},
     };
+    double worst = 0;
     for (const Case& c : cases) {
         const PendulumState start = released(5, c.gravity, c.lengthCm, c.gamma);
         const std::vector<Peak> found = peaks(start, 30);
@@ -129,6 +131,7 @@ TEST(Friction, SmallSwingsDecayAsTheExponentialOfHalfGammaT) {
             const double expected =
                 found.front().amplitude * std::exp(-c.gamma * (p.time - found.front().time) / 2);
             EXPECT_NEAR(p.amplitude / expected, 1, 0.01) << c.name << " at " << p.time << " s";
+            worst = std::max(worst, std::abs(p.amplitude / expected - 1));
         }
         PendulumState s = start;
         const double e0 = pendulum::energies(s, 1).mechanical();
@@ -140,6 +143,7 @@ TEST(Friction, SmallSwingsDecayAsTheExponentialOfHalfGammaT) {
             last = e;
         }
     }
+    RecordProperty("worst_relative_departure", std::to_string(worst));
 }
 
 // Friction taken away mid-swing leaves the swing the energy it has then, not
