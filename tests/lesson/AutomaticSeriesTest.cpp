@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <QSignalSpy>
 #include <cmath>
 
@@ -52,7 +54,7 @@ TEST(LengthSeries, FillsTheTableWithPeriodsThatGiveThePlacesGravity) {
     }
     const double g = 4 * M_PI * M_PI / (sumLT2 / sumL2);
     EXPECT_NEAR(g, 9.8, 0.005 * 9.8);
-    RecordProperty("relative_error_of_g", std::to_string((g - 9.8) / 9.8));
+    RecordProperty("relative_error_of_g", QString::number((g - 9.8) / 9.8, 'g', 3).toStdString());
     EXPECT_TRUE(lesson.table().cellText(10, 0).isEmpty());
 }
 

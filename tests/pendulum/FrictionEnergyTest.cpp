@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -103,7 +105,7 @@ TEST(Friction, WithoutItTheMechanicalEnergyStaysTheRelease) {
             worst = std::max(worst, std::abs(pendulum::energies(s, m).mechanical() - e0) / e0);
         }
         EXPECT_LT(worst, 1e-5) << c.name;
-        RecordProperty(c.name, std::to_string(worst));
+        RecordProperty(c.name, QString::number(worst, 'g', 3).toStdString());
     }
 }
 
@@ -143,7 +145,7 @@ TEST(Friction, SmallSwingsDecayAsTheExponentialOfHalfGammaT) {
             last = e;
         }
     }
-    RecordProperty("worst_relative_departure", std::to_string(worst));
+    RecordProperty("worst_relative_departure", QString::number(worst, 'g', 3).toStdString());
 }
 
 // Friction taken away mid-swing leaves the swing the energy it has then, not
