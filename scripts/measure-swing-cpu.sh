@@ -9,6 +9,8 @@
 # default); the figures are each process's user and system time read from
 # /proc, as a percentage of one core, and their ratio. The program runs with
 # settings of its own (100 %), and SMOOTH=1 turns « Animation fluide » on.
+# LAB=1 opens the laboratory before the swing, so that its curves, bars and
+# scene are drawn at every tick as well.
 #
 #   scripts/measure-swing-cpu.sh path/to/tavorin [SECONDS]
 set -euo pipefail
@@ -74,6 +76,17 @@ for x in 230 260 290 320; do xdotool mousemove --window "$window" "$x" 400; slee
 xdotool mouseup 1
 # "Marche" starts the stopwatch.
 xdotool mousemove --window "$window" 492 147 click 1
+if [ "${LAB:-0}" = 1 ]; then
+  # The laboratory's button, left of the information sign.
+  xdotool mousemove --window "$window" 447 276 click 1
+  for _ in $(seq 50); do
+    xdotool search --name '^Laboratoire$' >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  xdotool search --name '^Laboratoire$' >/dev/null 2>&1 || { echo "no laboratory" >&2; exit 1; }
+  # Its curves fill their window of 20 s before the measure.
+  sleep 22
+fi
 sleep 1
 for _ in $(seq "$rounds"); do
   echo -n "swinging: "

@@ -74,6 +74,7 @@ MainWindow::MainWindow(ui::Platform& platform, Options options, QWidget* parent)
     setMouseTracking(true);
 
     buildLayout();
+    buildLaboratory();
     connectParameters();
     installStatusTexts();
     connectOutput();

@@ -36,6 +36,7 @@ class PendulumView;
 class PeriodPanel;
 class QCheckBox;
 class ParameterPanel;
+class Laboratory;
 class TableFrame;
 class CopyMenu;
 
@@ -111,6 +112,9 @@ class MainWindow : public QWidget {
     void showUserGuide();
     // The program's current printer, shared by every printing.
     QPrinter& printer();
+    // "Laboratoire…" and Ctrl+L: the laboratory window, beside this one.
+    void openLaboratory();
+    Laboratory* laboratory() const { return laboratory_; }
     // Opens a set-up (".P07") or an exercise (".E10") named at start, as the
     // open window and the chooser do; any other file is refused with a message
     // (MainWindow_startfile.cpp).
@@ -181,6 +185,7 @@ class MainWindow : public QWidget {
     void loadMassPictures(int position);
     void drawPendulumAt(const PendulumState& state);
     void buildSmoothMotion();
+    void buildLaboratory();
     void drawSmoothFrame();
 
     Lesson lesson_;
@@ -229,6 +234,7 @@ class MainWindow : public QWidget {
     QPoint copyPointer_;
     CopyMenu* copyMenu_ = nullptr;
     ExerciseCommands* exerciseCommands_ = nullptr;
+    Laboratory* laboratory_ = nullptr;
     printing::SharedPrinter printer_;
     // The smooth motion: its frame clock, the states of the last two ticks and
     // the time since the last.

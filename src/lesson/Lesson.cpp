@@ -10,7 +10,11 @@ Lesson::Lesson(QObject* parent) : QObject(parent) {
     connect(&clock_, &QTimer::timeout, this, &Lesson::tick);
 
     // Every release starts a new measurement, before anyone reads the meter.
-    connect(&setup_, &PendulumSetup::released, this, [this] { periodMeter_.restart(); });
+    connect(&setup_, &PendulumSetup::released, this, [this] {
+        periodMeter_.restart();
+        second_.release(setup_.pendulum().gravity);
+    });
+    connect(&setup_, &PendulumSetup::stopped, this, [this] { second_.stop(); });
     // The coarse signals: whatever changed, observers read the model again.
     connect(&setup_, &PendulumSetup::placeChanged, this, &Lesson::setupChanged);
     connect(&setup_, &PendulumSetup::massChanged, this, &Lesson::setupChanged);
@@ -28,12 +32,61 @@ void Lesson::startClock() {
 }
 
 void Lesson::tick() {
+    if (paused_)
+        return;
     const int interval = clock_.interval();
-    if (stopwatch::tick(stopwatch_, interval))
+    if (speedDivisor_ == 1) {
+        advance(interval);
+        return;
+    }
+    // Slow motion: the integration keeps its steps of 10 ms, taken when enough
+    // simulated time has gathered, so the motion is the same, only slower.
+    pendingMs_ += interval / speedDivisor_;
+    const int ms = pendingMs_ / 10 * 10;
+    pendingMs_ -= ms;
+    if (ms > 0)
+        advance(ms);
+}
+
+void Lesson::advance(int ms) {
+    simulatedMs_ += ms;
+    if (stopwatch::tick(stopwatch_, ms))
         emit stopwatchTicked();
-    setup_.tick(interval);
-    periodMeter_.observe(setup_.pendulum(), interval);
+    setup_.tick(ms);
+    periodMeter_.observe(setup_.pendulum(), ms);
+    if (second_.enabled())
+        second_.tick(ms);
     emit ticked();
+}
+
+bool Lesson::isSpeedDivisor(int divisor) {
+    return divisor == 1 || divisor == 2 || divisor == 4 || divisor == 10;
+}
+
+bool Lesson::setSpeedDivisor(int divisor) {
+    if (!isSpeedDivisor(divisor))
+        return false;
+    speedDivisor_ = divisor;
+    pendingMs_ = 0;
+    emit simulationChanged();
+    return true;
+}
+
+void Lesson::setPaused(bool paused) {
+    paused_ = paused;
+    emit simulationChanged();
+}
+
+void Lesson::stepOnce() {
+    const int ms = (clock_.interval() / speedDivisor_ + 9) / 10 * 10;
+    advance(ms < 10 ? 10 : ms);
+}
+
+void Lesson::setFriction(double gamma) {
+    friction_ = gamma > 0 ? gamma : 0;
+    setup_.setFriction(friction_);
+    second_.setFriction(friction_);
+    emit simulationChanged();
 }
 
 void Lesson::toggleStopwatch() {

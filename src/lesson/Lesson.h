@@ -11,6 +11,7 @@
 #include "lesson/TextFile.h"
 #include "pendulum/PendulumSetup.h"
 #include "pendulum/PeriodMeter.h"
+#include "pendulum/SecondPendulum.h"
 #include "pendulum/Stopwatch.h"
 #include "table/ValueTable.h"
 
@@ -43,6 +44,30 @@ class Lesson : public QObject {
     // One tick of the clock: the stopwatch, then the pendulum, then the period
     // meter, which reads the swing the pendulum has just made.
     void tick();
+
+    // The simulation's speed: simulated time runs 1/divisor as fast as the
+    // clock (1, 2, 4 or 10; any other divisor is refused). The stopwatch, the
+    // period meter and the curves all count simulated time; at 1 a tick is
+    // exactly the clock's interval.
+    static bool isSpeedDivisor(int divisor);
+    bool setSpeedDivisor(int divisor);
+    int speedDivisor() const { return speedDivisor_; }
+    // A paused simulation lets no time pass; stepOnce() moves it by one tick
+    // at the chosen speed (at least one step of the integration).
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+    void stepOnce();
+    // The simulated time since the lesson began, in milliseconds.
+    qint64 simulatedMs() const { return simulatedMs_; }
+
+    // The fluid friction (per second) on both pendulums; none at start and
+    // never saved with a set-up.
+    void setFriction(double gamma);
+    double friction() const { return friction_; }
+
+    // The laboratory's second pendulum, let go and stopped with the first.
+    SecondPendulum& secondPendulum() { return second_; }
+    const SecondPendulum& secondPendulum() const { return second_; }
 
     // The stopwatch's buttons: "Marche"/"Arrêt", "Remise à zéro", and the stop
     // an exercise's start makes.
@@ -89,9 +114,21 @@ class Lesson : public QObject {
     void setupChanged();
     void tableChanged();
     void exerciseChanged();
+    // The speed, the pause or the friction changed.
+    void simulationChanged();
 
   private:
+    // Moves everything by ms of simulated time (a multiple of the step).
+    void advance(int ms);
+
     PendulumSetup setup_;
+    SecondPendulum second_;
+    int speedDivisor_ = 1;
+    bool paused_ = false;
+    // Simulated time owed to the pendulum, below one step of the integration.
+    int pendingMs_ = 0;
+    qint64 simulatedMs_ = 0;
+    double friction_ = 0;
     Stopwatch stopwatch_;
     PeriodMeter periodMeter_;
     ValueTable table_;

@@ -77,6 +77,9 @@ class PendulumSetup : public QObject {
     void stop();
     // The sphere dragged towards (x, y) in picture pixels: the rod turns, within limits.
     void dragSphereTo(float x, float y);
+    // The fluid friction (per second), applied to the swing at once; it is no
+    // parameter of the set-up: it does not stop the pendulum and is not saved.
+    void setFriction(double gamma) { ::setFriction(state_, gamma); }
     // One timer tick of intervalMs; nothing at rest.
     void tick(int intervalMs);
 

@@ -17,7 +17,40 @@ void placeSphere(PendulumState& s) {
     s.bobY = roundToPixel(s.pivotY + s.lengthCm * std::cos(s.angle));
 }
 
+// One step of dt of theta'' = -(g / L) sin(theta) - gamma theta' (classic RK4).
+void dampedStep(PendulumState& s, double g, double L, double dt) {
+    const double gamma = s.friction;
+    const auto acceleration = [&](double angle, double omega) {
+        return -std::sin(angle) * g / L - gamma * omega;
+    };
+    const double a0 = s.angle;
+    const double w0 = s.angularVelocity;
+    const double k1a = w0;
+    const double k1w = acceleration(a0, w0);
+    const double k2a = w0 + dt / 2 * k1w;
+    const double k2w = acceleration(a0 + dt / 2 * k1a, k2a);
+    const double k3a = w0 + dt / 2 * k2w;
+    const double k3w = acceleration(a0 + dt / 2 * k2a, k3a);
+    const double k4a = w0 + dt * k3w;
+    const double k4w = acceleration(a0 + dt * k3a, k4a);
+    s.angle = a0 + dt / 6 * (k1a + 2 * k2a + 2 * k3a + k4a);
+    s.angularVelocity = w0 + dt / 6 * (k1w + 2 * k2w + 2 * k3w + k4w);
+}
+
 }  // namespace
+
+void setFriction(PendulumState& s, double gamma) {
+    const double friction = gamma > 0 ? gamma : 0;
+    if (friction == 0 && s.friction > 0 && s.running) {
+        // The energy-keeping steps take the speed from this constant: it must
+        // be the energy left now, not the one of the release.
+        const double L = s.lengthCm / 100.0;
+        const double g = s.gravity;
+        s.energyConstant =
+            L * L * s.angularVelocity * s.angularVelocity / 2 - g * L * std::cos(s.angle);
+    }
+    s.friction = friction;
+}
 
 bool releasePendulum(PendulumState& s, std::mt19937& random) {
     if (s.angle == 0)
@@ -54,6 +87,13 @@ void stepPendulum(PendulumState& s, int intervalMs) {
     // Only angles past +pi are wrapped, once per tick.
     if (s.angle > kPi)
         s.angle -= kTwoPi;
+
+    if (s.friction > 0) {
+        for (int counter = 0; counter <= intervalMs - 10; counter += 10)
+            dampedStep(s, g, L, dt);
+        placeSphere(s);
+        return;
+    }
 
     for (int counter = 0; counter <= intervalMs - 10; counter += 10) {
         const double omega0 = s.angularVelocity;

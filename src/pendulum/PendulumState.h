@@ -21,6 +21,9 @@ struct PendulumState {
     int16_t bobX = 420;
     int16_t bobY = 200;
     bool running = false;
+    // The fluid friction's coefficient gamma, per second: the swing obeys
+    // theta'' = -(g / L) sin(theta) - gamma theta'. None by default.
+    double friction = 0;
 };
 
 namespace pendulum {
@@ -46,8 +49,14 @@ bool releasePendulum(PendulumState& state, std::mt19937& random);
 void stopPendulum(PendulumState& state);
 
 // Advances a swinging pendulum by one timer tick of intervalMs milliseconds
-// (one step of 0.01 s per 10 ms); does nothing at rest.
+// (one step of 0.01 s per 10 ms); does nothing at rest. Without friction the
+// speed comes from the energy kept since the release; with friction each step
+// is a fourth-order Runge-Kutta step of the damped equation.
 void stepPendulum(PendulumState& state, int intervalMs);
+
+// Sets the fluid friction (per second; a negative value counts as none). A
+// swing that goes on without friction keeps the energy it has at that moment.
+void setFriction(PendulumState& state, double gamma);
 
 // What is drawn between two ticks, for a smooth motion: `to` with its angle
 // `fraction` (0 to 1) of the way from the angle of `from`, the shorter way

@@ -50,6 +50,9 @@ class Platform {
     virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
     // Shows one of the program's windows modal; returns once it is closed.
     virtual void showModal(QDialog& dialog) = 0;
+    // Shows one of the program's windows beside the others (not modal) and
+    // brings it to the front; returns at once.
+    virtual void showWindow(QWidget& window) = 0;
     // Pops a menu up at a screen position; returns at once, the menu runs by itself.
     virtual void popUpMenu(QMenu& menu, const QPoint& at) = 0;
     virtual void beep() = 0;

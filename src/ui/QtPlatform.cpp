@@ -105,6 +105,12 @@ void QtPlatform::showModal(QDialog& dialog) {
     dialog.exec();
 }
 
+void QtPlatform::showWindow(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void QtPlatform::popUpMenu(QMenu& menu, const QPoint& at) {
     menu.popup(at);
 }

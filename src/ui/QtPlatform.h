@@ -22,6 +22,7 @@ class QtPlatform final : public Platform {
                                                  const QString& filter) override;
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
     void showModal(QDialog& dialog) override;
+    void showWindow(QWidget& window) override;
     void popUpMenu(QMenu& menu, const QPoint& at) override;
     void beep() override;
     void endProgram(int exitCode) override;

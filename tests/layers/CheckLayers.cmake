@@ -12,7 +12,8 @@ set(levels
   "config=4"
   "lesson=5"
   "exercises=6"
-  "app=7")
+  "laboratory=7"
+  "app=8")
 foreach(entry IN LISTS levels)
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 name)

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QWidget>
 
 ui::Answer ScriptedPlatform::message(QWidget*, ui::Icon icon, const QString& title,
                                      const QString& text, ui::Buttons buttons) {
@@ -54,6 +55,11 @@ bool ScriptedPlatform::printerSetup(QWidget*, QPrinter&) {
 void ScriptedPlatform::showModal(QDialog& dialog) {
     if (onModal)
         onModal(dialog);
+}
+
+void ScriptedPlatform::showWindow(QWidget& window) {
+    shownWindows.push_back(&window);
+    window.show();
 }
 
 void ScriptedPlatform::popUpMenu(QMenu& menu, const QPoint& at) {

@@ -40,6 +40,9 @@ class ScriptedPlatform final : public ui::Platform {
     void beep() override { ++beeps; }
     void endProgram(int exitCode) override { endRequests.push_back(exitCode); }
     void showModal(QDialog& dialog) override;
+    // Shown for real (offscreen) and remembered, in order.
+    void showWindow(QWidget& window) override;
+    std::vector<QWidget*> shownWindows;
     void popUpMenu(QMenu& menu, const QPoint& at) override;
 
     QStringList titles() const;

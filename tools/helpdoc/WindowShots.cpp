@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
@@ -29,6 +32,7 @@
 #include "exercises/ExerciseCommands.h"
 #include "grapher/GraphWindow.h"
 #include "grapher/ModellingWindow.h"
+#include "laboratory/Laboratory.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/PeriodModel.h"
@@ -64,6 +68,10 @@ class SilentPlatform final : public ui::Platform {
         if (onModal)
             onModal(dialog);
     }
+    void showWindow(QWidget& window) override {
+        if (onWindow)
+            onWindow(window);
+    }
     void popUpMenu(QMenu& menu, const QPoint&) override {
         if (onMenu)
             onMenu(menu);
@@ -73,6 +81,7 @@ class SilentPlatform final : public ui::Platform {
 
     std::function<void(QDialog&)> onModal;
     std::function<void(QMenu&)> onMenu;
+    std::function<void(QWidget&)> onWindow;
 };
 
 void settle() {
@@ -179,6 +188,31 @@ void swingFrom(MainWindow& window, double degrees) {
     // A tick of no time places the sphere at the release angle.
     window.lesson().setup().tick(0);
     window.redrawPendulum();
+}
+
+// The laboratory after 15 s of a swing from 30 degrees with a little friction,
+// a shorter second pendulum beside the first; everything put back afterwards.
+void shootLaboratory(MainWindow& window, Shooter& shots) {
+    Lesson& lesson = window.lesson();
+    window.openLaboratory();
+    Laboratory& lab = *window.laboratory();
+    lab.resize(1020, 600);
+    auto* second = lab.findChild<QGroupBox*>(QStringLiteral("SecondPendule"));
+    second->setChecked(true);
+    lab.findChild<QDoubleSpinBox*>(QStringLiteral("Longueur2"))->setValue(0.8);
+    lab.findChild<QSpinBox*>(QStringLiteral("Angle2"))->setValue(-20);
+    lab.findChild<QDoubleSpinBox*>(QStringLiteral("Frottement"))->setValue(0.15);
+    lab.show();
+    settle();
+    lesson.setup().releaseAt(30 * std::numbers::pi / 180);
+    for (int i = 0; i < 250; ++i)
+        lesson.tick();
+    settle();
+    shots.save(QStringLiteral("laboratoire"), grabWidget(lab));
+    lab.hide();
+    lesson.setup().stop();
+    lab.findChild<QDoubleSpinBox*>(QStringLiteral("Frottement"))->setValue(0);
+    second->setChecked(false);
 }
 
 }  // namespace
@@ -301,6 +335,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         shots.save(QStringLiteral("progression"), grabWidget(progress));
         progress.hide();
     }
+    shootLaboratory(window, shots);
     window.hide();
     QDir::setCurrent(previous);
     return shots.written();

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class EnergyBars;
+class Lesson;
+class LiveCurves;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+class SeriesPanel;
+namespace ui {
+class Platform;
+}
+
+// The « Laboratoire » window: the lesson's pendulum seen through its energies
+// and its live curves, with friction, slow motion, pause and step, a second
+// pendulum beside a copy of the first, and the automatic series into the
+// table. It drives the same lesson as the main window and stays open beside it.
+class Laboratory : public QWidget {
+    Q_OBJECT
+  public:
+    static const QString kTitle;
+
+    Laboratory(Lesson& lesson, ui::Platform& platform, QPrinter& printer,
+               QWidget* parent = nullptr);
+
+    LiveCurves& curves() const { return *curves_; }
+    EnergyBars& energyBars() const { return *bars_; }
+    SeriesPanel& seriesPanel() const { return *series_; }
+    // The scene of both pendulums as last drawn.
+    const QImage& scene() const { return scene_; }
+
+    // "Copier" and "Imprimer": the curves of the tab shown.
+    void copyCurves();
+    void printCurves();
+
+  private:
+    QWidget* buildSimulationControls();
+    QGroupBox* buildSecondPendulum();
+    QWidget* buildButtons();
+    void connectLesson();
+    // The view's side of each tick: curves, bars, scene and periods.
+    void showTick();
+    void showSetup();
+    void drawScene();
+    void showPeriods();
+    void showSimulation();
+    void changeSecondPendulum();
+    void printPage();
+
+    Lesson& lesson_;
+    ui::Platform& platform_;
+    QPrinter& printer_;
+    QImage scene_;
+    qint64 originMs_ = 0;  // the simulated time the curves start from
+    QLabel* sceneLabel_ = nullptr;
+    QLabel* firstPeriod_ = nullptr;
+    QLabel* secondPeriod_ = nullptr;
+    EnergyBars* bars_ = nullptr;
+    LiveCurves* curves_ = nullptr;
+    SeriesPanel* series_ = nullptr;
+    QComboBox* speed_ = nullptr;
+    QPushButton* pause_ = nullptr;
+    QPushButton* step_ = nullptr;
+    QDoubleSpinBox* friction_ = nullptr;
+    QSpinBox* window_ = nullptr;
+    QGroupBox* second_ = nullptr;
+    QDoubleSpinBox* secondLength_ = nullptr;
+    QComboBox* secondMass_ = nullptr;
+    QSpinBox* secondAngle_ = nullptr;
+};

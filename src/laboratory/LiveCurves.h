@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QTabWidget>
+#include <deque>
+#include <optional>
+
+#include "pendulum/Energy.h"
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QPainter;
+class QValueAxis;
+class QXYSeries;
+
+// The curves drawn as the pendulum swings: theta(t) in degrees (the second
+// pendulum's beside the first's), omega(t), and the energies on the first tab,
+// the phase portrait omega against theta on the second. Each tick appends one
+// point to each line of the tab shown; the time axis moves on by a quarter of
+// the window at once, dropping the points that slid out, so that Qt Charts
+// lays its lines out again once per tick and not three times. The tab hidden
+// is drawn again from the samples kept when it is shown.
+class LiveCurves : public QTabWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kMinWindowS = 10;
+    static constexpr int kMaxWindowS = 60;
+
+    explicit LiveCurves(QWidget* parent = nullptr);
+
+    struct Sample {
+        double t = 0;  // simulated seconds since the curves began
+        double angleDeg = 0;
+        double velocity = 0;
+        Energies energies;
+        std::optional<double> secondAngleDeg;
+    };
+    void append(const Sample& sample);
+    // Puts the samples not drawn yet on the lines (a tick that was not drawn).
+    void flush();
+    static constexpr int kTicksPerDrawing = 2;
+    // Starts again from no point (a new release).
+    void clear();
+    // The sliding window's length, in seconds (clamped to 10 to 60).
+    void setWindowSeconds(int seconds);
+    int windowSeconds() const { return windowS_; }
+
+    // The lines, for the tests and the pictures.
+    QXYSeries& angleLine() const;
+    QXYSeries& velocityLine() const;
+    QXYSeries& mechanicalLine() const;
+    QXYSeries& phaseLine() const;
+
+    // The curves of the tab shown, as the clipboard takes them, and drawn
+    // through a painter (the printer) into a rectangle.
+    QImage picture() const;
+    void render(QPainter& painter, const QRectF& place) const;
+
+  private:
+    QWidget* currentPlots() const;
+    // Moves the time axis on when t passed its end; true when it did.
+    bool slide(double t);
+    void redrawShownTab();
+    void widen(QValueAxis* axis, double value, bool fromZero);
+
+    int windowS_ = 20;
+    int pending_ = 0;             // the last samples, not on the lines yet
+    std::deque<Sample> samples_;  // those of the window, for the tab shown later
+    QWidget* timePlots_ = nullptr;
+    QChartView* angleView_ = nullptr;
+    QChartView* velocityView_ = nullptr;
+    QChartView* energyView_ = nullptr;
+    QChartView* phaseView_ = nullptr;
+    QLineSeries* angle_ = nullptr;
+    QLineSeries* secondAngle_ = nullptr;
+    QLineSeries* velocity_ = nullptr;
+    QLineSeries* kinetic_ = nullptr;
+    QLineSeries* potential_ = nullptr;
+    QLineSeries* mechanical_ = nullptr;
+    QLineSeries* phase_ = nullptr;
+    QValueAxis* timeAxes_[3] = {};
+    QValueAxis* angleAxis_ = nullptr;
+    QValueAxis* velocityAxis_ = nullptr;
+    QValueAxis* energyAxis_ = nullptr;
+    QValueAxis* phaseAngleAxis_ = nullptr;
+    QValueAxis* phaseVelocityAxis_ = nullptr;
+};

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lesson/AutomaticSeries.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "lesson/Lesson.h"
+#include "table/CellNumber.h"
+#include "table/ValueTable.h"
+
+namespace series {
+
+namespace {
+
+constexpr int kLastRow = ValueTable::kMaxRowCount - 1;
+
+bool isColumn(int column) {
+    return column >= 0 && column < ValueTable::kColumnCount;
+}
+
+bool distinct(const std::vector<int>& columns) {
+    for (size_t i = 0; i < columns.size(); ++i)
+        for (size_t j = i + 1; j < columns.size(); ++j)
+            if (columns[i] == columns[j])
+                return false;
+    return true;
+}
+
+QString columnsProblem(const std::vector<int>& columns) {
+    for (int column : columns)
+        if (!isColumn(column))
+            return QStringLiteral("Choisir des colonnes du tableau.");
+    if (!distinct(columns))
+        return QStringLiteral("Choisir une colonne différente pour chaque grandeur.");
+    return {};
+}
+
+// The title a column gets when it still has its own ("C1"…).
+void nameColumn(ValueTable& table, int column, const QString& title) {
+    if (table.cellText(0, column) == ValueTable::defaultTitle(column))
+        table.setCellText(0, column, title);
+}
+
+void writeNumber(ValueTable& table, int row, int column, double value) {
+    table.setCellText(row, column, formatCellNumber(value, table.numberFormat()));
+}
+
+}  // namespace
+
+bool wouldOverwrite(const ValueTable& table, const std::vector<int>& columns, int rows) {
+    for (int row = 1; row <= rows && row < table.rowCount(); ++row)
+        for (int column : columns)
+            if (!table.cellText(row, column).isEmpty())
+                return true;
+    return false;
+}
+
+QString checkRecording(const RecordingPlan& plan) {
+    if (!(plan.intervalS >= kMinIntervalS - 1e-9 && plan.intervalS <= kMaxIntervalS + 1e-9))
+        return QStringLiteral("L’intervalle doit être compris entre 0,02\u00a0s et 1\u00a0s.");
+    return columnsProblem({plan.timeColumn, plan.angleColumn, plan.velocityColumn});
+}
+
+QString checkLengths(const LengthPlan& plan, int minLengthCm, int maxLengthCm) {
+    const QLocale french(QLocale::French);
+    const auto metres = [&](int cm) { return french.toString(cm / 100.0, 'f', 2); };
+    if (plan.fromCm < minLengthCm || plan.toCm > maxLengthCm || plan.fromCm > maxLengthCm ||
+        plan.toCm < minLengthCm)
+        return QStringLiteral("Les longueurs doivent être comprises entre %1\u00a0m et %2\u00a0m.")
+            .arg(metres(minLengthCm), metres(maxLengthCm));
+    if (plan.fromCm > plan.toCm)
+        return QStringLiteral("La première longueur doit être inférieure à la dernière.");
+    if (plan.stepCm < 1)
+        return QStringLiteral("Le pas doit valoir au moins 0,01\u00a0m.");
+    if (!(plan.angleDeg != 0 && std::fabs(plan.angleDeg) <= 90))
+        return QStringLiteral("L’angle de lâcher doit être compris entre −90° et 90°, et non nul.");
+    if ((plan.toCm - plan.fromCm) / plan.stepCm + 1 > kLastRow)
+        return QStringLiteral("Au plus 100 longueurs\u00a0: choisir un pas plus grand.");
+    return columnsProblem({plan.lengthColumn, plan.periodColumn});
+}
+
+std::vector<int> lengthsOf(const LengthPlan& plan) {
+    std::vector<int> lengths;
+    if (plan.stepCm < 1 || plan.fromCm > plan.toCm)
+        return lengths;
+    for (int cm = plan.fromCm; cm <= plan.toCm && int(lengths.size()) < kLastRow; cm += plan.stepCm)
+        lengths.push_back(cm);
+    return lengths;
+}
+
+// ---------------------------------------------------------------------------
+
+AngleRecording::AngleRecording(Lesson& lesson, QObject* parent) : QObject(parent), lesson_(lesson) {
+    connect(&lesson_, &Lesson::ticked, this, &AngleRecording::observe);
+}
+
+bool AngleRecording::start(const RecordingPlan& plan) {
+    if (!checkRecording(plan).isEmpty())
+        return false;
+    plan_ = plan;
+    active_ = true;
+    rows_ = 0;
+    startMs_ = lesson_.simulatedMs();
+    const PendulumState& state = lesson_.setup().pendulum();
+    lastT_ = 0;
+    lastAngle_ = state.angle;
+    lastVelocity_ = state.angularVelocity;
+    ValueTable& table = lesson_.table();
+    {
+        ValueTable::UpdateBatch batch(table);
+        nameColumn(table, plan.timeColumn, QStringLiteral("t (s)"));
+        nameColumn(table, plan.angleColumn, QStringLiteral("θ (°)"));
+        nameColumn(table, plan.velocityColumn, QStringLiteral("ω (rad/s)"));
+        write(0, lastAngle_, lastVelocity_);
+    }
+    emit progressed(rows_);
+    return true;
+}
+
+void AngleRecording::stop() {
+    if (!active_)
+        return;
+    active_ = false;
+    emit finished();
+}
+
+void AngleRecording::write(double t, double angle, double velocity) {
+    ValueTable& table = lesson_.table();
+    const int row = rows_ + 1;
+    if (row >= table.rowCount())
+        table.setRowCount(row + 1);
+    writeNumber(table, row, plan_.timeColumn, t);
+    writeNumber(table, row, plan_.angleColumn, angle * pendulum::kDegreesPerRadian);
+    writeNumber(table, row, plan_.velocityColumn, velocity);
+    ++rows_;
+}
+
+void AngleRecording::observe() {
+    if (!active_)
+        return;
+    const PendulumState& state = lesson_.setup().pendulum();
+    const double t = (lesson_.simulatedMs() - startMs_) / 1000.0;
+    const double h = t - lastT_;
+    double angle = state.angle;
+    // Over the top the angle comes back by a whole turn: the sphere does not.
+    if (angle - lastAngle_ > pendulum::kPi)
+        angle -= pendulum::kTwoPi;
+    else if (angle - lastAngle_ < -pendulum::kPi)
+        angle += pendulum::kTwoPi;
+    {
+        ValueTable::UpdateBatch batch(lesson_.table());
+        for (double next = rows_ * plan_.intervalS; next <= t + 1e-9 && rows_ < kLastRow;
+             next = rows_ * plan_.intervalS) {
+            // The cubic through both ends of the tick, with their slopes.
+            const double s = h > 0 ? (next - lastT_) / h : 1;
+            const double s2 = s * s, s3 = s2 * s;
+            const double a = (2 * s3 - 3 * s2 + 1) * lastAngle_ +
+                             (s3 - 2 * s2 + s) * h * lastVelocity_ + (-2 * s3 + 3 * s2) * angle +
+                             (s3 - s2) * h * state.angularVelocity;
+            const double v =
+                h > 0 ? ((6 * s2 - 6 * s) * lastAngle_ + (3 * s2 - 4 * s + 1) * h * lastVelocity_ +
+                         (-6 * s2 + 6 * s) * angle + (3 * s2 - 2 * s) * h * state.angularVelocity) /
+                            h
+                      : state.angularVelocity;
+            double wrapped = a;
+            if (wrapped > pendulum::kPi)
+                wrapped -= pendulum::kTwoPi;
+            else if (wrapped < -pendulum::kPi)
+                wrapped += pendulum::kTwoPi;
+            write(next, wrapped, v);
+        }
+    }
+    lastT_ = t;
+    lastAngle_ = state.angle;
+    lastVelocity_ = state.angularVelocity;
+    emit progressed(rows_);
+    if (rows_ >= kLastRow)
+        stop();
+}
+
+// ---------------------------------------------------------------------------
+
+LengthSeries::LengthSeries(Lesson& lesson, QObject* parent) : QObject(parent), lesson_(lesson) {
+    connect(&lesson_, &Lesson::ticked, this, &LengthSeries::observe);
+    // Any stop the series did not make (the pupil's button, a new place…)
+    // interrupts it: the pendulum it times is gone.
+    connect(&lesson_.setup(), &PendulumSetup::stopped, this, [this] {
+        if (active_ && !moving_)
+            end(false);
+    });
+}
+
+bool LengthSeries::start(const LengthPlan& plan) {
+    if (!checkLengths(plan, PendulumSetup::kMinLengthCm, lesson_.setup().maxLengthCm()).isEmpty())
+        return false;
+    plan_ = plan;
+    lengths_ = lengthsOf(plan);
+    index_ = 0;
+    active_ = true;
+    ValueTable& table = lesson_.table();
+    {
+        ValueTable::UpdateBatch batch(table);
+        nameColumn(table, plan.lengthColumn, QStringLiteral("L (m)"));
+        nameColumn(table, plan.periodColumn, QStringLiteral("T (s)"));
+    }
+    emit progressed(0, count());
+    measureNext();
+    return true;
+}
+
+void LengthSeries::stop() {
+    if (active_)
+        end(false);
+}
+
+void LengthSeries::end(bool completed) {
+    active_ = false;
+    emit finished(completed);
+}
+
+void LengthSeries::measureNext() {
+    moving_ = true;
+    lesson_.setup().changeLength(lengths_[size_t(index_)]);
+    lesson_.setup().releaseAt(plan_.angleDeg / pendulum::kDegreesPerRadian);
+    moving_ = false;
+}
+
+void LengthSeries::observe() {
+    if (!active_)
+        return;
+    const PeriodMeter& meter = lesson_.periodMeter();
+    if (meter.periodCount() < 1 || !meter.lastPeriod())
+        return;
+    ValueTable& table = lesson_.table();
+    {
+        ValueTable::UpdateBatch batch(table);
+        const int row = index_ + 1;
+        if (row >= table.rowCount())
+            table.setRowCount(row + 1);
+        writeNumber(table, row, plan_.lengthColumn, lengths_[size_t(index_)] / 100.0);
+        writeNumber(table, row, plan_.periodColumn, *meter.lastPeriod());
+    }
+    ++index_;
+    emit progressed(index_, count());
+    if (index_ >= count()) {
+        end(true);
+        return;
+    }
+    measureNext();
+}
+
+}  // namespace series

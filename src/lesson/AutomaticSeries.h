@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+class Lesson;
+class ValueTable;
+
+namespace series {
+
+// Whether writing `rows` data rows from row 1 into these columns would replace
+// a text the table holds: the window asks the pupil first.
+bool wouldOverwrite(const ValueTable& table, const std::vector<int>& columns, int rows);
+
+// "Enregistrer θ(t)": t (s), θ (°) and ω (rad/s) every interval of simulated
+// time, from row 1 down to the table's last possible row.
+struct RecordingPlan {
+    double intervalS = 0.1;
+    int timeColumn = 0;
+    int angleColumn = 1;
+    int velocityColumn = 2;
+};
+inline constexpr double kMinIntervalS = 0.02;
+inline constexpr double kMaxIntervalS = 1;
+
+// What is wrong with a plan, in French for the pupil; empty when it can run.
+QString checkRecording(const RecordingPlan& plan);
+
+// "Série de longueurs": from one length to another by a step, each length set,
+// released at the angle and timed over one period by the period meter.
+struct LengthPlan {
+    int fromCm = 20;
+    int toCm = 150;
+    int stepCm = 10;
+    double angleDeg = 5;
+    int lengthColumn = 0;
+    int periodColumn = 1;
+};
+QString checkLengths(const LengthPlan& plan, int minLengthCm, int maxLengthCm);
+// The lengths a plan measures, in order (none when the plan is wrong).
+std::vector<int> lengthsOf(const LengthPlan& plan);
+
+// Samples the lesson's pendulum into the table at each tick of the lesson,
+// placing each sample inside the tick by the cubic that matches the angles and
+// speeds at both ends of it.
+class AngleRecording : public QObject {
+    Q_OBJECT
+  public:
+    explicit AngleRecording(Lesson& lesson, QObject* parent = nullptr);
+    // Starts (rows from 1, the first at t = 0); false when the plan is wrong.
+    bool start(const RecordingPlan& plan);
+    void stop();
+    bool active() const { return active_; }
+    int rowsWritten() const { return rows_; }
+
+  signals:
+    void progressed(int rows);
+    void finished();
+
+  private:
+    void observe();
+    void write(double t, double angle, double velocity);
+
+    Lesson& lesson_;
+    RecordingPlan plan_;
+    bool active_ = false;
+    int rows_ = 0;
+    qint64 startMs_ = 0;
+    double lastT_ = 0;
+    double lastAngle_ = 0;
+    double lastVelocity_ = 0;
+};
+
+// Sets each length in turn, lets the pendulum go and writes L (m) and the first
+// period the meter measures (s) into the next row.
+class LengthSeries : public QObject {
+    Q_OBJECT
+  public:
+    explicit LengthSeries(Lesson& lesson, QObject* parent = nullptr);
+    // Starts with the first length; false when the plan is wrong for the mast.
+    bool start(const LengthPlan& plan);
+    // Stops where it is; the rows written stay.
+    void stop();
+    bool active() const { return active_; }
+    int done() const { return index_; }
+    int count() const { return int(lengths_.size()); }
+
+  signals:
+    void progressed(int done, int count);
+    // completed: every length was measured (not stopped, not interrupted).
+    void finished(bool completed);
+
+  private:
+    void observe();
+    void measureNext();
+    void end(bool completed);
+
+    Lesson& lesson_;
+    LengthPlan plan_;
+    std::vector<int> lengths_;
+    int index_ = 0;
+    bool active_ = false;
+    bool moving_ = false;  // the series itself is changing the set-up
+};
+
+}  // namespace series

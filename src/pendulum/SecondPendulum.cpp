@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pendulum/SecondPendulum.h"
+
+#include <cmath>
+
+SecondPendulum::SecondPendulum() {
+    state_.lengthCm = 100;
+    stopPendulum(state_);
+}
+
+void SecondPendulum::setEnabled(bool on) {
+    enabled_ = on;
+    stop();
+}
+
+bool SecondPendulum::setLength(int lengthCm) {
+    if (lengthCm < kMinLengthCm || lengthCm > kMaxLengthCm)
+        return false;
+    state_.lengthCm = static_cast<int16_t>(lengthCm);
+    stop();
+    return true;
+}
+
+bool SecondPendulum::setMass(int position) {
+    if (position < 1 || position > 5)
+        return false;
+    massPosition_ = position;
+    stop();
+    return true;
+}
+
+bool SecondPendulum::setReleaseAngleDeg(double degrees) {
+    if (!(std::fabs(degrees) <= kMaxAngleDeg))
+        return false;
+    releaseAngleDeg_ = degrees;
+    stop();
+    return true;
+}
+
+void SecondPendulum::release(float gravity) {
+    if (!enabled_)
+        return;
+    state_.gravity = gravity;
+    state_.angle = releaseAngleDeg_ / pendulum::kDegreesPerRadian;
+    state_.releaseAngle = state_.angle;
+    if (releasePendulum(state_, random_))
+        meter_.restart();
+}
+
+void SecondPendulum::stop() {
+    stopPendulum(state_);
+    meter_.restart();
+}
+
+void SecondPendulum::tick(int intervalMs) {
+    if (!state_.running)
+        return;
+    stepPendulum(state_, intervalMs);
+    meter_.observe(state_, intervalMs);
+}

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <QXYSeries>
+
+#include "app/MainWindowFixture.h"
+#include "laboratory/EnergyBars.h"
+#include "laboratory/Laboratory.h"
+#include "laboratory/LiveCurves.h"
+#include "laboratory/SeriesPanel.h"
+#include "pendulum/PendulumState.h"
+#include "pendulum/TwinScene.h"
+
+namespace {
+
+// The main window with its laboratory open, the pendulum swinging from 20 degrees.
+class LaboratoryTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        window->show();
+        window->openLaboratory();
+        lab = window->laboratory();
+        ASSERT_NE(lab, nullptr);
+        lesson().setup().releaseAt(20 / pendulum::kDegreesPerRadian);
+    }
+    Lesson& lesson() { return window->lesson(); }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i)
+            lesson().tick();
+    }
+    // The lines as drawn once the last tick's points are on them.
+    double lastTime() const {
+        lab->curves().flush();
+        const QXYSeries& line = lab->curves().angleLine();
+        return line.at(line.count() - 1).x();
+    }
+    Laboratory* lab = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, TheLaboratoryOpensBesideTheMainWindowAndClosesWithIt) {
+    window->show();
+    auto* button = window->findChild<QToolButton*>(QStringLiteral("Laboratoire"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->toolTip().isEmpty());
+    EXPECT_FALSE(button->statusTip().isEmpty());
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(platform.shownWindows.size(), 1u);
+    QPointer<Laboratory> lab = window->laboratory();
+    ASSERT_TRUE(lab);
+    EXPECT_EQ(platform.shownWindows[0], lab.data());
+    EXPECT_TRUE(lab->isVisible());
+    EXPECT_FALSE(lab->isModal());
+    EXPECT_TRUE(lab->isWindow());
+    EXPECT_EQ(lab->windowTitle(), QStringLiteral("Laboratoire"));
+    button->click();
+    EXPECT_EQ(window->laboratory(), lab.data()) << "one laboratory, brought to the front";
+    window.reset();
+    EXPECT_TRUE(lab.isNull());
+}
+
+// The curves count simulated time since the release: in slow motion they move
+// slower, in pause not at all, and a step adds one point.
+TEST_F(LaboratoryTest, CurvesFollowSimulatedTime) {
+    ticks(50);
+    EXPECT_NEAR(lastTime(), 3.0, 1e-9);
+    auto* speed = lab->findChild<QComboBox*>(QStringLiteral("Vitesse"));
+    speed->setCurrentIndex(speed->findData(4));
+    EXPECT_EQ(lesson().speedDivisor(), 4);
+    ticks(40);
+    EXPECT_NEAR(lastTime(), 3.6, 1e-9);
+    lab->findChild<QPushButton*>(QStringLiteral("Pause"))->click();
+    EXPECT_TRUE(lesson().paused());
+    lab->curves().flush();
+    const int points = lab->curves().angleLine().count();
+    ticks(30);
+    lab->curves().flush();
+    EXPECT_EQ(lab->curves().angleLine().count(), points);
+    auto* step = lab->findChild<QPushButton*>(QStringLiteral("UnPas"));
+    ASSERT_TRUE(step->isEnabled());
+    step->click();
+    lab->curves().flush();
+    EXPECT_EQ(lab->curves().angleLine().count(), points + 1);
+    EXPECT_NEAR(lastTime(), 3.62, 1e-9);
+    const QXYSeries& angle = lab->curves().angleLine();
+    EXPECT_NEAR(angle.at(angle.count() - 1).y(),
+                lesson().setup().pendulum().angle * pendulum::kDegreesPerRadian, 1e-9);
+}
+
+// The last window of time always stays in sight, and not much more: the axis
+// moves on by a quarter of the window, dropping the points that slid out. The
+// phase portrait, drawn again when its tab is shown, holds the same stretch.
+TEST_F(LaboratoryTest, TheWindowOfTimeSlides) {
+    lab->findChild<QSpinBox*>(QStringLiteral("Fenetre"))->setValue(10);
+    for (int i = 0; i < 500; ++i) {
+        lesson().tick();
+        const double last = lastTime();
+        const double first = lab->curves().angleLine().at(0).x();
+        ASSERT_LE(first, std::max(0.0, last - 10) + 0.06 + 1e-9) << "tick " << i;
+        ASSERT_GE(first, last - 12.5 - 0.06) << "tick " << i;
+    }
+    lab->curves().flush();
+    const int points = lab->curves().angleLine().count();
+    lab->curves().setCurrentIndex(1);
+    EXPECT_EQ(lab->curves().phaseLine().count(), points);
+    const QXYSeries& phase = lab->curves().phaseLine();
+    EXPECT_NEAR(phase.at(points - 1).x(),
+                lesson().setup().pendulum().angle * pendulum::kDegreesPerRadian, 1e-9);
+    lesson().tick();
+    lab->curves().flush();
+    EXPECT_EQ(lab->curves().phaseLine().count(), points + 1);
+}
+
+TEST_F(LaboratoryTest, FrictionMakesTheMechanicalEnergyFall) {
+    lab->findChild<QDoubleSpinBox*>(QStringLiteral("Frottement"))->setValue(1);
+    EXPECT_EQ(lesson().friction(), 1);
+    EXPECT_TRUE(lesson().setup().running()) << "friction does not stop the swing";
+    ticks(200);
+    lab->curves().flush();
+    const QXYSeries& energy = lab->curves().mechanicalLine();
+    EXPECT_LT(energy.at(energy.count() - 1).y(), 0.01 * energy.at(0).y());
+    EXPECT_NEAR(lab->energyBars().energies().mechanical(), energy.at(energy.count() - 1).y(),
+                1e-12);
+}
+
+TEST_F(LaboratoryTest, TheSecondPendulumSwingsBesideACopyOfTheFirst) {
+    auto* group = lab->findChild<QGroupBox*>(QStringLiteral("SecondPendule"));
+    group->setChecked(true);
+    lab->findChild<QDoubleSpinBox*>(QStringLiteral("Longueur2"))->setValue(0.5);
+    lab->findChild<QSpinBox*>(QStringLiteral("Angle2"))->setValue(-30);
+    EXPECT_TRUE(lesson().secondPendulum().enabled());
+    EXPECT_EQ(lesson().secondPendulum().lengthCm(), 50);
+    lesson().setup().releaseAt(20 / pendulum::kDegreesPerRadian);
+    ticks(1);
+    const SecondPendulum& second = lesson().secondPendulum();
+    ASSERT_TRUE(second.state().running);
+    const QImage& scene = lab->scene();
+    const double scale =
+        twinscene::scaleFor(scene.size(), std::max<int>(lesson().setup().lengthCm(), 50));
+    const auto at = [&](int index, const PendulumState& state, int mass) {
+        return twinscene::place(scene.size(), index, state, mass, scale).sphere.toPoint();
+    };
+    EXPECT_EQ(scene.pixelColor(at(0, lesson().setup().pendulum(), lesson().setup().massPosition())),
+              twinscene::kFirstColour);
+    EXPECT_EQ(scene.pixelColor(at(1, second.state(), second.massPosition())),
+              twinscene::kSecondColour);
+    ticks(200);
+    EXPECT_TRUE(lab->findChild<QLabel*>(QStringLiteral("Periode2"))->text().contains(u','));
+}
+
+// Nothing is written over the pupil's values without a yes.
+TEST_F(LaboratoryTest, ASeriesAsksBeforeWritingOverValues) {
+    lesson().table().setCellText(3, 1, QStringLiteral("2,5"));
+    struct Case {
+        const char* name;
+        ui::Answer answer;
+        bool started;
+    };
+    const Case cases[] = {{"no", ui::Answer::No, false}, {"yes", ui::Answer::Yes, true}};
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        platform.answers = {c.answer};
+        lab->seriesPanel().lengthsClicked();
+        ASSERT_EQ(platform.messages.size(), 1u) << c.name;
+        EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question) << c.name;
+        EXPECT_EQ(lab->seriesPanel().lengthSeries().active(), c.started) << c.name;
+        EXPECT_EQ(lesson().table().cellText(3, 1), QStringLiteral("2,5")) << c.name;
+    }
+    ticks(3000);
+    EXPECT_FALSE(lab->seriesPanel().lengthSeries().active());
+    EXPECT_NE(lesson().table().cellText(3, 1), QStringLiteral("2,5"));
+}
+
+TEST_F(LaboratoryTest, APlanThatCannotRunIsExplainedInFrench) {
+    lab->findChild<QDoubleSpinBox*>(QStringLiteral("LongueurA"))->setValue(3);
+    lab->seriesPanel().lengthsClicked();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Warning);
+    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("1,80\u00a0m")));
+    EXPECT_FALSE(lab->seriesPanel().lengthSeries().active());
+}
