@@ -126,7 +126,7 @@ void MainWindow::buildLayout() {
     buildStopwatch();
 
     infoPicture = place(new QLabel(this), "Image2", 472, 260, 32, 32);
-    infoPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/infoLine.png")));
+    infoPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/info.png")));
     infoLine = place(new QLabel(this), "info", 520, 260, 233, 33);
     infoLine->setWordWrap(true);
     infoLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

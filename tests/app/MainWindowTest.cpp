@@ -48,6 +48,9 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
     EXPECT_TRUE(window->findChild<TableFrame*>("Frame4")->isHidden());
     EXPECT_TRUE(window->findChild<QPushButton*>("Commandstop")->isHidden());
     EXPECT_FALSE(window->findChild<PendulumView*>("Picture1")->handle()->isHidden());
+    // Every picture the window shows was found in the program's resources.
+    for (const char* name : {"Image2", "Image3"})
+        EXPECT_FALSE(window->findChild<QLabel*>(name)->pixmap().isNull()) << name;
     EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->handle()->pos(), QPoint(184, 354));
     EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
     EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")
