@@ -77,21 +77,6 @@ void ReadoutLabel::layOut() {
     origin_ = QPointF(box.x() + (box.width() - line.naturalTextWidth()) / 2,
                       box.y() + (box.height() - line.height()) / 2);
     runs_ = layout.glyphRuns();
-    measureGlyphs();
-}
-
-void ReadoutLabel::measureGlyphs() {
-    glyphBoxes_.clear();
-    if (runs_.size() != 1)
-        return;
-    const QGlyphRun& run = runs_.front();
-    const QRawFont font = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        glyphBoxes_.append(
-            font.boundingRect(glyphs[i]).translated(positions[i] + origin_).adjusted(-2, -2, 2, 2));
-    }
 }
 
 bool ReadoutLabel::swapGlyphs(const QString& text) {
@@ -127,7 +112,6 @@ bool ReadoutLabel::swapGlyphs(const QString& text) {
     }
     run.setGlyphIndexes(glyphs);
     text_ = text;
-    measureGlyphs();
     // The cells of the swapped glyphs, over the whole height inside the border
     // and a pixel wider for the smoothing at their edges.
     const QRectF box = inside();
@@ -157,35 +141,6 @@ void ReadoutLabel::paintEvent(QPaintEvent* event) {
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     p.setPen(palette().color(QPalette::WindowText));
-    if (runs_.size() == 1 && glyphBoxes_.size() == runs_.front().glyphIndexes().size()) {
-        drawGlyphsIn(p, QRectF(area));
-        return;
-    }
     for (const QGlyphRun& run : runs_)
         p.drawGlyphRun(origin_, run);
-}
-
-// At a tick only the cells of a digit or two are repainted: the glyphs that
-// ink no pixel of them are left out, in the same order, which leaves the
-// pixels as drawing them all would.
-void ReadoutLabel::drawGlyphsIn(QPainter& p, const QRectF& area) const {
-    const QGlyphRun& run = runs_.front();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    QList<quint32> someGlyphs;
-    QList<QPointF> somePositions;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        if (glyphBoxes_[i].intersects(area)) {
-            someGlyphs.append(glyphs[i]);
-            somePositions.append(positions[i]);
-        }
-    }
-    if (someGlyphs.size() == glyphs.size()) {
-        p.drawGlyphRun(origin_, run);
-    } else if (!someGlyphs.isEmpty()) {
-        QGlyphRun some = run;
-        some.setGlyphIndexes(someGlyphs);
-        some.setPositions(somePositions);
-        p.drawGlyphRun(origin_, some);
-    }
 }

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-class QPainter;
-
 // A reading that changes at every tick, such as the stopwatch or the angle: a
 // white box with a grey one-pixel border and its text centred, looking exactly
 // as a label with that style sheet. The text is shaped once into glyphs; a new
@@ -35,15 +33,9 @@ class ReadoutLabel : public QWidget {
     // Swaps the glyphs of the characters that differ; false (nothing changed)
     // when the new text cannot be drawn so.
     bool swapGlyphs(const QString& text);
-    void drawGlyphsIn(QPainter& p, const QRectF& area) const;
-    // Where each glyph of the single run inks, in the widget's pixels.
-    void measureGlyphs();
 
     QString text_;
     QList<QGlyphRun> runs_;
     // Where the runs are drawn: the text centred inside the border.
     QPointF origin_;
-    // The ink box of each glyph of runs_.front(), a little wider for the
-    // smoothing at its edges; empty unless the text is a single run.
-    QList<QRectF> glyphBoxes_;
 };
