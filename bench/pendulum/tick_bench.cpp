@@ -71,6 +71,9 @@ void BM_TickAndPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TickAndPaint);
+// A fixed number of ticks from the same release, so that callgrind's
+// instruction counts compare from one build to the next.
+BENCHMARK(BM_TickAndPaint)->Name("BM_TickAndPaint/fixed")->Iterations(300);
 
 // With « Animation fluide »: one frame between two ticks, and its paint.
 void BM_SmoothFrame(benchmark::State& state) {
@@ -92,6 +95,7 @@ void BM_SmoothFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SmoothFrame);
+BENCHMARK(BM_SmoothFrame)->Name("BM_SmoothFrame/fixed")->Iterations(300);
 
 // The same for the reference of scripts/measure-swing-cpu.sh: the floor that
 // BM_TickAndPaint is compared with.

@@ -384,9 +384,13 @@ void MainWindow::paintEvent(QPaintEvent* event) {
             angleReading->setText(angle);
         });
     }
-    if (backdrop_.isNull() || backdrop_.deviceIndependentSize() != QSizeF(size()) ||
-        backdrop_.devicePixelRatio() != ratio || !(backdropGeometry_ == geometry)) {
-        backdrop_ = QPixmap((QSizeF(size()) * ratio).toSize());
+    // Compared in device pixels: at 150 % a window 539 pixels high is 808.5
+    // device pixels, rounded up, so its size measured back is no whole number
+    // and would never match, drawing the backdrop anew at every paint.
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (backdrop_.isNull() || backdrop_.size() != pixels || backdrop_.devicePixelRatio() != ratio ||
+        !(backdropGeometry_ == geometry)) {
+        backdrop_ = QPixmap(pixels);
         backdrop_.setDevicePixelRatio(ratio);
         backdrop_.fill(palette().color(backgroundRole()));
         QPainter p(&backdrop_);

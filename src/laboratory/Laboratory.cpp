@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -84,11 +85,21 @@ Laboratory::Laboratory(Lesson& lesson, ui::Platform& platform, QPrinter& printer
     right->addWidget(series_);
     right->addStretch(1);
     right->addWidget(buildButtons());
-    auto* row = new QHBoxLayout(this);
+    // On a small screen (a netbook, or the projector's zoom) the window keeps
+    // to the screen and its content scrolls instead of leaving the screen.
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
     row->addLayout(left);
     row->addWidget(curves_, 1);
     row->addWidget(controls);
-    resize(1180, 700);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll);
+    resize(QSize(1180, 700).expandedTo(content->minimumSizeHint()));
 
     connectLesson();
     showSetup();

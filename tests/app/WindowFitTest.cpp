@@ -18,6 +18,7 @@
 #include "MainWindowFixture.h"
 #include "calculator/ComputingWindow.h"
 #include "exercises/ExerciseCommands.h"
+#include "laboratory/Laboratory.h"
 #include "table/ArithmeticFillWindow.h"
 #include "table/NumberFormatWindow.h"
 #include "table/RowCountWindow.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-void expectOnScreen(QDialog& dialog, const char* name) {
+void expectOnScreen(QWidget& dialog, const char* name) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog)) << name;
     const QScreen* screen = dialog.screen();
@@ -37,7 +38,7 @@ void expectOnScreen(QDialog& dialog, const char* name) {
     const QRect pixels = native->geometry().marginsAdded(native->frameMargins());
     EXPECT_TRUE(screen->handle()->availableGeometry().contains(pixels))
         << name << " in screen pixels: " << pixels.width() << " x " << pixels.height();
-    dialog.reject();
+    dialog.close();
 }
 
 }  // namespace
@@ -69,6 +70,10 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
         EXPECT_TRUE(shown) << c.name;
     }
     platform.onModal = nullptr;
+    // The laboratory is no modal window: it stays open beside the main one.
+    window->openLaboratory();
+    ASSERT_NE(window->laboratory(), nullptr);
+    expectOnScreen(*window->laboratory(), "laboratory");
 }
 
 TEST_F(MainWindowTest, EveryTableAndPrinterWindowLiesOnTheScreen) {
