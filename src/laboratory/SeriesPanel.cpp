@@ -163,7 +163,7 @@ void SeriesPanel::recordClicked() {
     }
     if (lengths_->active()) {
         platform_.message(this, ui::Icon::Information, kTitle,
-                          QStringLiteral("Attendre la fin de la série de longueurs, ou l’arrêter."),
+                          QStringLiteral("Attendre la fin de la série de longueurs ou l’arrêter."),
                           ui::Buttons::Ok);
         return;
     }
@@ -215,6 +215,9 @@ void SeriesPanel::refresh() {
     } else {
         progress_->setRange(0, ValueTable::kMaxRowCount - 1);
         progress_->setValue(recording_->rowsWritten());
-        progressText_->setText(QStringLiteral("%1 lignes sur 100").arg(recording_->rowsWritten()));
+        const int rows = recording_->rowsWritten();
+        progressText_->setText(
+            (rows > 1 ? QStringLiteral("%1 lignes sur 100") : QStringLiteral("%1 ligne sur 100"))
+                .arg(rows));
     }
 }

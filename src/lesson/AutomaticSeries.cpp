@@ -69,11 +69,11 @@ QString checkLengths(const LengthPlan& plan, int minLengthCm, int maxLengthCm) {
         return QStringLiteral("Les longueurs doivent être comprises entre %1\u00a0m et %2\u00a0m.")
             .arg(metres(minLengthCm), metres(maxLengthCm));
     if (plan.fromCm > plan.toCm)
-        return QStringLiteral("La première longueur doit être inférieure à la dernière.");
+        return QStringLiteral("La première longueur ne doit pas dépasser la dernière.");
     if (plan.stepCm < 1)
         return QStringLiteral("Le pas doit valoir au moins 0,01\u00a0m.");
     if (!(plan.angleDeg != 0 && std::fabs(plan.angleDeg) <= 90))
-        return QStringLiteral("L’angle de lâcher doit être compris entre −90° et 90°, et non nul.");
+        return QStringLiteral("L’angle de lâcher doit être non nul et compris entre −90° et 90°.");
     if ((plan.toCm - plan.fromCm) / plan.stepCm + 1 > kLastRow)
         return QStringLiteral("Au plus 100 longueurs\u00a0: choisir un pas plus grand.");
     return columnsProblem({plan.lengthColumn, plan.periodColumn});
