@@ -275,6 +275,7 @@ void Laboratory::showTick() {
         sample.angleDeg = state.angle * pendulum::kDegreesPerRadian;
         sample.velocity = state.angularVelocity;
         sample.energies = pendulum::energies(state, mass);
+        sample.step = lesson_.paused();
         const SecondPendulum& second = lesson_.secondPendulum();
         if (second.enabled() && second.state().running)
             sample.secondAngleDeg = second.state().angle * pendulum::kDegreesPerRadian;

@@ -161,6 +161,8 @@ QXYSeries& LiveCurves::phaseLine() const {
 void LiveCurves::clear() {
     samples_.clear();
     pending_ = 0;
+    ticks_ = 0;
+    lastMoved_ = false;
     for (QLineSeries* line :
          {angle_, secondAngle_, velocity_, kinetic_, potential_, mechanical_, phase_})
         line->clear();
@@ -223,6 +225,12 @@ bool LiveCurves::slide(double t) {
 }
 
 void LiveCurves::flush() {
+    ticks_ = 0;
+    // A line laid out again whole costs no more than one that grows.
+    if (lastMoved_) {
+        redrawShownTab();
+        return;
+    }
     if (pending_ == 0)
         return;
     const bool timeTab = currentIndex() == 0;
@@ -253,6 +261,8 @@ void LiveCurves::flush() {
 // shown are laid out again from the samples kept.
 void LiveCurves::redrawShownTab() {
     pending_ = 0;
+    ticks_ = 0;
+    lastMoved_ = false;
     const bool timeTab = currentIndex() == 0;
     QList<QPointF> lines[7];
     for (const Sample& s : samples_) {
@@ -275,8 +285,31 @@ void LiveCurves::redrawShownTab() {
             series[i]->replace(lines[i]);
 }
 
+bool LiveCurves::keepsLast(const Sample& s) const {
+    if (samples_.size() < 2 || s.step || samples_.back().step)
+        return true;
+    const Sample& last = samples_.back();
+    const Sample& before = samples_[samples_.size() - 2];
+    const double spacing = windowS_ * 1.25 / kPointsPerSpan;
+    const auto crossed = [](double a, double b) { return (a < 0) != (b < 0); };
+    return last.t - before.t >= spacing - 1e-9 || crossed(last.velocity, s.velocity) ||
+           crossed(last.angleDeg, s.angleDeg) ||
+           s.secondAngleDeg.has_value() != last.secondAngleDeg.has_value() ||
+           s.secondAngleDeg.has_value() != before.secondAngleDeg.has_value() ||
+           (s.secondAngleDeg && (crossed(*last.secondAngleDeg, *s.secondAngleDeg) ||
+                                 crossed(*last.secondAngleDeg - *before.secondAngleDeg,
+                                         *s.secondAngleDeg - *last.secondAngleDeg)));
+}
+
 void LiveCurves::append(const Sample& s) {
-    samples_.push_back(s);
+    if (keepsLast(s)) {
+        samples_.push_back(s);
+        ++pending_;
+    } else {
+        samples_.back() = s;
+        if (pending_ == 0)
+            lastMoved_ = true;
+    }
     secondAngle_->setVisible(s.secondAngleDeg.has_value());
     // The scales first, so that the point is laid out once, at its scale.
     if (s.secondAngleDeg)
@@ -288,8 +321,8 @@ void LiveCurves::append(const Sample& s) {
     widen(phaseVelocityAxis_, s.velocity, false);
     // Points go to the lines two ticks at a time: Qt Charts lays a line out
     // and paints it whole at every change, whatever the number of new points.
-    ++pending_;
-    if (slide(s.t) || pending_ >= kTicksPerDrawing)
+    ++ticks_;
+    if (slide(s.t) || ticks_ >= kTicksPerDrawing)
         flush();
 }
 

@@ -21,6 +21,13 @@ class QXYSeries;
 // the window at once, dropping the points that slid out, so that Qt Charts
 // lays its lines out again once per tick and not three times. The tab hidden
 // is drawn again from the samples kept when it is shown.
+//
+// Qt Charts works out each line's outline again at every change, at a cost
+// that grows with its points, so a window keeps about kPointsPerSpan of them:
+// a sample closer in simulated time to the one before than the window allows
+// takes that one's place, unless that one is a turning point or a crossing of
+// zero, so that the peaks of every curve stay drawn. The last point is always
+// the last sample.
 class LiveCurves : public QTabWidget {
     Q_OBJECT
   public:
@@ -35,11 +42,13 @@ class LiveCurves : public QTabWidget {
         double velocity = 0;
         Energies energies;
         std::optional<double> secondAngleDeg;
+        bool step = false;  // one step in pause: a point of its own, always
     };
     void append(const Sample& sample);
     // Puts the samples not drawn yet on the lines (a tick that was not drawn).
     void flush();
     static constexpr int kTicksPerDrawing = 2;
+    static constexpr int kPointsPerSpan = 250;
     // Starts again from no point (a new release).
     void clear();
     // The sliding window's length, in seconds (clamped to 10 to 60).
@@ -63,9 +72,13 @@ class LiveCurves : public QTabWidget {
     bool slide(double t);
     void redrawShownTab();
     void widen(QValueAxis* axis, double value, bool fromZero);
+    // True when the sample s must not take the last sample's place.
+    bool keepsLast(const Sample& s) const;
 
     int windowS_ = 20;
     int pending_ = 0;             // the last samples, not on the lines yet
+    int ticks_ = 0;               // the samples come since the lines were drawn
+    bool lastMoved_ = false;      // the last sample on the lines was replaced since
     std::deque<Sample> samples_;  // those of the window, for the tab shown later
     QWidget* timePlots_ = nullptr;
     QChartView* angleView_ = nullptr;

@@ -125,6 +125,28 @@ TEST_F(LaboratoryTest, TheWindowOfTimeSlides) {
     EXPECT_EQ(lab->curves().phaseLine().count(), points + 1);
 }
 
+// A wide window keeps a few hundred points, which Qt Charts can lay out at
+// every tick, and still every turning point of the swing: the peaks drawn
+// reach the amplitude.
+TEST_F(LaboratoryTest, AWideWindowKeepsFewPointsButEveryPeak) {
+    lab->findChild<QSpinBox*>(QStringLiteral("Fenetre"))->setValue(60);
+    ticks(1500);
+    lab->curves().flush();
+    const QXYSeries& angle = lab->curves().angleLine();
+    EXPECT_LT(angle.count(), 400);
+    EXPECT_GT(angle.count(), 200);
+    double highest = 0;
+    double lowest = 0;
+    for (int i = 0; i < angle.count(); ++i) {
+        highest = std::max(highest, angle.at(i).y());
+        lowest = std::min(lowest, angle.at(i).y());
+    }
+    EXPECT_GT(highest, 19.0);
+    EXPECT_LT(lowest, -19.0);
+    EXPECT_NEAR(angle.at(angle.count() - 1).y(),
+                lesson().setup().pendulum().angle * pendulum::kDegreesPerRadian, 1e-9);
+}
+
 TEST_F(LaboratoryTest, FrictionMakesTheMechanicalEnergyFall) {
     lab->findChild<QDoubleSpinBox*>(QStringLiteral("Frottement"))->setValue(1);
     EXPECT_EQ(lesson().friction(), 1);
