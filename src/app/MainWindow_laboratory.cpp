@@ -24,7 +24,8 @@ QIcon laboratoryIcon() {
     right.lengthCm = 60;
     right.angle = -0.3;
     QImage picture(34, 28, QImage::Format_RGB32);
-    twinscene::draw(picture, {&left, 1}, {&right, 1});
+    // No numbers: they could not be read at this size.
+    twinscene::draw(picture, {&left, 1}, {&right, 1}, twinscene::Numbers::Hidden);
     return QIcon(QPixmap::fromImage(picture));
 }
 

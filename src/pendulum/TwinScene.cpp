@@ -29,7 +29,7 @@ Placement place(QSize size, int index, const PendulumState& state, int massPosit
     return p;
 }
 
-void draw(QImage& picture, const Pendulum& first, const Pendulum& second) {
+void draw(QImage& picture, const Pendulum& first, const Pendulum& second, Numbers numbers) {
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -55,8 +55,9 @@ void draw(QImage& picture, const Pendulum& first, const Pendulum& second) {
             painter.setBrush(Qt::black);
             painter.drawEllipse(at.hinge, 2.5, 2.5);
             painter.setPen(colour.darker());
-            painter.drawText(QRectF(at.hinge.x() - 20, beamY - 24, 40, 18), Qt::AlignCenter,
-                             QString::number(index + 1));
+            if (numbers == Numbers::Shown)
+                painter.drawText(QRectF(at.hinge.x() - 20, beamY - 24, 40, 18), Qt::AlignCenter,
+                                 QString::number(index + 1));
         }
         ++index;
     }

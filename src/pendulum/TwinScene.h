@@ -31,6 +31,10 @@ Placement place(QSize size, int index, const PendulumState& state, int massPosit
                 double scalePxPerCm);
 double scaleFor(QSize size, int longestCm);
 
-void draw(QImage& picture, const Pendulum& first, const Pendulum& second);
+// Numbered: each pendulum's number over its hinge; a picture as small as an
+// icon goes without them.
+enum class Numbers { Shown, Hidden };
+void draw(QImage& picture, const Pendulum& first, const Pendulum& second,
+          Numbers numbers = Numbers::Shown);
 
 }  // namespace twinscene
