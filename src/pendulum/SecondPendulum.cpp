@@ -22,7 +22,7 @@ bool SecondPendulum::setLength(int lengthCm) {
 }
 
 bool SecondPendulum::setMass(int position) {
-    if (position < 1 || position > 5)
+    if (position < PendulumSetup::kMinMass || position > PendulumSetup::kMaxMass)
         return false;
     massPosition_ = position;
     stop();

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "pendulum/PendulumSetup.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/PeriodMeter.h"
 
@@ -12,9 +13,10 @@
 // let go when the first one is, and stops with it.
 class SecondPendulum {
   public:
-    static constexpr int kMinLengthCm = 20;
-    static constexpr int kMaxLengthCm = 380;
-    static constexpr int kMaxAngleDeg = 180;
+    // The first pendulum's limits, on the tall mast.
+    static constexpr int kMinLengthCm = PendulumSetup::kMinLengthCm;
+    static constexpr int kMaxLengthCm = PendulumSetup::kTallMastMaxCm;
+    static constexpr int kMaxAngleDeg = PendulumSetup::kMaxReleaseAngleDeg;
 
     SecondPendulum();
 
