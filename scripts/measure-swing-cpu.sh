@@ -6,8 +6,8 @@
 # swinging (the sphere dragged aside and let go) with the stopwatch running,
 # while the reference swings its circle at the same rate. Each phase lasts
 # SECONDS (20 by default) and the swing is measured ROUNDS times (1 by
-# default); the figures are each process's user and system time read from
-# /proc, as a percentage of one core, and their ratio. The program runs with
+# default); the figures are each process's time on a core read from /proc,
+# as a percentage of one core, and their ratio. The program runs with
 # settings of its own (100 %), and SMOOTH=1 turns « Animation fluide » on.
 # LAB=1 opens the laboratory before the swing, so that its curves, bars and
 # scene are drawn at every tick as well.
@@ -50,8 +50,11 @@ done
 [ -n "$window" ] || { echo "no window" >&2; exit 1; }
 sleep 3
 
-ticks=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Time on a core in nanoseconds, summed over the process's threads: the clock
+# ticks of /proc/PID/stat are too coarse (10 ms) for a process that works
+# about 0.2 s in 20 s.
+ticks=1000000000
+cpu() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d\n", sum}'; }
 measure() {
   local a0 r0 a1 r1
   a0=$(cpu "$app")

@@ -72,8 +72,11 @@ void BM_TickAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_TickAndPaint);
 // A fixed number of ticks from the same release, so that callgrind's
-// instruction counts compare from one build to the next.
+// instruction counts compare from one build to the next; the difference
+// between the runs of 900 and of 300 ticks, divided by 600, is one tick's
+// count without the window's set-up.
 BENCHMARK(BM_TickAndPaint)->Name("BM_TickAndPaint/fixed")->Iterations(300);
+BENCHMARK(BM_TickAndPaint)->Name("BM_TickAndPaint/fixed900")->Iterations(900);
 
 // With « Animation fluide »: one frame between two ticks, and its paint.
 void BM_SmoothFrame(benchmark::State& state) {
@@ -96,6 +99,7 @@ void BM_SmoothFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SmoothFrame);
 BENCHMARK(BM_SmoothFrame)->Name("BM_SmoothFrame/fixed")->Iterations(300);
+BENCHMARK(BM_SmoothFrame)->Name("BM_SmoothFrame/fixed900")->Iterations(900);
 
 // The same for the reference of scripts/measure-swing-cpu.sh: the floor that
 // BM_TickAndPaint is compared with.
@@ -109,5 +113,7 @@ void BM_ReferenceFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReferenceFrame);
+BENCHMARK(BM_ReferenceFrame)->Name("BM_ReferenceFrame/fixed")->Iterations(300);
+BENCHMARK(BM_ReferenceFrame)->Name("BM_ReferenceFrame/fixed900")->Iterations(900);
 
 }  // namespace

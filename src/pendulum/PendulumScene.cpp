@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "pendulum/Palette.h"
+#include "pendulum/SceneRaster.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ void PendulumScene::setPixelRatio(qreal ratio) {
     background_ = blank();
     picture_ = background_.copy();
     moving_ = QRect();
+    trailComplete_ = false;
 }
 
 QImage PendulumScene::standardPicture() const {
@@ -99,6 +102,7 @@ void PendulumScene::rebuildBackground(const QImage& photograph, int pivotY) {
     // detach a shared image.
     picture_ = background_.copy();
     moving_ = QRect();
+    trailComplete_ = false;
 }
 
 QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
@@ -108,34 +112,73 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
         sphere_ = sphere;
         shadow_ = shadow;
     }
-    // Outside the old and the new moving layer the picture already equals the
-    // background, so restoring their union gives the same pixels as a fresh copy.
+    // Outside the last moving layer the picture already equals the background:
+    // putting back the pixels that layer wrote gives the same pixels as a fresh
+    // copy. When every piece of it was written directly, its trail holds them;
+    // otherwise its rectangle does.
     const QRect now = scene::movingLayerBounds(s, sphere.size(), shadow.size());
     const QRect changed = moving_ | now;
-    scene::copyPixels(background_, picture_, changed);
+    if (trailComplete_)
+        trail_.restore(background_, picture_);
+    else
+        scene::copyPixels(background_, picture_, moving_);
     moving_ = now;
-    QPainter p(&picture_);
-    p.save();
-    if (ratio_ != 1)
-        p.translate(0.5, 0.5);
+    trail_.clear();
 
     // Unit vector at right angles to the rod, to draw it as five shaded lines.
     const double m = -std::tan(s.angle);
     const double u = 1 / std::sqrt(m * m + 1);
     const float px = static_cast<float>(u);
     const float py = static_cast<float>(u * m);
-    const std::pair<float, QColor> strands[] = {
-        {0.0f, kLightGrey}, {0.5f, kDarkGrey}, {-0.5f, kWhite}, {1.0f, kBlack}, {-1.0f, kBlack}};
-    for (const auto& [shift, colour] : strands) {
-        drawLine(p, linePen(colour), QPointF(s.pivotX + shift * px, s.pivotY + shift * py),
-                 QPointF(s.bobX + shift * px, s.bobY + shift * py));
-    }
-
-    drawLine(p, linePen(kShadowGrey), QPointF(s.pivotX, kGroundY), QPointF(s.bobX, kGroundY));
-    p.restore();
+    struct Line {
+        QPointF from, to;
+        QColor colour;
+    };
+    const auto strand = [&](float shift, const QColor& colour) {
+        return Line{QPointF(s.pivotX + shift * px, s.pivotY + shift * py),
+                    QPointF(s.bobX + shift * px, s.bobY + shift * py), colour};
+    };
+    const Line lines[] = {strand(0.0f, kLightGrey),
+                          strand(0.5f, kDarkGrey),
+                          strand(-0.5f, kWhite),
+                          strand(1.0f, kBlack),
+                          strand(-1.0f, kBlack),
+                          {QPointF(s.pivotX, kGroundY), QPointF(s.bobX, kGroundY), kShadowGrey}};
     const int half = kSpriteSize / 2;
-    p.drawImage(s.bobX - half, kShadowTop, shadow);
-    p.drawImage(s.bobX - half, s.bobY - half, sphere);
+    const QPoint shadowAt(s.bobX - half, kShadowTop);
+    const QPoint sphereAt(s.bobX - half, s.bobY - half);
+
+    // At 1 the pixels are written straight into the picture; a painter is
+    // opened only for what cannot be (above 1, or near the picture's edges).
+    std::optional<QPainter> painter;
+    const auto open = [&]() -> QPainter& {
+        if (!painter) {
+            painter.emplace(&picture_);
+            if (ratio_ != 1)
+                painter->translate(0.5, 0.5);
+        }
+        return *painter;
+    };
+    const bool direct = ratio_ == 1;
+    trailComplete_ = direct;
+    for (const Line& line : lines) {
+        if (direct && scene::drawThinLine(picture_, line.from, line.to, line.colour.rgb(), &trail_))
+            continue;
+        trailComplete_ = false;
+        drawLine(open(), linePen(line.colour), line.from, line.to);
+    }
+    const auto drawSprite = [&](QPoint at, const QImage& sprite) {
+        if (direct && scene::drawKeyedSprite(picture_, at, sprite, &trail_))
+            return;
+        trailComplete_ = false;
+        QPainter& p = open();
+        p.save();
+        p.resetTransform();
+        p.drawImage(at, sprite);
+        p.restore();
+    };
+    drawSprite(shadowAt, shadow);
+    drawSprite(sphereAt, sphere);
     return changed;
 }
 

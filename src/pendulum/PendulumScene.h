@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "pendulum/PendulumState.h"
+#include "pendulum/SceneRaster.h"
 
 // The pendulum picture, in two layers: a background (the photograph of the place
 // with the mast and its hinge) built when the place or the mast changes, and the
@@ -62,6 +63,9 @@ class PendulumScene {
     QImage picture_;
     // Where the moving layer stands in picture_; empty when it shows only the background.
     QRect moving_;
+    // The pixels the moving layer wrote, when all of it was written directly.
+    scene::PixelTrail trail_;
+    bool trailComplete_ = false;
 };
 
 namespace scene {
