@@ -226,6 +226,8 @@ class MainWindow : public QWidget {
     Options options_;
     config::UserFolders userFolders_;
     PendulumScene scene_;
+    // The locale's way of writing the stopwatch and the angle, read once.
+    const ReadingLocale readingLocale_;
     QImage sphere_;
     QImage shadow_;
     QString info_;

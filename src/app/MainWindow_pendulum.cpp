@@ -56,7 +56,7 @@ void MainWindow::loadMassPictures(int position) {
 
 void MainWindow::redrawPendulum() {
     const PendulumState& now = lesson_.setup().pendulum();
-    angleReading->setText(scene::angleLabelText(now.angle));
+    angleReading->setText(scene::angleLabelText(now.angle, readingLocale_));
     previousTick_ = lastTick_;
     lastTick_ = now;
     if (smooth_ && now.running) {
@@ -130,7 +130,7 @@ void MainWindow::defineAngle() {
 }
 
 void MainWindow::showStopwatchTime() {
-    stopwatchReading->setText(stopwatch::displayText(lesson_.stopwatch()));
+    stopwatchReading->setText(stopwatch::displayText(lesson_.stopwatch(), readingLocale_));
 }
 
 void MainWindow::showTick() {

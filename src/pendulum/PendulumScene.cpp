@@ -167,9 +167,13 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
         trailComplete_ = false;
         drawLine(open(), linePen(line.colour), line.from, line.to);
     }
-    const auto drawSprite = [&](QPoint at, const QImage& sprite) {
-        if (direct && scene::drawKeyedSprite(picture_, at, sprite, &trail_))
-            return;
+    const auto drawSprite = [&](QPoint at, const QImage& sprite, scene::KeyedSprite& keyed) {
+        if (direct) {
+            if (keyed.key() != sprite.cacheKey())
+                keyed = scene::KeyedSprite(sprite);
+            if (keyed.draw(picture_, at, &trail_))
+                return;
+        }
         trailComplete_ = false;
         QPainter& p = open();
         p.save();
@@ -177,8 +181,8 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
         p.drawImage(at, sprite);
         p.restore();
     };
-    drawSprite(shadowAt, shadow);
-    drawSprite(sphereAt, sphere);
+    drawSprite(shadowAt, shadow, shadowSprite_);
+    drawSprite(sphereAt, sphere, sphereSprite_);
     return changed;
 }
 
@@ -235,9 +239,12 @@ QImage keyedSprite(const QImage& sprite) {
     return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+QString angleLabelText(double angle, const ReadingLocale& locale) {
+    return locale.fixed(std::fabs(angle * pendulum::kDegreesPerRadian), 1) + QStringLiteral("°");
+}
+
 QString angleLabelText(double angle, const QLocale& locale) {
-    return locale.toString(std::fabs(angle * pendulum::kDegreesPerRadian), 'f', 1) +
-           QStringLiteral("°");
+    return angleLabelText(angle, ReadingLocale(locale));
 }
 
 }  // namespace scene

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "pendulum/PendulumState.h"
+#include "pendulum/ReadingLocale.h"
 #include "pendulum/SceneRaster.h"
 
 // The pendulum picture, in two layers: a background (the photograph of the place
@@ -66,6 +67,9 @@ class PendulumScene {
     // The pixels the moving layer wrote, when all of it was written directly.
     scene::PixelTrail trail_;
     bool trailComplete_ = false;
+    // The sprites last drawn, read into rows of opaque pixels.
+    scene::KeyedSprite sphereSprite_;
+    scene::KeyedSprite shadowSprite_;
 };
 
 namespace scene {
@@ -92,6 +96,7 @@ void copyPixels(const QImage& from, QImage& to, const QRect& area);
 QImage keyedSprite(const QImage& sprite);
 
 // The angle label: |angle| in degrees (57.296 per radian) with one decimal.
+QString angleLabelText(double angle, const ReadingLocale& locale);
 QString angleLabelText(double angle, const QLocale& locale = QLocale());
 
 }  // namespace scene

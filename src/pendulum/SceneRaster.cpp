@@ -26,87 +26,37 @@ int toSixtyFourths(qreal v) {
 // covers more of); along the minor axis the position is carried in 1/65536 of a
 // pixel. Each end is pushed half a pixel out along the major axis (the square
 // cap) and the pixels drawn are those whose centre row or column the pushed
-// line crosses; `plot(major, minor)` sets one.
-template <typename Plot>
-void walkLine(int major1, int minor1, int major2, int minor2, Plot plot) {
+// line crosses: `at` up to `end` (excluded) along the major axis, `minor >> 16`
+// along the other, `minor` growing by `slope` at each pixel.
+struct Walk {
+    int at, end, minor, slope;
+};
+
+Walk walkLine(int major1, int minor1, int major2, int minor2) {
     if (major1 > major2) {
         std::swap(major1, major2);
         std::swap(minor1, minor2);
     }
     const std::int64_t rise = static_cast<std::int64_t>(minor2 - minor1) * 65536;
-    const int slope = static_cast<int>(rise / (major2 - major1));
-    int minor = minor1 * 1024;
+    Walk w{};
+    w.slope = static_cast<int>(rise / (major2 - major1));
+    w.minor = minor1 * 1024;
     major1 -= 32;
-    minor -= slope >> 1;
+    w.minor -= w.slope >> 1;
     major2 += 32;
-    int at = (major1 + 32) >> 6;
-    const int end = (major2 + 32) >> 6;
-    if (at == end)
-        return;
-    const int round = slope > 0 ? 32 : 0;
-    minor += ((at * 64) + round - major1) * slope >> 6;
-    do {
-        plot(at, minor >> 16);
-        minor += slope;
-    } while (++at < end);
+    w.at = (major1 + 32) >> 6;
+    w.end = (major2 + 32) >> 6;
+    const int round = w.slope > 0 ? 32 : 0;
+    w.minor += ((w.at * 64) + round - major1) * w.slope >> 6;
+    return w;
 }
 
 }  // namespace
 
-bool drawThinLine(QImage& image, QPointF from, QPointF to, QRgb colour, PixelTrail* trail) {
-    const auto inside = [&](QPointF p) {
-        return p.x() >= 0 && p.x() < image.width() && p.y() >= 0 && p.y() < image.height();
-    };
-    if (!isPlain32Bit(image) || !inside(from) || !inside(to))
-        return false;
-    const QRgb pixel = colour | 0xff000000u;
-    auto* const bits = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / 4;
-    const int width = image.width();
-    const int height = image.height();
-    const auto set = [&](int x, int y) {
-        if (x >= 0 && x < width && y >= 0 && y < height) {
-            bits[y * stride + x] = pixel;
-            if (trail != nullptr)
-                trail->addPixel(y * stride + x);
-        }
-    };
-    // Ends that are the same point (as QPointF compares them) make a single pixel.
-    if (from == to) {
-        set(qRound(from.x()), qRound(from.y()));
-        return true;
-    }
-    const int x1 = toSixtyFourths(from.x()), y1 = toSixtyFourths(from.y());
-    const int x2 = toSixtyFourths(to.x()), y2 = toSixtyFourths(to.y());
-    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-    if (dx < dy)
-        walkLine(y1, x1, y2, x2, [&](int y, int x) { set(x, y); });
-    else if (dx > 0)
-        walkLine(x1, y1, x2, y2, set);
-    return true;
-}
-
-bool drawKeyedSprite(QImage& image, QPoint at, const QImage& sprite, PixelTrail* trail) {
-    if (!isPlain32Bit(image) || sprite.format() != QImage::Format_ARGB32_Premultiplied ||
-        sprite.devicePixelRatio() != 1 || !image.rect().contains(QRect(at, sprite.size())))
-        return false;
-    const int w = sprite.width();
-    const qsizetype spriteStride = sprite.bytesPerLine() / 4;
-    const qsizetype imageStride = image.bytesPerLine() / 4;
-    const QRgb* from = reinterpret_cast<const QRgb*>(sprite.constBits());
-    QRgb* to = reinterpret_cast<QRgb*>(image.bits()) + at.y() * imageStride + at.x();
-    for (int y = 0; y < sprite.height(); ++y, from += spriteStride, to += imageStride) {
-        for (int x = 0; x < w; ++x) {
-            const QRgb pixel = from[x];
-            if (qAlpha(pixel) == 255)
-                to[x] = pixel;
-            else if (pixel != 0)
-                return false;
-        }
-    }
-    if (trail != nullptr)
-        trail->addRect(QRect(at, sprite.size()));
-    return true;
+qsizetype* PixelTrail::extend(qsizetype count) {
+    const auto size = pixels_.size();
+    pixels_.resize(size + static_cast<std::size_t>(count));
+    return pixels_.data() + size;
 }
 
 void PixelTrail::restore(const QImage& from, QImage& to) const {
@@ -121,6 +71,91 @@ void PixelTrail::restore(const QImage& from, QImage& to) const {
             std::copy(source + start, source + start + rect.width(), target + start);
         }
     }
+}
+
+bool drawThinLine(QImage& image, QPointF from, QPointF to, QRgb colour, PixelTrail* trail) {
+    const auto inside = [&](QPointF p) {
+        return p.x() >= 0 && p.x() < image.width() && p.y() >= 0 && p.y() < image.height();
+    };
+    if (!isPlain32Bit(image) || !inside(from) || !inside(to))
+        return false;
+    const QRgb pixel = colour | 0xff000000u;
+    auto* const bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    // Ends that are the same point (as QPointF compares them) make a single pixel.
+    if (from == to) {
+        const int x = qRound(from.x()), y = qRound(from.y());
+        if (x < image.width() && y < image.height()) {
+            bits[y * stride + x] = pixel;
+            if (trail != nullptr)
+                *trail->extend(1) = y * stride + x;
+        }
+        return true;
+    }
+    const int x1 = toSixtyFourths(from.x()), y1 = toSixtyFourths(from.y());
+    const int x2 = toSixtyFourths(to.x()), y2 = toSixtyFourths(to.y());
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    if (dx == 0 && dy == 0)
+        return true;
+    const bool yMajor = dx < dy;
+    Walk w = yMajor ? walkLine(y1, x1, y2, x2) : walkLine(x1, y1, x2, y2);
+    if (w.at >= w.end)
+        return true;
+    // Steps in memory along each axis, and the picture's extent along each.
+    const qsizetype majorStep = yMajor ? stride : 1, minorStep = yMajor ? 1 : stride;
+    const int majorSize = yMajor ? image.height() : image.width();
+    const int minorSize = yMajor ? image.width() : image.height();
+    qsizetype* written = trail != nullptr ? trail->extend(w.end - w.at) : nullptr;
+    qsizetype count = 0;
+    for (; w.at < w.end; ++w.at, w.minor += w.slope) {
+        const int minor = w.minor >> 16;
+        if (w.at < 0 || w.at >= majorSize || minor < 0 || minor >= minorSize)
+            continue;
+        const qsizetype offset = w.at * majorStep + minor * minorStep;
+        bits[offset] = pixel;
+        if (written != nullptr)
+            written[count++] = offset;
+    }
+    if (trail != nullptr)
+        trail->dropLast(w.end - w.at - count);
+    return true;
+}
+
+KeyedSprite::KeyedSprite(const QImage& sprite) : sprite_(sprite), key_(sprite.cacheKey()) {
+    if (sprite.format() != QImage::Format_ARGB32_Premultiplied || sprite.devicePixelRatio() != 1)
+        return;
+    for (int y = 0; y < sprite.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+        for (int x = 0; x < sprite.width();) {
+            if (line[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < sprite.width() && qAlpha(line[x]) == 255)
+                ++x;
+            if (x == start)
+                return;  // neither opaque nor clear
+            runs_.push_back(Run{y, start, x - start});
+        }
+    }
+    drawable_ = true;
+}
+
+bool KeyedSprite::draw(QImage& image, QPoint at, PixelTrail* trail) const {
+    if (!drawable_ || !isPlain32Bit(image) || !image.rect().contains(QRect(at, sprite_.size())))
+        return false;
+    const qsizetype spriteStride = sprite_.bytesPerLine() / 4;
+    const qsizetype imageStride = image.bytesPerLine() / 4;
+    const auto* from = reinterpret_cast<const QRgb*>(sprite_.constBits());
+    auto* to = reinterpret_cast<QRgb*>(image.bits()) + at.y() * imageStride + at.x();
+    for (const Run& run : runs_) {
+        const QRgb* start = from + run.y * spriteStride + run.x;
+        std::copy(start, start + run.length, to + run.y * imageStride + run.x);
+    }
+    if (trail != nullptr)
+        trail->addRect(QRect(at, sprite_.size()));
+    return true;
 }
 
 }  // namespace scene

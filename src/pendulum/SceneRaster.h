@@ -12,8 +12,8 @@
 // painter: at every step the scene draws six thin lines and two sprites, and a
 // painter's set-up for each costs far more than their few hundred pixels. Both
 // give exactly the pixels the raster painter gives for the same drawing; where
-// they cannot (a line leaving the picture, a picture of another kind), they say
-// so, and the scene draws that piece with a painter instead.
+// they cannot (a line leaving the picture, a picture of another kind), they
+// draw nothing and say so, and the scene draws that piece with a painter.
 namespace scene {
 
 // The pixels a step wrote into the picture, kept so that the next step puts
@@ -25,14 +25,16 @@ class PixelTrail {
         pixels_.clear();
         rects_.clear();
     }
-    void addPixel(qsizetype offset) { pixels_.push_back(offset); }
+    // Room for `count` more offsets (in pixels from the image's first pixel),
+    // of which the last `unused` are given back with dropLast.
+    qsizetype* extend(qsizetype count);
+    void dropLast(qsizetype unused) { pixels_.resize(pixels_.size() - unused); }
     void addRect(const QRect& rect) { rects_.push_back(rect); }
     // Copies the trail's pixels of `from` into `to`: two 32-bit images of the
     // same size and format, whose pixel ratio is 1.
     void restore(const QImage& from, QImage& to) const;
 
   private:
-    // Offsets in pixels from the first pixel of the image.
     std::vector<qsizetype> pixels_;
     std::vector<QRect> rects_;
 };
@@ -45,13 +47,30 @@ class PixelTrail {
 bool drawThinLine(QImage& image, QPointF from, QPointF to, QRgb colour,
                   PixelTrail* trail = nullptr);
 
-// The sprite drawn with its top-left corner at `at`, as the painter draws a
-// premultiplied sprite whose pixels are all either opaque or clear. Returns
-// false for any other sprite or picture, or a sprite partly outside the
-// picture: then it may have written some of the sprite's opaque pixels, which
-// are the painter's own, so that drawing the sprite with a painter afterwards
-// gives the painter's picture.
-// The sprite's rectangle is added to `trail` when one is given and it was drawn.
-bool drawKeyedSprite(QImage& image, QPoint at, const QImage& sprite, PixelTrail* trail = nullptr);
+// A premultiplied sprite whose pixels are all either opaque or clear (the
+// keyed sphere and shadow), read once into rows of opaque pixels, so that
+// drawing it copies those rows alone.
+class KeyedSprite {
+  public:
+    KeyedSprite() = default;
+    explicit KeyedSprite(const QImage& sprite);
+
+    // The image it was read from, to tell when it must be read again.
+    qint64 key() const { return key_; }
+    // Draws it with its top-left corner at `at` as the painter draws the
+    // sprite, adding its rectangle to `trail` when one is given. Returns false,
+    // having drawn nothing, for a sprite of another kind, a picture other than
+    // a 32-bit one of pixel ratio 1, or a place partly outside the picture.
+    bool draw(QImage& image, QPoint at, PixelTrail* trail = nullptr) const;
+
+  private:
+    struct Run {
+        int y, x, length;
+    };
+    QImage sprite_;
+    qint64 key_ = 0;
+    bool drawable_ = false;
+    std::vector<Run> runs_;
+};
 
 }  // namespace scene

@@ -17,12 +17,17 @@ void reset(Stopwatch& watch) {
 }
 
 QString displayText(const Stopwatch& watch, const QLocale& locale) {
+    return displayText(watch, ReadingLocale(locale));
+}
+
+QString displayText(const Stopwatch& watch, const ReadingLocale& reading) {
+    const QLocale& locale = reading.locale();
     const double t = watch.elapsedMs / 1000.0;
     const auto h = static_cast<int16_t>(std::floor(t / 3600));
     const auto m = static_cast<int16_t>(std::floor(t / 60) - 60 * h);
     const double s = t - 60.0 * m - 3600.0 * h;
     // Seconds with two digits before and two after the locale's separator.
-    QString seconds = locale.toString(s, 'f', 2);
+    QString seconds = reading.fixed(s, 2);
     const int separator = seconds.indexOf(locale.decimalPoint());
     if (separator == 1)
         seconds.prepend(locale.zeroDigit());

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "pendulum/ReadingLocale.h"
+
 // The stopwatch counts timer ticks, not the wall clock, so it measures the same
 // simulated time as the pendulum.
 struct Stopwatch {
@@ -18,6 +20,7 @@ namespace stopwatch {
 bool tick(Stopwatch& watch, int intervalMs);
 void reset(Stopwatch& watch);
 // "0 h 00 min 03,00 s" style display of a running or stopped count.
+QString displayText(const Stopwatch& watch, const ReadingLocale& locale);
 QString displayText(const Stopwatch& watch, const QLocale& locale = QLocale());
 // The display right after a reset.
 inline QString resetText() {

@@ -77,6 +77,16 @@ void ReadoutLabel::layOut() {
     origin_ = QPointF(box.x() + (box.width() - line.naturalTextWidth()) / 2,
                       box.y() + (box.height() - line.height()) / 2);
     runs_ = layout.glyphRuns();
+    digits_ = {};
+    if (runs_.size() != 1)
+        return;
+    const QRawFont font = runs_.front().rawFont();
+    const QList<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("0123456789"));
+    if (glyphs.size() != 10)
+        return;
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    for (int d = 0; d < 10; ++d)
+        digits_[d] = DigitGlyph{glyphs[d], advances[d].x(), font.boundingRect(glyphs[d])};
 }
 
 bool ReadoutLabel::swapGlyphs(const QString& text) {
@@ -86,29 +96,27 @@ bool ReadoutLabel::swapGlyphs(const QString& text) {
     QList<quint32> glyphs = run.glyphIndexes();
     if (glyphs.size() != text_.size())
         return false;
-    const QRawFont font = run.rawFont();
     const QList<QPointF> positions = run.positions();
+    const auto digit = [this](QChar c) -> const DigitGlyph* {
+        const int d = c.unicode() - u'0';
+        return d >= 0 && d <= 9 && digits_[d].index != 0 ? &digits_[d] : nullptr;
+    };
     QRectF changed;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == text_[i])
             continue;
         // Only characters with no neighbour to shape with, such as digits,
-        // keep their place when swapped.
-        if (!text[i].isDigit() || !text_[i].isDigit())
+        // keep their place when swapped, and only for a glyph of the same width.
+        const DigitGlyph* before = digit(text_[i]);
+        const DigitGlyph* after = digit(text[i]);
+        if (before == nullptr || after == nullptr || glyphs[i] != before->index ||
+            before->advance != after->advance)
             return false;
-        const QList<quint32> swapped = font.glyphIndexesForString(QString(text[i]));
-        if (swapped.size() != 1 || swapped[0] == 0)
-            return false;
-        const quint32 pair[] = {glyphs[i], swapped[0]};
-        const QList<QPointF> advances =
-            font.advancesForGlyphIndexes(QList<quint32>(pair, pair + 2));
-        if (advances[0] != advances[1])
-            return false;
-        for (const quint32 glyph : pair) {
-            changed |= font.boundingRect(glyph).translated(positions[i]) |
-                       QRectF(positions[i].x(), 0, advances[0].x(), 1);
+        for (const DigitGlyph* glyph : {before, after}) {
+            changed |= glyph->bounds.translated(positions[i]) |
+                       QRectF(positions[i].x(), 0, glyph->advance, 1);
         }
-        glyphs[i] = swapped[0];
+        glyphs[i] = after->index;
     }
     run.setGlyphIndexes(glyphs);
     text_ = text;

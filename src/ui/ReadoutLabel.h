@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QGlyphRun>
+#include <QRectF>
 #include <QList>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <array>
 
 // A reading that changes at every tick, such as the stopwatch or the angle: a
 // white box with a grey one-pixel border and its text centred, looking exactly
@@ -34,8 +36,17 @@ class ReadoutLabel : public QWidget {
     // when the new text cannot be drawn so.
     bool swapGlyphs(const QString& text);
 
+    // The digits' glyphs in the run's font, read once at each layout, since
+    // asking the font for them at every tick costs more than drawing them.
+    struct DigitGlyph {
+        quint32 index = 0;
+        qreal advance = 0;
+        QRectF bounds;
+    };
+
     QString text_;
     QList<QGlyphRun> runs_;
+    std::array<DigitGlyph, 10> digits_{};
     // Where the runs are drawn: the text centred inside the border.
     QPointF origin_;
 };

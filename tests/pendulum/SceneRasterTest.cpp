@@ -94,22 +94,15 @@ TEST(SceneRaster, RefusesWhatItCannotDrawExactly) {
 
     QImage keyed(32, 32, QImage::Format_RGB32);
     keyed.fill(Qt::red);
-    const QImage sprite = scene::keyedSprite(keyed);
-    EXPECT_FALSE(scene::drawKeyedSprite(image, QPoint(390, 5), sprite));
-    EXPECT_FALSE(scene::drawKeyedSprite(image, QPoint(5, -1), sprite));
-    EXPECT_EQ(image, untouched);
-
-    // A sprite with a half-clear pixel after opaque ones: refused, and the
-    // painter drawing it afterwards gives its own picture.
+    const scene::KeyedSprite sprite(scene::keyedSprite(keyed));
+    EXPECT_FALSE(sprite.draw(image, QPoint(390, 5)));
+    EXPECT_FALSE(sprite.draw(image, QPoint(5, -1)));
+    // A sprite with a half-clear pixel is not one the rows can draw.
     QImage soft(8, 8, QImage::Format_ARGB32_Premultiplied);
     soft.fill(qRgba(200, 30, 30, 255));
     soft.setPixel(3, 4, qRgba(20, 20, 20, 128));
-    QImage refused = paper();
-    EXPECT_FALSE(scene::drawKeyedSprite(refused, QPoint(5, 5), soft));
-    QPainter(&refused).drawImage(QPoint(5, 5), soft);
-    QImage painted = paper();
-    QPainter(&painted).drawImage(QPoint(5, 5), soft);
-    EXPECT_EQ(refused, painted);
+    EXPECT_FALSE(scene::KeyedSprite(soft).draw(image, QPoint(5, 5)));
+    EXPECT_EQ(image, untouched);
 }
 
 // A keyed sprite (clear where it had the key colour) lands as the painter puts it.
@@ -120,13 +113,14 @@ TEST(SceneRaster, KeyedSpriteGivesThePaintersPixels) {
         for (int x = 0; x < 32; ++x)
             source.setPixel(x, y, random() % 3 == 0 ? scene::kSpriteKey.rgb() : (random() | 0xff000000u));
     const QImage sprite = scene::keyedSprite(source);
+    const scene::KeyedSprite rows(sprite);
     for (const QPoint at : {QPoint(0, 0), QPoint(184, 404), QPoint(372, 424), QPoint(91, 3)}) {
         for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
             QImage drawn = paper(format);
             for (int i = 0; i < 500; ++i)
                 drawn.setPixel(random() % drawn.width(), random() % drawn.height(), random() | 0xff000000u);
             QImage painted = drawn.copy();
-            ASSERT_TRUE(scene::drawKeyedSprite(drawn, at, sprite));
+            ASSERT_TRUE(rows.draw(drawn, at));
             QPainter(&painted).drawImage(at, sprite);
             EXPECT_EQ(drawn, painted) << at.x() << "," << at.y();
         }
