@@ -113,13 +113,13 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
         shadow_ = shadow;
     }
     // Outside the last moving layer the picture already equals the background:
-    // putting back the pixels that layer wrote gives the same pixels as a fresh
-    // copy. When every piece of it was written directly, its trail holds them;
-    // otherwise its rectangle does.
+    // putting back what that layer wrote over gives the same pixels as a fresh
+    // copy. When every piece of it was written directly, its trail holds that;
+    // otherwise the background's rectangle does.
     const QRect now = scene::movingLayerBounds(s, sphere.size(), shadow.size());
     const QRect changed = moving_ | now;
     if (trailComplete_)
-        trail_.restore(background_, picture_);
+        trail_.restore(picture_);
     else
         scene::copyPixels(background_, picture_, moving_);
     moving_ = now;

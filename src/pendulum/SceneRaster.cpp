@@ -53,24 +53,34 @@ Walk walkLine(int major1, int minor1, int major2, int minor2) {
 
 }  // namespace
 
-qsizetype* PixelTrail::extend(qsizetype count) {
+PixelTrail::Pixel* PixelTrail::extend(qsizetype count) {
     const auto size = pixels_.size();
     pixels_.resize(size + static_cast<std::size_t>(count));
     return pixels_.data() + size;
 }
 
-void PixelTrail::restore(const QImage& from, QImage& to) const {
-    const QRgb* source = reinterpret_cast<const QRgb*>(from.constBits());
-    QRgb* target = reinterpret_cast<QRgb*>(to.bits());
-    for (const qsizetype offset : pixels_)
-        target[offset] = source[offset];
-    const qsizetype stride = from.bytesPerLine() / 4;
-    for (const QRect& rect : rects_) {
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const qsizetype start = y * stride + rect.left();
-            std::copy(source + start, source + start + rect.width(), target + start);
-        }
+void PixelTrail::saveRect(const QImage& image, const QRect& rect) {
+    rects_.push_back(rect);
+    const auto* bits = reinterpret_cast<const QRgb*>(image.constBits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const QRgb* row = bits + y * stride + rect.left();
+        saved_.insert(saved_.end(), row, row + rect.width());
     }
+}
+
+void PixelTrail::restore(QImage& image) const {
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    auto saved = saved_.end();
+    for (auto rect = rects_.rbegin(); rect != rects_.rend(); ++rect) {
+        saved -= static_cast<std::ptrdiff_t>(rect->width()) * rect->height();
+        auto from = saved;
+        for (int y = rect->top(); y <= rect->bottom(); ++y, from += rect->width())
+            std::copy(from, from + rect->width(), bits + y * stride + rect->left());
+    }
+    for (auto pixel = pixels_.rbegin(); pixel != pixels_.rend(); ++pixel)
+        bits[pixel->offset] = pixel->before;
 }
 
 bool drawThinLine(QImage& image, QPointF from, QPointF to, QRgb colour, PixelTrail* trail) {
@@ -86,9 +96,9 @@ bool drawThinLine(QImage& image, QPointF from, QPointF to, QRgb colour, PixelTra
     if (from == to) {
         const int x = qRound(from.x()), y = qRound(from.y());
         if (x < image.width() && y < image.height()) {
-            bits[y * stride + x] = pixel;
             if (trail != nullptr)
-                *trail->extend(1) = y * stride + x;
+                *trail->extend(1) = {y * stride + x, bits[y * stride + x]};
+            bits[y * stride + x] = pixel;
         }
         return true;
     }
@@ -105,19 +115,20 @@ bool drawThinLine(QImage& image, QPointF from, QPointF to, QRgb colour, PixelTra
     const qsizetype majorStep = yMajor ? stride : 1, minorStep = yMajor ? 1 : stride;
     const int majorSize = yMajor ? image.height() : image.width();
     const int minorSize = yMajor ? image.width() : image.height();
-    qsizetype* written = trail != nullptr ? trail->extend(w.end - w.at) : nullptr;
+    const qsizetype room = w.end - w.at;
+    PixelTrail::Pixel* written = trail != nullptr ? trail->extend(room) : nullptr;
     qsizetype count = 0;
     for (; w.at < w.end; ++w.at, w.minor += w.slope) {
         const int minor = w.minor >> 16;
         if (w.at < 0 || w.at >= majorSize || minor < 0 || minor >= minorSize)
             continue;
         const qsizetype offset = w.at * majorStep + minor * minorStep;
-        bits[offset] = pixel;
         if (written != nullptr)
-            written[count++] = offset;
+            written[count++] = {offset, bits[offset]};
+        bits[offset] = pixel;
     }
     if (trail != nullptr)
-        trail->dropLast(w.end - w.at - count);
+        trail->dropLast(room - count);
     return true;
 }
 
@@ -145,6 +156,8 @@ KeyedSprite::KeyedSprite(const QImage& sprite) : sprite_(sprite), key_(sprite.ca
 bool KeyedSprite::draw(QImage& image, QPoint at, PixelTrail* trail) const {
     if (!drawable_ || !isPlain32Bit(image) || !image.rect().contains(QRect(at, sprite_.size())))
         return false;
+    if (trail != nullptr)
+        trail->saveRect(image, QRect(at, sprite_.size()));
     const qsizetype spriteStride = sprite_.bytesPerLine() / 4;
     const qsizetype imageStride = image.bytesPerLine() / 4;
     const auto* from = reinterpret_cast<const QRgb*>(sprite_.constBits());
@@ -153,8 +166,6 @@ bool KeyedSprite::draw(QImage& image, QPoint at, PixelTrail* trail) const {
         const QRgb* start = from + run.y * spriteStride + run.x;
         std::copy(start, start + run.length, to + run.y * imageStride + run.x);
     }
-    if (trail != nullptr)
-        trail->addRect(QRect(at, sprite_.size()));
     return true;
 }
 

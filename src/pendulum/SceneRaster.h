@@ -16,27 +16,36 @@
 // draw nothing and say so, and the scene draws that piece with a painter.
 namespace scene {
 
-// The pixels a step wrote into the picture, kept so that the next step puts
-// back exactly those from the background: far fewer than the rectangle around
-// the rod, and the background is read only where it is needed.
+// What a step wrote over in the picture, kept so that the next step puts it
+// back: far fewer pixels than the rectangle around the rod, and the values are
+// read where they are overwritten, so that the background is not read at all.
 class PixelTrail {
   public:
+    struct Pixel {
+        qsizetype offset;  // in pixels from the image's first pixel
+        QRgb before;
+    };
+
     void clear() {
         pixels_.clear();
         rects_.clear();
+        saved_.clear();
     }
-    // Room for `count` more offsets (in pixels from the image's first pixel),
-    // of which the last `unused` are given back with dropLast.
-    qsizetype* extend(qsizetype count);
+    // Room for `count` more pixels, of which the last `unused` are given back
+    // with dropLast.
+    Pixel* extend(qsizetype count);
     void dropLast(qsizetype unused) { pixels_.resize(pixels_.size() - unused); }
-    void addRect(const QRect& rect) { rects_.push_back(rect); }
-    // Copies the trail's pixels of `from` into `to`: two 32-bit images of the
-    // same size and format, whose pixel ratio is 1.
-    void restore(const QImage& from, QImage& to) const;
+    // Keeps the pixels of `rect`, inside `image`, before they are drawn over;
+    // rectangles come after every single pixel.
+    void saveRect(const QImage& image, const QRect& rect);
+    // Puts back into `image` (the one drawn into, still of the same size and
+    // format) what the trail holds, the last drawn first.
+    void restore(QImage& image) const;
 
   private:
-    std::vector<qsizetype> pixels_;
+    std::vector<Pixel> pixels_;
     std::vector<QRect> rects_;
+    std::vector<QRgb> saved_;
 };
 
 // A line one pixel wide as the painter draws it with a cosmetic pen (width 0,
@@ -58,7 +67,7 @@ class KeyedSprite {
     // The image it was read from, to tell when it must be read again.
     qint64 key() const { return key_; }
     // Draws it with its top-left corner at `at` as the painter draws the
-    // sprite, adding its rectangle to `trail` when one is given. Returns false,
+    // sprite, saving its rectangle into `trail` when one is given. Returns false,
     // having drawn nothing, for a sprite of another kind, a picture other than
     // a 32-bit one of pixel ratio 1, or a place partly outside the picture.
     bool draw(QImage& image, QPoint at, PixelTrail* trail = nullptr) const;
