@@ -381,7 +381,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
             const QString angle = angleReading->text();
             rebuildBackground();
             redrawPendulum();
-            angleReading->setText(angle);
+            showReading(angleReading, angle);
         });
     }
     // Compared in device pixels: at 150 % a window 539 pixels high is 808.5

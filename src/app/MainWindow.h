@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/MainBackground.h"
 #include "config/SetupFiles.h"
@@ -179,6 +181,8 @@ class MainWindow : public QWidget {
     // The view's side of the clock's tick and of the stopwatch.
     void showTick();
     void showStopwatchTime();
+    void showReading(ReadoutLabel* label, const QString& text);
+    void showWaitingReadings();
     // The field over the text area names the open exercise.
     void showExercise();
     QImage loadPhotograph(const QString& fileName);
@@ -247,6 +251,8 @@ class MainWindow : public QWidget {
     PendulumState lastTick_;
     double drawnAngle_ = 0;
     QPoint drawnBob_;
+    // A tick's readings waiting for the next frame (see showReading).
+    std::vector<std::pair<ReadoutLabel*, QString>> waitingReadings_;
     QMenu* pictureMenu_ = nullptr;
     // The window's painted background, and what it was painted for.
     QPixmap backdrop_;

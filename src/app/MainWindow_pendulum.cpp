@@ -56,16 +56,18 @@ void MainWindow::loadMassPictures(int position) {
 
 void MainWindow::redrawPendulum() {
     const PendulumState& now = lesson_.setup().pendulum();
-    angleReading->setText(scene::angleLabelText(now.angle, readingLocale_));
     previousTick_ = lastTick_;
     lastTick_ = now;
     if (smooth_ && now.running) {
+        showReading(angleReading, scene::angleLabelText(now.angle, readingLocale_));
         sinceTick_.start();
         if (!frameTimer_.isActive())
             frameTimer_.start();
         return;
     }
     frameTimer_.stop();
+    showWaitingReadings();
+    angleReading->setText(scene::angleLabelText(now.angle, readingLocale_));
     previousTick_ = now;
     drawPendulumAt(now);
 }
@@ -130,7 +132,7 @@ void MainWindow::defineAngle() {
 }
 
 void MainWindow::showStopwatchTime() {
-    stopwatchReading->setText(stopwatch::displayText(lesson_.stopwatch(), readingLocale_));
+    showReading(stopwatchReading, stopwatch::displayText(lesson_.stopwatch(), readingLocale_));
 }
 
 void MainWindow::showTick() {
@@ -153,5 +155,5 @@ void MainWindow::toggleStopwatch() {
 
 void MainWindow::resetStopwatch() {
     lesson_.resetStopwatch();
-    stopwatchReading->setText(stopwatch::resetText());
+    showReading(stopwatchReading, stopwatch::resetText());
 }

@@ -47,6 +47,7 @@ void MainWindow::setSmoothMotion(bool on) {
         return;
     // Back to a drawing at each tick: the last tick's state at once.
     frameTimer_.stop();
+    showWaitingReadings();
     previousTick_ = lastTick_;
     drawPendulumAt(lastTick_);
 }
@@ -61,6 +62,7 @@ void MainWindow::drawSmoothFrame() {
 }
 
 void MainWindow::drawBetweenTicks(double fraction) {
+    showWaitingReadings();
     const PendulumState between = stateBetween(previousTick_, lastTick_, fraction);
     // A frame whose sphere has not moved by a pixel is not drawn, unless it
     // ends the way to the tick, whose own picture it must then be.
@@ -68,4 +70,28 @@ void MainWindow::drawBetweenTicks(double fraction) {
     if (between.angle == drawnAngle_ || (!moved && fraction < 1))
         return;
     drawPendulumAt(between);
+}
+
+// While frames are drawn between ticks, the readings a tick changes (the
+// stopwatch, the angle) wait for the next frame, a few milliseconds away, and
+// are repainted with it: a tick then costs no repaint of its own. They are the
+// tick's own numbers, shown with the picture that is still on its way to it.
+void MainWindow::showReading(ReadoutLabel* label, const QString& text) {
+    if (!frameTimer_.isActive()) {
+        label->setText(text);
+        return;
+    }
+    for (auto& [waiting, waitingText] : waitingReadings_) {
+        if (waiting == label) {
+            waitingText = text;
+            return;
+        }
+    }
+    waitingReadings_.emplace_back(label, text);
+}
+
+void MainWindow::showWaitingReadings() {
+    for (const auto& [label, text] : waitingReadings_)
+        label->setText(text);
+    waitingReadings_.clear();
 }

@@ -19,7 +19,8 @@ struct Plain {
 }  // namespace
 
 // With it on, a tick changes every number as before but leaves the picture to
-// the frames between ticks, which reach the tick's own picture at its end.
+// the frames between ticks, which reach the tick's own picture at its end; the
+// numbers are shown with the next frame.
 TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
     EXPECT_FALSE(window->smoothMotion()) << "off unless chosen";
     Plain plain;
@@ -33,13 +34,14 @@ TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
         window->lesson().tick();
         plain.window.lesson().tick();
         EXPECT_EQ(window->scene().picture(), before) << "a tick draws nothing itself";
+        EXPECT_EQ(window->lesson().setup().pendulum().angle,
+                  plain.window.lesson().setup().pendulum().angle);
+        window->drawBetweenTicks(0.5);
+        // The tick's readings are shown with the next frame.
         EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
                   plain.window.findChild<ReadoutLabel*>("labelchro")->text());
         EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(),
                   plain.window.findChild<ReadoutLabel*>("Labelangle")->text());
-        EXPECT_EQ(window->lesson().setup().pendulum().angle,
-                  plain.window.lesson().setup().pendulum().angle);
-        window->drawBetweenTicks(0.5);
         if (tick > 0) {
             EXPECT_NE(window->scene().picture(), before) << tick;
             EXPECT_NE(window->scene().picture(), plain.window.scene().picture()) << tick;
@@ -47,11 +49,20 @@ TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
         window->drawBetweenTicks(1.0);
         ASSERT_EQ(window->scene().picture(), plain.window.scene().picture()) << tick;
     }
+    // A reset waits for the frame as well, and is not undone by a waiting count.
+    window->lesson().tick();
+    window->resetStopwatch();
+    window->drawBetweenTicks(0.25);
+    EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     // Off again: the last tick at once, then a drawing at every tick.
+    plain.window.lesson().tick();
+    plain.window.resetStopwatch();
     window->setSmoothMotion(false);
     window->lesson().tick();
     plain.window.lesson().tick();
     EXPECT_EQ(window->scene().picture(), plain.window.scene().picture());
+    EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
+              plain.window.findChild<ReadoutLabel*>("labelchro")->text());
 }
 
 // The choice is in the picture's menu and is remembered for the next start.
