@@ -18,6 +18,9 @@ class ReadingLocale {
     // The same text as locale.toString(value, 'f', decimals), for 0 to 3 decimals.
     QString fixed(double value, int decimals) const;
     const QLocale& locale() const { return locale_; }
+    // Whether fixed() writes the numbers itself, with ASCII digits and point().
+    bool plain() const { return plain_; }
+    QChar point() const { return point_; }
 
   private:
     QLocale locale_;

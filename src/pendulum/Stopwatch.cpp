@@ -28,12 +28,17 @@ QString displayText(const Stopwatch& watch, const ReadingLocale& reading) {
     const double s = t - 60.0 * m - 3600.0 * h;
     // Seconds with two digits before and two after the locale's separator.
     QString seconds = reading.fixed(s, 2);
-    const int separator = seconds.indexOf(locale.decimalPoint());
-    if (separator == 1)
+    if (reading.plain()) {
+        if (seconds.size() > 1 && seconds[1] == reading.point())
+            seconds.prepend(u'0');
+    } else if (seconds.indexOf(locale.decimalPoint()) == 1) {
         seconds.prepend(locale.zeroDigit());
-    return QString::number(h) + QStringLiteral(" h ") +
-           QStringLiteral("%1").arg(m, 2, 10, QChar('0')) + QStringLiteral(" min ") + seconds +
-           QStringLiteral(" s");
+    }
+    const QChar twoDigits[] = {QChar(u'0' + m / 10), QChar(u'0' + m % 10)};
+    const QString minutes = m >= 0 && m <= 99 ? QString(twoDigits, 2)
+                                              : QStringLiteral("%1").arg(m, 2, 10, QChar('0'));
+    return QString::number(h) + QStringLiteral(" h ") + minutes + QStringLiteral(" min ") +
+           seconds + QStringLiteral(" s");
 }
 
 }  // namespace stopwatch

@@ -53,8 +53,15 @@ void ReadoutLabel::setText(const QString& text) {
     if (text == text_)
         return;
     if (!swapGlyphs(text)) {
-        text_ = text;
-        layOut();
+        if (!reuseLayout(text)) {
+            // The one shown is kept for its length, in place of any older one.
+            std::erase_if(otherLayouts_, [this](const Layout& other) {
+                return other.text.size() == text_.size();
+            });
+            otherLayouts_.push_back(Layout{text_, runs_, origin_});
+            text_ = text;
+            layOut(true);
+        }
         update();
     }
     if (QAccessible::isActive()) {
@@ -63,8 +70,29 @@ void ReadoutLabel::setText(const QString& text) {
     }
 }
 
+bool ReadoutLabel::reuseLayout(const QString& text) {
+    for (Layout& other : otherLayouts_) {
+        if (other.text.size() != text.size())
+            continue;
+        std::swap(other.text, text_);
+        std::swap(other.runs, runs_);
+        std::swap(other.origin, origin_);
+        if (swapGlyphs(text))
+            return true;
+        // Not a change of digits alone: this one is laid out anew.
+        std::swap(other.text, text_);
+        std::swap(other.runs, runs_);
+        std::swap(other.origin, origin_);
+        return false;
+    }
+    return false;
+}
+
 // Laid out as a label lays out its text: one line, centred inside the border.
-void ReadoutLabel::layOut() {
+// The layouts kept for other lengths are forgotten unless `keepOthers`.
+void ReadoutLabel::layOut(bool keepOthers) {
+    if (!keepOthers)
+        otherLayouts_.clear();
     QTextLayout layout(text_, font());
     layout.beginLayout();
     QTextLine line = layout.createLine();

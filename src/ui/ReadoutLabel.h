@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 // A reading that changes at every tick, such as the stopwatch or the angle: a
 // white box with a grey one-pixel border and its text centred, looking exactly
@@ -31,7 +32,7 @@ class ReadoutLabel : public QWidget {
 
   private:
     QRectF inside() const;
-    void layOut();
+    void layOut(bool keepOthers = false);
     // Swaps the glyphs of the characters that differ; false (nothing changed)
     // when the new text cannot be drawn so.
     bool swapGlyphs(const QString& text);
@@ -44,9 +45,22 @@ class ReadoutLabel : public QWidget {
         QRectF bounds;
     };
 
+    // A text laid out, with where its runs are drawn.
+    struct Layout {
+        QString text;
+        QList<QGlyphRun> runs;
+        QPointF origin;
+    };
+    // Takes a layout of the same length laid out before, when there is one,
+    // and swaps its digits for the text's: an angle going from 9,9° to 10,0°
+    // and back is laid out twice, not at every crossing.
+    bool reuseLayout(const QString& text);
+
     QString text_;
     QList<QGlyphRun> runs_;
     std::array<DigitGlyph, 10> digits_{};
+    // The other lengths laid out for the same font and size.
+    std::vector<Layout> otherLayouts_;
     // Where the runs are drawn: the text centred inside the border.
     QPointF origin_;
 };
