@@ -75,7 +75,8 @@ void MainWindow::redrawPendulum() {
 void MainWindow::drawPendulumAt(const PendulumState& state) {
     drawnAngle_ = state.angle;
     drawnBob_ = QPoint(state.bobX, state.bobY);
-    pendulumView->repaintArea(scene_.drawPendulum(state, sphere_, shadow_));
+    scene_.drawPendulum(state, sphere_, shadow_);
+    pendulumView->repaintArea(scene_.changedRegion());
 }
 
 void MainWindow::placeHandleOnSphere() {

@@ -15,7 +15,6 @@ namespace {
 using namespace palette;
 
 constexpr int kMastFootTop = 410;
-constexpr int kShadowTop = 404;
 
 void drawLine(QPainter& p, const QPen& pen, QPointF from, QPointF to) {
     p.setPen(pen);
@@ -118,6 +117,11 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
     // otherwise the background's rectangle does.
     const QRect now = scene::movingLayerBounds(s, sphere.size(), shadow.size());
     const QRect changed = moving_ | now;
+    const scene::MovingLayer parts = scene::movingLayer(s, sphere.size(), shadow.size());
+    changedRegion_ = ratio_ == 1 && !moving_.isEmpty()
+                         ? scene::bandsCovering(movingParts_, parts, changed)
+                         : QRegion(changed);
+    movingParts_ = parts;
     if (trailComplete_)
         trail_.restore(picture_);
     else
@@ -145,7 +149,7 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
                           strand(-1.0f, kBlack),
                           {QPointF(s.pivotX, kGroundY), QPointF(s.bobX, kGroundY), kShadowGrey}};
     const int half = kSpriteSize / 2;
-    const QPoint shadowAt(s.bobX - half, kShadowTop);
+    const QPoint shadowAt(s.bobX - half, PendulumScene::kShadowTop);
     const QPoint sphereAt(s.bobX - half, s.bobY - half);
 
     // At 1 the pixels are written straight into the picture; a painter is
@@ -188,22 +192,79 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
 
 namespace scene {
 
+MovingLayer movingLayer(const PendulumState& s, QSize sphere, QSize shadow) {
+    const int half = PendulumScene::kSpriteSize / 2;
+    return MovingLayer{QLine(s.pivotX, s.pivotY, s.bobX, s.bobY),
+                       QLine(s.pivotX, PendulumScene::kGroundY, s.bobX, PendulumScene::kGroundY),
+                       QRect(QPoint(s.bobX - half, s.bobY - half), sphere),
+                       QRect(QPoint(s.bobX - half, PendulumScene::kShadowTop), shadow)};
+}
+
 QRect movingLayerBounds(const PendulumState& s, QSize sphere, QSize shadow) {
     // The rod's outer strands lie one pixel either side of the line from the
     // hinge to the sphere's centre; a one-pixel pen may land one more pixel out
-    // after rounding. Three pixels of margin cover both.
-    constexpr int kMargin = 3;
-    const int half = PendulumScene::kSpriteSize / 2;
-    const QRect rod = QRect(QPoint(std::min(s.pivotX, s.bobX), std::min(s.pivotY, s.bobY)),
-                            QPoint(std::max(s.pivotX, s.bobX), std::max(s.pivotY, s.bobY)))
-                          .adjusted(-kMargin, -kMargin, kMargin, kMargin);
-    const QRect rodShadow = QRect(QPoint(std::min(s.pivotX, s.bobX), PendulumScene::kGroundY),
-                                  QPoint(std::max(s.pivotX, s.bobX), PendulumScene::kGroundY))
-                                .adjusted(-kMargin, -kMargin, kMargin, kMargin);
-    const QRect sphereBox(QPoint(s.bobX - half, s.bobY - half), sphere);
-    const QRect shadowBox(QPoint(s.bobX - half, kShadowTop), shadow);
-    return (rod | rodShadow | sphereBox | shadowBox) &
+    // after rounding. The lines' margin covers both.
+    const MovingLayer layer = movingLayer(s, sphere, shadow);
+    constexpr int m = MovingLayer::kLineMargin;
+    const auto around = [](const QLine& line) {
+        return QRect(line.p1(), line.p2()).normalized().adjusted(-m, -m, m, m);
+    };
+    return (around(layer.rod) | around(layer.rodShadow) | layer.sphere | layer.shadow) &
            QRect(0, 0, PendulumScene::kWidth, PendulumScene::kHeight);
+}
+
+QRegion bandsCovering(const MovingLayer& before, const MovingLayer& now, const QRect& bounds) {
+    // Bands of 24 rows: few enough rectangles for the screen to take cheaply,
+    // narrow enough to follow a slanted rod closely.
+    constexpr int kBand = 24;
+    constexpr int m = MovingLayer::kLineMargin;
+    QRect bands[PendulumScene::kHeight / kBand + 2];
+    int count = 0;
+    for (int top = bounds.top(); top <= bounds.bottom(); top += kBand) {
+        const int bottom = std::min(top + kBand - 1, bounds.bottom());
+        int left = bounds.right() + 1;
+        int right = bounds.left() - 1;
+        const auto take = [&](int from, int to) {
+            left = std::min(left, from);
+            right = std::max(right, to);
+        };
+        // The part of a line whose pixels (within the margin) reach these rows.
+        const auto line = [&](const QLine& l) {
+            const int high = std::min(l.y1(), l.y2()), low = std::max(l.y1(), l.y2());
+            if (low + m < top || high - m > bottom)
+                return;
+            if (high == low) {
+                take(std::min(l.x1(), l.x2()) - m, std::max(l.x1(), l.x2()) + m);
+                return;
+            }
+            const auto xAt = [&](int y) {
+                const double t = static_cast<double>(y - l.y1()) / (l.y2() - l.y1());
+                return l.x1() + t * (l.x2() - l.x1());
+            };
+            const double a = xAt(std::clamp(top - m, high, low));
+            const double b = xAt(std::clamp(bottom + m, high, low));
+            take(static_cast<int>(std::floor(std::min(a, b))) - m,
+                 static_cast<int>(std::ceil(std::max(a, b))) + m);
+        };
+        const auto box = [&](const QRect& r) {
+            if (r.bottom() >= top && r.top() <= bottom)
+                take(r.left(), r.right());
+        };
+        for (const MovingLayer* layer : {&before, &now}) {
+            line(layer->rod);
+            line(layer->rodShadow);
+            box(layer->sphere);
+            box(layer->shadow);
+        }
+        const QRect band = QRect(QPoint(left, top), QPoint(right, bottom)) & bounds;
+        if (!band.isEmpty())
+            bands[count++] = band;
+    }
+    QRegion region;
+    // One rectangle per band of rows, each below the last: the sorted,
+    // non-overlapping list setRects takes as it stands.
+    region.setRects(bands, count);
+    return region;
 }
 
 QRect imagePixels(const QImage& image, const QRect& area) {

@@ -4,13 +4,30 @@
 #include <QImage>
 #include <QLocale>
 #include <QPen>
+#include <QLine>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <optional>
 
 #include "pendulum/PendulumState.h"
 #include "pendulum/ReadingLocale.h"
 #include "pendulum/SceneRaster.h"
+
+namespace scene {
+
+// The pieces of the moving layer drawn for a state, each with the margin that
+// holds its pixels: the rod and its shadow line (every pixel within
+// kLineMargin of them) and the two sprites' boxes.
+struct MovingLayer {
+    static constexpr int kLineMargin = 3;
+    QLine rod;
+    QLine rodShadow;
+    QRect sphere;
+    QRect shadow;
+};
+
+}  // namespace scene
 
 // The pendulum picture, in two layers: a background (the photograph of the place
 // with the mast and its hinge) built when the place or the mast changes, and the
@@ -22,6 +39,8 @@ class PendulumScene {
     static constexpr int kHeight = 456;
     static constexpr int kGroundY = 420;
     static constexpr int kSpriteSize = 32;
+    // Where the sphere's shadow sprite's top stands.
+    static constexpr int kShadowTop = 404;
 
     PendulumScene();
 
@@ -43,6 +62,10 @@ class PendulumScene {
     QRect drawPendulum(const PendulumState& state, const QImage& sphere, const QImage& shadow);
 
     const QImage& picture() const { return picture_; }
+    // The part of picture() the last drawPendulum changed, as bands of rows
+    // that follow the rod: inside the rectangle it returned, and around a
+    // slanted rod far smaller.
+    const QRegion& changedRegion() const { return changedRegion_; }
     const QImage& background() const { return background_; }
     // The picture at 404 x 456 whatever the pixel ratio, drawn anew from the
     // last background and state: what the printer and the clipboard take.
@@ -64,6 +87,8 @@ class PendulumScene {
     QImage picture_;
     // Where the moving layer stands in picture_; empty when it shows only the background.
     QRect moving_;
+    scene::MovingLayer movingParts_;
+    QRegion changedRegion_;
     // The pixels the moving layer wrote, when all of it was written directly.
     scene::PixelTrail trail_;
     bool trailComplete_ = false;
@@ -78,6 +103,12 @@ namespace scene {
 inline const QColor kSurfaceColour{0, 64, 0};
 // The light grey of the sprites that stands for "transparent".
 inline const QColor kSpriteKey{192, 192, 192};
+
+MovingLayer movingLayer(const PendulumState& state, QSize sphere, QSize shadow);
+
+// The rows of `bounds` in bands, each band only as wide as the pieces of the
+// layers that cross it.
+QRegion bandsCovering(const MovingLayer& before, const MovingLayer& now, const QRect& bounds);
 
 // The rectangle that holds the moving layer drawn for this state: the rod with
 // its shading and shadow line, the sphere and the sphere's shadow, a little

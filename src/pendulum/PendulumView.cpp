@@ -43,11 +43,14 @@ const QImage& PendulumView::picture() const {
     return scene_ != nullptr ? scene_->picture() : none;
 }
 
-void PendulumView::repaintArea(const QRect& changed) {
+void PendulumView::repaintArea(const QRegion& changed) {
+    if (picture().devicePixelRatio() == 1) {
+        update(changed & rect());
+        return;
+    }
     // At a fractional pixel ratio the screen pixels at the rectangle's edges are
     // shared with its neighbours: repaint one scene pixel more all round.
-    const int margin = picture().devicePixelRatio() == 1 ? 0 : 1;
-    update(changed.adjusted(-margin, -margin, margin, margin) & rect());
+    update(changed.boundingRect().adjusted(-1, -1, 1, 1) & rect());
 }
 
 void PendulumView::paintEvent(QPaintEvent* event) {
@@ -57,7 +60,10 @@ void PendulumView::paintEvent(QPaintEvent* event) {
     if (!QRectF(QPointF(0, 0), shown.deviceIndependentSize()).contains(area))
         p.fillRect(area, scene::kSurfaceColour);
     if (shown.devicePixelRatio() == 1) {
-        p.drawImage(area.topLeft(), shown, area);
+        // Piece by piece: around a slanted rod the pieces hold far fewer
+        // pixels than the rectangle around them.
+        for (const QRect& piece : event->region())
+            p.drawImage(piece.topLeft(), shown, piece);
     } else {
         // Drawn pixel for pixel at the screen's ratio; the paint event's clip keeps
         // the copy to the area that changed.

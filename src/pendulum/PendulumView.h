@@ -34,8 +34,8 @@ class PendulumView : public QWidget {
     // The scene shown (none: the surface colour); it must outlive the view or
     // be replaced first. Repaints it whole.
     void showScene(const PendulumScene* scene);
-    // Repaints the rectangle `changed` of the scene's picture alone.
-    void repaintArea(const QRect& changed);
+    // Repaints the part `changed` of the scene's picture alone.
+    void repaintArea(const QRegion& changed);
     const QImage& picture() const;
     SphereHandle* handle() const { return handle_; }
 

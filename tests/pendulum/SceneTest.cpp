@@ -147,11 +147,27 @@ bool differencesInside(const QImage& a, const QImage& b, const QRect& sceneArea)
     return true;
 }
 
+// Every pixel where the two pictures differ lies inside `region`, in scene pixels.
+bool differencesInRegion(const QImage& a, const QImage& b, const QRegion& region) {
+    const qreal ratio = a.devicePixelRatio();
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QPoint scenePixel(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
+            if (rowA[x] != rowB[x] && !region.contains(scenePixel))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // The scene redraws only the rectangle of the old and the new moving layer;
 // the picture must still be, pixel for pixel, the one drawn from scratch, and
-// the rectangle it reports must hold every pixel that changed.
+// the rectangle it reports, and the bands of its changed region, must hold
+// every pixel that changed.
 TEST(PendulumScene, RedrawingOnlyWhatMovedGivesTheWholePicture) {
     const QImage heavy = sprite(kSphere), heavyShadow = sprite(kShadow);
     const QImage light = sprite(QColor(250, 250, 0)), lightShadow = sprite(QColor(60, 0, 60));
@@ -194,6 +210,9 @@ TEST(PendulumScene, RedrawingOnlyWhatMovedGivesTheWholePicture) {
                     << "tick " << tick;
                 ASSERT_TRUE(differencesInside(previous, scene.picture(), changed))
                     << "tick " << tick;
+                ASSERT_TRUE(differencesInRegion(previous, scene.picture(), scene.changedRegion()))
+                    << "tick " << tick;
+                ASSERT_TRUE(changed.contains(scene.changedRegion().boundingRect())) << tick;
                 previous = scene.picture().copy();
             }
             // Stopped: back at rest, as after every stop.
