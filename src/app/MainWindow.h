@@ -182,6 +182,7 @@ class MainWindow : public QWidget {
     void showTick();
     void showStopwatchTime();
     void showReading(ReadoutLabel* label, const QString& text);
+    void startSmoothFrames();
     void showWaitingReadings();
     // The field over the text area names the open exercise.
     void showExercise();

@@ -62,7 +62,7 @@ void MainWindow::redrawPendulum() {
         showReading(angleReading, scene::angleLabelText(now.angle, readingLocale_));
         sinceTick_.start();
         if (!frameTimer_.isActive())
-            frameTimer_.start();
+            startSmoothFrames();
         return;
     }
     frameTimer_.stop();

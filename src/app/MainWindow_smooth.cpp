@@ -52,12 +52,16 @@ void MainWindow::setSmoothMotion(bool on) {
     drawPendulumAt(lastTick_);
 }
 
-void MainWindow::drawSmoothFrame() {
-    // One frame per refresh of the screen (60 a second when it does not say).
+// One frame per refresh of the screen (60 a second when it does not say), read
+// when the frames start rather than at each of them.
+void MainWindow::startSmoothFrames() {
     const qreal rate = screen() != nullptr ? screen()->refreshRate() : 0;
-    const int interval = std::max(1, static_cast<int>(std::lround(1000 / (rate >= 1 ? rate : 60))));
-    if (frameTimer_.interval() != interval)
-        frameTimer_.setInterval(interval);
+    frameTimer_.setInterval(
+        std::max(1, static_cast<int>(std::lround(1000 / (rate >= 1 ? rate : 60)))));
+    frameTimer_.start();
+}
+
+void MainWindow::drawSmoothFrame() {
     drawBetweenTicks(static_cast<double>(sinceTick_.elapsed()) / lesson_.clock().interval());
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QImage>
+#include <QLine>
 #include <QLocale>
 #include <QPen>
-#include <QLine>
 #include <QRect>
 #include <QRegion>
 #include <QString>

@@ -35,8 +35,8 @@ QString displayText(const Stopwatch& watch, const ReadingLocale& reading) {
         seconds.prepend(locale.zeroDigit());
     }
     const QChar twoDigits[] = {QChar(u'0' + m / 10), QChar(u'0' + m % 10)};
-    const QString minutes = m >= 0 && m <= 99 ? QString(twoDigits, 2)
-                                              : QStringLiteral("%1").arg(m, 2, 10, QChar('0'));
+    const QString minutes =
+        m >= 0 && m <= 99 ? QString(twoDigits, 2) : QStringLiteral("%1").arg(m, 2, 10, QChar('0'));
     return QString::number(h) + QStringLiteral(" h ") + minutes + QStringLiteral(" min ") +
            seconds + QStringLiteral(" s");
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QGlyphRun>
-#include <QRectF>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <array>

@@ -71,9 +71,9 @@ TEST(ReadoutLabel, TicksLeaveTheScreenAsAFreshDrawing) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const char16_t* readings[] = {
-        u"0 h 00 min 00,06 s", u"0 h 00 min 00,12 s", u"0 h 00 min 00,96 s",
-        u"0 h 00 min 01,02 s", u"0 h 00 min 59,94 s", u"0 h 01 min 00,00 s",
-        u"0 h 01 min 00,06 s", u"1 h 00 min 00,00 s", u"0",
+        u"0 h 00 min 00,06 s", u"0 h 00 min 00,12 s", u"0 h 00 min 00,96 s", u"0 h 00 min 01,02 s",
+        u"0 h 00 min 59,94 s", u"0 h 01 min 00,00 s", u"0 h 01 min 00,06 s", u"1 h 00 min 00,00 s",
+        u"0",
         // An angle crossing 10° both ways, through the layouts kept for each length.
         u"9,9°", u"10,0°", u"9,8°", u"10,4°", u"9,1°", u"10,0°", u"1,0°"};
     for (const char16_t* reading : readings) {

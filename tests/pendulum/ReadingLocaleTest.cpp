@@ -18,10 +18,10 @@ TEST(ReadingLocale, WritesWhatQLocaleWrites) {
                                QLocale(QLocale::Arabic, QLocale::Egypt)};
     std::mt19937 random(29);
     std::uniform_real_distribution<double> any(0, 999.9);
-    std::vector<double> values = {0, 0.05, 0.125, 0.25, 2.5, 59.995, 59.999, 99.95, 179.95,
-                                  180, 999.95, 999.999, 1000, 1234.5, -0.25, -3};
+    std::vector<double> values = {0,      0.05, 0.125,  0.25,    2.5,  59.995, 59.999, 99.95,
+                                  179.95, 180,  999.95, 999.999, 1000, 1234.5, -0.25,  -3};
     for (int k = 0; k < 4000; ++k) {
-        values.push_back(k / 8.0);                        // exact halves and quarters
+        values.push_back(k / 8.0);                         // exact halves and quarters
         values.push_back(std::nextafter(k / 200.0, 0));    // just under a half
         values.push_back(std::nextafter(k / 200.0, 1e9));  // just over
         values.push_back(any(random));

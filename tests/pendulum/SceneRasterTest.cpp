@@ -78,7 +78,8 @@ TEST(SceneRaster, ThinLinesGiveThePaintersPixels) {
 
     for (const auto& [from, to] : lines) {
         QImage drawn = paper();
-        ASSERT_TRUE(scene::drawThinLine(drawn, from, to, kInk.rgb())) << qPrintable(describe(from, to));
+        ASSERT_TRUE(scene::drawThinLine(drawn, from, to, kInk.rgb()))
+            << qPrintable(describe(from, to));
         ASSERT_EQ(drawn, paintedLine(from, to)) << qPrintable(describe(from, to));
     }
 }
@@ -111,14 +112,17 @@ TEST(SceneRaster, KeyedSpriteGivesThePaintersPixels) {
     std::mt19937 random(5);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            source.setPixel(x, y, random() % 3 == 0 ? scene::kSpriteKey.rgb() : (random() | 0xff000000u));
+            source.setPixel(x, y,
+                            random() % 3 == 0 ? scene::kSpriteKey.rgb() : (random() | 0xff000000u));
     const QImage sprite = scene::keyedSprite(source);
     const scene::KeyedSprite rows(sprite);
     for (const QPoint at : {QPoint(0, 0), QPoint(184, 404), QPoint(372, 424), QPoint(91, 3)}) {
-        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const QImage::Format format :
+             {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
             QImage drawn = paper(format);
             for (int i = 0; i < 500; ++i)
-                drawn.setPixel(random() % drawn.width(), random() % drawn.height(), random() | 0xff000000u);
+                drawn.setPixel(random() % drawn.width(), random() % drawn.height(),
+                               random() | 0xff000000u);
             QImage painted = drawn.copy();
             ASSERT_TRUE(rows.draw(drawn, at));
             QPainter(&painted).drawImage(at, sprite);
