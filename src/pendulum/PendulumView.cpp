@@ -60,10 +60,9 @@ void PendulumView::paintEvent(QPaintEvent* event) {
     if (!QRectF(QPointF(0, 0), shown.deviceIndependentSize()).contains(area))
         p.fillRect(area, scene::kSurfaceColour);
     if (shown.devicePixelRatio() == 1) {
-        // Piece by piece: around a slanted rod the pieces hold far fewer
-        // pixels than the rectangle around them.
-        for (const QRect& piece : event->region())
-            p.drawImage(piece.topLeft(), shown, piece);
+        // The painter is clipped to the event's region: around a slanted rod,
+        // bands holding far fewer pixels than the rectangle around them.
+        p.drawImage(area.topLeft(), shown, area);
     } else {
         // Drawn pixel for pixel at the screen's ratio; the paint event's clip keeps
         // the copy to the area that changed.
