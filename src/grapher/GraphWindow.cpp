@@ -3,9 +3,7 @@
 #include "ui/Place.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -17,6 +15,7 @@
 #include "printing/PicturePrinting.h"
 #include "printing/ProgramPrinter.h"
 #include "table/ValueTable.h"
+#include "ui/Clipboard.h"
 #include "ui/FitOnScreen.h"
 #include "ui/Fonts.h"
 #include "ui/TitleBand.h"
@@ -188,11 +187,7 @@ void GraphWindow::printGraph() {
 }
 
 void GraphWindow::copyGraph() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr)
-        return;
-    clipboard->clear();
-    clipboard->setImage(picture_);
+    ui::copyImage(picture_);
 }
 
 void GraphWindow::openModelling() {

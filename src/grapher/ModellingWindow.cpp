@@ -3,10 +3,8 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
@@ -21,6 +19,7 @@
 #include "grapher/FitText.h"
 #include "printing/ProgramPrinter.h"
 #include "table/ValueTable.h"
+#include "ui/Clipboard.h"
 #include "ui/FitOnScreen.h"
 
 namespace {
@@ -296,11 +295,7 @@ QImage ModellingWindow::picture() const {
 }
 
 void ModellingWindow::copyCurves() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr)
-        return;
-    clipboard->clear();
-    clipboard->setImage(picture());
+    ui::copyImage(picture());
 }
 
 void ModellingWindow::printCurves() {

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "laboratory/Laboratory.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -26,6 +24,7 @@
 #include "pendulum/Energy.h"
 #include "pendulum/TwinScene.h"
 #include "printing/ProgramPrinter.h"
+#include "ui/Clipboard.h"
 #include "ui/Platform.h"
 
 const QString Laboratory::kTitle = QStringLiteral("Laboratoire");
@@ -305,11 +304,7 @@ void Laboratory::showPeriods() {
 }
 
 void Laboratory::copyCurves() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr)
-        return;
-    clipboard->clear();
-    clipboard->setImage(curves_->picture());
+    ui::copyImage(curves_->picture());
 }
 
 void Laboratory::printCurves() {

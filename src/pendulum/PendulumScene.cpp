@@ -115,9 +115,9 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
     // putting back what that layer wrote over gives the same pixels as a fresh
     // copy. When every piece of it was written directly, its trail holds that;
     // otherwise the background's rectangle does.
-    const QRect now = scene::movingLayerBounds(s, sphere.size(), shadow.size());
-    const QRect changed = moving_ | now;
     const scene::MovingLayer parts = scene::movingLayer(s, sphere.size(), shadow.size());
+    const QRect now = scene::layerBounds(parts);
+    const QRect changed = moving_ | now;
     changedRegion_ = ratio_ == 1 && !moving_.isEmpty()
                          ? scene::bandsCovering(movingParts_, parts, changed)
                          : QRegion(changed);
@@ -148,9 +148,6 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
                           strand(1.0f, kBlack),
                           strand(-1.0f, kBlack),
                           {QPointF(s.pivotX, kGroundY), QPointF(s.bobX, kGroundY), kShadowGrey}};
-    const int half = kSpriteSize / 2;
-    const QPoint shadowAt(s.bobX - half, PendulumScene::kShadowTop);
-    const QPoint sphereAt(s.bobX - half, s.bobY - half);
 
     // At 1 the pixels are written straight into the picture; a painter is
     // opened only for what cannot be (above 1, or near the picture's edges).
@@ -185,8 +182,8 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
         p.drawImage(at, sprite);
         p.restore();
     };
-    drawSprite(shadowAt, shadow, shadowSprite_);
-    drawSprite(sphereAt, sphere, sphereSprite_);
+    drawSprite(parts.shadow.topLeft(), shadow, shadowSprite_);
+    drawSprite(parts.sphere.topLeft(), sphere, sphereSprite_);
     return changed;
 }
 
@@ -200,11 +197,10 @@ MovingLayer movingLayer(const PendulumState& s, QSize sphere, QSize shadow) {
                        QRect(QPoint(s.bobX - half, PendulumScene::kShadowTop), shadow)};
 }
 
-QRect movingLayerBounds(const PendulumState& s, QSize sphere, QSize shadow) {
+QRect layerBounds(const MovingLayer& layer) {
     // The rod's outer strands lie one pixel either side of the line from the
     // hinge to the sphere's centre; a one-pixel pen may land one more pixel out
     // after rounding. The lines' margin covers both.
-    const MovingLayer layer = movingLayer(s, sphere, shadow);
     constexpr int m = MovingLayer::kLineMargin;
     const auto around = [](const QLine& line) {
         return QRect(line.p1(), line.p2()).normalized().adjusted(-m, -m, m, m);

@@ -110,10 +110,10 @@ MovingLayer movingLayer(const PendulumState& state, QSize sphere, QSize shadow);
 // layers that cross it.
 QRegion bandsCovering(const MovingLayer& before, const MovingLayer& now, const QRect& bounds);
 
-// The rectangle that holds the moving layer drawn for this state: the rod with
-// its shading and shadow line, the sphere and the sphere's shadow, a little
-// wider than their pixels, clipped to the picture.
-QRect movingLayerBounds(const PendulumState& state, QSize sphere, QSize shadow);
+// The rectangle that holds a moving layer: the rod with its shading and shadow
+// line, the sphere and the sphere's shadow, a little wider than their pixels,
+// clipped to the picture.
+QRect layerBounds(const MovingLayer& layer);
 
 // The pixels of `image` that cover `area`, given in scene pixels (the image's
 // device-independent pixels), clipped to the image.

@@ -10,6 +10,7 @@
 
 #include "table/TableClipboard.h"
 #include "table/ValueTable.h"
+#include "ui/Clipboard.h"
 
 namespace {
 
@@ -17,20 +18,6 @@ QAction* item(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
-}
-
-// The clipboard, emptied; null where the platform has none.
-QClipboard* emptiedClipboard() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard != nullptr)
-        clipboard->clear();
-    return clipboard;
-}
-
-void copyPicture(const QImage& picture) {
-    QClipboard* clipboard = emptiedClipboard();
-    if (clipboard != nullptr && !picture.isNull())
-        clipboard->setImage(picture);
 }
 
 }  // namespace
@@ -57,7 +44,7 @@ CopyMenu::~CopyMenu() {
 }
 
 void CopyMenu::copyTableText() {
-    QClipboard* clipboard = emptiedClipboard();
+    QClipboard* clipboard = ui::emptiedClipboard();
     const QString text = table::takeClipboardText(table_);
     if (clipboard != nullptr) {
         // The plain text first, as it always was; the HTML table beside it lets
@@ -71,11 +58,11 @@ void CopyMenu::copyTableText() {
 }
 
 void CopyMenu::copyGridPicture() {
-    copyPicture(grid_ ? grid_->grab().toImage() : QImage());
+    ui::copyImage(grid_ ? grid_->grab().toImage() : QImage());
     emit copied();
 }
 
 void CopyMenu::copyPendulumPicture() {
-    copyPicture(pendulumPicture_ ? pendulumPicture_() : QImage());
+    ui::copyImage(pendulumPicture_ ? pendulumPicture_() : QImage());
     emit copied();
 }
