@@ -60,9 +60,16 @@ void PendulumView::paintEvent(QPaintEvent* event) {
     if (!QRectF(QPointF(0, 0), shown.deviceIndependentSize()).contains(area))
         p.fillRect(area, scene::kSurfaceColour);
     if (shown.devicePixelRatio() == 1) {
-        // The painter is clipped to the event's region: around a slanted rod,
-        // bands holding far fewer pixels than the rectangle around them.
-        p.drawImage(area.topLeft(), shown, area);
+        // Around a slanted rod the event's region is bands holding far fewer
+        // pixels than the rectangle around them. Each is copied under a clip of
+        // its own: under a clip of one rectangle the painter copies rows
+        // straight, whereas a clip of many goes span by span and, past 96
+        // rows, hands the spans to worker threads, whose waking costs more
+        // than the copy.
+        for (const QRect& band : event->region()) {
+            p.setClipRect(band);
+            p.drawImage(band.topLeft(), shown, band);
+        }
     } else {
         // Drawn pixel for pixel at the screen's ratio; the paint event's clip keeps
         // the copy to the area that changed.
