@@ -7,7 +7,9 @@
 # while the reference swings its circle at the same rate. Each phase lasts
 # SECONDS (20 by default) and the swing is measured ROUNDS times (1 by
 # default); the figures are each process's time on a core read from /proc,
-# as a percentage of one core, and their ratio. The program runs with
+# as a percentage of one core, and their ratio, then the virtual display's own
+# time, which both programs' drawing costs: a change that only moved work
+# from the program to the display would show there. The program runs with
 # settings of its own (100 %), and SMOOTH=1 turns « Animation fluide » on.
 # LAB=1 opens the laboratory before the swing, so that its curves, bars and
 # scene are drawn at every tick as well.
@@ -56,17 +58,19 @@ sleep 3
 ticks=1000000000
 cpu() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d\n", sum}'; }
 measure() {
-  local a0 r0 a1 r1
+  local a0 r0 x0 a1 r1 x1
   a0=$(cpu "$app")
   r0=$(cpu "$ref")
+  x0=$(cpu "$xvfb")
   sleep "$seconds"
   a1=$(cpu "$app")
   r1=$(cpu "$ref")
-  awk -v a=$((a1 - a0)) -v r=$((r1 - r0)) -v t="$ticks" -v s="$seconds" 'BEGIN {
+  x1=$(cpu "$xvfb")
+  awk -v a=$((a1 - a0)) -v r=$((r1 - r0)) -v x=$((x1 - x0)) -v t="$ticks" -v s="$seconds" 'BEGIN {
     printf "Tavorin %.2f %% of a core (%.2f s CPU in %d s), reference %.2f %% (%.2f s)",
            100 * a / t / s, a / t, s, 100 * r / t / s, r / t
     if (r > 0) printf ", ratio %.2f", a / r
-    printf "\n"
+    printf "; display %.2f s\n", x / t
   }'
 }
 
