@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
@@ -70,21 +71,22 @@ void ReadoutLabel::setText(const QString& text) {
     }
 }
 
+void ReadoutLabel::exchangeLayout(Layout& other) {
+    std::swap(other.text, text_);
+    std::swap(other.runs, runs_);
+    std::swap(other.origin, origin_);
+}
+
 bool ReadoutLabel::reuseLayout(const QString& text) {
-    for (Layout& other : otherLayouts_) {
-        if (other.text.size() != text.size())
-            continue;
-        std::swap(other.text, text_);
-        std::swap(other.runs, runs_);
-        std::swap(other.origin, origin_);
-        if (swapGlyphs(text))
-            return true;
-        // Not a change of digits alone: this one is laid out anew.
-        std::swap(other.text, text_);
-        std::swap(other.runs, runs_);
-        std::swap(other.origin, origin_);
+    const auto other = std::find_if(otherLayouts_.begin(), otherLayouts_.end(),
+                                    [&](const Layout& l) { return l.text.size() == text.size(); });
+    if (other == otherLayouts_.end())
         return false;
-    }
+    exchangeLayout(*other);
+    if (swapGlyphs(text))
+        return true;
+    // Not a change of digits alone: this one is laid out anew.
+    exchangeLayout(*other);
     return false;
 }
 

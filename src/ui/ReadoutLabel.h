@@ -55,6 +55,8 @@ class ReadoutLabel : public QWidget {
     // and swaps its digits for the text's: an angle going from 9,9° to 10,0°
     // and back is laid out twice, not at every crossing.
     bool reuseLayout(const QString& text);
+    // Swaps the layout shown with `other`.
+    void exchangeLayout(Layout& other);
 
     QString text_;
     QList<QGlyphRun> runs_;
