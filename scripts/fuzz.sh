@@ -12,6 +12,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-asan}
+source "$root/scripts/sanitizer-options.sh"
 seconds=${FUZZ_SECONDS:-60}
 timeout=${FUZZ_TIMEOUT:-2}
 jobs=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}

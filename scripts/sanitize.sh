@@ -6,6 +6,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ASAN_BUILD_DIR:-$root/build-asan}
+# Also read by the build, which runs the sanitized tools that write the help and exercises.
+source "$root/scripts/sanitizer-options.sh"
 CXX=clang++-14 BUILD_DIR="$build" "$root/scripts/build.sh" -DTAVORIN_FUZZ=ON
 (
     cd "$build"

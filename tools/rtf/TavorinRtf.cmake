@@ -24,7 +24,7 @@ function(tavorin_rtf_from_html target)
     add_custom_command(
       OUTPUT ${rtf}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${arg_DESTINATION}
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:intercept_tls_get_addr=0
               $<TARGET_FILE:tavorin-rtf> --to-rtf ${html} -o ${rtf}
       DEPENDS tavorin-rtf ${html} ${arg_DEPENDS}
       COMMENT "Writing ${stem}${arg_EXTENSION} from ${stem}.html"
