@@ -8,6 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "laboratory/Laboratory.h"
+#include "lesson/Lesson.h"
 #include "ui/QtPlatform.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // The main window and its laboratory, shown, the curves' window already full,
 // the second pendulum swinging when asked.
 struct Lab {
-    explicit Lab(bool second) : window(platform) {
+    explicit Lab(bool second) : window(lesson, platform) {
         window.lesson().clock().stop();
         window.show();
         window.openLaboratory();
@@ -27,6 +28,7 @@ struct Lab {
         QApplication::processEvents();
     }
     ui::QtPlatform platform;
+    Lesson lesson;
     MainWindow window;
 };
 

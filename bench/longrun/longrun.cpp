@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/MainWindow.h"
+#include "lesson/Lesson.h"
 #include "pendulum/PendulumState.h"
 #include "ui/QtPlatform.h"
 
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
     const long ticks = std::lround(seconds * 1000.0 / kTickMs);
 
     ui::QtPlatform platform;
-    MainWindow window(platform);
+    Lesson lesson;
+    MainWindow window(lesson, platform);
     window.lesson().clock().stop();
     window.show();
     QApplication::processEvents();

@@ -7,6 +7,8 @@
 
 #include "SwingReference.h"
 #include "app/MainWindow.h"
+#include "app/SmoothMotion.h"
+#include "lesson/Lesson.h"
 #include "pendulum/PendulumScene.h"
 #include "ui/QtPlatform.h"
 
@@ -45,7 +47,8 @@ BENCHMARK(BM_TickLogic);
 // platform).
 void BM_TickMainWindow(benchmark::State& state) {
     ui::QtPlatform platform;
-    MainWindow window(platform);
+    Lesson lesson;
+    MainWindow window(lesson, platform);
     window.lesson().clock().stop();
     window.lesson().setup().releaseAt(0.5235988);
     window.toggleStopwatch();
@@ -58,7 +61,8 @@ BENCHMARK(BM_TickMainWindow);
 // platform, the lesson's tick, then the events that paint what it changed.
 void BM_TickAndPaint(benchmark::State& state) {
     ui::QtPlatform platform;
-    MainWindow window(platform);
+    Lesson lesson;
+    MainWindow window(lesson, platform);
     window.lesson().clock().stop();
     window.show();
     QApplication::processEvents();
@@ -81,9 +85,10 @@ BENCHMARK(BM_TickAndPaint)->Name("BM_TickAndPaint/fixed900")->Iterations(900);
 // With « Animation fluide »: one frame between two ticks, and its paint.
 void BM_SmoothFrame(benchmark::State& state) {
     ui::QtPlatform platform;
-    MainWindow window(platform);
+    Lesson lesson;
+    MainWindow window(lesson, platform);
     window.lesson().clock().stop();
-    window.setSmoothMotion(true);
+    window.smoothMotion().setOn(true);
     window.show();
     QApplication::processEvents();
     window.lesson().setup().releaseAt(0.5235988);
@@ -93,7 +98,7 @@ void BM_SmoothFrame(benchmark::State& state) {
     double fraction = 0;
     for (auto _ : state) {
         fraction = fraction >= 0.75 ? 0.25 : fraction + 0.25;
-        window.drawBetweenTicks(fraction);
+        window.smoothMotion().drawBetweenTicks(fraction);
         QApplication::processEvents();
     }
 }

@@ -17,6 +17,7 @@
 
 #include "app/MainWindow.h"
 #include "exercises/ExerciseCommands.h"
+#include "lesson/Lesson.h"
 #include "table/ArithmeticFillWindow.h"
 #include "table/ColumnStatistics.h"
 #include "table/NumberFormatWindow.h"
@@ -39,7 +40,8 @@ const bool kZoomed = [] {
 // while a window opens: such a question is counted and fails the benchmark.
 class OpenAndClosePlatform : public ui::Platform {
   public:
-    ui::Answer message(QWidget*, ui::Icon, const QString&, const QString&, ui::Buttons) override {
+    ui::Answer message(QWidget*, ui::Icon, const QString&, const QString&, ui::Buttons,
+                       std::optional<ui::Answer> = std::nullopt) override {
         ++questions;
         return ui::Answer::Cancel;
     }
@@ -85,7 +87,8 @@ void openWindow(benchmark::State& state,
     (void)kZoomed;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     OpenAndClosePlatform platform;
-    MainWindow window(platform);
+    Lesson lesson;
+    MainWindow window(lesson, platform);
     window.lesson().clock().stop();
     window.show();
     QApplication::processEvents();

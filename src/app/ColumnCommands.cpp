@@ -116,8 +116,8 @@ void ColumnCommands::deleteRow() {
 
 void ColumnCommands::clearTable() {
     if (platform_.message(window_, ui::Icon::Question, QStringLiteral("Effacer le tableau"),
-                          QStringLiteral("Attention: perte des données."),
-                          ui::Buttons::OkCancel) == ui::Answer::Ok)
+                          QStringLiteral("Attention: perte des données."), ui::Buttons::OkCancel,
+                          ui::Answer::Cancel) == ui::Answer::Ok)
         table_.resetTable();
 }
 

@@ -1,288 +1,343 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
-#include "ui/Place.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFrame>
-#include <QGuiApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/ColumnCommands.h"
-#include "app/MainBackground.h"
 #include "app/Presentation.h"
 #include "app/ScreenFit.h"
-#include "calculator/Machine.h"
-#include "config/OpenWindow.h"
-#include "config/SaveWindow.h"
+#include "app/SmoothMotion.h"
+#include "app/StatusLine.h"
+#include "config/SetupMessages.h"
 #include "exercises/ExerciseCommands.h"
+#include "exercises/ExerciseFile.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
-#include "pendulum/Planet.h"
+#include "pendulum/TwinScene.h"
+#include "table/CopyMenu.h"
 #include "table/TableFrame.h"
+#include "table/TableGrid.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Fonts.h"
-#include "ui/ReadoutLabel.h"
-
-using ui::place;
 
 namespace {
 
-QToolButton* commandButton(QWidget* parent, const char* name, int left, int width,
-                           const QString& caption, const QString& tooltip, const char* picture) {
-    auto* button = place(new QToolButton(parent), name, left, 0, width, 41);
-    button->setText(caption);
-    button->setToolTip(tooltip);
-    button->setIcon(QIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(picture))));
-    button->setIconSize(QSize(24, 24));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setAutoRaise(false);
-    return button;
+// The row of commands along the top: designer name, place, caption with its
+// access key, tooltip, picture, the status line's text and what it runs.
+struct Command {
+    const char* name;
+    int left;
+    int width;
+    const char16_t* caption;
+    const char16_t* tooltip;
+    const char* picture;
+    const char16_t* status;
+    void (MainWindow::*run)();
+};
+
+const Command kCommands[] = {
+    {"Command2", 0, 89, u"&Ouvrir", u"Retrouver une configuration", "open",
+     u"Retrouver une situation enregistrée", nullptr},
+    {"Command11", 88, 89, u"&Enregistrer", u"Enregistrer les paramètres", "save",
+     u"Enregistrer les paramètres actuels", nullptr},
+    {"Command4", 176, 89, u"Co&pier", u"Placer l'image dans le presse-papiers", "copy",
+     u"Placer l'image ou le tableaudans le presse-papiers puis coller depuis Word, Paint...",
+     &MainWindow::showCopyMenu},
+    {"Command10", 264, 89, u"&Imprimer", u"Imprimer l'image", "print",
+     u"Configurer l'imprimante et imprimer l'image", &MainWindow::showPrintWindow},
+    {"Check1", 352, 89, u"&Tableau", u"Afficher / cacher le tableau", "table",
+     u"Pour afficher ou cacher le tableau de valeurs", nullptr},
+    {"Command8", 440, 89, u"&Calculatrice", u"Machine à calculer", "calculator",
+     u"Activer la machine à calculer", &MainWindow::showCalculator},
+    {"Command9", 528, 89, u"&Voir le cours", u"Aide théorique", "course",
+     u"Accéder directement à une partie du cours du manuel", &MainWindow::showCourse},
+    {"Command7", 616, 89, u"&Aide", u"Aide pour utiliser cette application", "help",
+     u"Si vous rencontrez une difficulté avec cette application", &MainWindow::showUserGuide},
+    {"Command1", 704, 97, u"&Fermer", u"Quitter cette application", "close",
+     u"Pour retrouver le module principal et quitter cette application", nullptr},
+};
+
+// Every other control's place in the window (pixels), by designer name.
+struct Placement {
+    const char* name;
+    QRect geometry;
+};
+
+constexpr int kTextAreaHeight = 222;
+constexpr int kPeriodPanelHeight = 58;
+
+const Placement kPlacements[] = {
+    {"Picture1", {8, 56, 404, 456}},
+    {"Frame4", {8, 56, 406, 194}},
+    {"Picparam", {576, 56, 209, 193}},
+    {"Image3", {688, 56, 97, 19}},
+    {"labelchro", {440, 96, 105, 17}},
+    {"RAZ", {448, 120, 89, 15}},
+    {"marret", {464, 140, 57, 15}},
+    {"Checkperiode", {424, 173, 148, 17}},
+    {"Commandstop", {440, 192, 105, 57}},
+    {"Laboratoire", {426, 260, 42, 33}},
+    {"Image2", {472, 260, 32, 32}},
+    {"info", {520, 260, 233, 33}},
+    {"fich", {424, 304, 361, 19}},
+    {"BTEXO", {424, 304, 97, 19}},
+    {"supertext", {424, 323, 361, kTextAreaHeight}},
+    {"Frameperiode", {424, 545 - kPeriodPanelHeight, 361, kPeriodPanelHeight}},
+    {"Labelangle", {280, 520, 57, 17}},
+    {"Command3", {344, 520, 65, 17}},
+};
+
+template <typename W>
+W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// Two pendulums side by side, one swung out: the laboratory's own scene in
+// small, without the pendulums' numbers, which the icon's size would cut off.
+QIcon laboratoryIcon() {
+    PendulumState left;
+    left.lengthCm = 100;
+    left.angle = 0.5;
+    PendulumState right;
+    right.lengthCm = 60;
+    right.angle = -0.3;
+    QImage picture(34, 28, QImage::Format_RGB32);
+    twinscene::draw(picture, {&left, 1}, {&right, 1}, twinscene::Numbers::Hidden);
+    return QIcon(QPixmap::fromImage(picture));
 }
 
 }  // namespace
 
-MainWindow::MainWindow(ui::Platform& platform, QWidget* parent)
-    : MainWindow(platform, Options{}, parent) {}
+MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, QWidget* parent)
+    : MainWindow(lesson, platform, Options{}, parent) {}
 
-MainWindow::MainWindow(ui::Platform& platform, Options options, QWidget* parent)
+MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, Options options, QWidget* parent)
     : QWidget(parent),
+      lesson_(lesson),
       platform_(platform),
       options_(std::move(options)),
-      userFolders_(options_.documentsFolder, programFolder(), options_.settings) {
+      userFolders_(options_.documentsFolder, programFolder(), options_.settings),
+      setupCommands_(lesson_, platform_, userFolders_) {
     setObjectName(QStringLiteral("feuilleP"));
-    setWindowTitle(QStringLiteral("Tavorin"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/tavorin.png")));
     setFont(ui::windowFont());
     resize(792, 539);
-    setMouseTracking(true);
 
-    buildLayout();
-    buildLaboratory();
-    connectParameters();
-    installStatusTexts();
-    connectOutput();
-    connectHelp();
-    connectExercises();
-    buildSmoothMotion();
+    buildControls();
+    for (const Placement& p : kPlacements)
+        findChild<QWidget*>(QString::fromLatin1(p.name), Qt::FindDirectChildrenOnly)
+            ->setGeometry(p.geometry);
+    exercisesTab_->raise();
+    // The tab lies over the left end of the field: the text starts after it,
+    // so that the file's name is read from its first letter.
+    exerciseField_->setTextMargins(exercisesTab_->width() + 2, 0, 0, 0);
+    connectPendulum();
+    connectLesson();
 
-    connect(&lesson_, &Lesson::ticked, this, &MainWindow::showTick);
-    connect(&lesson_, &Lesson::stopwatchTicked, this, &MainWindow::showStopwatchTime);
-    connect(&lesson_, &Lesson::exerciseChanged, this, &MainWindow::showExercise);
-
-    startUp();
-    // The clock runs for the whole life of the program, also while a modal window is open.
+    // The lesson as it stands: its place, its sphere, its file.
+    rebuildBackground();
+    showMass(lesson_.setup().massPosition());
+    smooth_->showTick(lesson_.setup().pendulum());
+    pendulumView_->placeHandleOn(
+        QPoint(lesson_.setup().pendulum().bobX, lesson_.setup().pendulum().bobY));
+    showTitle(lesson_.setupFile());
+    showStopwatch();
+    fitToScreen();
+    writePresentation();
+    statusLine_->setText(StatusLine::kBackgroundText);
+    // The clock runs for the whole life of the window, also while a modal window is open.
     lesson_.startClock();
 }
 
 MainWindow::~MainWindow() {
-    // The view reads the scene, and the text area the lesson's text, which both
-    // go before the window's children.
-    pendulumView->showScene(nullptr);
-    textArea->setDocument(nullptr);
+    // The view reads the scene, and the text area the lesson's text, which
+    // both outlive the window's children only until here.
+    pendulumView_->showScene(nullptr);
+    textArea_->setDocument(nullptr);
 }
 
-void MainWindow::buildLayout() {
+void MainWindow::buildControls() {
     buildCommandRow();
-
-    pendulumView = new PendulumView(this);
-    pendulumView->move(8, 56);
-
-    tableFrame = new TableFrame(lesson_.table(), platform_, this);
-    tableFrame->move(8, 56);
-    tableFrame->hide();
-    connect(tableFrame, &TableFrame::statusText, this, &MainWindow::setInfo);
-    connect(tableFrame, &TableFrame::hideRequested, this,
-            [this] { tableButton->setChecked(false); });
-    auto* columnCommands =
-        new ColumnCommands(lesson_.table(), lesson_.calculator(), platform_, this);
-    columnCommands->connectTo(*tableFrame);
-
-    parameterPanel = new ParameterPanel(lesson_.setup(), this);
-    parameterPanel->setGeometry(576, 56, 209, 193);
-    parametersPicture = place(new ClickableLabel(this), "Image3", 688, 56, 97, 19);
+    pendulumView_ = new PendulumView(this);
+    tableFrame_ = new TableFrame(lesson_.table(), platform_, this);
+    tableFrame_->hide();
+    connect(tableFrame_, &TableFrame::hideRequested, this,
+            [this] { tableButton_->setChecked(false); });
+    (new ColumnCommands(lesson_.table(), lesson_.calculator(), platform_, this))
+        ->connectTo(*tableFrame_);
+    parameterPanel_ = new ParameterPanel(lesson_.setup(), this);
+    auto* parametersPicture = named(new ClickableLabel(this), "Image3");
     parametersPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/parametres.png")));
     parametersPicture->setToolTip(QStringLiteral("Modifier les paramètres"));
     parametersPicture->setAccessibleName(parametersPicture->toolTip());
+    parametersPicture->setStatusTip(
+        QStringLiteral("Modifier la masse, la planète, la longueur du pendule"));
     parametersPicture->setCursor(Qt::PointingHandCursor);
     parametersPicture->lower();
+    connect(parametersPicture, &ClickableLabel::clicked, parameterPanel_, &QWidget::show);
 
-    buildStopwatch();
+    // The stopwatch; its reading's text is the time, what it is its description.
+    stopwatchReading_ = named(new ReadoutLabel(stopwatch::resetText(), this), "labelchro");
+    stopwatchReading_->setAccessibleDescription(QStringLiteral("Chronomètre"));
+    auto* resetButton = named(new QPushButton(QStringLiteral("Remise à zéro"), this), "RAZ");
+    resetButton->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    resetButton->setStatusTip(QStringLiteral("Initialiser le chronomètre"));
+    startStopButton_ = named(new QPushButton(this), "marret");
+    startStopButton_->setStatusTip(QStringLiteral("Pour activer ou arrêter le chronomètre"));
+    stopButton_ = named(new QPushButton(QStringLiteral("Arrêter le pendule"), this), "Commandstop");
+    stopButton_->setStatusTip(
+        QStringLiteral("Pour replacer le pendule dans sa position d'équilibre"));
+    stopButton_->hide();
+    connect(resetButton, &QPushButton::clicked, this, &MainWindow::resetStopwatch);
+    connect(startStopButton_, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
+    connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopPendulum);
 
-    infoPicture = place(new QLabel(this), "Image2", 472, 260, 32, 32);
-    infoPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/info.png")));
-    infoLine = place(new QLabel(this), "info", 520, 260, 233, 33);
+    // The period meter: its check box under the stopwatch, its panel over the
+    // foot of the text area, which gives it room while it is shown.
+    auto* periodCheck =
+        named(new QCheckBox(QStringLiteral("Mesurer la période"), this), "Checkperiode");
+    periodPanel_ = new PeriodPanel(lesson_.periodMeter(), lesson_.table(), platform_, this);
+    periodPanel_->hide();
+    connect(periodCheck, &QCheckBox::toggled, this, &MainWindow::showPeriodMeter);
+
+    auto* laboratoryButton = named(new QToolButton(this), "Laboratoire");
+    laboratoryButton->setIcon(laboratoryIcon());
+    laboratoryButton->setIconSize(QSize(34, 28));
+    laboratoryButton->setToolTip(QStringLiteral("Laboratoire (Ctrl+L)"));
+    laboratoryButton->setAccessibleName(QStringLiteral("Laboratoire"));
+    laboratoryButton->setStatusTip(
+        QStringLiteral("Énergies, frottement, ralenti, second pendule, courbes "
+                       "en direct et séries de mesures dans le tableau"));
+    connect(laboratoryButton, &QToolButton::clicked, this, &MainWindow::openLaboratory);
+    auto* laboratoryKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(laboratoryKey, &QShortcut::activated, this, &MainWindow::openLaboratory);
+    auto* helpKey = named(new QShortcut(QKeySequence(Qt::Key_F1), this), "helpKey");
+    connect(helpKey, &QShortcut::activated, this, &MainWindow::showUserGuide);
+
+    named(new QLabel(this), "Image2")->setPixmap(QPixmap(QStringLiteral(":/pictures/info.png")));
+    auto* infoLine = named(new QLabel(this), "info");
     infoLine->setWordWrap(true);
     infoLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    statusLine_ = new StatusLine(*infoLine, *this);
+    connect(tableFrame_, &TableFrame::statusText, statusLine_, &StatusLine::setText);
+    connect(parameterPanel_, &ParameterPanel::statusText, statusLine_, &StatusLine::setText);
 
     buildTextArea();
-    buildPeriodMeter();
-
     // Its text changes at every step of the pendulum.
-    angleReading =
-        place(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle", 280, 520, 57, 17);
-    defineAngleButton =
-        place(new QPushButton(QStringLiteral("Définir"), this), "Command3", 344, 520, 65, 17);
-    connect(defineAngleButton, &QPushButton::clicked, this, &MainWindow::defineAngle);
+    angleReading_ = named(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle");
+    auto* defineButton = named(new QPushButton(QStringLiteral("Définir"), this), "Command3");
+    connect(defineButton, &QPushButton::clicked, this, &MainWindow::defineAngle);
+
+    copyMenu_ = new CopyMenu(
+        lesson_.table(), [this] { return scene_.standardPicture(); }, tableFrame_->grid, this);
+    connect(copyMenu_, &CopyMenu::copied, this, [this] { statusLine_->showCopied(copyButton_); });
+    connect(tableFrame_, &TableFrame::graphRequested, this, &MainWindow::showGraph);
+    connect(tableFrame_, &TableFrame::modellingRequested, this, &MainWindow::showModelling);
 }
 
 void MainWindow::buildCommandRow() {
-    openButton = commandButton(this, "Command2", 0, 89, QStringLiteral("&Ouvrir"),
-                               QStringLiteral("Retrouver une configuration"), "open");
-    saveButton = commandButton(this, "Command11", 88, 89, QStringLiteral("&Enregistrer"),
-                               QStringLiteral("Enregistrer les paramètres"), "save");
-    copyButton = commandButton(this, "Command4", 176, 89, QStringLiteral("Co&pier"),
-                               QStringLiteral("Placer l'image dans le presse-papiers"), "copy");
-    printButton = commandButton(this, "Command10", 264, 89, QStringLiteral("&Imprimer"),
-                                QStringLiteral("Imprimer l'image"), "print");
-    tableButton = commandButton(this, "Check1", 352, 89, QStringLiteral("&Tableau"),
-                                QStringLiteral("Afficher / cacher le tableau"), "table");
-    tableButton->setCheckable(true);
-    calculatorButton = commandButton(this, "Command8", 440, 89, QStringLiteral("&Calculatrice"),
-                                     QStringLiteral("Machine à calculer"), "calculator");
-    courseButton = commandButton(this, "Command9", 528, 89, QStringLiteral("&Voir le cours"),
-                                 QStringLiteral("Aide théorique"), "course");
-    guideButton = commandButton(this, "Command7", 616, 89, QStringLiteral("&Aide"),
-                                QStringLiteral("Aide pour utiliser cette application"), "help");
-    closeButton = commandButton(this, "Command1", 704, 97, QStringLiteral("&Fermer"),
-                                QStringLiteral("Quitter cette application"), "close");
-
-    connect(tableButton, &QToolButton::toggled, this,
-            [this](bool on) { tableFrame->setVisible(on); });
-    connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
-    connect(calculatorButton, &QToolButton::clicked, this, &MainWindow::showCalculator);
-    connect(openButton, &QToolButton::clicked, this, [this] {
-        OpenWindow window(setupFiles());
-        showModal(window);
-    });
-    connect(saveButton, &QToolButton::clicked, this, [this] {
-        SaveWindow window(setupFiles());
-        showModal(window);
-    });
-}
-
-SetupFiles MainWindow::setupFiles() {
-    return {lesson_.setup(), lesson_.table(), platform_, lesson_.configurationPath(),
-            *this,           userFolders_};
-}
-
-config::LoadOutcome MainWindow::applyConfiguration() {
-    return config::applyConfiguration(setupFiles(), this);
-}
-
-void MainWindow::showCalculator() {
-    Machine machine(lesson_.calculator(), lesson_.table(), platform_, this);
-    machine.useAsCalculator();
-    showModal(machine);
-}
-
-namespace {
-constexpr int kTextAreaHeight = 222;
-constexpr int kPeriodPanelHeight = 58;
-}  // namespace
-
-// The period meter: its check box under the stopwatch, its panel over the foot
-// of the text area, which gives it room while it is shown.
-void MainWindow::buildPeriodMeter() {
-    periodCheck = place(new QCheckBox(QStringLiteral("Mesurer la période"), this), "Checkperiode",
-                        424, 173, 148, 17);
-    periodPanel = new PeriodPanel(lesson_.periodMeter(), lesson_.table(), platform_, this);
-    periodPanel->setGeometry(424, 545 - kPeriodPanelHeight, 361, kPeriodPanelHeight);
-    periodPanel->hide();
-    connect(periodCheck, &QCheckBox::toggled, this, &MainWindow::showPeriodMeter);
-}
-
-void MainWindow::showPeriodMeter(bool shown) {
-    periodPanel->refresh();
-    periodPanel->setVisible(shown);
-    textArea->resize(textArea->width(), kTextAreaHeight - (shown ? kPeriodPanelHeight : 0));
-}
-
-void MainWindow::buildStopwatch() {
-    // Its text changes at every tick.
-    stopwatchReading =
-        place(new ReadoutLabel(stopwatch::resetText(), this), "labelchro", 440, 96, 105, 17);
-    // No accessible name: a label's text is its name, so a screen reader reads the
-    // time shown; what the reading is goes in the description.
-    stopwatchReading->setAccessibleDescription(QStringLiteral("Chronomètre"));
-
-    resetButton =
-        place(new QPushButton(QStringLiteral("Remise à zéro"), this), "RAZ", 448, 120, 89, 15);
-    resetButton->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
-    startStopButton = place(new QPushButton(this), "marret", 464, 140, 57, 15);
-    showStopwatchButton();
-    stopButton = place(new QPushButton(QStringLiteral("Arrêter le pendule"), this), "Commandstop",
-                       440, 192, 105, 57);
-    stopButton->hide();
-
-    connect(resetButton, &QPushButton::clicked, this, &MainWindow::resetStopwatch);
-    connect(startStopButton, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
-    connect(stopButton, &QPushButton::clicked, this, &MainWindow::stopPendulum);
+    for (const Command& c : kCommands) {
+        auto* button = named(new QToolButton(this), c.name);
+        button->setGeometry(c.left, 0, c.width, 41);
+        button->setText(QString::fromUtf16(c.caption));
+        button->setToolTip(QString::fromUtf16(c.tooltip));
+        button->setStatusTip(QString::fromUtf16(c.status));
+        button->setIcon(QIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(c.picture))));
+        button->setIconSize(QSize(24, 24));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(false);
+        if (c.run != nullptr)
+            connect(button, &QToolButton::clicked, this, c.run);
+    }
+    const auto button = [this](const char* name) {
+        return findChild<QToolButton*>(QString::fromLatin1(name));
+    };
+    copyButton_ = button("Command4");
+    tableButton_ = button("Check1");
+    tableButton_->setCheckable(true);
+    connect(tableButton_, &QToolButton::toggled, this,
+            [this](bool on) { tableFrame_->setVisible(on); });
+    connect(button("Command1"), &QToolButton::clicked, this, &QWidget::close);
+    connect(button("Command2"), &QToolButton::clicked, this,
+            [this] { setupCommands_.showOpenWindow(this); });
+    connect(button("Command11"), &QToolButton::clicked, this,
+            [this] { setupCommands_.showSaveWindow(this); });
 }
 
 void MainWindow::buildTextArea() {
-    exerciseField = place(new QLineEdit(this), "fich", 424, 304, 361, 19);
-    exerciseField->setReadOnly(true);
-    exerciseField->setAccessibleName(QStringLiteral("Fichier ouvert"));
-    exercisesTab = place(new QToolButton(this), "BTEXO", 424, 304, 97, 19);
-    exercisesTab->setIcon(QIcon(QStringLiteral(":/pictures/exercices.png")));
-    exercisesTab->setIconSize(QSize(97, 19));
-    exercisesTab->setToolTip(QStringLiteral("Exercices"));
-    exercisesTab->setAccessibleName(exercisesTab->toolTip());
-    exercisesTab->setAutoRaise(true);
-    exercisesTab->setCursor(Qt::PointingHandCursor);
-    exercisesTab->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
-    exercisesTab->raise();
-    // The tab lies over the left end of the field: the text starts after it,
-    // so that the file's name is read from its first letter.
-    exerciseField->setTextMargins(exercisesTab->width() + 2, 0, 0, 0);
-    textArea = place(new QTextEdit(this), "supertext", 424, 323, 361, kTextAreaHeight);
-    textArea->setAcceptRichText(true);
-    textArea->setAccessibleName(QStringLiteral("Texte"));
+    exerciseField_ = named(new QLineEdit(this), "fich");
+    exerciseField_->setReadOnly(true);
+    exerciseField_->setAccessibleName(QStringLiteral("Fichier ouvert"));
+    exercisesTab_ = named(new QToolButton(this), "BTEXO");
+    exercisesTab_->setIcon(QIcon(QStringLiteral(":/pictures/exercices.png")));
+    exercisesTab_->setIconSize(QSize(97, 19));
+    exercisesTab_->setToolTip(QStringLiteral("Exercices"));
+    exercisesTab_->setAccessibleName(exercisesTab_->toolTip());
+    exercisesTab_->setStatusTip(
+        QStringLiteral("Ouvrir un énoncé d'exercice, enregistrer le texte, obtenir la "
+                       "correction, imprimer ou fermer."));
+    exercisesTab_->setAutoRaise(true);
+    exercisesTab_->setCursor(Qt::PointingHandCursor);
+    exercisesTab_->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+    textArea_ = named(new QTextEdit(this), "supertext");
+    textArea_->setAcceptRichText(true);
+    textArea_->setAccessibleName(QStringLiteral("Texte"));
     // The area shows and edits the lesson's text, laid out as its own would be.
     QTextDocument& text = lesson_.text();
-    textArea->setDocument(&text);
-    text.setDefaultFont(textArea->font());
-    text.documentLayout()->setPaintDevice(textArea->viewport());
-
-    connect(textArea, &QTextEdit::textChanged, &lesson_, &Lesson::noteTextEdited);
-    connect(exerciseField, &QLineEdit::textChanged, this, [this](const QString& text) {
-        exerciseField->setCursorPosition(static_cast<int>(text.size()));
-        exerciseField->setToolTip(text);
+    textArea_->setDocument(&text);
+    text.setDefaultFont(textArea_->font());
+    text.documentLayout()->setPaintDevice(textArea_->viewport());
+    connect(textArea_, &QTextEdit::textChanged, &lesson_, &Lesson::noteTextEdited);
+    connect(exerciseField_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        exerciseField_->setCursorPosition(static_cast<int>(text.size()));
+        exerciseField_->setToolTip(text);
     });
+
+    exerciseCommands_ = new ExerciseCommands(lesson_, *this, *textArea_, platform_, userFolders_,
+                                             printer_, programFolder(), this);
+    connect(exerciseCommands_, &ExerciseCommands::setupFileChosen, this,
+            [this](const QString& path, QWidget* over) {
+                setupCommands_.open(path, over, lesson::SetupSource::Exercise);
+            });
+    connect(exerciseCommands_, &ExerciseCommands::exerciseClosed, this,
+            &MainWindow::writePresentation);
+    connect(exercisesTab_, &QToolButton::clicked, this,
+            [this] { exerciseCommands_->popUpUnder(*exercisesTab_); });
 }
 
-void MainWindow::startUp() {
-    PendulumSetup& setup = lesson_.setup();
-    setup.changeMass(PendulumSetup::kStartMass);
-    pendulumView->handle()->move(184, setup.lengthCm() + 204);
-    fitToScreen();
-    writePresentation();
-    setInfo(kBackgroundInfo);
-    copyMessage_ = QStringLiteral(
-        "L'image est copiée: vous pouvez la retrouver depuis toute application Windows (coller)");
-
-    setup.changePlace(0);
-
-    lesson_.table().resetTable();
-    lesson_.stopStopwatch();
-    setup.changeLength(PendulumSetup::kStartLengthCm);
+void MainWindow::connectLesson() {
+    connect(&lesson_, &Lesson::ticked, this, [this] {
+        if (!periodPanel_->isHidden())
+            periodPanel_->refresh();
+    });
+    connect(&lesson_, &Lesson::stopwatchTicked, this, [this] {
+        smooth_->showReading(stopwatchReading_,
+                             stopwatch::displayText(lesson_.stopwatch(), readingLocale_));
+    });
+    connect(&lesson_, &Lesson::stopwatchChanged, this, &MainWindow::showStopwatch);
+    connect(&lesson_, &Lesson::exerciseChanged, this,
+            [this] { exerciseField_->setText(lesson_.exercisePath()); });
+    connect(&lesson_, &Lesson::setupFileChanged, this, &MainWindow::showTitle);
 }
 
 QString MainWindow::programFolder() const {
@@ -290,47 +345,91 @@ QString MainWindow::programFolder() const {
                                             : options_.dataDirectory;
 }
 
-QImage MainWindow::loadPhotograph(const QString& fileName) {
-    const QString path = QDir::toNativeSeparators(QDir(programFolder()).filePath(fileName));
-    QImage photograph;
-    if (photograph.load(path))
-        return photograph;
-    platform_.message(this, ui::Icon::Critical, QStringLiteral("Erreur fatale"),
-                      QStringLiteral("Le fichier ") + path +
-                          QStringLiteral(" doit se trouver dans le même répertoire que "
-                                         "l'application.\r\nCe n'est pas le cas actuellement: "
-                                         "sortie de l'application."),
-                      ui::Buttons::Ok);
-    platform_.endProgram(EXIT_FAILURE);
-    return {};
+void MainWindow::showTitle(const QString& setupFile) {
+    setWindowTitle(setupFile.isEmpty() ? QStringLiteral("Tavorin")
+                                       : QStringLiteral("Tavorin - ") + setupFile);
+}
+
+void MainWindow::showStopwatch() {
+    const bool running = lesson_.stopwatch().running;
+    startStopButton_->setText(running ? QStringLiteral("Arrêt") : QStringLiteral("Marche"));
+    startStopButton_->setStyleSheet(
+        running ? QStringLiteral("background-color: rgb(255,233,100); border: 1px solid gray;")
+                : QStringLiteral("background-color: rgb(128,255,128); border: 1px solid gray;"));
+    // Back to zero: the reading shows it at once, not at the next tick.
+    if (lesson_.stopwatch().elapsedMs == 0)
+        smooth_->showReading(stopwatchReading_, stopwatch::resetText());
+}
+
+void MainWindow::toggleStopwatch() {
+    lesson_.toggleStopwatch();
+}
+
+void MainWindow::resetStopwatch() {
+    lesson_.resetStopwatch();
+}
+
+void MainWindow::showPeriodMeter(bool shown) {
+    periodPanel_->refresh();
+    periodPanel_->setVisible(shown);
+    textArea_->resize(textArea_->width(), kTextAreaHeight - (shown ? kPeriodPanelHeight : 0));
 }
 
 void MainWindow::writePresentation() {
-    textArea->setReadOnly(true);
-    textArea->hide();
+    textArea_->setReadOnly(true);
+    textArea_->hide();
     {
         // Filling the area is not a change made by the user.
-        QSignalBlocker block(textArea);
-        fillPresentation(*textArea->document());
+        QSignalBlocker block(textArea_);
+        fillPresentation(*textArea_->document());
     }
-    QTextCursor cursor(textArea->document());
+    QTextCursor cursor(textArea_->document());
     cursor.setPosition(0);
-    textArea->setTextCursor(cursor);
-    textArea->show();
-}
-
-void MainWindow::showExercise() {
-    exerciseField->setText(lesson_.exercisePath());
+    textArea_->setTextCursor(cursor);
+    textArea_->show();
 }
 
 void MainWindow::setInfo(const QString& text) {
-    info_ = text;
-    QString shown = text;
-    infoLine->setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    statusLine_->setText(text);
 }
 
 QString MainWindow::infoText() const {
-    return info_;
+    return statusLine_->text();
+}
+
+QString MainWindow::copyMessage() {
+    return StatusLine::kCopyMessage;
+}
+
+void MainWindow::openFile(const QString& path) {
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    const auto refuse = [this](const QString& title, const QString& text) {
+        platform_.message(this, ui::Icon::Critical, title, text, ui::Buttons::Ok);
+    };
+    switch (lesson::startFileKind(path)) {
+        case lesson::StartFile::Missing:
+            refuse(QString::fromUtf16(config::kMissingFileTitle),
+                   QStringLiteral("Le fichier ") + shown + QStringLiteral(" est introuvable"));
+            return;
+        case lesson::StartFile::Setup:
+            setupCommands_.open(file.absoluteFilePath(), this, lesson::SetupSource::PupilFile);
+            return;
+        case lesson::StartFile::Exercise: {
+            lesson_.exercise().exerciseDirectory =
+                QDir::toNativeSeparators(file.absolutePath()) + QDir::separator();
+            const exercises::ExercisePreview preview = exercises::readPreviewFile(path);
+            exerciseCommands_->openExercise(file.absoluteFilePath(),
+                                            preview.corrected.value_or(false), this);
+            return;
+        }
+        case lesson::StartFile::Unknown:
+            refuse(QStringLiteral("Fichier non reconnu"),
+                   QStringLiteral("Tavorin ouvre les configurations (.P07) et les exercices "
+                                  "(.E10)\u00A0: le fichier ") +
+                       shown + QStringLiteral(" n'en est pas un."));
+            return;
+    }
 }
 
 void MainWindow::fitToScreen() {
@@ -368,20 +467,19 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::paintEvent(QPaintEvent* event) {
     // The background is painted once into a picture of the window's size and
     // pixel ratio; every repaint copies from it only what it needs.
-    const MainBackgroundGeometry geometry{exerciseField->geometry(), textArea->geometry(),
-                                          angleReading->geometry(), font()};
+    const MainBackgroundGeometry geometry{exerciseField_->geometry(), textArea_->geometry(),
+                                          angleReading_->geometry(), font()};
     const qreal ratio = devicePixelRatioF();
     if (scene_.pixelRatio() != ratio) {
         // Moved to a screen of another pixel ratio: the scene is drawn anew for
-        // it, once this paint is over.
+        // it, once this paint is over, with the angle shown as it was.
         QTimer::singleShot(0, this, [this] {
             if (scene_.pixelRatio() == devicePixelRatioF())
                 return;
-            // The same picture at the new ratio: the angle shown stays as it was.
-            const QString angle = angleReading->text();
+            const QString angle = angleReading_->text();
             rebuildBackground();
             redrawPendulum();
-            showReading(angleReading, angle);
+            smooth_->showReading(angleReading_, angle);
         });
     }
     // Compared in device pixels: at 150 % a window 539 pixels high is 808.5
@@ -402,26 +500,34 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(0, 0, backdrop_);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!lossCheck(platform_, this, lesson_.textModified())) {
-        event->ignore();
-        return;
+// Measurements nobody saved are offered a save before the close, as before an
+// exercise replaces them; without any, the usual question.
+bool MainWindow::mayClose() {
+    if (!lossCheck(platform_, this, lesson_.textModified()))
+        return false;
+    if (!lesson_.table().hasUnsavedValues())
+        return platform_.message(this, ui::Icon::Question, QStringLiteral("Fermer"),
+                                 QStringLiteral("Fermer ce simulateur ?"),
+                                 ui::Buttons::OkCancel) == ui::Answer::Ok;
+    switch (
+        platform_.message(this, ui::Icon::Question, QString::fromUtf16(config::kKeepTableTitle),
+                          QStringLiteral("Le tableau contient des valeurs qui n'ont pas été "
+                                         "enregistrées. Les enregistrer avant de fermer\u202f?"),
+                          ui::Buttons::SaveDiscardCancel, ui::Answer::Save)) {
+        case ui::Answer::Save:
+            return setupCommands_.showSaveWindow(this);
+        case ui::Answer::Discard:
+            return true;
+        default:
+            return false;
     }
-    if (platform_.message(this, ui::Icon::Question, QStringLiteral("Fermer"),
-                          QStringLiteral("Fermer ce simulateur ?"),
-                          ui::Buttons::OkCancel) != ui::Answer::Ok) {
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }
     event->accept();
     QCoreApplication::quit();
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (childAt(event->position().toPoint()) == nullptr) {
-        const QString text = statusTextFor(this, QEvent::MouseMove);
-        if (text != infoText())
-            setInfo(text);
-    }
-    QWidget::mouseMoveEvent(event);
 }

@@ -1,31 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's pendulum side: parameter changes, the drag of the sphere,
-// the release and stop, the stopwatch and the timer tick.
-#include <QComboBox>
-#include <QLabel>
+// The main window's other windows and its pendulum: the scene drawn as the
+// set-up changes, the sphere's handle, the smooth motion, and the windows
+// opened from the window's commands.
+#include <QCursor>
+#include <QDir>
+#include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <cmath>
 
 #include "app/MainWindow.h"
-
+#include "app/SmoothMotion.h"
+#include "app/StatusLine.h"
+#include "calculator/Machine.h"
+#include "grapher/GraphWindow.h"
+#include "grapher/ModellingWindow.h"
+#include "help/HelpFiles.h"
+#include "help/HelpWindow.h"
+#include "laboratory/Laboratory.h"
 #include "pendulum/AngleWindow.h"
-#include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
 #include "pendulum/Planet.h"
-#include "ui/ClickableLabel.h"
-#include "ui/UpDown.h"
+#include "printing/PrintWindow.h"
+#include "table/CopyMenu.h"
+#include "ui/FitOnScreen.h"
 
-void MainWindow::connectParameters() {
+void MainWindow::connectPendulum() {
     PendulumSetup& setup = lesson_.setup();
-    connect(parametersPicture, &ClickableLabel::clicked, this, [this] { parameterPanel->show(); });
+    smooth_ = new SmoothMotion([this](const PendulumState& state) { drawPendulumAt(state); }, *this,
+                               lesson_.clock(), options_.settings, this);
+    pictureMenu_ = new QMenu(this);
+    pictureMenu_->addAction(&smooth_->choice());
+    pendulumView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pendulumView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        platform_.popUpMenu(*pictureMenu_, pendulumView_->mapToGlobal(at));
+    });
 
-    SphereHandle* handle = pendulumView->handle();
-    connect(handle, &SphereHandle::pressed, this, &MainWindow::grabSphere);
-    connect(handle, &SphereHandle::dragged, this, &MainWindow::dragSphere);
-    connect(handle, &SphereHandle::released, this, [this] { releaseSphere(); });
+    connect(pendulumView_, &PendulumView::sphereDragged, this, [this](float x, float y) {
+        lesson_.setup().dragSphereTo(x, y);
+        const PendulumState& pendulum = lesson_.setup().pendulum();
+        pendulumView_->placeHandleOn(QPoint(pendulum.bobX, pendulum.bobY));
+    });
+    connect(pendulumView_, &PendulumView::sphereReleased, &setup, [&setup] { setup.release(); });
+    const auto explainPicture = [this] {
+        return lesson_.setup().running()
+                   ? QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude")
+                   : QStringLiteral(
+                         "Utiliser la souris sur la figure pour écarter le pendule de "
+                         "sa position d'équilibre");
+    };
+    statusLine_->explain(pendulumView_, explainPicture);
+    statusLine_->explain(pendulumView_->handle(), explainPicture);
 
     // The view follows the set-up, whoever changed it.
     connect(&setup, &PendulumSetup::placeChanged, this, &MainWindow::rebuildBackground);
@@ -35,54 +59,45 @@ void MainWindow::connectParameters() {
     connect(&setup, &PendulumSetup::moved, this, &MainWindow::redrawPendulum);
 }
 
+QImage MainWindow::loadPhotograph(const QString& fileName) {
+    const QString path = QDir::toNativeSeparators(QDir(programFolder()).filePath(fileName));
+    QImage photograph;
+    if (photograph.load(path))
+        return photograph;
+    platform_.message(this, ui::Icon::Critical, QStringLiteral("Erreur fatale"),
+                      QStringLiteral("Le fichier ") + path +
+                          QStringLiteral(" doit se trouver dans le même répertoire que "
+                                         "l'application.\r\nCe n'est pas le cas actuellement: "
+                                         "sortie de l'application."),
+                      ui::Buttons::Ok);
+    platform_.endProgram(EXIT_FAILURE);
+    return {};
+}
+
 void MainWindow::rebuildBackground() {
     const PendulumSetup& setup = lesson_.setup();
     const Planet& planet = planets()[static_cast<size_t>(setup.placeIndex())];
     // Under the projector zoom the scene is drawn at the screen's pixel ratio.
     scene_.setPixelRatio(devicePixelRatioF());
     scene_.rebuildBackground(loadPhotograph(planet.photograph), setup.pendulum().pivotY);
-    pendulumView->showScene(&scene_);
+    pendulumView_->showScene(&scene_);
 }
 
 void MainWindow::showMass(int position) {
-    loadMassPictures(position);
-    pendulumView->handle()->setPixmap(QPixmap::fromImage(sphere_));
-}
-
-void MainWindow::loadMassPictures(int position) {
     sphere_ = scene::keyedSprite(QImage(QStringLiteral(":/pictures/sphere%1.png").arg(position)));
     shadow_ = scene::keyedSprite(QImage(QStringLiteral(":/pictures/shadow%1.png").arg(position)));
+    pendulumView_->handle()->setPixmap(QPixmap::fromImage(sphere_));
 }
 
 void MainWindow::redrawPendulum() {
     const PendulumState& now = lesson_.setup().pendulum();
-    previousTick_ = lastTick_;
-    lastTick_ = now;
-    if (smooth_ && now.running) {
-        showReading(angleReading, scene::angleLabelText(now.angle, readingLocale_));
-        sinceTick_.start();
-        if (!frameTimer_.isActive())
-            startSmoothFrames();
-        return;
-    }
-    frameTimer_.stop();
-    showWaitingReadings();
-    angleReading->setText(scene::angleLabelText(now.angle, readingLocale_));
-    previousTick_ = now;
-    drawPendulumAt(now);
+    smooth_->showReading(angleReading_, scene::angleLabelText(now.angle, readingLocale_));
+    smooth_->showTick(now);
 }
 
 void MainWindow::drawPendulumAt(const PendulumState& state) {
-    drawnAngle_ = state.angle;
-    drawnBob_ = QPoint(state.bobX, state.bobY);
     scene_.drawPendulum(state, sphere_, shadow_);
-    pendulumView->repaintArea(scene_.changedRegion());
-}
-
-void MainWindow::placeHandleOnSphere() {
-    SphereHandle* handle = pendulumView->handle();
-    const PendulumState& pendulum = lesson_.setup().pendulum();
-    handle->move(pendulum.bobX - handle->width() / 2, pendulum.bobY - handle->height() / 2);
+    pendulumView_->repaintArea(scene_.changedRegion());
 }
 
 void MainWindow::stopPendulum() {
@@ -90,71 +105,83 @@ void MainWindow::stopPendulum() {
 }
 
 void MainWindow::showStopped() {
-    stopButton->hide();
+    stopButton_->hide();
     redrawPendulum();
-    placeHandleOnSphere();
-    angleReading->setText(QStringLiteral("0°"));
-    pendulumView->handle()->show();
-}
-
-void MainWindow::releaseSphere() {
-    lesson_.setup().release();
+    const PendulumState& pendulum = lesson_.setup().pendulum();
+    pendulumView_->placeHandleOn(QPoint(pendulum.bobX, pendulum.bobY));
+    angleReading_->setText(QStringLiteral("0°"));
+    pendulumView_->handle()->show();
 }
 
 void MainWindow::showReleased() {
     // The lesson has restarted the period meter.
-    if (!periodPanel->isHidden())
-        periodPanel->refresh();
-    stopButton->show();
-    pendulumView->handle()->hide();
-}
-
-void MainWindow::grabSphere(QPointF position, Qt::MouseButton button) {
-    if (button != Qt::LeftButton)
-        return;
-    grabX_ = static_cast<int16_t>(std::nearbyint(position.x()));
-    grabY_ = static_cast<int16_t>(std::nearbyint(position.y()));
-}
-
-void MainWindow::dragSphere(QPointF position, Qt::MouseButtons buttons) {
-    if (buttons != Qt::LeftButton)
-        return;
-    SphereHandle* handle = pendulumView->handle();
-    lesson_.setup().dragSphereTo(static_cast<float>(position.x()) + handle->x() - grabX_ + 16,
-                                 static_cast<float>(position.y()) + handle->y() - grabY_ + 16);
-    placeHandleOnSphere();
+    if (!periodPanel_->isHidden())
+        periodPanel_->refresh();
+    stopButton_->show();
+    pendulumView_->handle()->hide();
 }
 
 void MainWindow::defineAngle() {
     stopPendulum();
     AngleWindow dialog(
         dialogAngleDeg_, [this](double angle) { lesson_.setup().releaseAt(angle); }, this);
-    showModal(dialog);
+    platform_.showModal(dialog);
 }
 
-void MainWindow::showStopwatchTime() {
-    showReading(stopwatchReading, stopwatch::displayText(lesson_.stopwatch(), readingLocale_));
+void MainWindow::showCalculator() {
+    Machine machine(lesson_.calculator(), lesson_.table(), platform_, this);
+    machine.useAsCalculator();
+    platform_.showModal(machine);
 }
 
-void MainWindow::showTick() {
-    if (!periodPanel->isHidden())
-        periodPanel->refresh();
+void MainWindow::showCopyMenu() {
+    platform_.popUpMenu(*copyMenu_->menu, QCursor::pos());
 }
 
-void MainWindow::showStopwatchButton() {
-    const bool running = lesson_.stopwatch().running;
-    startStopButton->setText(running ? QStringLiteral("Arrêt") : QStringLiteral("Marche"));
-    startStopButton->setStyleSheet(
-        running ? QStringLiteral("background-color: rgb(255,233,100); border: 1px solid gray;")
-                : QStringLiteral("background-color: rgb(128,255,128); border: 1px solid gray;"));
+void MainWindow::showPrintWindow() {
+    PrintWindow window(printer(), platform_, scene_.standardPicture(), this);
+    platform_.showModal(window);
 }
 
-void MainWindow::toggleStopwatch() {
-    lesson_.toggleStopwatch();
-    showStopwatchButton();
+void MainWindow::showGraph() {
+    GraphWindow window(lesson_.table(), printer(), platform_, this);
+    platform_.showModal(window);
 }
 
-void MainWindow::resetStopwatch() {
-    lesson_.resetStopwatch();
-    showReading(stopwatchReading, stopwatch::resetText());
+void MainWindow::showModelling() {
+    ModellingWindow window(lesson_.table(), printer(), platform_, 0, 1, this);
+    platform_.showModal(window);
+}
+
+void MainWindow::showUserGuide() {
+    showHelp(false);
+}
+
+void MainWindow::showCourse() {
+    showHelp(true);
+}
+
+void MainWindow::showHelp(bool course) {
+    const help::Book book = course ? help::Book::Course : help::Book::UserGuide;
+    const QString path = help::filePath(programFolder(), book);
+    std::optional<QString> problem = help::fileProblem(path);
+    std::optional<HelpWindow> window;
+    if (!problem) {
+        window.emplace(path, help::homePage(book), printer(), platform_, this);
+        if (!window->isReady())
+            problem = help::unreadableMessage(path);
+    }
+    if (problem) {
+        platform_.message(this, ui::Icon::Warning, help::messageTitle(), *problem, ui::Buttons::Ok);
+        return;
+    }
+    platform_.showModal(*window);
+}
+
+void MainWindow::openLaboratory() {
+    if (laboratory_ == nullptr) {
+        laboratory_ = new Laboratory(lesson_, platform_, printer(), this);
+        ui::fitOnScreen(*laboratory_);
+    }
+    platform_.showWindow(*laboratory_);
 }

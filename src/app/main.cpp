@@ -10,6 +10,7 @@
 #include "app/Translations.h"
 #include "app/Zoom.h"
 #include "app/ZoomShortcuts.h"
+#include "lesson/Lesson.h"
 #include "ui/QtPlatform.h"
 
 int main(int argc, char** argv) {
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
     options.dataDirectory = programDataFolder();
     options.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     options.settings = &settings;
-    MainWindow window(platform, options);
+    Lesson lesson;
+    MainWindow window(lesson, platform, options);
     // Owned by the window.
     new ZoomShortcuts(
         window, settings, applied, [&window](const QString& text) { window.setInfo(text); },

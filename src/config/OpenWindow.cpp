@@ -10,13 +10,15 @@
 
 #include "config/FileBrowser.h"
 #include "config/SaveName.h"
+#include "config/SetupMessages.h"
 #include "config/UserFolders.h"
 
-OpenWindow::OpenWindow(const SetupFiles& files)
-    : SetupFileDialog(files, QStringLiteral("Ouvrir une configuration"),
-                      QStringLiteral("Répertoire"), QStringLiteral("Fichiers"),
-                      QStringLiteral("OUVRIR")) {
-    browser->setDirectory(files.folders.openFolder());
+OpenWindow::OpenWindow(ui::Platform& platform, config::UserFolders& folders, SetupFileAction open,
+                       QWidget* parent)
+    : SetupFileDialog(platform, folders, std::move(open), parent,
+                      QStringLiteral("Ouvrir une configuration"), QStringLiteral("Répertoire"),
+                      QStringLiteral("Fichiers"), QStringLiteral("OUVRIR")) {
+    browser->setDirectory(folders.openFolder());
     fileNameField = new QLineEdit(this);
     fileNameField->setObjectName(QStringLiteral("ficharge"));
     fileNameField->setAccessibleName(QStringLiteral("Nom du fichier"));
@@ -42,15 +44,14 @@ void OpenWindow::openChosenFile() {
     const QString name = fileNameField->text();
     if (name.trimmed().isEmpty())
         return;
-    files_.path = name;
     if (!QFileInfo(name).isFile()) {
-        config::showError(files_.platform, this, u"impossible d'ouvrir ce fichier",
+        config::showError(platform_, this, u"impossible d'ouvrir ce fichier",
                           u"Nom de fichier incorrect ou chemin non valide");
         return;
     }
     waitingNotice->show();
     repaint();
-    if (config::applyConfiguration(files_, this) == config::LoadOutcome::Applied)
-        files_.folders.rememberFolderOf(name);
+    if (action_(name, this))
+        folders_.rememberFolderOf(name);
     accept();
 }

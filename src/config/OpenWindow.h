@@ -7,14 +7,15 @@ class QLabel;
 class QLineEdit;
 
 // The open window: a set-up file is picked among the files of a directory (or
-// its name typed) and read into the set-up and the table.
+// its name typed) and handed to the open action.
 class OpenWindow : public SetupFileDialog {
     Q_OBJECT
   public:
-    explicit OpenWindow(const SetupFiles& files);
+    OpenWindow(ui::Platform& platform, config::UserFolders& folders, SetupFileAction open,
+               QWidget* parent);
 
-    // "OUVRIR": reads the file named in fileNameField into the set-up and
-    // closes the window, unless no such file exists.
+    // "OUVRIR": opens the file named in fileNameField and closes the window,
+    // unless no such file exists.
     void openChosenFile();
 
     QLineEdit* fileNameField = nullptr;

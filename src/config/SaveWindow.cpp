@@ -11,6 +11,7 @@
 
 #include "config/FileBrowser.h"
 #include "config/SaveName.h"
+#include "config/SetupMessages.h"
 #include "config/UserFolders.h"
 #include "ui/Platform.h"
 
@@ -33,15 +34,16 @@ class BusyPointer {
 
 }  // namespace
 
-SaveWindow::SaveWindow(const SetupFiles& files)
-    : SetupFileDialog(files, QStringLiteral("Enregistrer les paramètres."),
-                      QStringLiteral("Répertoire:"), QStringLiteral("Fichiers enregistrés"),
-                      QStringLiteral("ENREGISTRER")) {
-    // The save starts in the user's folder, and a set-up that came with the
-    // program (the getting-started one) is offered there under its own name.
-    browser->setDirectory(files.folders.saveFolder());
-    const bool shipped = files.folders.inDataFolder(files.path);
-    fileNameField = new QLineEdit(shipped ? config::bareName(files.path) : files.path, this);
+SaveWindow::SaveWindow(ui::Platform& platform, config::UserFolders& folders,
+                       const QString& currentFile, SetupFileAction save, QWidget* parent)
+    : SetupFileDialog(platform, folders, std::move(save), parent,
+                      QStringLiteral("Enregistrer les paramètres."), QStringLiteral("Répertoire:"),
+                      QStringLiteral("Fichiers enregistrés"), QStringLiteral("ENREGISTRER")) {
+    // The save starts in the user's folder; a file of the data folder, which
+    // a save must not replace, is offered there under its own name.
+    browser->setDirectory(folders.saveFolder());
+    const bool shipped = folders.inDataFolder(currentFile);
+    fileNameField = new QLineEdit(shipped ? config::bareName(currentFile) : currentFile, this);
     fileNameField->setObjectName(QStringLiteral("Text1"));
     fileNameField->setAccessibleName(QStringLiteral("Nom du fichier:"));
     mainLayout()->addWidget(new QLabel(QStringLiteral("Nom du fichier:"), this));
@@ -68,31 +70,29 @@ void SaveWindow::saveFile() {
         config::saveFileName(fileNameField->text(), browser->directory());
     if (!path) {
         busy.restore();
-        config::showError(files_.platform, this, u"Enregistrement impossible",
+        config::showError(platform_, this, u"Enregistrement impossible",
                           u"Il faut donner un nom au fichier!");
         return;
     }
     fileNameField->setText(*path);
-    files_.path = *path;
     QDir::setCurrent(browser->directory());
-    if (files_.folders.inDataFolder(*path)) {
+    if (folders_.inDataFolder(*path)) {
         busy.restore();
-        files_.platform.message(this, ui::Icon::Critical,
-                                QString::fromUtf16(config::kWriteErrorTitle),
-                                config::dataFolderRefusal(), ui::Buttons::Ok);
+        platform_.message(this, ui::Icon::Critical, QString::fromUtf16(config::kWriteErrorTitle),
+                          config::dataFolderRefusal(), ui::Buttons::Ok);
         return;
     }
 
     if (QFileInfo::exists(*path)) {
-        const ui::Answer answer = files_.platform.message(
+        const ui::Answer answer = platform_.message(
             this, ui::Icon::Warning, QStringLiteral("Ce fichier existe déjà!"),
-            QStringLiteral("Ecraser le fichier existant?"), ui::Buttons::YesNo);
+            QStringLiteral("Ecraser le fichier existant?"), ui::Buttons::YesNo, ui::Answer::No);
         if (answer != ui::Answer::Yes)
             return;
     }
     busy.restore();
-    if (config::saveConfiguration(files_, *path, this)) {
-        files_.folders.rememberFolderOf(*path);
+    if (action_(*path, this)) {
+        folders_.rememberFolderOf(*path);
         accept();
     }
 }

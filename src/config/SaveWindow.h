@@ -6,11 +6,14 @@
 class QLineEdit;
 
 // The save window: the file name is typed or picked among the set-up files of
-// a directory, and the set-up and the table are written there.
+// a directory, and the save action writes the lesson there.
 class SaveWindow : public SetupFileDialog {
     Q_OBJECT
   public:
-    explicit SaveWindow(const SetupFiles& files);
+    // currentFile: the lesson's own set-up file, offered as the name; none
+    // when the lesson has not been saved or opened from a file of the pupil's.
+    SaveWindow(ui::Platform& platform, config::UserFolders& folders, const QString& currentFile,
+               SetupFileAction save, QWidget* parent);
 
     // "ENREGISTRER": builds the full name, asks before overwriting, saves, and
     // closes the window once the file is written.

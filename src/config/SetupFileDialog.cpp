@@ -8,10 +8,11 @@
 #include "config/FileBrowser.h"
 #include "ui/FitOnScreen.h"
 
-SetupFileDialog::SetupFileDialog(const SetupFiles& files, const QString& title,
+SetupFileDialog::SetupFileDialog(ui::Platform& platform, config::UserFolders& folders,
+                                 SetupFileAction action, QWidget* parent, const QString& title,
                                  const QString& directoryCaption, const QString& filesCaption,
                                  const QString& actionCaption)
-    : QDialog(&files.owner), files_(files) {
+    : QDialog(parent), platform_(platform), folders_(folders), action_(std::move(action)) {
     setWindowTitle(title);
     browser = new FileBrowser(directoryCaption, filesCaption, this);
     actionButton = new QPushButton(actionCaption, this);
@@ -39,6 +40,7 @@ void SetupFileDialog::addButtonRow(QWidget* leading) {
 }
 
 void SetupFileDialog::showEvent(QShowEvent* event) {
-    move(files_.owner.pos() + QPoint(20, 20));
+    if (parentWidget() != nullptr)
+        move(parentWidget()->window()->pos() + QPoint(20, 20));
     QDialog::showEvent(event);
 }

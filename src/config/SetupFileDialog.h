@@ -2,16 +2,28 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <functional>
 
-#include "config/SetupFiles.h"
+namespace config {
+class UserFolders;
+}
+namespace ui {
+class Platform;
+}
 
 class FileBrowser;
 class QBoxLayout;
 class QPushButton;
 
+// What the save and open windows do with the file chosen: save the lesson's
+// set-up there, or open it, saying over the window why it could not be done;
+// true once it is done.
+using SetupFileAction = std::function<bool(const QString& path, QWidget* over)>;
+
 // What the save and the open windows share: the directory tree with its list of
 // set-up files, the action button and "ANNULER", and their place 20 pixels right
-// of and below the owner window's corner.
+// of and below the corner of the window they are opened over.
 class SetupFileDialog : public QDialog {
     Q_OBJECT
   public:
@@ -20,7 +32,8 @@ class SetupFileDialog : public QDialog {
     QPushButton* cancelButton = nullptr;  // "ANNULER"
 
   protected:
-    SetupFileDialog(const SetupFiles& files, const QString& title, const QString& directoryCaption,
+    SetupFileDialog(ui::Platform& platform, config::UserFolders& folders, SetupFileAction action,
+                    QWidget* parent, const QString& title, const QString& directoryCaption,
                     const QString& filesCaption, const QString& actionCaption);
 
     // The window's layout: the browser on top; the caller adds its own rows,
@@ -30,7 +43,9 @@ class SetupFileDialog : public QDialog {
 
     void showEvent(QShowEvent* event) override;
 
-    SetupFiles files_;
+    ui::Platform& platform_;
+    config::UserFolders& folders_;
+    const SetupFileAction action_;
 
   private:
     QBoxLayout* layout_ = nullptr;

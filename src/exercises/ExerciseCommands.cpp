@@ -38,7 +38,8 @@ bool lossCheck(ui::Platform& platform, QWidget* parent, bool textModified) {
     if (!textModified)
         return true;
     return platform.message(parent, ui::Icon::Question, QString::fromUtf16(kLossTitle),
-                            QString::fromUtf16(kLossText), ui::Buttons::OkCancel) == ui::Answer::Ok;
+                            QString::fromUtf16(kLossText), ui::Buttons::OkCancel,
+                            ui::Answer::Cancel) == ui::Answer::Ok;
 }
 
 ExerciseCommands::ExerciseCommands(Lesson& lesson, QWidget& window, QTextEdit& textArea,
@@ -234,7 +235,7 @@ void ExerciseCommands::saveText() {
         platform_.message(parent, ui::Icon::Question, QStringLiteral("Ecraser le fichier?"),
                           QStringLiteral("Le fichier ") + file.fileName() +
                               QStringLiteral(" existe déjà.\r\nEcraser l'ancien?"),
-                          ui::Buttons::OkCancel) != ui::Answer::Ok)
+                          ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
     if (!lesson_.saveText(path)) {
         // The text stays marked as modified: it is saved nowhere.

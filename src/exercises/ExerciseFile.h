@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+#include "lesson/ExerciseState.h"
+
 class QIODevice;
 
 // Exercise files (".E10", and the getting-started file "TAVORIN.PEM"): record
@@ -14,7 +16,7 @@ class QIODevice;
 // and a correction set-up, and carries what the chooser previews.
 namespace exercises {
 
-inline constexpr char16_t kExtension[] = u".E10";
+inline constexpr const auto& kExtension = kExerciseExtension;
 inline constexpr char16_t kGettingStartedFile[] = u"TAVORIN.PEM";
 
 // The records, in file order.

@@ -148,9 +148,6 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
 QXYSeries& LiveCurves::angleLine() const {
     return *angle_;
 }
-QXYSeries& LiveCurves::velocityLine() const {
-    return *velocity_;
-}
 QXYSeries& LiveCurves::mechanicalLine() const {
     return *mechanical_;
 }

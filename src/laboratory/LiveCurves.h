@@ -57,7 +57,6 @@ class LiveCurves : public QTabWidget {
 
     // The lines, for the tests and the pictures.
     QXYSeries& angleLine() const;
-    QXYSeries& velocityLine() const;
     QXYSeries& mechanicalLine() const;
     QXYSeries& phaseLine() const;
 

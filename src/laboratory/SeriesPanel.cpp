@@ -153,7 +153,7 @@ bool SeriesPanel::mayWrite(const std::vector<int>& columns, int rows) {
     return platform_.message(this, ui::Icon::Question, kTitle,
                              QStringLiteral("Les colonnes choisies contiennent déjà des valeurs. "
                                             "Les remplacer\u202f?"),
-                             ui::Buttons::YesNo) == ui::Answer::Yes;
+                             ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
 }
 
 void SeriesPanel::recordClicked() {

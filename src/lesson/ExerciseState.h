@@ -3,6 +3,9 @@
 
 #include <QString>
 
+// The extension of exercise files.
+inline constexpr char16_t kExerciseExtension[] = u".E10";
+
 // What the program remembers of the exercise being worked on.
 struct ExerciseState {
     // What the field over the text area names: the open exercise's file, or

@@ -23,6 +23,22 @@ Lesson::Lesson(QObject* parent) : QObject(parent) {
     connect(&setup_, &PendulumSetup::released, this, &Lesson::setupChanged);
     connect(&setup_, &PendulumSetup::stopped, this, &Lesson::setupChanged);
     connect(&table_, &ValueTable::changed, this, &Lesson::tableChanged);
+    reset();
+}
+
+void Lesson::reset() {
+    setup_.changeMass(PendulumSetup::kStartMass);
+    setup_.changePlace(0);
+    table_.resetTable();
+    stopStopwatch();
+    setup_.changeLength(PendulumSetup::kStartLengthCm);
+}
+
+void Lesson::setSetupFile(const QString& path) {
+    if (path == setupFile_)
+        return;
+    setupFile_ = path;
+    emit setupFileChanged(path);
 }
 
 Lesson::~Lesson() = default;

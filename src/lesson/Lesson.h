@@ -22,8 +22,13 @@
 class Lesson : public QObject {
     Q_OBJECT
   public:
+    // A lesson starts as reset() leaves it.
     explicit Lesson(QObject* parent = nullptr);
     ~Lesson() override;
+
+    // The state a lesson starts in: the 1 kg sphere on Earth, 1,50 m long and
+    // at rest, the stopwatch stopped, the table empty under the titles C1 to C5.
+    void reset();
 
     PendulumSetup& setup() { return setup_; }
     const PendulumSetup& setup() const { return setup_; }
@@ -99,9 +104,10 @@ class Lesson : public QObject {
     // path): a closed exercise has no correction and no change to keep.
     void setExercisePath(const QString& path);
 
-    // The set-up file last saved, opened or chosen; empty until then.
-    QString& configurationPath() { return configurationPath_; }
-    const QString& configurationPath() const { return configurationPath_; }
+    // The pupil's own set-up file, last saved or opened; empty until then. An
+    // exercise's starting set-up or correction never becomes it.
+    const QString& setupFile() const { return setupFile_; }
+    void setSetupFile(const QString& path);
 
   signals:
     // After every tick of the clock.
@@ -114,6 +120,8 @@ class Lesson : public QObject {
     void setupChanged();
     void tableChanged();
     void exerciseChanged();
+    // The pupil's own set-up file changed (saved under a new name, or opened).
+    void setupFileChanged(const QString& path);
     // The speed, the pause or the friction changed.
     void simulationChanged();
 
@@ -135,6 +143,6 @@ class Lesson : public QObject {
     CalculatorState calculator_;
     QTextDocument text_;
     ExerciseState exercise_;
-    QString configurationPath_;
+    QString setupFile_;
     QTimer clock_;
 };

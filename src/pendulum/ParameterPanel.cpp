@@ -3,6 +3,7 @@
 #include "ui/Place.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -79,6 +80,43 @@ ParameterPanel::ParameterPanel(PendulumSetup& setup, QWidget* parent)
     for (const Planet& planet : planets())
         placeList->addItem(planet.listText);
     bindToSetup();
+    explainControls();
+}
+
+namespace {
+
+const QString kMassText = QStringLiteral("Modifier la masse du pendule");
+const QString kLengthLabelText =
+    QStringLiteral("Utiliser le curseur pour modifier la longueur du pendule");
+const QString kLengthBarText =
+    QStringLiteral("Utiliser ce curseur pour modifier la longueur du pendule");
+const QString kPlaceText = QStringLiteral("Modifier la planète");
+
+}  // namespace
+
+void ParameterPanel::explainControls() {
+    for (QWidget* control : {static_cast<QWidget*>(massCaption), static_cast<QWidget*>(massReading),
+                             static_cast<QWidget*>(massUpDown)})
+        control->setStatusTip(kMassText);
+    for (QWidget* control :
+         {static_cast<QWidget*>(lengthCaption), static_cast<QWidget*>(lengthReading)})
+        control->setStatusTip(kLengthLabelText);
+    // What the keyboard's focus shows.
+    placeList->installEventFilter(this);
+    lengthBar->installEventFilter(this);
+    connect(lengthReading, &ClickableLabel::clicked, this,
+            [this] { emit statusText(kLengthLabelText); });
+    connect(lengthBar, &QScrollBar::sliderMoved, this, [this] { emit statusText(kLengthBarText); });
+}
+
+bool ParameterPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == placeList)
+            emit statusText(kPlaceText);
+        else if (watched == lengthBar)
+            emit statusText(kLengthBarText);
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void ParameterPanel::bindToSetup() {
@@ -98,6 +136,11 @@ void ParameterPanel::bindToSetup() {
     connect(&setup_, &PendulumSetup::massChanged, this, &ParameterPanel::showMass);
     connect(&setup_, &PendulumSetup::lengthChanged, this, &ParameterPanel::showLength);
     connect(&setup_, &PendulumSetup::mastChanged, this, &ParameterPanel::showMast);
+    // The set-up as it stands now.
+    showMast(setup_.tallMast());
+    showPlace(setup_.placeIndex());
+    showMass(setup_.massPosition());
+    showLength(setup_.lengthCm());
 }
 
 void ParameterPanel::showPlace(int index) {

@@ -12,7 +12,9 @@ class UpDown;
 class PendulumSetup;
 
 // The parameter panel: place, mass, mast height and rod length. Its controls
-// change the set-up through its operations and show it as it is.
+// change the set-up through its operations and show it as it is. It explains
+// its controls in the window's status line: fixed texts as status tips, and
+// statusText() for the focus and the length's reading and bar.
 class ParameterPanel : public QFrame {
     Q_OBJECT
   public:
@@ -31,8 +33,15 @@ class ParameterPanel : public QFrame {
     ClickableLabel* lengthReading;
     QScrollBar* lengthBar;
 
+  signals:
+    void statusText(const QString& text);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void bindToSetup();
+    void explainControls();
     void showPlace(int index);
     void showMass(int position);
     void showLength(int lengthCm);

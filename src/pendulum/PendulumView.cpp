@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
+#include <cstdint>
 
 #include "pendulum/PendulumScene.h"
 
@@ -31,6 +33,26 @@ PendulumView::PendulumView(QWidget* parent) : QWidget(parent), handle_(new Spher
     setObjectName(QStringLiteral("Picture1"));
     setFixedSize(PendulumScene::kWidth, PendulumScene::kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(handle_, &SphereHandle::pressed, this, [this](QPointF at, Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            grab_ = QPoint(static_cast<int16_t>(std::nearbyint(at.x())),
+                           static_cast<int16_t>(std::nearbyint(at.y())));
+    });
+    connect(handle_, &SphereHandle::dragged, this, [this](QPointF at, Qt::MouseButtons buttons) {
+        if (buttons != Qt::LeftButton)
+            return;
+        // The point taken keeps its place under the pointer: the centre moves
+        // as the pointer does, from where it was when the sphere was taken.
+        const int half = handle_->width() / 2;
+        emit sphereDragged(static_cast<float>(at.x()) + handle_->x() - grab_.x() + half,
+                           static_cast<float>(at.y()) + handle_->y() - grab_.y() + half);
+    });
+    connect(handle_, &SphereHandle::released, this, [this] { emit sphereReleased(); });
+}
+
+void PendulumView::placeHandleOn(QPoint sphereCentre) {
+    handle_->move(sphereCentre.x() - handle_->width() / 2,
+                  sphereCentre.y() - handle_->height() / 2);
 }
 
 void PendulumView::showScene(const PendulumScene* scene) {

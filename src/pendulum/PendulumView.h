@@ -25,7 +25,9 @@ class SphereHandle : public QLabel {
 class PendulumScene;
 
 // The drawing surface of the pendulum scene: shows the scene's current picture,
-// read where the scene draws it, so that a step costs no copy of its own.
+// read where the scene draws it, so that a step costs no copy of its own. The
+// sphere's handle lies over the sphere at rest: pulled with the left button it
+// says where the sphere's centre goes, and letting go says so.
 class PendulumView : public QWidget {
     Q_OBJECT
   public:
@@ -39,10 +41,21 @@ class PendulumView : public QWidget {
     const QImage& picture() const;
     SphereHandle* handle() const { return handle_; }
 
+    // The handle centred on the sphere's centre, in the scene's pixels.
+    void placeHandleOn(QPoint sphereCentre);
+    // Where the pointer took the handle, in the handle's own pixels.
+    QPoint grabPoint() const { return grab_; }
+
+  signals:
+    // The sphere pulled to a new centre, in the scene's pixels.
+    void sphereDragged(float x, float y);
+    void sphereReleased();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     const PendulumScene* scene_ = nullptr;
+    QPoint grab_;
     SphereHandle* handle_;
 };

@@ -118,7 +118,7 @@ void StatisticsWindow::writeMean() {
                               .arg(column + 1)
                               .arg(row)
                               .arg(held),
-                          ui::Buttons::OkCancel) != ui::Answer::Ok)
+                          ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
     table_.setCellText(row, column, formatCellNumber(float(mean_), table_.numberFormat()));
     accept();

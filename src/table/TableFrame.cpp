@@ -138,8 +138,11 @@ void TableFrame::buildTableMenu() {
     exportCsvItem = addItem(tableMenu, "exportcsv", QStringLiteral("Exporter le tableau (CSV)..."));
     importCsvItem = addItem(tableMenu, "importcsv", QStringLiteral("Importer un fichier CSV..."));
     tableMenu->addSeparator();
-    graphItem = addItem(tableMenu, "repgraphe", QStringLiteral("Représentation graphique"));
-    modellingItem = addItem(tableMenu, "modelis", QStringLiteral("Modélisation"));
+    QAction* graphItem =
+        addItem(tableMenu, "repgraphe", QStringLiteral("Représentation graphique"));
+    connect(graphItem, &QAction::triggered, this, &TableFrame::graphRequested);
+    QAction* modellingItem = addItem(tableMenu, "modelis", QStringLiteral("Modélisation"));
+    connect(modellingItem, &QAction::triggered, this, &TableFrame::modellingRequested);
     tableMenu->addSeparator();
     clearTableItem = addItem(tableMenu, "efftableau", QStringLiteral("Effacer tableau"));
     hideTableItem = addItem(tableMenu, "fermtab", QStringLiteral("Cacher le tableau"));
@@ -271,7 +274,7 @@ void TableFrame::importCsv() {
     if (holdsData(table_) &&
         platform_.message(this, ui::Icon::Question, kImportTitle,
                           QStringLiteral("Attention: les données du tableau seront remplacées."),
-                          ui::Buttons::OkCancel) != ui::Answer::Ok)
+                          ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
     const auto& content = std::get<table::CsvContent>(read);
     const QString summary = table::csvSkippedSummary(content, table::applyCsv(table_, content));

@@ -62,8 +62,8 @@ class TableFrame : public QFrame {
     QAction* numberFormatItem = nullptr;  // formatsc: "Format d'écriture des données"
     QAction* exportCsvItem = nullptr;     // exportcsv: "Exporter le tableau (CSV)..."
     QAction* importCsvItem = nullptr;     // importcsv: "Importer un fichier CSV..."
-    QAction* graphItem = nullptr;         // repgraphe: "Représentation graphique"
-    QAction* modellingItem = nullptr;     // modelis: "Modélisation", a law fitted to two columns
+    // repgraphe "Représentation graphique" emits graphRequested(), modelis
+    // "Modélisation" (a law fitted to two columns) modellingRequested().
     QAction* clearTableItem = nullptr;    // efftableau: "Effacer tableau"
     QAction* hideTableItem = nullptr;     // fermtab: "Cacher le tableau", emits hideRequested()
 
@@ -75,6 +75,8 @@ class TableFrame : public QFrame {
   signals:
     void statusText(const QString& text);
     void hideRequested();
+    void graphRequested();
+    void modellingRequested();
 
   private slots:
     // The pointer over the grid, yTwips from the top of the title row: the pointer

@@ -13,14 +13,17 @@ class QWidget;
 namespace ui {
 
 enum class Icon { None, Information, Warning, Critical, Question };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+// SaveDiscardCancel: « Enregistrer », « Ne pas enregistrer », « Annuler ».
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
+enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
 // One message box as the user saw it; tests compare these.
 struct MessageRecord {
     Icon icon = Icon::None;
     QString title;
     QString text;
+    // The answer Enter chooses, when the box names one.
+    std::optional<Answer> defaultAnswer = std::nullopt;
 };
 
 // The modal questions and effects of the desktop that the windows use.
@@ -30,8 +33,10 @@ class Platform {
   public:
     virtual ~Platform() = default;
 
+    // defaultAnswer: the button Enter presses. A question that could replace or
+    // throw away the pupil's work names the answer that keeps it.
     virtual Answer message(QWidget* parent, Icon icon, const QString& title, const QString& text,
-                           Buttons buttons) = 0;
+                           Buttons buttons, std::optional<Answer> defaultAnswer = std::nullopt) = 0;
     // The input box: the typed text, or nothing when the user cancelled.
     virtual std::optional<QString> inputText(QWidget* parent, const QString& title,
                                              const QString& prompt, const QString& initial) = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QtPlatform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -41,15 +42,44 @@ QMessageBox::StandardButtons toQt(Buttons buttons) {
             return QMessageBox::Yes | QMessageBox::No;
         case Buttons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::SaveDiscardCancel:
+            return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
 }  // namespace
 
+QMessageBox::StandardButton toQt(Answer answer) {
+    switch (answer) {
+        case Answer::Ok:
+            return QMessageBox::Ok;
+        case Answer::Cancel:
+            return QMessageBox::Cancel;
+        case Answer::Yes:
+            return QMessageBox::Yes;
+        case Answer::No:
+            return QMessageBox::No;
+        case Answer::Save:
+            return QMessageBox::Save;
+        case Answer::Discard:
+            return QMessageBox::Discard;
+    }
+    return QMessageBox::NoButton;
+}
+
 Answer QtPlatform::message(QWidget* parent, Icon icon, const QString& title, const QString& text,
-                           Buttons buttons) {
+                           Buttons buttons, std::optional<Answer> defaultAnswer) {
     QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
+    if (defaultAnswer)
+        box.setDefaultButton(toQt(*defaultAnswer));
+    if (buttons == Buttons::SaveDiscardCancel) {
+        // Qt's French catalogue words Discard « Ignorer »; the question says
+        // what happens to the work.
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Enregistrer"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Ne pas enregistrer"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+    }
     switch (box.exec()) {
         case QMessageBox::Ok:
             return Answer::Ok;
@@ -57,6 +87,10 @@ Answer QtPlatform::message(QWidget* parent, Icon icon, const QString& title, con
             return Answer::Yes;
         case QMessageBox::No:
             return Answer::No;
+        case QMessageBox::Save:
+            return Answer::Save;
+        case QMessageBox::Discard:
+            return Answer::Discard;
         default:
             return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }

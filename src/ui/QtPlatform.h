@@ -10,7 +10,7 @@ namespace ui {
 class QtPlatform final : public Platform {
   public:
     Answer message(QWidget* parent, Icon icon, const QString& title, const QString& text,
-                   Buttons buttons) override;
+                   Buttons buttons, std::optional<Answer> defaultAnswer = std::nullopt) override;
     std::optional<QString> inputText(QWidget* parent, const QString& title, const QString& prompt,
                                      const QString& initial) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& directory,

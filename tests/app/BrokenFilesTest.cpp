@@ -12,8 +12,8 @@
 #include <QToolButton>
 #include <functional>
 
+#include "LessonWindow.h"
 #include "ScriptedPlatform.h"
-#include "app/MainWindow.h"
 #include "exercises/ExerciseCommands.h"
 
 namespace {
@@ -74,8 +74,7 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
     ASSERT_FALSE(exercise.isEmpty() || setUp.isEmpty() || book.isEmpty());
 
     const auto openSetUp = [](MainWindow& window, ScriptedPlatform&, const QString& path) {
-        window.lesson().configurationPath() = path;
-        window.applyConfiguration();
+        window.setupCommands().open(path, &window, lesson::SetupSource::PupilFile);
     };
     const auto openExercise = [](MainWindow& window, ScriptedPlatform&, const QString& path) {
         window.exerciseCommands()->openExercise(path, false, &window);
@@ -112,7 +111,7 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
         ProgramFolder folder;
         const QString path = folder.put(c.file, c.bytes);
         ScriptedPlatform platform;
-        MainWindow window(platform, MainWindow::Options{folder.path()});
+        LessonWindow window(platform, MainWindow::Options{folder.path()});
         window.findChild<QTextEdit*>("supertext")
             ->setPlainText(QStringLiteral("La réponse de l'élève"));
         window.lesson().table().setCellText(1, 0, QStringLiteral("1,5"));

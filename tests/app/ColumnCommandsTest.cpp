@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "LessonWindow.h"
 #include "ScriptedPlatform.h"
 #include "app/ColumnCommands.h"
-#include "app/MainWindow.h"
 #include "calculator/Machine.h"
 #include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
@@ -162,7 +162,7 @@ namespace {
 
 TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
     ScriptedPlatform platform;
-    MainWindow window(platform);
+    LessonWindow window(platform);
     ValueTable& table = window.lesson().table();
     table.setCellText(1, 0, "2");
     table.setActiveCell(1, 2);

@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "ScriptedPlatform.h"
-#include "app/MainWindow.h"
+#include "LessonWindow.h"
 
 // A main window under a French locale, with scripted dialogs.
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        window = std::make_unique<MainWindow>(platform);
+        window = std::make_unique<LessonWindow>(platform);
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 

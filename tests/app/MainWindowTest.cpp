@@ -170,7 +170,7 @@ TEST(MainWindowPictures, MissingPhotographIsFatalWhenItsPlaceIsChosen) {
         ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(name),
                                 QDir(folder.path()).filePath(name)));
     ScriptedPlatform platform;
-    MainWindow window(platform, {folder.path()});
+    LessonWindow window(platform, {folder.path()});
     EXPECT_TRUE(platform.messages.empty()) << "Terre starts without a message";
 
     window.findChild<ParameterPanel*>("Picparam")->placeList->setCurrentIndex(2);

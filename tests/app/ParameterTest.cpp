@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, DraggingTheSphereWithTheMouseAndLettingGo) {
     window->show();
     SphereHandle* handle = window->findChild<PendulumView*>("Picture1")->handle();
     QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(16, 16));
-    EXPECT_EQ(window->grabPoint().x(), 16);
+    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->grabPoint().x(), 16);
     // Pull the sphere 75 pixels right and 20 up: the rod turns, keeping its length.
     QTest::mouseMove(handle, QPoint(16 + 75, 16 - 20));
     EXPECT_NEAR(window->lesson().setup().pendulum().angle, std::atan(75.0 / 130.0), 1e-6);

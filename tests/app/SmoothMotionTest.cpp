@@ -7,14 +7,23 @@
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
+#include "app/SmoothMotion.h"
 
 namespace {
 
 // A second window swinging without « Animation fluide », tick for tick.
 struct Plain {
     ScriptedPlatform platform;
-    MainWindow window{platform};
+    LessonWindow window{platform};
 };
+
+// The picture menu's « Animation fluide ».
+QAction* pictureMenuChoice(MainWindow& window) {
+    for (QAction* action : window.pictureMenu()->actions())
+        if (action->objectName() == QStringLiteral("animationFluide"))
+            return action;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -22,10 +31,10 @@ struct Plain {
 // the frames between ticks, which reach the tick's own picture at its end; the
 // numbers are shown with the next frame.
 TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
-    EXPECT_FALSE(window->smoothMotion()) << "off unless chosen";
+    EXPECT_FALSE(window->smoothMotion().isOn()) << "off unless chosen";
     Plain plain;
-    window->setSmoothMotion(true);
-    for (MainWindow* w : {window.get(), &plain.window}) {
+    window->smoothMotion().setOn(true);
+    for (MainWindow* w : {window.get(), static_cast<MainWindow*>(&plain.window)}) {
         ASSERT_TRUE(w->lesson().setup().releaseAt(1.0));
         w->toggleStopwatch();
     }
@@ -36,7 +45,7 @@ TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
         EXPECT_EQ(window->scene().picture(), before) << "a tick draws nothing itself";
         EXPECT_EQ(window->lesson().setup().pendulum().angle,
                   plain.window.lesson().setup().pendulum().angle);
-        window->drawBetweenTicks(0.5);
+        window->smoothMotion().drawBetweenTicks(0.5);
         // The tick's readings are shown with the next frame.
         EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
                   plain.window.findChild<ReadoutLabel*>("labelchro")->text());
@@ -46,18 +55,18 @@ TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
             EXPECT_NE(window->scene().picture(), before) << tick;
             EXPECT_NE(window->scene().picture(), plain.window.scene().picture()) << tick;
         }
-        window->drawBetweenTicks(1.0);
+        window->smoothMotion().drawBetweenTicks(1.0);
         ASSERT_EQ(window->scene().picture(), plain.window.scene().picture()) << tick;
     }
     // A reset waits for the frame as well, and is not undone by a waiting count.
     window->lesson().tick();
     window->resetStopwatch();
-    window->drawBetweenTicks(0.25);
+    window->smoothMotion().drawBetweenTicks(0.25);
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     // Off again: the last tick at once, then a drawing at every tick.
     plain.window.lesson().tick();
     plain.window.resetStopwatch();
-    window->setSmoothMotion(false);
+    window->smoothMotion().setOn(false);
     window->lesson().tick();
     plain.window.lesson().tick();
     EXPECT_EQ(window->scene().picture(), plain.window.scene().picture());
@@ -73,15 +82,15 @@ TEST(SmoothMotion, TheChoiceIsRemembered) {
     MainWindow::Options options;
     options.settings = &settings;
     {
-        MainWindow window(platform, options);
-        QAction* choice = window.pictureMenu()->findChild<QAction*>("animationFluide");
+        LessonWindow window(platform, options);
+        QAction* choice = pictureMenuChoice(window);
         ASSERT_NE(choice, nullptr);
         EXPECT_EQ(choice->text(), QStringLiteral("Animation fluide"));
         EXPECT_FALSE(choice->isChecked());
         choice->trigger();
-        EXPECT_TRUE(window.smoothMotion());
+        EXPECT_TRUE(window.smoothMotion().isOn());
     }
     EXPECT_TRUE(settings.value("animationFluide").toBool());
-    MainWindow again(platform, options);
-    EXPECT_TRUE(again.smoothMotion());
+    LessonWindow again(platform, options);
+    EXPECT_TRUE(again.smoothMotion().isOn());
 }

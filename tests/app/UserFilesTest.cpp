@@ -14,8 +14,8 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "LessonWindow.h"
 #include "ScriptedPlatform.h"
-#include "app/MainWindow.h"
 #include "config/FileBrowser.h"
 #include "config/OpenWindow.h"
 #include "config/SaveWindow.h"
@@ -63,7 +63,7 @@ class UserFilesTest : public ::testing::Test {
         options.dataDirectory = data();
         options.documentsFolder = documents();
         options.settings = settings.get();
-        return std::make_unique<MainWindow>(platform, options);
+        return std::make_unique<LessonWindow>(platform, options);
     }
 
     QTemporaryDir root;
@@ -76,30 +76,31 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     const QString shipped = data("prise-en-main-depart.P07");
     const QByteArray shippedBytes = bytesOf(shipped);
     window->exerciseCommands()->gettingStartedItem->trigger();
-    ASSERT_EQ(window->lesson().configurationPath(), shipped);
+    // The exercise's set-up is not the pupil's file: no name is offered for it.
+    ASSERT_EQ(window->lesson().setupFile(), QString());
 
-    // The getting-started set-up is offered under its own name, in the user's
-    // "Tavorin" folder, made for the first save.
+    // The save starts in the user's "Tavorin" folder, made for the first save.
     const QString own = documents(QStringLiteral("Tavorin"));
     EXPECT_FALSE(QFileInfo::exists(own));
     {
-        SaveWindow save(window->setupFiles());
-        EXPECT_EQ(save.browser->directory(), own);
+        auto save = window->setupCommands().saveWindow(window.get());
+        EXPECT_EQ(save->browser->directory(), own);
         EXPECT_TRUE(QFileInfo(own).isDir());
-        EXPECT_EQ(save.fileNameField->text(), QStringLiteral("prise-en-main-depart.P07"));
-        save.actionButton->click();
-        EXPECT_EQ(save.result(), QDialog::Accepted);
+        EXPECT_EQ(save->fileNameField->text(), QString());
+        save->fileNameField->setText(QStringLiteral("prise-en-main-depart"));
+        save->actionButton->click();
+        EXPECT_EQ(save->result(), QDialog::Accepted);
     }
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(window->lesson().configurationPath(), QDir(own).filePath("prise-en-main-depart.P07"));
-    EXPECT_TRUE(QFileInfo::exists(window->lesson().configurationPath()));
+    EXPECT_EQ(window->lesson().setupFile(), QDir(own).filePath("prise-en-main-depart.P07"));
+    EXPECT_TRUE(QFileInfo::exists(window->lesson().setupFile()));
 
     // A name typed into the data folder is refused, as a text saved there.
     {
-        SaveWindow save(window->setupFiles());
-        save.fileNameField->setText(shipped);
-        save.actionButton->click();
-        EXPECT_EQ(save.result(), QDialog::Rejected);
+        auto save = window->setupCommands().saveWindow(window.get());
+        save->fileNameField->setText(shipped);
+        save->actionButton->click();
+        EXPECT_EQ(save->result(), QDialog::Rejected);
     }
     platform.fileNames = {data("copie.rtf")};
     window->exerciseCommands()->saveTextItem->trigger();
@@ -131,12 +132,12 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
     settings->sync();
     auto window = program();
     {
-        SaveWindow save(window->setupFiles());
-        EXPECT_EQ(save.browser->directory(), lessons);
+        auto save = window->setupCommands().saveWindow(window.get());
+        EXPECT_EQ(save->browser->directory(), lessons);
     }
     {
-        OpenWindow open(window->setupFiles());
-        EXPECT_EQ(open.browser->directory(), lessons);
+        auto open = window->setupCommands().openWindow(window.get());
+        EXPECT_EQ(open->browser->directory(), lessons);
     }
     platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
     window->exerciseCommands()->reopenTextItem->trigger();
@@ -146,8 +147,8 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
 
     // A folder that is gone, or the data folder, gives way to the user's own.
     settings->setValue(QStringLiteral("files/lastFolder"), data());
-    SaveWindow save(window->setupFiles());
-    EXPECT_EQ(save.browser->directory(), documents(QStringLiteral("Tavorin")));
+    auto save = window->setupCommands().saveWindow(window.get());
+    EXPECT_EQ(save->browser->directory(), documents(QStringLiteral("Tavorin")));
 }
 
 // "tavorin FILE" opens a set-up or an exercise, as a double click in the file
@@ -194,10 +195,9 @@ TEST_F(UserFilesTest, AFileNamedAtStartOpens) {
             EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), c.file);
             EXPECT_TRUE(window->lesson().exercise().exerciseHasCorrection);
             EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
-            EXPECT_EQ(window->lesson().configurationPath(),
-                      QDir(lessons).filePath(QStringLiteral("masse-depart.P07")));
+            EXPECT_EQ(window->lesson().setupFile(), QString());
         } else {
-            EXPECT_EQ(window->lesson().configurationPath(), c.file);
+            EXPECT_EQ(window->lesson().setupFile(), c.file);
             EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + c.file);
         }
     }

@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "ScriptedPlatform.h"
-#include "app/MainWindow.h"
+#include "LessonWindow.h"
 #include "calculator/Machine.h"
 #include "calculator/MachineBackground.h"
 #include "table/ValueTable.h"
@@ -130,7 +130,7 @@ TEST_F(MachineTest, ScientificOptionUnderAFrenchLocale) {
 }
 
 TEST_F(MachineTest, FreeCalculatorFromTheMainWindow) {
-    MainWindow window(platform);
+    LessonWindow window(platform);
     window.lesson().table().setCellText(1, 0, QStringLiteral("1"));
     int openings = 0;
     platform.onModal = [&](QDialog& dialog) {

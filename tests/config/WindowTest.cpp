@@ -20,7 +20,7 @@
 #include "config/FileBrowser.h"
 #include "config/OpenWindow.h"
 #include "config/SaveWindow.h"
-#include "config/SetupFiles.h"
+#include "config/SetupMessages.h"
 #include "pendulum/ParameterPanel.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
@@ -85,11 +85,11 @@ const QString kReadTitle = QStringLiteral("Erreur lors du chargement du fichier"
 }  // namespace
 
 TEST_F(ConfigWindowTest, ATitleTheFileCannotHoldIsNamedAndNothingIsWritten) {
-    ASSERT_TRUE(config::saveConfiguration(window->setupFiles(), path("lecon.P07"), window.get()));
+    ASSERT_TRUE(window->setupCommands().save(path("lecon.P07"), window.get()));
     const QByteArray before = fileBytes(path("lecon.P07"));
     window->lesson().table().setCellText(0, 3, QStringLiteral("ℓ (m)"));
     platform.messages.clear();
-    EXPECT_FALSE(config::saveConfiguration(window->setupFiles(), path("lecon.P07"), window.get()));
+    EXPECT_FALSE(window->setupCommands().save(path("lecon.P07"), window.get()));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Warning);
     expectMessages(
@@ -102,13 +102,12 @@ TEST_F(ConfigWindowTest, ATitleTheFileCannotHoldIsNamedAndNothingIsWritten) {
 
 TEST_F(ConfigWindowTest, ALessonSavedAndReopenedComesBackWhole) {
     setUpLesson();
-    ASSERT_TRUE(config::saveConfiguration(window->setupFiles(), path("lecon.P07"), window.get()));
+    ASSERT_TRUE(window->setupCommands().save(path("lecon.P07"), window.get()));
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("lecon.P07"));
     changeEverything();
-    window->setWindowTitle(QStringLiteral("Tavorin"));
+    window->lesson().setSetupFile({});
 
-    window->lesson().configurationPath() = path("lecon.P07");
-    window->applyConfiguration();
+    window->setupCommands().open(path("lecon.P07"), window.get(), lesson::SetupSource::PupilFile);
     expectMessages({});
     EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 2);
@@ -134,8 +133,7 @@ TEST_F(ConfigWindowTest, TheMastComesFirstSoTheLengthFitsIt) {
     window->lesson().setup().changeMast(true);
     window->lesson().setup().changeLength(350);
 
-    window->lesson().configurationPath() = path("court.P07");
-    window->applyConfiguration();
+    window->setupCommands().open(path("court.P07"), window.get(), lesson::SetupSource::PupilFile);
     expectMessages({});
     EXPECT_FALSE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
     EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 150);
@@ -147,7 +145,7 @@ TEST_F(ConfigWindowTest, TheMastComesFirstSoTheLengthFitsIt) {
 // the lesson as it was and says why in one message.
 TEST_F(ConfigWindowTest, ACutOrRefusedFileChangesNothingAndSaysWhy) {
     setUpLesson();
-    ASSERT_TRUE(config::saveConfiguration(window->setupFiles(), path("lecon.P07"), window.get()));
+    ASSERT_TRUE(window->setupCommands().save(path("lecon.P07"), window.get()));
     const QByteArray whole = fileBytes(path("lecon.P07"));
     ASSERT_EQ(whole.size(), 518 * 128);
     const int beforeFirstCell = 7 + 5;  // the settings and the titles; "1,25" follows
@@ -175,9 +173,9 @@ TEST_F(ConfigWindowTest, ACutOrRefusedFileChangesNothingAndSaysWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(putFile(path("coupe.P07"), c.bytes));
-        window->setWindowTitle(QStringLiteral("Tavorin"));
-        window->lesson().configurationPath() = path("coupe.P07");
-        EXPECT_NE(window->applyConfiguration(), config::LoadOutcome::Applied);
+        window->lesson().setSetupFile({});
+        EXPECT_FALSE(window->setupCommands().open(path("coupe.P07"), window.get(),
+                                                  lesson::SetupSource::PupilFile));
         expectMessages({{c.title, c.text}});
         EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
         EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 0);
@@ -194,8 +192,7 @@ TEST_F(ConfigWindowTest, ACutOrRefusedFileChangesNothingAndSaysWhy) {
 TEST_F(ConfigWindowTest, AFileOfAnotherProgramAppliesNothing) {
     ASSERT_TRUE(putFile(path("texte.P07"), "Bonjour,\r\nceci n'est pas un tavorin.\r\n"));
     window->lesson().setup().changeMast(true);
-    window->lesson().configurationPath() = path("texte.P07");
-    window->applyConfiguration();
+    window->setupCommands().open(path("texte.P07"), window.get(), lesson::SetupSource::PupilFile);
     expectMessages({{QStringLiteral("Fichier non valide"),
                      QStringLiteral("Ce fichier ne correspond pas à cette application")}});
     EXPECT_EQ(platform.messages.size(), 0u);
@@ -214,20 +211,20 @@ TEST_F(ConfigWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
         {"", {}},
     };
     for (const Case& c : cases) {
-        window->setWindowTitle(QStringLiteral("Tavorin"));
-        SaveWindow save(window->setupFiles());
-        save.browser->setDirectory(dir.path());
-        save.fileNameField->setText(QString::fromUtf8(c.typed));
-        save.actionButton->click();
+        window->lesson().setSetupFile({});
+        auto save = window->setupCommands().saveWindow(window.get());
+        save->browser->setDirectory(dir.path());
+        save->fileNameField->setText(QString::fromUtf8(c.typed));
+        save->actionButton->click();
         if (c.saved.isEmpty()) {
             expectMessages({{kSaveTitle, QStringLiteral("Il faut donner un nom au fichier!")}});
-            EXPECT_EQ(save.result(), QDialog::Rejected);
+            EXPECT_EQ(save->result(), QDialog::Rejected);
             continue;
         }
         expectMessages({});
-        EXPECT_EQ(save.result(), QDialog::Accepted) << c.typed;
-        EXPECT_EQ(save.fileNameField->text(), c.saved);
-        EXPECT_EQ(window->lesson().configurationPath(), c.saved);
+        EXPECT_EQ(save->result(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(save->fileNameField->text(), c.saved);
+        EXPECT_EQ(window->lesson().setupFile(), c.saved);
         EXPECT_EQ(window->windowTitle(), "Tavorin - " + c.saved);
         EXPECT_EQ(fileBytes(c.saved).size(), 68 * 128);
     }
@@ -235,39 +232,38 @@ TEST_F(ConfigWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
 
 TEST_F(ConfigWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
     ASSERT_TRUE(putFile(path("essai.P07"), "old"));
-    window->lesson().configurationPath() = path("essai.P07");
+    window->lesson().setSetupFile(path("essai.P07"));
     {
-        SaveWindow save(window->setupFiles());
-        EXPECT_EQ(save.fileNameField->text(), path("essai.P07"));
+        auto save = window->setupCommands().saveWindow(window.get());
+        EXPECT_EQ(save->fileNameField->text(), path("essai.P07"));
         platform.answers.push_back(ui::Answer::No);
-        save.actionButton->click();
+        save->actionButton->click();
         expectMessages({{QStringLiteral("Ce fichier existe déjà!"),
                          QStringLiteral("Ecraser le fichier existant?")}});
         EXPECT_EQ(fileBytes(path("essai.P07")), QByteArray("old"));
-        EXPECT_EQ(save.result(), QDialog::Rejected);
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
+        EXPECT_EQ(save->result(), QDialog::Rejected);
+        EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("essai.P07"));
     }
-    SaveWindow save(window->setupFiles());
+    auto save = window->setupCommands().saveWindow(window.get());
     platform.answers.push_back(ui::Answer::Yes);
-    save.actionButton->click();
+    save->actionButton->click();
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(fileBytes(path("essai.P07")).size(), 68 * 128);
-    EXPECT_EQ(save.result(), QDialog::Accepted);
+    EXPECT_EQ(save->result(), QDialog::Accepted);
 }
 
 TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
     const QString name = path("essai.P07");
-    ASSERT_TRUE(config::saveConfiguration(window->setupFiles(), name, window.get()));
+    ASSERT_TRUE(window->setupCommands().save(name, window.get()));
     const QByteArray before = fileBytes(name);
-    window->lesson().configurationPath() = name;
-    window->setWindowTitle(QStringLiteral("Tavorin"));
+    window->lesson().setSetupFile(name);
     window->lesson().table().setCellText(60, 2, QString(127, u'7'));  // beyond row 11: dropped
     window->lesson().table().setRowCount(80);
     window->lesson().table().setCellText(60, 2, QString(127, u'7'));
 
-    SaveWindow save(window->setupFiles());
+    auto save = window->setupCommands().saveWindow(window.get());
     platform.answers.push_back(ui::Answer::Yes);
-    save.actionButton->click();
+    save->actionButton->click();
     platform.messages.erase(platform.messages.begin());  // the overwrite question
     expectMessages(
         {{kSaveTitle,
@@ -276,80 +272,80 @@ TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
                          "de configuration (126 caractères au plus). Rien n'a été "
                          "enregistré: corrigez ce texte, puis enregistrez de nouveau.")}});
     EXPECT_EQ(fileBytes(name), before);
-    EXPECT_EQ(save.result(), QDialog::Rejected);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
+    EXPECT_EQ(save->result(), QDialog::Rejected);
+    EXPECT_EQ(window->windowTitle(), "Tavorin - " + name);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ConfigWindowTest, TheSaveWindowKeepsTheBareNameInANewDirectoryAndSavesOnDoubleClick) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cours")));
-    window->lesson().configurationPath() = path("essai.P07");
-    SaveWindow save(window->setupFiles());
-    save.show();
-    EXPECT_EQ(save.pos(), window->pos() + QPoint(20, 20));
-    save.browser->setDirectory(path("cours"));
-    EXPECT_EQ(save.fileNameField->text(), QStringLiteral("essai.P07"));
-    save.actionButton->click();
-    EXPECT_EQ(window->lesson().configurationPath(), path("cours/essai.P07"));
+    window->lesson().setSetupFile(path("essai.P07"));
+    auto save = window->setupCommands().saveWindow(window.get());
+    save->show();
+    EXPECT_EQ(save->pos(), window->pos() + QPoint(20, 20));
+    save->browser->setDirectory(path("cours"));
+    EXPECT_EQ(save->fileNameField->text(), QStringLiteral("essai.P07"));
+    save->actionButton->click();
+    EXPECT_EQ(window->lesson().setupFile(), path("cours/essai.P07"));
     EXPECT_EQ(QDir::currentPath(), path("cours"));
 
-    SaveWindow again(window->setupFiles());
-    again.show();
-    again.browser->setDirectory(path("cours"));
-    QListWidget* files = again.browser->fileList;
+    auto again = window->setupCommands().saveWindow(window.get());
+    again->show();
+    again->browser->setDirectory(path("cours"));
+    QListWidget* files = again->browser->fileList;
     ASSERT_EQ(files->count(), 1);
-    again.fileNameField->clear();
+    again->fileNameField->clear();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualItemRect(files->item(0)).center());
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {},
                        files->visualItemRect(files->item(0)).center());
     expectMessages({{QStringLiteral("Ce fichier existe déjà!"),
                      QStringLiteral("Ecraser le fichier existant?")}});
-    EXPECT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_EQ(again->result(), QDialog::Accepted);
 }
 
 TEST_F(ConfigWindowTest, TheOpenWindowReadsTheClickedFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cours")));
     window->lesson().setup().changeMast(true);
-    ASSERT_TRUE(
-        config::saveConfiguration(window->setupFiles(), path("cours/lecon.P07"), window.get()));
+    ASSERT_TRUE(window->setupCommands().save(path("cours/lecon.P07"), window.get()));
     ASSERT_TRUE(putFile(path("cours/notes.txt"), "x"));
     window->lesson().setup().changeMast(false);
-    window->setWindowTitle(QStringLiteral("Tavorin"));
+    window->lesson().setSetupFile({});
 
-    OpenWindow open(window->setupFiles());
-    open.show();
-    EXPECT_EQ(open.pos(), window->pos() + QPoint(20, 20));
-    EXPECT_TRUE(open.fileNameField->text().isEmpty());
-    open.actionButton->click();  // an empty name does nothing
+    auto open = window->setupCommands().openWindow(window.get());
+    open->show();
+    EXPECT_EQ(open->pos(), window->pos() + QPoint(20, 20));
+    EXPECT_TRUE(open->fileNameField->text().isEmpty());
+    open->actionButton->click();  // an empty name does nothing
     expectMessages({});
-    EXPECT_TRUE(open.isVisible());
+    EXPECT_TRUE(open->isVisible());
 
-    open.browser->setDirectory(path("cours"));
-    QListWidget* files = open.browser->fileList;
+    open->browser->setDirectory(path("cours"));
+    QListWidget* files = open->browser->fileList;
     ASSERT_EQ(files->count(), 1);
     const QPoint item = files->visualItemRect(files->item(0)).center();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, item);
-    EXPECT_EQ(open.fileNameField->text(), path("cours/lecon.P07"));
+    EXPECT_EQ(open->fileNameField->text(), path("cours/lecon.P07"));
     EXPECT_EQ(QDir::currentPath(), path("cours"));
-    open.actionButton->click();
+    open->actionButton->click();
     expectMessages({});
-    EXPECT_EQ(open.result(), QDialog::Accepted);
+    EXPECT_EQ(open->result(), QDialog::Accepted);
     EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
-    EXPECT_EQ(window->lesson().configurationPath(), path("cours/lecon.P07"));
+    EXPECT_EQ(window->lesson().setupFile(), path("cours/lecon.P07"));
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("cours/lecon.P07"));
 }
 
 TEST_F(ConfigWindowTest, TheOpenWindowStaysOpenOnANameThatIsNoFile) {
-    OpenWindow open(window->setupFiles());
-    open.show();
+    auto open = window->setupCommands().openWindow(window.get());
+    open->show();
     for (const QString& name : {path("absent.P07"), dir.path()}) {
-        open.fileNameField->setText(name);
-        open.actionButton->click();
+        open->fileNameField->setText(name);
+        open->actionButton->click();
         expectMessages({{QStringLiteral("impossible d'ouvrir ce fichier"),
                          QStringLiteral("Nom de fichier incorrect ou chemin non valide")}});
-        EXPECT_TRUE(open.isVisible());
-        EXPECT_EQ(window->lesson().configurationPath(), name);
+        EXPECT_TRUE(open->isVisible());
+        EXPECT_EQ(window->lesson().setupFile(), QString())
+            << "a name that is no file names nothing";
     }
 }
 

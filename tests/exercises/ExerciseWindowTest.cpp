@@ -18,7 +18,7 @@
 #include "ExerciseFixture.h"
 #include "config/ConfigurationLoader.h"
 #include "config/FileBrowser.h"
-#include "config/SetupFiles.h"
+#include "config/SetupMessages.h"
 #include "pendulum/ParameterPanel.h"
 
 namespace {
@@ -78,7 +78,8 @@ TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
     EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).absolutePath());
     EXPECT_EQ(window->lesson().setup().placeIndex(), 1);
     EXPECT_EQ(window->lesson().setup().lengthCm(), 120);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + path("depart.P07"));
+    // An exercise's set-up never becomes the pupil's own file.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
     commands().updateEnablings();
     EXPECT_TRUE(commands().correctionItem->isEnabled());
     EXPECT_TRUE(commands().closeItem->isEnabled());
@@ -101,7 +102,7 @@ TEST_F(ExerciseTest, CorrectionReplacesTheTextReadOnlyAndAppliesItsSetup) {
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
     EXPECT_EQ(window->lesson().setup().placeIndex(), 2);
     EXPECT_EQ(window->lesson().setup().lengthCm(), 80);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + path("corrige.P07"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
 }
 
 TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
@@ -468,7 +469,7 @@ TEST_F(ExerciseTest, GettingStartedComesFromTheProgramFolder) {
         if (!c.records.empty())
             writeExercise(QStringLiteral("TAVORIN.PEM"), c.records);
         ScriptedPlatform quiet;
-        MainWindow program(quiet, MainWindow::Options{dir.path()});
+        LessonWindow program(quiet, MainWindow::Options{dir.path()});
         program.lesson().exercise().exerciseHasCorrection = true;
         program.exerciseCommands()->gettingStartedItem->trigger();
         EXPECT_EQ(quiet.titles(), c.titles);

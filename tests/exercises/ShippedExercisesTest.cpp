@@ -94,10 +94,8 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_FALSE(text().startsWith(QStringLiteral("Tavorin")));
         EXPECT_GT(text().size(), 200);
         EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
-        if (!exercises::isBlank(names->configuration)) {
-            EXPECT_EQ(window->windowTitle(),
-                      QStringLiteral("Tavorin - ") + programFolder() + names->configuration);
-        }
+        // The exercise's set-up is applied without becoming the pupil's file.
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
         if (file == QStringLiteral("TAVORIN.PEM"))
             continue;
 

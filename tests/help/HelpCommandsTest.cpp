@@ -15,7 +15,7 @@
 #include <QToolButton>
 
 #include "ScriptedPlatform.h"
-#include "app/MainWindow.h"
+#include "LessonWindow.h"
 #include "help/HelpFiles.h"
 #include "help/HelpWindow.h"
 
@@ -62,7 +62,7 @@ class ProgramFolder {
 
 TEST(HelpCommands, EachCommandOpensItsBookOnItsFirstPage) {
     ScriptedPlatform platform;
-    MainWindow window(platform);
+    LessonWindow window(platform);
     Shown shown;
     recordHelp(platform, shown);
 
@@ -101,7 +101,7 @@ TEST(HelpCommands, MissingOrDamagedBookIsNamedAndNothingElseHappens) {
     ProgramFolder folder;
     folder.write(QStringLiteral("Voirlecours.qch"), "not a help book");
     ScriptedPlatform platform;
-    MainWindow window(platform, MainWindow::Options{folder.path()});
+    LessonWindow window(platform, MainWindow::Options{folder.path()});
     Shown shown;
     recordHelp(platform, shown);
     const QString info = window.infoText();

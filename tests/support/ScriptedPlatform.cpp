@@ -6,15 +6,23 @@
 #include <QWidget>
 
 ui::Answer ScriptedPlatform::message(QWidget*, ui::Icon icon, const QString& title,
-                                     const QString& text, ui::Buttons buttons) {
-    messages.push_back({icon, title, text});
+                                     const QString& text, ui::Buttons buttons,
+                                     std::optional<ui::Answer> defaultAnswer) {
+    messages.push_back({icon, title, text, defaultAnswer});
     if (!answers.empty()) {
         ui::Answer a = answers.front();
         answers.pop_front();
         return a;
     }
-    return buttons == ui::Buttons::Ok || buttons == ui::Buttons::OkCancel ? ui::Answer::Ok
-                                                                          : ui::Answer::Yes;
+    switch (buttons) {
+        case ui::Buttons::Ok:
+        case ui::Buttons::OkCancel:
+            return ui::Answer::Ok;
+        case ui::Buttons::SaveDiscardCancel:
+            return ui::Answer::Save;
+        default:
+            return ui::Answer::Yes;
+    }
 }
 
 std::optional<QString> ScriptedPlatform::inputText(QWidget*, const QString& title,

@@ -30,8 +30,11 @@ class ScriptedPlatform final : public ui::Platform {
     // (that never blocks).
     std::function<void(QMenu&, QPoint)> onMenu;
 
+    // Unscripted, a box answers with its first button (« Enregistrer » for
+    // SaveDiscardCancel).
     ui::Answer message(QWidget*, ui::Icon icon, const QString& title, const QString& text,
-                       ui::Buttons buttons) override;
+                       ui::Buttons buttons,
+                       std::optional<ui::Answer> defaultAnswer = std::nullopt) override;
     std::optional<QString> inputText(QWidget*, const QString& title, const QString& prompt,
                                      const QString& initial) override;
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override;

@@ -26,6 +26,7 @@
 #include <numbers>
 
 #include "app/MainWindow.h"
+#include "app/StatusLine.h"
 #include "calculator/ComputingWindow.h"
 #include "config/FileBrowser.h"
 #include "exercises/ExerciseChooser.h"
@@ -33,6 +34,7 @@
 #include "grapher/GraphWindow.h"
 #include "grapher/ModellingWindow.h"
 #include "laboratory/Laboratory.h"
+#include "lesson/Lesson.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/PeriodModel.h"
@@ -46,8 +48,8 @@ namespace {
 // nothing can wait on a user while the help is built.
 class SilentPlatform final : public ui::Platform {
   public:
-    ui::Answer message(QWidget*, ui::Icon, const QString&, const QString&,
-                       ui::Buttons buttons) override {
+    ui::Answer message(QWidget*, ui::Icon, const QString&, const QString&, ui::Buttons buttons,
+                       std::optional<ui::Answer> = std::nullopt) override {
         return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel
                    ? ui::Answer::Yes
                    : ui::Answer::Ok;
@@ -185,9 +187,8 @@ void fillRepeatedTimings(ValueTable& table) {
 // Puts the pendulum at `degrees` and draws it swinging from there.
 void swingFrom(MainWindow& window, double degrees) {
     window.lesson().setup().releaseAt(degrees * std::numbers::pi / 180);
-    // A tick of no time places the sphere at the release angle.
+    // A tick of no time places the sphere at the release angle and draws it.
     window.lesson().setup().tick(0);
-    window.redrawPendulum();
 }
 
 // The laboratory after 15 s of a swing from 30 degrees with a little friction,
@@ -230,14 +231,15 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     QDir::setCurrent(setups);
 
     SilentPlatform platform;
-    MainWindow window(platform, MainWindow::Options{dataFolder});
+    Lesson lesson;
+    MainWindow window(lesson, platform, MainWindow::Options{dataFolder});
     window.lesson().clock().stop();
     window.move(0, 0);
     Shooter shots(folder);
 
     window.show();
     settle();
-    window.setInfo(MainWindow::kBackgroundInfo);
+    window.setInfo(StatusLine::kBackgroundText);
     shots.save(QStringLiteral("fenetre-principale"), grabWidget(window));
     shots.save(QStringLiteral("parametres"),
                window.findChild<ParameterPanel*>("Picparam")->grab().toImage());
@@ -296,7 +298,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         });
     shots.modal(
         platform, QStringLiteral("modelisation"),
-        [&] { window.findChild<TableFrame*>("Frame4")->modellingItem->trigger(); },
+        [&] { window.findChild<QAction*>("modelis")->trigger(); },
         [](QDialog& dialog) {
             // T² against L fitted by a proportional law, as the course does it.
             auto& model = static_cast<ModellingWindow&>(dialog);

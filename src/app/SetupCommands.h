@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "lesson/LessonFiles.h"
+
+class Lesson;
+class OpenWindow;
+class SaveWindow;
+class QWidget;
+
+namespace config {
+class UserFolders;
+}
+namespace ui {
+class Platform;
+}
+
+// « Ouvrir » and « Enregistrer » for the lesson's set-up, and the set-ups that
+// exercises bring: the lesson's file operations, with the questions and
+// messages around them.
+class SetupCommands {
+  public:
+    SetupCommands(Lesson& lesson, ui::Platform& platform, config::UserFolders& folders);
+
+    // Reads the set-up file at path whole and puts it into the lesson, asking
+    // first when it would replace measurements nobody saved; a file that cannot
+    // be read changes nothing and is reported over parent. True once applied.
+    bool open(const QString& path, QWidget* parent, lesson::SetupSource source);
+    // Saves the lesson's set-up and table to path; a failure is reported over
+    // parent and leaves the old file whole. True once saved.
+    bool save(const QString& path, QWidget* parent);
+
+    // The open and save windows over parent, made and shown; showSaveWindow is
+    // true when the lesson was saved.
+    std::unique_ptr<OpenWindow> openWindow(QWidget* parent);
+    std::unique_ptr<SaveWindow> saveWindow(QWidget* parent);
+    void showOpenWindow(QWidget* parent);
+    bool showSaveWindow(QWidget* parent);
+
+  private:
+    Lesson& lesson_;
+    ui::Platform& platform_;
+    config::UserFolders& folders_;
+};

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "config/SetupMessages.h"
+
+#include <QDir>
+
+#include "ui/Platform.h"
+
+namespace config {
+
+void showError(ui::Platform& platform, QWidget* parent, const char16_t* title,
+               const char16_t* text) {
+    platform.message(parent, ui::Icon::Critical, QString::fromUtf16(title),
+                     QString::fromUtf16(text), ui::Buttons::Ok);
+}
+
+bool keepsTable(ui::Platform& platform, QWidget* parent) {
+    return platform.message(parent, ui::Icon::Question, QString::fromUtf16(kKeepTableTitle),
+                            QString::fromUtf16(kKeepTableText), ui::Buttons::YesNo,
+                            ui::Answer::No) != ui::Answer::Yes;
+}
+
+void reportRead(ui::Platform& platform, QWidget* parent, const ReadConfiguration& read,
+                const QString& path) {
+    const auto error = [&](const char16_t* title, const QString& text) {
+        platform.message(parent, ui::Icon::Critical, QString::fromUtf16(title), text,
+                         ui::Buttons::Ok);
+    };
+    switch (read.outcome) {
+        case LoadOutcome::Applied:
+            break;
+        case LoadOutcome::NotThisApplication:
+            showError(platform, parent, kForeignFileTitle, kForeignFileText);
+            break;
+        case LoadOutcome::Incomplete:
+            error(kReadErrorTitle, incompleteFileText(read.recordsFound, read.recordsExpected));
+            break;
+        case LoadOutcome::ReadError:
+            showError(platform, parent, kReadErrorTitle, kReadErrorText);
+            break;
+        case LoadOutcome::Missing:
+            // Named as a missing statement is, so that the teacher knows which
+            // file of an exercise to put back.
+            error(kMissingFileTitle, QStringLiteral("Le fichier ") +
+                                         QDir::toNativeSeparators(path) +
+                                         QStringLiteral(" est introuvable"));
+            break;
+    }
+}
+
+void reportUnstorableText(ui::Platform& platform, QWidget* parent, const QString& problem) {
+    platform.message(parent, ui::Icon::Warning, QString::fromUtf16(kWriteErrorTitle),
+                     problem + QStringLiteral(" Rien n'a été enregistré: corrigez ce "
+                                              "texte, puis enregistrez de nouveau."),
+                     ui::Buttons::Ok);
+}
+
+}  // namespace config

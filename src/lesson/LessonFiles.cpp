@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lesson/LessonFiles.h"
+
+#include <QFileInfo>
+
+#include "config/ConfigurationWriter.h"
+#include "config/SaveName.h"
+#include "lesson/Lesson.h"
+
+namespace lesson {
+
+SetupSave saveSetup(Lesson& lesson, const QString& path) {
+    const SavedConfiguration saved = savedConfiguration(lesson.setup(), lesson.table());
+    if (const std::optional<QString> problem = config::unstorableText(saved))
+        return {SetupSave::Status::UnstorableText, *problem};
+    if (!writeConfiguration(path, saved))
+        return {SetupSave::Status::WriteError, {}};
+    lesson.table().markSaved();
+    lesson.setSetupFile(path);
+    return {SetupSave::Status::Saved, {}};
+}
+
+config::ReadConfiguration readSetup(const Lesson& lesson, const QString& path) {
+    return config::readConfigurationFile(path, lesson.table().rowCount());
+}
+
+bool tableHoldsUnsavedValues(const Lesson& lesson) {
+    return lesson.table().hasUnsavedValues();
+}
+
+void applySetup(Lesson& lesson, const config::ReadConfiguration& read, const QString& path,
+                TableChoice table, SetupSource source) {
+    if (read.outcome != config::LoadOutcome::Applied)
+        return;
+    // A kept table takes the file's aside, where it is dropped.
+    ValueTable aside;
+    const bool keep = table == TableChoice::Keep;
+    config::applyReadConfiguration(read.configuration, lesson.setup(),
+                                   keep ? aside : lesson.table());
+    if (!keep)
+        lesson.table().markSaved();
+    if (source == SetupSource::PupilFile) {
+        lesson.setSetupFile(path);
+        return;
+    }
+    // The exercise's table is nobody's file yet: a save must not offer the
+    // name of the pupil's earlier work, which it would overwrite.
+    if (!keep)
+        lesson.setSetupFile({});
+    // Readings of the previous work would be taken for the new one's.
+    lesson.stopStopwatch();
+    lesson.resetStopwatch();
+    lesson.table().setActiveCell(1, 0);
+}
+
+StartFile startFileKind(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return StartFile::Missing;
+    const QString suffix = u'.' + file.suffix();
+    if (suffix.compare(QString::fromUtf16(config::kExtension), Qt::CaseInsensitive) == 0)
+        return StartFile::Setup;
+    if (suffix.compare(QString::fromUtf16(kExerciseExtension), Qt::CaseInsensitive) == 0)
+        return StartFile::Exercise;
+    return StartFile::Unknown;
+}
+
+}  // namespace lesson

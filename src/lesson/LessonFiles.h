@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "config/ConfigurationLoader.h"
+
+class Lesson;
+
+// The lesson's files: saving and opening the pupil's set-ups, the set-ups an
+// exercise brings, and the file a file manager names at start. Each operation
+// reports what happened as a value; the windows say it.
+namespace lesson {
+
+// Where a set-up comes from: the pupil's own file, which then names the
+// lesson's work (the title, the name a save proposes), or an exercise's
+// starting set-up or correction, which never does.
+enum class SetupSource { PupilFile, Exercise };
+// What becomes of a table holding values not saved when a set-up is opened.
+enum class TableChoice { Replace, Keep };
+
+struct SetupSave {
+    enum class Status { Saved, UnstorableText, WriteError };
+    Status status = Status::WriteError;
+    // For UnstorableText: which text the file cannot hold.
+    QString problem;
+};
+
+// Writes the set-up and the table to path, atomically. Once saved, the table
+// counts as saved and path is the lesson's set-up file; on failure nothing
+// changes and the old file stays whole.
+SetupSave saveSetup(Lesson& lesson, const QString& path);
+
+// Reads a set-up file whole, changing nothing.
+config::ReadConfiguration readSetup(const Lesson& lesson, const QString& path);
+// Whether opening a set-up would replace values not saved: the pupil is asked
+// first, and may keep the table.
+bool tableHoldsUnsavedValues(const Lesson& lesson);
+// Puts a set-up read whole (read.outcome Applied) into the lesson. A replaced
+// table counts as saved. A pupil's file becomes the lesson's set-up file; an
+// exercise's set-up leaves no file named, unless the pupil kept their table,
+// and starts afresh: the stopwatch stopped at zero, the first cell active.
+void applySetup(Lesson& lesson, const config::ReadConfiguration& read, const QString& path,
+                TableChoice table, SetupSource source);
+
+// What the program does with a file named at start.
+enum class StartFile { Setup, Exercise, Missing, Unknown };
+StartFile startFileKind(const QString& path);
+
+}  // namespace lesson
