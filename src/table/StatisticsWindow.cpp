@@ -40,7 +40,7 @@ std::pair<int, int> freeCell(const ValueTable& table, int column) {
 
 // A step as the pupil would type it: "0,01".
 QString stepText(double step) {
-    return formatCellNumber(step, kFreeFormat);
+    return formatCellNumber(step, table::kFreeFormat);
 }
 
 // A printf format with the decimals a class width needs.
