@@ -29,10 +29,10 @@
 //                          (also "s" and "u": its two-figure s and u)
 //   {{ajustement C1 C4}}   "a = 4,0276 ± 0,0013", the line of the modelling
 //                          window for the law y = a·x with C1 as x and C4 as y
-//   {{parmi C3=2±0.02 min C1 2}}
+//   {{parmi C3=2±0.02 minimum C1 2}}
 //                          the smallest number of column 1 among the rows whose
 //                          column 3 lies within 2 ± 0,02, with 2 decimals (also
-//                          "max")
+//                          "maximum")
 //   {{arrondi C1.6 0}}     the number of column 1, data row 6, with 0 decimals
 //                          (an angle of 60° that the table shows as 60,000)
 //   {{compte rendu}}       the report template that the pupil fills in
@@ -324,7 +324,7 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
     static const QRegularExpression windowRef(
         QStringLiteral("^fenêtre (moyenne|s|u) C([1-5])$"));
     static const QRegularExpression amongRef(QStringLiteral(
-        "^parmi C([1-5])=([0-9.]+)±([0-9.]+) (min|max) C([1-5]) (\\d)$"));
+        "^parmi C([1-5])=([0-9.]+)±([0-9.]+) (minimum|maximum) C([1-5]) (\\d)$"));
     QString result;
     qsizetype from = 0;
     for (auto it = placeholder.globalMatch(html); it.hasNext();) {
@@ -351,7 +351,7 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
             value = windowNumber(m.captured(1), *table, columnIndex(m.captured(2)));
         } else if (const auto m = amongRef.match(what); m.hasMatch()) {
             value = among(*table, columnIndex(m.captured(1)), m.captured(2).toDouble(),
-                          m.captured(3).toDouble(), m.captured(4) == u"max",
+                          m.captured(3).toDouble(), m.captured(4) == u"maximum",
                           columnIndex(m.captured(5)), m.captured(6).toInt());
         } else if (const auto m = fitRef.match(what); m.hasMatch()) {
             value = fitting::fitLines(proportionalFit(*table, columnIndex(m.captured(1)),

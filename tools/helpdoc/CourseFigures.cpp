@@ -85,13 +85,15 @@ std::vector<std::pair<double, double>> lengthPeriods() {
     return rows;
 }
 
-// The modelling window's line for y = a·x fitted to T² against L of those periods.
+// The modelling window's line for y = a·x fitted to T² against L of the
+// course's table of periods.
 QString fitExample() {
     std::vector<double> x;
     std::vector<double> y;
+    // T² as the table shows it, with three decimals: what a pupil would type.
     for (const auto& [l, t] : lengthPeriods()) {
         x.push_back(l);
-        y.push_back(t * t);
+        y.push_back(std::round(t * t * 1000) / 1000);
     }
     const fitting::FitOutcome outcome = fitting::fitModel(fitting::Model::Proportional, x, y);
     return outcome.fit ? fitting::fitLines(*outcome.fit).front() : QStringLiteral("—");
@@ -99,13 +101,10 @@ QString fitExample() {
 
 // Periods measured on the simulation at 10° for the lengths of the T² = f(L) graph.
 QString lengthTable() {
-    const float g = planets()[0].gravity;
     QString html = QStringLiteral("<table class=\"valeurs\" id=\"table-longueurs\">\n");
     html += headRow({QStringLiteral("L (m)"), QStringLiteral("T (s)"), QStringLiteral("T² (s²)"),
                      QStringLiteral("4π²L / T² (N/kg)")});
-    for (int cm = 20; cm <= 180; cm += 20) {
-        const double t = pendulum::simulatedPeriod(static_cast<int16_t>(cm), g, 10 * kRad, 5);
-        const double l = cm / 100.0;
+    for (const auto& [l, t] : lengthPeriods()) {
         html += QStringLiteral("<tr>") + cell(frenchNumber(l, 2)) + cell(frenchNumber(t, 3)) +
                 cell(frenchNumber(t * t, 3)) +
                 cell(frenchNumber(4 * std::numbers::pi * std::numbers::pi * l / (t * t), 2)) +
