@@ -131,7 +131,6 @@ ColumnStatistics columnStatistics(const ValueTable& table, int column) {
     return outcome;
 }
 
-
 std::optional<double> lastFigurePlace(const QString& text) {
     if (!parseCellNumber(text))
         return std::nullopt;
@@ -175,8 +174,7 @@ MeanText roundedResult(double mean, double uncertainty) {
     // "1.4e-02": the first two figures after the rounding, and their place.
     const std::string two = chars(uncertainty, std::chars_format::scientific, 1);
     const bool keepTwo = two[0] == '1' && two[2] != '0';
-    const std::string kept =
-        keepTwo ? two : chars(uncertainty, std::chars_format::scientific, 0);
+    const std::string kept = keepTwo ? two : chars(uncertainty, std::chars_format::scientific, 0);
     int exponent = 0;
     const size_t e = kept.find('e') + 1;
     std::from_chars(kept.data() + e + (kept[e] == '+'), kept.data() + kept.size(), exponent);
@@ -225,8 +223,9 @@ StatisticsText statisticsText(const ColumnStatistics& outcome, int column, const
         text.lines << QStringLiteral("Incertitude-type (type A)\u00a0: u = s/√n = %1")
                           .arg(detailed.uncertainty);
     } else {
-        text.lines << QStringLiteral("Les valeurs sont toutes égales\u00a0: leur dispersion est "
-                                     "inférieure à la résolution de l'instrument.");
+        text.lines << QStringLiteral(
+            "Les valeurs sont toutes égales\u00a0: leur dispersion est "
+            "inférieure à la résolution de l'instrument.");
         text.lines << (stepKnown ? QStringLiteral("Incertitude-type (type B)\u00a0: u = pas/√12 = "
                                                   "%1/√12 = %2")
                                        .arg(formatCellNumber(float(step), kFreeFormat),
@@ -241,8 +240,9 @@ StatisticsText statisticsText(const ColumnStatistics& outcome, int column, const
         text.lines << QStringLiteral("Résultat\u00a0: ") +
                           resultText(quantityOfTitle(title, column), s.mean, u);
     text.explanation = typeB ? kResolutionExplanation : kUncertaintyExplanation;
-    text.unrounded = QStringLiteral("Valeurs non arrondies\u00a0: moyenne = %1\u202f; s = %2\u202f; "
-                                    "u = %3")
+    text.unrounded = QStringLiteral(
+                         "Valeurs non arrondies\u00a0: moyenne = %1\u202f; s = %2\u202f; "
+                         "u = %3")
                          .arg(fullText(s.mean), fullText(s.standardDeviation), fullText(u));
     return text;
 }

@@ -94,9 +94,9 @@ MeanText meanWithUncertainty(double mean, double uncertainty);
 // The window's texts, copied as they are by "Copier". `step` is the
 // instrument's resolution, used only when the spread is below it.
 struct StatisticsText {
-    QStringList lines;     // the heading, then what the window shows
-    QString explanation;   // what u means
-    QString unrounded;     // the mean, s and u with every figure
+    QStringList lines;    // the heading, then what the window shows
+    QString explanation;  // what u means
+    QString unrounded;    // the mean, s and u with every figure
 };
 StatisticsText statisticsText(const ColumnStatistics& outcome, int column, const QString& title,
                               const QString& numberFormat, double step);

@@ -69,16 +69,15 @@ TEST(Statistics, ColumnLeavesOutEmptyCellsAndCountsThem) {
     EXPECT_DOUBLE_EQ(outcome.sample.shownStep, 0.01);
     const table::StatisticsText text =
         table::statisticsText(outcome, 1, table.cellText(0, 1), table.numberFormat(), 0.01);
-    EXPECT_EQ(text.lines,
-              (QStringList{
-                  "Statistiques de C2",
-                  "Nombre de valeurs\u00a0: n = 5 (2 cases vides laissées de côté)",
-                  "Moyenne\u00a0: 20,124",
-                  "Écart-type expérimental (n − 1)\u00a0: s = 0,068",
-                  "Incertitude-type (type A)\u00a0: u = s/√n = 0,031",
-                  "Minimum\u00a0: 20,04\u202f; maximum\u00a0: 20,22",
-                  "Résultat\u00a0: 10 T = (20,12 ± 0,03)\u00a0s",
-              }));
+    EXPECT_EQ(text.lines, (QStringList{
+                              "Statistiques de C2",
+                              "Nombre de valeurs\u00a0: n = 5 (2 cases vides laissées de côté)",
+                              "Moyenne\u00a0: 20,124",
+                              "Écart-type expérimental (n − 1)\u00a0: s = 0,068",
+                              "Incertitude-type (type A)\u00a0: u = s/√n = 0,031",
+                              "Minimum\u00a0: 20,04\u202f; maximum\u00a0: 20,22",
+                              "Résultat\u00a0: 10 T = (20,12 ± 0,03)\u00a0s",
+                          }));
     EXPECT_EQ(text.explanation, table::kUncertaintyExplanation);
     // The unrounded numbers, for a pupil who goes on computing with them.
     EXPECT_TRUE(text.unrounded.contains("moyenne = 20,124")) << text.unrounded.toStdString();
@@ -96,10 +95,12 @@ TEST(Statistics, EqualValuesTakeTheUncertaintyOfTheInstrumentsStep) {
     ASSERT_TRUE(table::spreadBelowResolution(outcome));
     const table::StatisticsText typed =
         table::statisticsText(outcome, 1, "10 T (s)", table.numberFormat(), 0.06);
-    EXPECT_TRUE(typed.lines.contains("Les valeurs sont toutes égales\u00a0: leur dispersion est "
-                                     "inférieure à la résolution de l'instrument."));
-    EXPECT_TRUE(typed.lines.contains("Incertitude-type (type B)\u00a0: u = pas/√12 = 0,06/√12 = "
-                                     "0,017"))
+    EXPECT_TRUE(
+        typed.lines.contains("Les valeurs sont toutes égales\u00a0: leur dispersion est "
+                             "inférieure à la résolution de l'instrument."));
+    EXPECT_TRUE(
+        typed.lines.contains("Incertitude-type (type B)\u00a0: u = pas/√12 = 0,06/√12 = "
+                             "0,017"))
         << typed.lines.join('\n').toStdString();
     EXPECT_EQ(typed.lines.last(), "Résultat\u00a0: 10 T = (20,100 ± 0,017)\u00a0s");
     EXPECT_EQ(typed.explanation, table::kResolutionExplanation);
@@ -117,8 +118,8 @@ TEST(Statistics, TheLastFigureOfATextGivesTheStepItWasWrittenWith) {
         double place;
     };
     const Row rows[] = {
-        {"hundredths", "20,10", 0.01},     {"whole number", "12", 1},
-        {"negative", "-0,5", 0.1},         {"exponent", "1,5E-03", 1e-4},
+        {"hundredths", "20,10", 0.01},       {"whole number", "12", 1},
+        {"negative", "-0,5", 0.1},           {"exponent", "1,5E-03", 1e-4},
         {"blanks around", " 2,010 ", 0.001},
     };
     for (const Row& row : rows) {

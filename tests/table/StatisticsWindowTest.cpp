@@ -41,7 +41,8 @@ TEST(StatisticsWindow, WritesTheResultWithItsUnitAndDrawsTheHistogram) {
     fillTimings(table, {"20,10", "20,16", "20,04", "20,10", "20,22"});
     ScriptedPlatform platform;
     StatisticsWindow window(table, 1, table::columnStatistics(table, 1), platform);
-    EXPECT_TRUE(window.resultsLabel->text().endsWith("Résultat\u00a0: 10 T = (20,12 ± 0,03)\u00a0s"))
+    EXPECT_TRUE(
+        window.resultsLabel->text().endsWith("Résultat\u00a0: 10 T = (20,12 ± 0,03)\u00a0s"))
         << window.resultsLabel->text().toStdString();
     EXPECT_TRUE(window.stepRow->isHidden());
     // Four classes, one per 0,06 s reading, the mean and mean ± u drawn over them.

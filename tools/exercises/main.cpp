@@ -297,7 +297,8 @@ QString among(const ValueTable& table, int keyColumn, double target, double marg
             found = *shown;
     }
     if (!found)
-        throw Failure{QStringLiteral("aucune ligne où C%1 est dans l'intervalle").arg(keyColumn + 1)};
+        throw Failure{
+            QStringLiteral("aucune ligne où C%1 est dans l'intervalle").arg(keyColumn + 1)};
     return fitting::fixedText(*found, decimals);
 }
 
@@ -321,10 +322,9 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
         QStringLiteral("^proche C([1-5])=([0-9]+(?:,[0-9]+)?) C([1-5])(?: (\\d))?$"));
     static const QRegularExpression fitRef(QStringLiteral("^ajustement C([1-5]) C([1-5])$"));
     static const QRegularExpression roundRef(QStringLiteral("^arrondi C([1-5])\\.(\\d+) (\\d)$"));
-    static const QRegularExpression windowRef(
-        QStringLiteral("^fenêtre (moyenne|s|u) C([1-5])$"));
-    static const QRegularExpression amongRef(QStringLiteral(
-        "^parmi C([1-5])=([0-9.]+)±([0-9.]+) (minimum|maximum) C([1-5]) (\\d)$"));
+    static const QRegularExpression windowRef(QStringLiteral("^fenêtre (moyenne|s|u) C([1-5])$"));
+    static const QRegularExpression amongRef(
+        QStringLiteral("^parmi C([1-5])=([0-9.]+)±([0-9.]+) (minimum|maximum) C([1-5]) (\\d)$"));
     QString result;
     qsizetype from = 0;
     for (auto it = placeholder.globalMatch(html); it.hasNext();) {
