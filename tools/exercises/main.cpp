@@ -54,8 +54,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QUrl>
 #include <charconv>
 #include <cmath>
@@ -373,6 +375,38 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
     return result + html.mid(from);
 }
 
+// The width of text the main window's text area shows, in pixels (the area is
+// 361 pixels wide, less its frame, its scroll bar and the document's margins).
+constexpr int kTextAreaTextWidth = 320;
+
+// Gives every table the column widths it takes in the text area. A table
+// without widths would be written spread over a whole page, which the text
+// area then shows with a sideways scroll.
+void fitTablesToTheTextArea(QTextDocument& document) {
+    document.setTextWidth(kTextAreaTextWidth);
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr)
+            continue;
+        QList<QTextLength> widths(table->columns(), QTextLength(QTextLength::FixedLength, 0));
+        for (int r = 0; r < table->rows(); ++r) {
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.columnSpan() != 1)
+                    continue;
+                const qreal width =
+                    layout->blockBoundingRect(cell.firstCursorPosition().block()).width();
+                if (width > widths[c].rawValue())
+                    widths[c] = QTextLength(QTextLength::FixedLength, std::ceil(width));
+            }
+        }
+        QTextTableFormat format = table->format();
+        format.setColumnWidthConstraints(widths);
+        table->setFormat(format);
+    }
+}
+
 void writeRichText(const QString& htmlPath, const QString& output, const ValueTable* table) {
     QTextDocument document;
     // Pictures are found beside the page; unstyled text is in Arial 12 points.
@@ -387,6 +421,7 @@ void writeRichText(const QString& htmlPath, const QString& output, const ValueTa
     for (QTextCursor found = document.find(QString(marker)); !found.isNull();
          found = document.find(QString(marker), found))
         found.insertText(QString(narrow));
+    fitTablesToTheTextArea(document);
     if (!writeRtfFile(output, document))
         throw Failure{output + QStringLiteral(" : écriture impossible")};
 }
