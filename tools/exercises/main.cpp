@@ -49,12 +49,12 @@
 // NAME" copies the exercise folder's file NAME into OUTPUT, and "csv = NAME"
 // writes the correction's table into OUTPUT/NAME as the table's CSV export
 // writes it.
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
