@@ -29,6 +29,8 @@ packages=(
   dpkg-dev file desktop-file-utils shared-mime-info libxml2-utils appstream python3-debian
   # looking at the program headless: a virtual display, screenshots, PDF pages
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils xdotool
+  # the Monte-Carlo exercise's Python script, which the tests run
+  python3 python3-numpy python3-matplotlib
   # the RTF and CSV tests check that LibreOffice reads the files the program writes
   libreoffice-writer-nogui libreoffice-calc-nogui
 )

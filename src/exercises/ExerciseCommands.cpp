@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -128,6 +129,8 @@ TextReadStatus ExerciseCommands::loadText(const QString& path, QWidget* parent) 
         end.movePosition(QTextCursor::End);
         textArea_.setTextCursor(end);
         textArea_.setCurrentCharFormat(QTextCharFormat());
+        // The pupil reads the statement from its title and first question on.
+        textArea_.verticalScrollBar()->setValue(textArea_.verticalScrollBar()->minimum());
     }
     return read.status;
 }

@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/StatisticsWindow.h"
 
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
@@ -30,6 +38,25 @@ std::pair<int, int> freeCell(const ValueTable& table, int column) {
     return {1, column};
 }
 
+// A step as the pupil would type it: "0,01".
+QString stepText(double step) {
+    return formatCellNumber(step, table::kFreeFormat);
+}
+
+// A printf format with the decimals a class width needs.
+QString labelFormat(double width) {
+    const int decimals = std::clamp(int(std::ceil(-std::log10(width) - 1e-9)), 0, 6);
+    return QStringLiteral("%.%1f").arg(decimals);
+}
+
+QLineSeries* verticalLine(QChart* chart, double x, double top, const QPen& pen) {
+    auto* line = new QLineSeries(chart);
+    line->append(x, 0);
+    line->append(x, top);
+    line->setPen(pen);
+    return line;
+}
+
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
@@ -38,21 +65,51 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     : QDialog(parent),
       table_(table),
       platform_(platform),
-      lines_(table::statisticsLines(outcome, column, table.numberFormat())),
-      mean_(outcome.statistics ? outcome.statistics->mean : 0) {
+      outcome_(outcome),
+      column_(column),
+      title_(table.cellText(0, column)) {
     setObjectName(QStringLiteral("Statistiques"));
     setWindowTitle(QStringLiteral("Statistiques de C%1").arg(column + 1));
     setFont(ui::windowFont());
 
-    resultsLabel = new QLabel(lines_.mid(1).join(u'\n'), this);
+    resultsLabel = new QLabel(this);
     resultsLabel->setObjectName(QStringLiteral("Resultats"));
     resultsLabel->setFont(ui::arial(10));
     resultsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     resultsLabel->setAccessibleName(QStringLiteral("Résultats"));
-    explanationLabel = new QLabel(table::kUncertaintyExplanation, this);
+
+    stepRow = new QWidget(this);
+    stepEdit = new QLineEdit(stepText(outcome.sample.shownStep), stepRow);
+    stepEdit->setObjectName(QStringLiteral("Pas"));
+    stepEdit->setAccessibleName(QStringLiteral("Pas de l'instrument"));
+    stepEdit->setMaximumWidth(80);
+    auto* stepLayout = new QHBoxLayout(stepRow);
+    stepLayout->setContentsMargins(0, 0, 0, 0);
+    stepLayout->addWidget(new QLabel(QStringLiteral("Pas de l'instrument\u00a0:"), stepRow));
+    stepLayout->addWidget(stepEdit);
+    const QString unit = table::quantityOfTitle(title_, column).unit;
+    if (!unit.isEmpty())
+        stepLayout->addWidget(new QLabel(unit, stepRow));
+    stepLayout->addStretch();
+    stepRow->setVisible(table::spreadBelowResolution(outcome));
+
+    explanationLabel = new QLabel(this);
     explanationLabel->setObjectName(QStringLiteral("Explication"));
     explanationLabel->setWordWrap(true);
-    explanationLabel->setFixedWidth(340);
+    explanationLabel->setFixedWidth(360);
+
+    chart_ = new QChart();
+    chart_->setLocalizeNumbers(true);
+    chart_->setLocale(QLocale(QLocale::French, QLocale::France));
+    chart_->setBackgroundRoundness(0);
+    chart_->setDropShadowEnabled(false);
+    chart_->setMargins(QMargins(2, 2, 2, 2));
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    histogramView = new QChartView(chart_, this);
+    histogramView->setObjectName(QStringLiteral("Histogramme"));
+    histogramView->setAccessibleName(QStringLiteral("Histogramme des valeurs"));
+    histogramView->setRenderHint(QPainter::Antialiasing);
+    histogramView->setFixedSize(360, 220);
 
     meanColumnBox = new QComboBox(this);
     meanColumnBox->setObjectName(QStringLiteral("ColonneMoyenne"));
@@ -71,6 +128,7 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     writeMeanButton->setObjectName(QStringLiteral("Reporter"));
     copyButton = new QPushButton(QStringLiteral("Copier"), this);
     copyButton->setObjectName(QStringLiteral("Copier"));
+    copyButton->setToolTip(QStringLiteral("Copie les résultats et les valeurs non arrondies"));
     closeButton = new QPushButton(QStringLiteral("Fermer"), this);
     closeButton->setObjectName(QStringLiteral("Fermer"));
     closeButton->setDefault(true);
@@ -88,7 +146,9 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(resultsLabel);
+    layout->addWidget(stepRow);
     layout->addWidget(explanationLabel);
+    layout->addWidget(histogramView);
     layout->addLayout(cell);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -96,10 +156,98 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     connect(copyButton, &QPushButton::clicked, this, &StatisticsWindow::copyStatistics);
     connect(writeMeanButton, &QPushButton::clicked, this, &StatisticsWindow::writeMean);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(stepEdit, &QLineEdit::textChanged, this, &StatisticsWindow::refresh);
+    refresh();
+}
+
+double StatisticsWindow::step() const {
+    const std::optional<float> typed = parseCellNumber(stepEdit->text());
+    return typed && *typed > 0 ? double(*typed) : 0;
+}
+
+void StatisticsWindow::refresh() {
+    text_ = table::statisticsText(outcome_, column_, title_, table_.numberFormat(), step());
+    resultsLabel->setText(text_.lines.mid(1).join(u'\n'));
+    explanationLabel->setText(text_.explanation);
+    drawHistogram(table::resultUncertainty(outcome_, step()));
+}
+
+void StatisticsWindow::drawHistogram(double uncertainty) {
+    chart_->removeAllSeries();
+    for (QAbstractAxis* axis : chart_->axes()) {
+        chart_->removeAxis(axis);
+        delete axis;
+    }
+    if (!outcome_.statistics)
+        return;
+    const double classStep =
+        table::spreadBelowResolution(outcome_) && step() > 0 ? step() : outcome_.sample.shownStep;
+    const table::Histogram h = table::histogram(outcome_.sample.values, classStep);
+    if (h.counts.empty())
+        return;
+    const int most = *std::max_element(h.counts.begin(), h.counts.end());
+    const double top = most + 1;
+
+    // The bars as one filled staircase over the baseline.
+    auto* outline = new QLineSeries();
+    auto* base = new QLineSeries();
+    const double end = h.start + h.width * double(h.counts.size());
+    outline->append(h.start, 0);
+    for (size_t i = 0; i < h.counts.size(); ++i) {
+        const double left = h.start + h.width * double(i);
+        outline->append(left, h.counts[i]);
+        outline->append(left + h.width, h.counts[i]);
+        outline->append(left + h.width, 0);
+    }
+    base->append(h.start, 0);
+    base->append(end, 0);
+    auto* bars = new QAreaSeries(outline, base);
+    bars->setName(QStringLiteral("Effectifs"));
+    bars->setBrush(QColor(0x9d, 0xb7, 0xe0));
+    bars->setPen(QPen(QColor(0x1f, 0x3a, 0x93), 1));
+
+    const double mean = outcome_.statistics->mean;
+    auto* meanLine = verticalLine(chart_, mean, top, QPen(Qt::red, 2));
+    meanLine->setName(QStringLiteral("Moyenne"));
+    QPen dashed(Qt::red, 1, Qt::DashLine);
+    QList<QLineSeries*> series = {meanLine};
+    if (uncertainty > 0) {
+        auto* below = verticalLine(chart_, mean - uncertainty, top, dashed);
+        below->setName(QStringLiteral("Moyenne ± u"));
+        auto* above = verticalLine(chart_, mean + uncertainty, top, dashed);
+        series << below << above;
+    }
+
+    auto* x = new QValueAxis(chart_);
+    auto* y = new QValueAxis(chart_);
+    const double margin = std::max(h.width / 2, uncertainty * 1.2);
+    x->setRange(std::min(h.start, mean - margin), std::max(end, mean + margin));
+    x->setLabelFormat(labelFormat(h.width));
+    x->setTickCount(5);
+    x->setTitleText(title_.isEmpty() ? QStringLiteral("C%1").arg(column_ + 1) : title_);
+    y->setRange(0, top);
+    y->setTickCount(int(top) + 1 <= 8 ? int(top) + 1 : 5);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    y->setTitleText(QStringLiteral("Effectif"));
+    chart_->addAxis(x, Qt::AlignBottom);
+    chart_->addAxis(y, Qt::AlignLeft);
+    chart_->addSeries(bars);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    for (QLineSeries* line : series) {
+        chart_->addSeries(line);
+        line->attachAxis(x);
+        line->attachAxis(y);
+    }
+    // One legend entry for the two lines at mean ± u.
+    if (series.size() == 3) {
+        for (QLegendMarker* marker : chart_->legend()->markers(series[2]))
+            marker->setVisible(false);
+    }
 }
 
 QString StatisticsWindow::text() const {
-    return lines_.join(u'\n') + u'\n' + table::kUncertaintyExplanation + u'\n';
+    return text_.lines.join(u'\n') + u'\n' + text_.explanation + u'\n' + text_.unrounded + u'\n';
 }
 
 void StatisticsWindow::copyStatistics() {
@@ -120,6 +268,7 @@ void StatisticsWindow::writeMean() {
                               .arg(held),
                           ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
-    table_.setCellText(row, column, formatCellNumber(float(mean_), table_.numberFormat()));
+    const double mean = outcome_.statistics ? outcome_.statistics->mean : 0;
+    table_.setCellText(row, column, formatCellNumber(float(mean), table_.numberFormat()));
     accept();
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "ExerciseFixture.h"
@@ -31,6 +32,7 @@ const Shipped kShipped[] = {
      "terminale"},
     {"07-LUNE-MARS.E10", "Sur la Lune et sur Mars\u00a0: mesurer g", "terminale"},
     {"08-GRANDS-ANGLES.E10", "Grands angles\u00a0: la formule corrigée de la période", "terminale"},
+    {"09-MONTE-CARLO.E10", "Incertitude sur g par la méthode de Monte-Carlo", "terminale"},
 };
 
 QString programFolder() {
@@ -105,6 +107,36 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_NE(text(), statement);
         EXPECT_FALSE(text().contains(QStringLiteral("{{")));
         EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
+    }
+}
+
+// A statement opens on its title and first question, not on the report at its
+// end; neither it nor its correction (tables included) needs a sideways scroll
+// in the main window's text area. The zoom scales the whole window, so what
+// fits at 100 % fits at 150 %.
+TEST_F(ExerciseTest, StatementsAndCorrectionsOpenAtTheirTopAndFitTheTextArea) {
+    window->show();
+    auto* area = window->findChild<QTextEdit*>("supertext");
+    for (const Shipped& s : kShipped) {
+        const QString file = QString::fromLatin1(s.file);
+        if (!file.endsWith(QStringLiteral(".E10")))
+            continue;
+        SCOPED_TRACE(s.file);
+        window->writePresentation();
+        onChooser = [&](ExerciseChooser& chooser) {
+            chooser.browser->setDirectory(programFolder());
+            chooser.previewFile(file);
+            chooser.openChosenExercise();
+        };
+        choose(&ExerciseCommands::openExerciseItem);
+        QCoreApplication::processEvents();
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "a statement longer than the area";
+        EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "statement wider than the area";
+        choose(&ExerciseCommands::correctionItem);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "correction wider than the area";
     }
 }
 

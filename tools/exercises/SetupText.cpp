@@ -204,8 +204,13 @@ bool fillTable(const SetupText& setup, ValueTable& table, QString& error) {
     }
     int row = 1;
     for (const QStringList& cells : setup.typedRows) {
-        for (int c = 0; c < std::min<int>(int(cells.size()), ValueTable::kColumnCount); ++c)
-            table.setCellText(row, c, cells[c]);
+        // Written as the table shows a number once the pupil has left its cell,
+        // so that a column never mixes "0,2" and "0,200".
+        for (int c = 0; c < std::min<int>(int(cells.size()), ValueTable::kColumnCount); ++c) {
+            const std::optional<float> number = parseCellNumber(cells[c]);
+            table.setCellText(row, c,
+                              number ? formatCellNumber(*number, setup.numberFormat) : cells[c]);
+        }
         ++row;
     }
     int trial = 0;

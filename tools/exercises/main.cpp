@@ -22,20 +22,34 @@
 //   {{calcul 4*π^2/[a C1 C4] | 3}}
 //                          the same with 3 significant figures
 //   {{mesure [moyenne C2] ± [u C2]}}
-//                          "20,124 ± 0,031": a value rounded to the last figure
-//                          of its uncertainty written with two figures, as the
-//                          statistics window writes it
-//   {{ajustement C1 C4}}   "a = 4,03 ± 0,01", the line of the modelling window
-//                          for the law y = a·x with C1 as x and C4 as y
+//                          "20,12 ± 0,03": a value and its uncertainty rounded
+//                          as the statistics window writes its result (u with
+//                          one significant figure, two when the first is a 1)
+//   {{fenêtre moyenne C5}} "9,7886": the statistics window's line for the mean
+//                          (also "s" and "u": its two-figure s and u)
+//   {{ajustement C1 C4}}   "a = 4,0276 ± 0,0013", the line of the modelling
+//                          window for the law y = a·x with C1 as x and C4 as y
+//   {{parmi C3=2±0.02 minimum C1 2}}
+//                          the smallest number of column 1 among the rows whose
+//                          column 3 lies within 2 ± 0,02, with 2 decimals (also
+//                          "maximum")
 //   {{arrondi C1.6 0}}     the number of column 1, data row 6, with 0 decimals
 //                          (an angle of 60° that the table shows as 60,000)
 //   {{compte rendu}}       the report template that the pupil fills in
 //                          (compte-rendu.html beside the exercise folders)
 // Inside a formula, [C3.2] stands for a cell's number; [moyenne C2], [s C2],
-// [u C2] and [n C2] for the statistics of a column (the numbers of the
-// statistics window); [a C1 C4] and [ua C1 C4] for the slope of y = a·x and
-// its standard uncertainty (the modelling window's), all at full precision;
-// so that no number of a correction is typed by hand.
+// [u C2], [n C2], [min C2] and [max C2] for the statistics of a column (the
+// numbers of the statistics window); [a C1 C4] and [ua C1 C4] for the slope of
+// y = a·x and its standard uncertainty (the modelling window's); [exacte Terre
+// 100 30] for the exact period of a 100 cm pendulum released at 30° on the
+// Earth (the place's g in the program), all at full precision; so that no
+// number of a correction is typed by hand.
+//
+// exercice.txt may also name files shipped beside the exercise: "script =
+// NAME" copies the exercise folder's file NAME into OUTPUT, and "csv = NAME"
+// writes the correction's table into OUTPUT/NAME as the table's CSV export
+// writes it.
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +57,7 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QUrl>
 #include <charconv>
 #include <cmath>
@@ -54,9 +69,12 @@
 #include "expression/ExpressionEngine.h"
 #include "grapher/CurveFit.h"
 #include "grapher/FitText.h"
+#include "pendulum/PeriodModel.h"
+#include "pendulum/Planet.h"
 #include "rtf/RtfWriter.h"
 #include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
+#include "table/TableCsv.h"
 
 namespace {
 
@@ -163,6 +181,17 @@ fitting::Fit proportionalFit(const ValueTable& table, int xColumn, int yColumn) 
     return *outcome.fit;
 }
 
+// The exact period (elliptic integral) of a pendulum of `lengthCm` released
+// at `degrees` on the named place, with the place's g in the program.
+double exactPeriod(const QString& place, int lengthCm, int degrees) {
+    for (const Planet& planet : planets()) {
+        if (planet.name == place)
+            return pendulum::smallAnglePeriod(lengthCm / 100.0, planet.gravity) *
+                   pendulum::exactPeriodRatio(degrees * std::atan(1.0) / 45);
+    }
+    throw Failure{QStringLiteral("lieu inconnu : ") + place};
+}
+
 QString numberForFormula(double value) {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
@@ -173,15 +202,21 @@ QString numberForFormula(double value) {
 // Replaces the references to statistics and fits by their numbers.
 QString withReferences(const QString& formula, const ValueTable* table) {
     static const QRegularExpression reference(
-        QStringLiteral("\\[(moyenne|s|u|n) C([1-5])\\]|\\[(a|ua) C([1-5]) C([1-5])\\]|"
-                       "\\[C([1-5])\\.(\\d+)\\]"));
+        QStringLiteral("\\[(moyenne|s|u|n|min|max) C([1-5])\\]|\\[(a|ua) C([1-5]) C([1-5])\\]|"
+                       "\\[C([1-5])\\.(\\d+)\\]|\\[exacte (\\S+) (\\d+) (\\d+)\\]"));
     QString result;
     qsizetype from = 0;
     for (auto it = reference.globalMatch(formula); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
+        double value = 0;
+        if (!m.captured(8).isEmpty()) {
+            value = exactPeriod(m.captured(8), m.captured(9).toInt(), m.captured(10).toInt());
+            result += formula.mid(from, m.capturedStart() - from) + numberForFormula(value);
+            from = m.capturedEnd();
+            continue;
+        }
         if (table == nullptr)
             throw Failure{QStringLiteral("nombre demandé sans correction.txt : ") + formula};
-        double value = 0;
         if (!m.captured(6).isEmpty()) {
             value = cellNumber(*table, m.captured(7).toInt(), columnIndex(m.captured(6)));
         } else if (!m.captured(1).isEmpty()) {
@@ -190,6 +225,8 @@ QString withReferences(const QString& formula, const ValueTable* table) {
             value = what == u"moyenne" ? st.mean
                     : what == u"s"     ? st.standardDeviation
                     : what == u"u"     ? st.standardUncertainty
+                    : what == u"min"   ? st.minimum
+                    : what == u"max"   ? st.maximum
                                        : double(st.count);
         } else {
             const fitting::Fit fit =
@@ -233,8 +270,38 @@ QString measurement(const QString& what, const ValueTable* table) {
     if (parts.size() != 2)
         throw Failure{QStringLiteral("« valeur ± incertitude » attendu : ") + what};
     const table::MeanText text =
-        table::meanWithUncertainty(evaluated(parts[0], table), evaluated(parts[1], table));
+        table::roundedResult(evaluated(parts[0], table), evaluated(parts[1], table));
     return text.mean + QStringLiteral(" ± ") + text.uncertainty;
+}
+
+// The statistics window's own line for the mean, s or u of a column.
+QString windowNumber(const QString& what, const ValueTable& table, int column) {
+    const table::Statistics st = statistics(table, column);
+    const table::MeanText text = table::meanWithUncertainty(st.mean, st.standardUncertainty);
+    if (what == u"moyenne")
+        return text.mean;
+    if (what == u"u")
+        return text.uncertainty;
+    return table::meanWithUncertainty(st.standardDeviation, st.standardDeviation).uncertainty;
+}
+
+// The smallest or largest number of a column among the rows whose key column
+// lies within target ± margin.
+QString among(const ValueTable& table, int keyColumn, double target, double margin, bool largest,
+              int shownColumn, int decimals) {
+    std::optional<double> found;
+    for (int row = 1; row < table.rowCount(); ++row) {
+        const auto key = parseCellNumber(table.cellText(row, keyColumn));
+        const auto shown = parseCellNumber(table.cellText(row, shownColumn));
+        if (!key || !shown || std::fabs(*key - target) > margin + 1e-9)
+            continue;
+        if (!found || (largest ? *shown > *found : *shown < *found))
+            found = *shown;
+    }
+    if (!found)
+        throw Failure{
+            QStringLiteral("aucune ligne où C%1 est dans l'intervalle").arg(keyColumn + 1)};
+    return fitting::fixedText(*found, decimals);
 }
 
 // The body of the report template, shared by the measuring exercises.
@@ -257,6 +324,9 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
         QStringLiteral("^proche C([1-5])=([0-9]+(?:,[0-9]+)?) C([1-5])(?: (\\d))?$"));
     static const QRegularExpression fitRef(QStringLiteral("^ajustement C([1-5]) C([1-5])$"));
     static const QRegularExpression roundRef(QStringLiteral("^arrondi C([1-5])\\.(\\d+) (\\d)$"));
+    static const QRegularExpression windowRef(QStringLiteral("^fenêtre (moyenne|s|u) C([1-5])$"));
+    static const QRegularExpression amongRef(
+        QStringLiteral("^parmi C([1-5])=([0-9.]+)±([0-9.]+) (minimum|maximum) C([1-5]) (\\d)$"));
     QString result;
     qsizetype from = 0;
     for (auto it = placeholder.globalMatch(html); it.hasNext();) {
@@ -279,6 +349,12 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
             value = fitting::fixedText(
                 cellNumber(*table, m.captured(2).toInt(), columnIndex(m.captured(1))),
                 m.captured(3).toInt());
+        } else if (const auto m = windowRef.match(what); m.hasMatch()) {
+            value = windowNumber(m.captured(1), *table, columnIndex(m.captured(2)));
+        } else if (const auto m = amongRef.match(what); m.hasMatch()) {
+            value = among(*table, columnIndex(m.captured(1)), m.captured(2).toDouble(),
+                          m.captured(3).toDouble(), m.captured(4) == u"maximum",
+                          columnIndex(m.captured(5)), m.captured(6).toInt());
         } else if (const auto m = fitRef.match(what); m.hasMatch()) {
             value = fitting::fitLines(proportionalFit(*table, columnIndex(m.captured(1)),
                                                       columnIndex(m.captured(2))))
@@ -299,6 +375,38 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
     return result + html.mid(from);
 }
 
+// The width of text the main window's text area shows, in pixels (the area is
+// 361 pixels wide, less its frame, its scroll bar and the document's margins).
+constexpr int kTextAreaTextWidth = 320;
+
+// Gives every table the column widths it takes in the text area. A table
+// without widths would be written spread over a whole page, which the text
+// area then shows with a sideways scroll.
+void fitTablesToTheTextArea(QTextDocument& document) {
+    document.setTextWidth(kTextAreaTextWidth);
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr)
+            continue;
+        QList<QTextLength> widths(table->columns(), QTextLength(QTextLength::FixedLength, 0));
+        for (int r = 0; r < table->rows(); ++r) {
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.columnSpan() != 1)
+                    continue;
+                const qreal width =
+                    layout->blockBoundingRect(cell.firstCursorPosition().block()).width();
+                if (width > widths[c].rawValue())
+                    widths[c] = QTextLength(QTextLength::FixedLength, std::ceil(width));
+            }
+        }
+        QTextTableFormat format = table->format();
+        format.setColumnWidthConstraints(widths);
+        table->setFormat(format);
+    }
+}
+
 void writeRichText(const QString& htmlPath, const QString& output, const ValueTable* table) {
     QTextDocument document;
     // Pictures are found beside the page; unstyled text is in Arial 12 points.
@@ -313,6 +421,7 @@ void writeRichText(const QString& htmlPath, const QString& output, const ValueTa
     for (QTextCursor found = document.find(QString(marker)); !found.isNull();
          found = document.find(QString(marker), found))
         found.insertText(QString(narrow));
+    fitTablesToTheTextArea(document);
     if (!writeRtfFile(output, document))
         throw Failure{output + QStringLiteral(" : écriture impossible")};
 }
@@ -387,6 +496,18 @@ QStringList writeExercise(const QDir& source, const QDir& output) {
     for (const QString& fileName : fileNames) {
         if (!exercises::writeExerciseFile(output.filePath(fileName), exercise))
             throw Failure{fileName + QStringLiteral(" : écriture impossible (texte trop long ?)")};
+    }
+    for (const QString& script : description.values(QStringLiteral("script"))) {
+        QFile::remove(output.filePath(script));
+        if (!QFile::copy(source.filePath(script), output.filePath(script)))
+            throw Failure{script + QStringLiteral(" : copie impossible")};
+    }
+    for (const QString& csv : description.values(QStringLiteral("csv"))) {
+        if (numbers == nullptr)
+            throw Failure{csv + QStringLiteral(" : tableau demandé sans correction.txt")};
+        if (const std::optional<QString> failure =
+                table::writeCsvFile(output.filePath(csv), *numbers))
+            throw Failure{csv + QStringLiteral(" : ") + *failure};
     }
     return fileNames;
 }

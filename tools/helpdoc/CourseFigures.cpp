@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "grapher/CurveFit.h"
+#include "grapher/FitText.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/PeriodModel.h"
 #include "pendulum/Planet.h"
@@ -38,7 +40,7 @@ QString amplitudeTable() {
         {QStringLiteral("Amplitude θ<sub>0</sub> (°)"), QStringLiteral("T / T<sub>0</sub> exact"),
          QStringLiteral("1 + θ<sub>0</sub>² / 16"), QStringLiteral("Écart de l'approximation (%)"),
          QStringLiteral("T / T<sub>0</sub> simulé")});
-    for (int degrees : {5, 10, 20, 30, 45, 60, 90, 120, 150, 170, 179}) {
+    for (int degrees : {5, 10, 20, 30, 45, 60, 75, 90, 120, 150, 170, 179}) {
         const double theta = degrees * kRad;
         const double exact = pendulum::exactPeriodRatio(theta);
         const double approx = pendulum::firstCorrectionRatio(theta);
@@ -73,15 +75,36 @@ QString placeTable() {
     return html + QStringLiteral("</table>\n");
 }
 
+// The simulated periods at 10° of the lengths of the T² = f(L) graph.
+std::vector<std::pair<double, double>> lengthPeriods() {
+    const float g = planets()[0].gravity;
+    std::vector<std::pair<double, double>> rows;
+    for (int cm = 20; cm <= 180; cm += 20)
+        rows.emplace_back(cm / 100.0,
+                          pendulum::simulatedPeriod(static_cast<int16_t>(cm), g, 10 * kRad, 5));
+    return rows;
+}
+
+// The modelling window's line for y = a·x fitted to T² against L of the
+// course's table of periods.
+QString fitExample() {
+    std::vector<double> x;
+    std::vector<double> y;
+    // T² as the table shows it, with three decimals: what a pupil would type.
+    for (const auto& [l, t] : lengthPeriods()) {
+        x.push_back(l);
+        y.push_back(std::round(t * t * 1000) / 1000);
+    }
+    const fitting::FitOutcome outcome = fitting::fitModel(fitting::Model::Proportional, x, y);
+    return outcome.fit ? fitting::fitLines(*outcome.fit).front() : QStringLiteral("—");
+}
+
 // Periods measured on the simulation at 10° for the lengths of the T² = f(L) graph.
 QString lengthTable() {
-    const float g = planets()[0].gravity;
     QString html = QStringLiteral("<table class=\"valeurs\" id=\"table-longueurs\">\n");
     html += headRow({QStringLiteral("L (m)"), QStringLiteral("T (s)"), QStringLiteral("T² (s²)"),
                      QStringLiteral("4π²L / T² (N/kg)")});
-    for (int cm = 20; cm <= 180; cm += 20) {
-        const double t = pendulum::simulatedPeriod(static_cast<int16_t>(cm), g, 10 * kRad, 5);
-        const double l = cm / 100.0;
+    for (const auto& [l, t] : lengthPeriods()) {
         html += QStringLiteral("<tr>") + cell(frenchNumber(l, 2)) + cell(frenchNumber(t, 3)) +
                 cell(frenchNumber(t * t, 3)) +
                 cell(frenchNumber(4 * std::numbers::pi * std::numbers::pi * l / (t * t), 2)) +
@@ -103,7 +126,8 @@ QMap<QString, QString> courseFigures() {
     figures[QStringLiteral("amplitudeTable")] = amplitudeTable();
     figures[QStringLiteral("placeTable")] = placeTable();
     figures[QStringLiteral("lengthTable")] = lengthTable();
-    figures[QStringLiteral("gTerre")] = frenchNumber(gEarth, 1);
+    figures[QStringLiteral("gTerre")] = frenchNumber(gEarth, 2);
+    figures[QStringLiteral("ajustementExemple")] = fitExample();
     figures[QStringLiteral("gLune")] = frenchNumber(planets()[1].gravity, 2);
     figures[QStringLiteral("gMars")] = frenchNumber(planets()[2].gravity, 2);
     figures[QStringLiteral("T0un")] = frenchNumber(t0, 3);
