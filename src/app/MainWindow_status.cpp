@@ -67,8 +67,6 @@ void MainWindow::installStatusTexts() {
           static_cast<QObject*>(parameterPanel->lengthBar), static_cast<QObject*>(pendulumView),
           static_cast<QObject*>(pendulumView->handle())})
         control->installEventFilter(this);
-    connect(parameterPanel->lengthReading, &ClickableLabel::clicked, this,
-            [this] { setInfo(kLengthLabelText); });
     connect(parameterPanel->lengthBar, &QScrollBar::sliderMoved, this,
             [this] { setInfo(kLengthBarText); });
 }

@@ -3,11 +3,15 @@
 #include "ui/Place.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 
+#include "pendulum/LengthField.h"
 #include "pendulum/PendulumSetup.h"
 #include "pendulum/Planet.h"
+#include "pendulum/TypedLength.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
@@ -32,6 +36,10 @@ ParameterPanel::ParameterPanel(PendulumSetup& setup, QWidget* parent)
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
     setFrameShape(QFrame::Box);
+    // A click on the panel's captions or background takes the keyboard focus
+    // here, away from the control that had it: keys typed next never go to
+    // the table's active cell behind the pupil's back.
+    setFocusPolicy(Qt::ClickFocus);
 
     titleBar =
         place(new ClickableLabel(QStringLiteral(" Paramètres"), this), "Label8", 0, 0, 217, 17);
@@ -63,8 +71,10 @@ ParameterPanel::ParameterPanel(PendulumSetup& setup, QWidget* parent)
                          this),
               "Label7", 8, 120, 185, 41);
     lengthCaption->setWordWrap(true);
-    lengthReading = place(new ClickableLabel(this), "Labelong", 8, 164, 57, 17);
-    whiteBox(lengthReading);
+    lengthReading = place(new LengthField(this), "Labelong", 8, 164, 57, 17);
+    lengthReading->setAccessibleName(QStringLiteral("Longueur du pendule en mètres"));
+    lengthReading->setStyleSheet(
+        QStringLiteral("background-color: white; border: 1px solid gray;"));
     lengthBar = place(new QScrollBar(Qt::Horizontal, this), "updown2", 72, 164, 121, 17);
     lengthBar->setRange(PendulumSetup::kMinLengthCm, PendulumSetup::kShortMastMaxCm);
     lengthBar->setSingleStep(PendulumSetup::kLengthArrowStep);
@@ -93,6 +103,12 @@ void ParameterPanel::bindToSetup() {
     connect(shortMast, &QRadioButton::clicked, this, [this] { setup_.changeMast(false); });
     connect(tallMast, &QRadioButton::clicked, this, [this] { setup_.changeMast(true); });
     connect(titleBar, &ClickableLabel::clicked, this, &QWidget::hide);
+    connect(lengthReading, &LengthField::lengthTyped, this, &ParameterPanel::takeTypedLength);
+    connect(lengthReading, &LengthField::focused, this, [this] {
+        showStatus(
+            QStringLiteral("Taper la longueur en mètres puis Entrée, ou utiliser le "
+                           "curseur"));
+    });
 
     connect(&setup_, &PendulumSetup::placeChanged, this, &ParameterPanel::showPlace);
     connect(&setup_, &PendulumSetup::massChanged, this, &ParameterPanel::showMass);
@@ -120,7 +136,23 @@ void ParameterPanel::showLength(int lengthCm) {
         QSignalBlocker block(lengthBar);
         lengthBar->setValue(lengthCm);
     }
-    lengthReading->setText(PendulumSetup::lengthText(lengthCm));
+    lengthReading->showLength(PendulumSetup::lengthText(lengthCm));
+}
+
+void ParameterPanel::takeTypedLength(const QString& text) {
+    const TypedLength typed = readTypedLength(text, setup_);
+    if (typed.lengthCm)
+        setup_.changeLength(*typed.lengthCm);
+    else
+        showStatus(typed.refusal);
+    // The field shows the pendulum's length again, whatever was typed.
+    showLength(setup_.lengthCm());
+}
+
+void ParameterPanel::showStatus(const QString& text) {
+    // The window's status line shows the status tips its controls send up.
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(lengthReading, &tip);
 }
 
 void ParameterPanel::showMast(bool tall) {

@@ -3,6 +3,8 @@
 
 #include <QFrame>
 
+#include "pendulum/LengthField.h"
+
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -28,7 +30,7 @@ class ParameterPanel : public QFrame {
     QRadioButton* shortMast;
     QRadioButton* tallMast;
     QLabel* lengthCaption;
-    ClickableLabel* lengthReading;
+    LengthField* lengthReading;  // shows the length and takes a typed one
     QScrollBar* lengthBar;
 
   private:
@@ -37,6 +39,10 @@ class ParameterPanel : public QFrame {
     void showMass(int position);
     void showLength(int lengthCm);
     void showMast(bool tall);
+    // A length typed in the field: set, or refused with the reason in the
+    // window's status line.
+    void takeTypedLength(const QString& text);
+    void showStatus(const QString& text);
 
     PendulumSetup& setup_;
 };
