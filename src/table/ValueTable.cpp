@@ -173,7 +173,14 @@ void ValueTable::keyTyped(QChar key) {
         key = u'E';
     const bool appends = (key >= u'0' && key <= u'9') || key == u',' || key == u'-' || key == u'E';
     QString& text = cells_[activeRow_][activeColumn_];
-    if (!appends && !(key == u'\b' && !text.isEmpty()))
+    if (!appends && key != u'\b') {
+        // A letter inside a number (2,O1) would vanish unseen and change the
+        // value: it is refused where it is typed, while the pupil still sees it.
+        if (key.isPrint() && !key.isSpace() && key != u'+')
+            emit characterRefused((typingOrigin_ ? text : QString()) + key);
+        return;
+    }
+    if (!appends && text.isEmpty())
         return;
     rejectedText_ = false;
     modified_ = true;

@@ -82,7 +82,9 @@ class ValueTable : public QObject {
     // text and starts the editing; while editing, a digit, a comma or a minus
     // sign is appended, a full stop appends a comma, e or E appends E and
     // Backspace removes the last character (on a cell not being edited it
-    // empties it). Every other character is ignored.
+    // empties it). A blank or a plus sign, which leave a number's value as it
+    // is, are passed over; any other character belongs to no number: it is
+    // refused at once (characterRefused()) and the cell keeps its text.
     void keyTyped(QChar key);
     // F2 or a double click: editing the active cell's text where it ends.
     void startEditing();
@@ -126,6 +128,10 @@ class ValueTable : public QObject {
     // edited (holdsRejectedText()) or, when a command normalised it, replaced by
     // the cell's previous value. The view beeps.
     void typingRejected();
+    // A typed character that belongs to no number was refused; `typed` is the
+    // cell's text followed by that character, as the pupil meant it. The view
+    // beeps and says why.
+    void characterRefused(const QString& typed);
 
   private:
     using Row = std::array<QString, kColumnCount>;
