@@ -64,10 +64,15 @@ QString ValueTable::formula(int column) const {
     return isColumn(column) ? formulas_[column] : QString();
 }
 
-void ValueTable::setFormula(int column, const QString& text) {
-    if (!isColumn(column) || formulas_[column] == text)
+ValueTable::FormulaOptions ValueTable::formulaOptions(int column) const {
+    return isColumn(column) ? formulaOptions_[column] : FormulaOptions{};
+}
+
+void ValueTable::setFormula(int column, const QString& text, FormulaOptions options) {
+    if (!isColumn(column) || (formulas_[column] == text && formulaOptions_[column] == options))
         return;
     formulas_[column] = text;
+    formulaOptions_[column] = options;
     notify();
 }
 

@@ -7,6 +7,15 @@
 #include <optional>
 #include <vector>
 
+// How the calculator computed a column: its angle unit and whether its results
+// were rounded as the "Scientifique" display shows them. A column that follows
+// its sources is computed again the same way.
+struct FormulaOptions {
+    bool radians = false;
+    bool scientific = false;
+    bool operator==(const FormulaOptions&) const = default;
+};
+
 // The value table: a small spreadsheet of five columns C1 to C5 whose cells hold
 // texts only (the text is the value: no numeric copy is kept). Row 0 holds the
 // column titles; rows 1 to rowCount() - 1 are data rows. It runs without any
@@ -47,9 +56,12 @@ class ValueTable : public QObject {
     // The table as it is has just been loaded or saved.
     void markSaved() { modified_ = false; }
 
+    using FormulaOptions = ::FormulaOptions;
+
     // The formula the column was last computed from; empty when it has none.
     QString formula(int column) const;
-    void setFormula(int column, const QString& text);
+    FormulaOptions formulaOptions(int column) const;
+    void setFormula(int column, const QString& text, FormulaOptions options = {});
 
     // The number pattern of the whole table (see formatCellNumber). Setting it
     // does not rewrite the cells: reformatAll() does.
@@ -152,6 +164,7 @@ class ValueTable : public QObject {
 
     std::vector<Row> cells_;
     std::array<QString, kColumnCount> formulas_;
+    std::array<FormulaOptions, kColumnCount> formulaOptions_;
     QString numberFormat_;
     int activeRow_ = 1;
     int activeColumn_ = 0;
