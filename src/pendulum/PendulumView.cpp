@@ -31,6 +31,10 @@ PendulumView::PendulumView(QWidget* parent) : QWidget(parent), handle_(new Spher
     setObjectName(QStringLiteral("Picture1"));
     setFixedSize(PendulumScene::kWidth, PendulumScene::kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click on the picture (to drag the sphere) takes the keyboard's focus
+    // from the control that had it: keys typed next never go to the table's
+    // active cell behind the pupil's back.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void PendulumView::showScene(const PendulumScene* scene) {

@@ -10,6 +10,7 @@
 #include "MainWindowFixture.h"
 #include "pendulum/AngleWindow.h"
 #include "pendulum/ParameterPanel.h"
+#include "pendulum/PendulumView.h"
 #include "table/TableGrid.h"
 #include "ui/UpDown.h"
 
@@ -120,9 +121,14 @@ TEST_F(MainWindowTest, KeysTypedAfterClickingTheLengthFieldNeverReachTheTable) {
         EXPECT_EQ(table.cellText(2, 1), QStringLiteral("8,88")) << c.name;
         EXPECT_FALSE(table.editing()) << c.name;
     }
-    // A click on a caption of the panel takes the focus from the table too.
-    grid->setFocus(Qt::MouseFocusReason);
-    QTest::mouseClick(panel->massReading, Qt::LeftButton);
-    QTest::keyClicks(nullptr, QStringLiteral("5"));
-    EXPECT_EQ(table.cellText(2, 1), QStringLiteral("8,88"));
+    // A click on a caption of the panel or on the picture takes the focus
+    // from the table too.
+    for (QWidget* clicked : {static_cast<QWidget*>(panel->massReading),
+                             static_cast<QWidget*>(window->findChild<PendulumView*>("Picture1"))}) {
+        grid->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::keyClicks(nullptr, QStringLiteral("5"));
+        EXPECT_EQ(table.cellText(2, 1), QStringLiteral("8,88"))
+            << clicked->objectName().toStdString();
+    }
 }
