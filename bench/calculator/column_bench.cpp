@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calculator/ColumnComputation.h"
+#include "calculator/DependentColumns.h"
 #include "table/ValueTable.h"
 
 // Computing g from lengths and periods down a full table of 100 data rows:
@@ -23,6 +24,31 @@ static void BM_ComputeFullColumn(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeFullColumn)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A measurement corrected in a full table whose T = C2 / 10 and T² = C3 ^ 2
+// follow it: the change seen among the 500 cells, then one row of each
+// computed column written again. This runs at every change of the table.
+static void BM_FollowACorrectedMeasurement(benchmark::State& state) {
+    ValueTable table;
+    table.setRowCount(ValueTable::kMaxRowCount);
+    for (int r = 1; r < table.rowCount(); ++r)
+        table.setCellText(r, 1, QString::number(8 + 0.1 * r).replace('.', ','));
+    CalculatorState calculator;
+    calc::computeColumn(table, 2, "C2 / 10", AngleUnit::Degrees, calc::DisplayMode::Standard,
+                        calculator);
+    calc::computeColumn(table, 3, "C3 ^ 2", AngleUnit::Degrees, calc::DisplayMode::Standard,
+                        calculator);
+    calc::DependentColumns dependents(table);
+    int i = 0;
+    for (auto _ : state) {
+        table.setCellText(50, 1, (++i % 2) ? QStringLiteral("9") : QStringLiteral("9,5"));
+        benchmark::DoNotOptimize(table.cellText(50, 3));
+    }
+}
+BENCHMARK(BM_FollowACorrectedMeasurement)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -35,7 +35,43 @@ RowFormula replaceReferences(const ValueTable& table, int row, const std::string
     return result;
 }
 
+namespace {
+
+// Whether a cell that the formula reads in this row holds anything.
+bool readsAValue(const ValueTable& table, int row, const std::string& formula) {
+    for (size_t j = 0; j + 1 < formula.size(); ++j) {
+        const char digit = formula[j + 1];
+        if (formula[j] == 'C' && digit >= '1' && digit <= '5' &&
+            !table.cellText(row, digit - '1').trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// "3", "3 et 7", "3, 5 et 7"; a long list is cut after its first rows.
+std::string rowList(const std::vector<int>& rows) {
+    constexpr size_t kNamed = 8;
+    std::string list;
+    const size_t named = std::min(rows.size(), kNamed);
+    for (size_t i = 0; i < named; ++i) {
+        if (i > 0)
+            list += (i + 1 == rows.size()) ? " et " : ", ";
+        list += std::to_string(rows[i]);
+    }
+    if (rows.size() > named)
+        list += "…";
+    return list;
+}
+
+}  // namespace
+
 std::optional<EvalStatus> formulaSyntaxFault(const std::string& formula) {
+    // A parenthesis left open before a plain number ("C2 / (10") stops the
+    // engine's normalisation before its own count of the parentheses, with
+    // nothing more than "Calcul impossible"; the count tells the pupil why.
+    if (std::count(formula.begin(), formula.end(), '(') !=
+        std::count(formula.begin(), formula.end(), ')'))
+        return EvalStatus::ParenthesesError;
     // The syntax check looks only at the shape of the text, so any number in
     // place of the references shows the faults of every row at once.
     std::string text = formula;
@@ -56,6 +92,7 @@ ColumnResult evaluateColumn(const ValueTable& table, const std::string& formula,
     const QString format = table.numberFormat();
     ExpressionEngine engine;
     ColumnResult result;
+    result.options = {angleUnit == AngleUnit::Radians, mode == DisplayMode::Scientific};
     ColumnOutcome& outcome = result.outcome;
     result.cells.resize(size_t(table.rowCount()));
     for (int row = 1; row < table.rowCount(); ++row) {
@@ -80,8 +117,13 @@ ColumnResult evaluateColumn(const ValueTable& table, const std::string& formula,
                 outcome.lastFailure = evaluation.status;
             }
         }
-        if (cell.isEmpty())
+        if (cell.isEmpty()) {
             ++outcome.uncomputed;
+            if (rowFormula.fault == ReferenceFault::BlankCell && !readsAValue(table, row, formula))
+                ++outcome.emptyRows;
+            else
+                outcome.failedRows.push_back(row);
+        }
     }
     outcome.applied = outcome.uncomputed < table.rowCount() - 1;
     return result;
@@ -92,7 +134,7 @@ void storeColumn(ValueTable& table, int column, const std::string& formula,
     if (!result.outcome.applied)
         return;
     ValueTable::UpdateBatch batch(table);
-    table.setFormula(column, QString::fromStdString(formula));
+    table.setFormula(column, QString::fromStdString(formula), result.options);
     const int rows = std::min(table.rowCount(), int(result.cells.size()));
     for (int row = 1; row < rows; ++row) {
         if (progress)
@@ -114,33 +156,39 @@ ColumnOutcome computeColumn(ValueTable& table, int column, const std::string& fo
     return result.outcome;
 }
 
-void computeRowFormulas(ValueTable& table, int row) {
-    if (row < 1 || row >= table.rowCount())
-        return;
-    ValueTable::UpdateBatch batch(table);
+QString computeCell(const ValueTable& table, int row, const std::string& formula,
+                    AngleUnit angleUnit, DisplayMode mode) {
+    const RowFormula rowFormula = replaceReferences(table, row, formula);
+    if (rowFormula.fault)
+        return {};
     ExpressionEngine engine;
-    for (int column = 0; column < ValueTable::kColumnCount; ++column) {
-        const std::string formula = table.formula(column).toStdString();
-        if (formula.empty() || !table.cellText(row, column).isEmpty())
-            continue;
-        const RowFormula rowFormula = replaceReferences(table, row, formula);
-        if (rowFormula.fault)
-            continue;
-        const Evaluation evaluation =
-            evaluateText(engine, rowFormula.text, AngleUnit::Degrees, DisplayMode::Standard);
-        if (evaluation.status != EvalStatus::Ok)
-            continue;
-        if (const auto value = readNumber(evaluation.result))
-            table.setCellText(row, column, formatCellNumber(*value, table.numberFormat()));
-    }
+    const Evaluation evaluation = evaluateText(engine, rowFormula.text, angleUnit, mode);
+    if (evaluation.status != EvalStatus::Ok)
+        return {};
+    const auto value = readNumber(evaluation.result);
+    return value ? formatCellNumber(*value, table.numberFormat()) : QString();
 }
 
-std::string uncomputedMessage(int uncomputed) {
-    if (uncomputed <= 0)
-        return {};
-    if (uncomputed == 1)
-        return "Une valeur n'a pas été calculée.";
-    return ' ' + std::to_string(uncomputed) + " valeurs n'ont pas été calculées.";
+UncomputedMessage uncomputedMessage(const ColumnOutcome& outcome) {
+    UncomputedMessage message;
+    const size_t failed = outcome.failedRows.size();
+    const std::string rows = rowList(outcome.failedRows);
+    if (failed == 1) {
+        message.text = "Une valeur n'a pas été calculée (ligne " + rows + ").";
+    } else if (failed > 1) {
+        message.text = ' ' + std::to_string(failed) + " valeurs n'ont pas été calculées (lignes " +
+                       rows + ").";
+    }
+    message.failed = failed > 0;
+    if (outcome.emptyRows > 0) {
+        if (!message.text.empty())
+            message.text += ' ';
+        message.text +=
+            outcome.emptyRows == 1
+                ? std::string("Une ligne sans valeur est restée vide.")
+                : std::to_string(outcome.emptyRows) + " lignes sans valeurs sont restées vides.";
+    }
+    return message;
 }
 
 }  // namespace calc

@@ -11,15 +11,19 @@
 #include "calculator/CalculatorState.h"
 #include "calculator/DisplayFormat.h"
 #include "expression/ExpressionEngine.h"
-
-class ValueTable;
+#include "table/ValueTable.h"
 
 namespace calc {
 
 // How a column computation went.
 struct ColumnOutcome {
     int uncomputed = 0;  // data rows left empty: a blank or non-numeric reference, or a failure
-    int beeps = 0;       // one per non-numeric reference and per result beyond a double
+    // Of those, the rows that hold data for the formula (a cell it reads is
+    // not blank) and still failed, in order; the others are rows with no
+    // values, normal in a table not yet filled.
+    std::vector<int> failedRows;
+    int emptyRows = 0;
+    int beeps = 0;  // one per non-numeric reference and per result beyond a double
     // Set when the formula itself is faulty: nothing was computed or stored.
     std::optional<EvalStatus> syntaxFault;
     // False when no row could be computed: the column and its formula were then
@@ -34,6 +38,8 @@ struct ColumnOutcome {
 struct ColumnResult {
     ColumnOutcome outcome;
     std::vector<QString> cells;  // indexed by row; row 0 unused
+    // The calculator's options it was computed with, stored with the formula.
+    ValueTable::FormulaOptions options;
 };
 
 // The fault of a formula's own writing (ParenthesesError or OperatorError), found
@@ -76,15 +82,21 @@ ColumnResult evaluateColumn(const ValueTable& table, const std::string& formula,
 void storeColumn(ValueTable& table, int column, const std::string& formula,
                  const ColumnResult& result, const std::function<void(int row)>& progress = {});
 
-// Fills the empty cells of one data row in the columns that have a formula, as
-// recomputing those formulas would (in degrees and "Standard", the calculator's
-// options at its opening), column after column so that a formula can use the
-// one before it. The calculator's state is left alone. For a row just written
-// (the period meter's "Noter").
-void computeRowFormulas(ValueTable& table, int row);
+// One data row of `formula` computed as a column computation computes it: the
+// cell's text, written with the table's number format, or empty when a
+// referenced cell is blank or no number or when the evaluation fails. The
+// calculator's state is left alone.
+QString computeCell(const ValueTable& table, int row, const std::string& formula,
+                    AngleUnit angleUnit, DisplayMode mode);
 
-// The message after a column computation, or empty when every row was computed:
-// "Une valeur n'a pas été calculée." or " N valeurs n'ont pas été calculées.".
-std::string uncomputedMessage(int uncomputed);
+// The message after a column computation, empty when every row was computed.
+// A failure names its rows: "Une valeur n'a pas été calculée (ligne 3)." or
+// " N valeurs n'ont pas été calculées (lignes 3 et 7)."; rows with no values
+// are only counted, and alone they are no failure (`failed` false).
+struct UncomputedMessage {
+    std::string text;  // UTF-8
+    bool failed = false;
+};
+UncomputedMessage uncomputedMessage(const ColumnOutcome& outcome);
 
 }  // namespace calc

@@ -359,12 +359,28 @@ void Machine::execute() {
     showDisplay();
 }
 
+void Machine::refuseFormula(EvalStatus status) {
+    // The formula stays in the display, to be mended where it was typed; the
+    // reason is told aside, as the free calculator's display would tell it.
+    const std::string_view reason = evalStatusMessage(status);
+    refuseFormula(QString::fromUtf8(reason.data(), qsizetype(reason.size())));
+}
+
+void Machine::refuseFormula(const QString& reason) {
+    beep(1);
+    keypad_.setExpression(keypad_.expression());
+    showDisplay();
+    platform_.message(this, ui::Icon::Critical, QStringLiteral("Calcul impossible"), reason,
+                      ui::Buttons::Ok);
+    showDisplay();
+}
+
 void Machine::computeColumn() {
-    // A badly written formula would fail on every row: it is shown here, as a
-    // failed calculation is, and the column keeps its values and formula.
+    // A badly written formula would fail on every row: it is said here, and
+    // the column keeps its values and formula.
     if (const auto fault = calc::formulaSyntaxFault(keypad_.expression())) {
-        beep(keypad_.showFailure(*fault));
-        showDisplay();
+        state_.lastStatus = *fault;
+        refuseFormula(*fault);
         return;
     }
     // The rows are computed aside first: a formula that computes no row leaves
@@ -375,13 +391,10 @@ void Machine::computeColumn() {
     const calc::ColumnOutcome& outcome = result.outcome;
     if (!outcome.applied) {
         beep(outcome.beeps);
-        if (outcome.lastFailure) {
-            beep(keypad_.showFailure(*outcome.lastFailure));
-        } else {
-            platform_.message(this, ui::Icon::Critical, QStringLiteral("Calcul impossible"),
-                              kNoRowComputed, ui::Buttons::Ok);
-        }
-        showDisplay();
+        if (outcome.lastFailure)
+            refuseFormula(*outcome.lastFailure);
+        else
+            refuseFormula(kNoRowComputed);
         return;
     }
     hide();
@@ -396,10 +409,14 @@ void Machine::computeColumn() {
     calc::storeColumn(table_, targetColumn_, formula, result,
                       [&progress](int row) { progress.showProgress(row); });
     beep(outcome.beeps);
-    const std::string message = calc::uncomputedMessage(outcome.uncomputed);
-    if (!message.empty()) {
-        platform_.message(parentWidget(), ui::Icon::Critical, QStringLiteral("Calcul terminé"),
-                          QString::fromStdString(message), ui::Buttons::Ok);
+    const calc::UncomputedMessage message = calc::uncomputedMessage(outcome);
+    if (!message.text.empty()) {
+        // Rows with no values are normal in a table being filled: they are
+        // only mentioned, unless a row that holds data failed.
+        platform_.message(parentWidget(),
+                          message.failed ? ui::Icon::Critical : ui::Icon::Information,
+                          QStringLiteral("Calcul terminé"), QString::fromStdString(message.text),
+                          ui::Buttons::Ok);
     }
     progress.close();
     accept();

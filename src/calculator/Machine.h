@@ -73,6 +73,10 @@ class Machine : public QDialog {
     void showDisplay();
     void beep(int times);
     void computeColumn();
+    // A column formula that computes nothing: one beep, the formula kept in
+    // the display and the reason in a message.
+    void refuseFormula(EvalStatus status);
+    void refuseFormula(const QString& reason);
 
     calc::Keypad keypad_;
     CalculatorState& state_;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "calculator/CalculatorState.h"
+#include "calculator/DependentColumns.h"
 #include "lesson/ExerciseState.h"
 #include "lesson/TextFile.h"
 #include "pendulum/PendulumSetup.h"
@@ -140,6 +141,8 @@ class Lesson : public QObject {
     Stopwatch stopwatch_;
     PeriodMeter periodMeter_;
     ValueTable table_;
+    // The computed columns follow their sources, whoever writes them.
+    calc::DependentColumns dependentColumns_{table_};
     CalculatorState calculator_;
     QTextDocument text_;
     ExerciseState exercise_;

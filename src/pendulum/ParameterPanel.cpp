@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "pendulum/LengthField.h"
 #include "pendulum/PendulumSetup.h"
 #include "pendulum/Planet.h"
+#include "pendulum/TypedLength.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
@@ -33,6 +35,10 @@ ParameterPanel::ParameterPanel(PendulumSetup& setup, QWidget* parent)
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
     setFrameShape(QFrame::Box);
+    // A click on the panel's captions or background takes the keyboard focus
+    // here, away from the control that had it: keys typed next never go to
+    // the table's active cell behind the pupil's back.
+    setFocusPolicy(Qt::ClickFocus);
 
     titleBar =
         place(new ClickableLabel(QStringLiteral(" Paramètres"), this), "Label8", 0, 0, 217, 17);
@@ -64,8 +70,10 @@ ParameterPanel::ParameterPanel(PendulumSetup& setup, QWidget* parent)
                          this),
               "Label7", 8, 120, 185, 41);
     lengthCaption->setWordWrap(true);
-    lengthReading = place(new ClickableLabel(this), "Labelong", 8, 164, 57, 17);
-    whiteBox(lengthReading);
+    lengthReading = place(new LengthField(this), "Labelong", 8, 164, 57, 17);
+    lengthReading->setAccessibleName(QStringLiteral("Longueur du pendule en mètres"));
+    lengthReading->setStyleSheet(
+        QStringLiteral("background-color: white; border: 1px solid gray;"));
     lengthBar = place(new QScrollBar(Qt::Horizontal, this), "updown2", 72, 164, 121, 17);
     lengthBar->setRange(PendulumSetup::kMinLengthCm, PendulumSetup::kShortMastMaxCm);
     lengthBar->setSingleStep(PendulumSetup::kLengthArrowStep);
@@ -104,8 +112,6 @@ void ParameterPanel::explainControls() {
     // What the keyboard's focus shows.
     placeList->installEventFilter(this);
     lengthBar->installEventFilter(this);
-    connect(lengthReading, &ClickableLabel::clicked, this,
-            [this] { emit statusText(kLengthLabelText); });
     connect(lengthBar, &QScrollBar::sliderMoved, this, [this] { emit statusText(kLengthBarText); });
 }
 
@@ -131,6 +137,11 @@ void ParameterPanel::bindToSetup() {
     connect(shortMast, &QRadioButton::clicked, this, [this] { setup_.changeMast(false); });
     connect(tallMast, &QRadioButton::clicked, this, [this] { setup_.changeMast(true); });
     connect(titleBar, &ClickableLabel::clicked, this, &QWidget::hide);
+    connect(lengthReading, &LengthField::lengthTyped, this, &ParameterPanel::takeTypedLength);
+    connect(lengthReading, &LengthField::focused, this, [this] {
+        emit statusText(
+            QStringLiteral("Taper la longueur en mètres puis Entrée, ou utiliser le curseur"));
+    });
 
     connect(&setup_, &PendulumSetup::placeChanged, this, &ParameterPanel::showPlace);
     connect(&setup_, &PendulumSetup::massChanged, this, &ParameterPanel::showMass);
@@ -163,7 +174,17 @@ void ParameterPanel::showLength(int lengthCm) {
         QSignalBlocker block(lengthBar);
         lengthBar->setValue(lengthCm);
     }
-    lengthReading->setText(PendulumSetup::lengthText(lengthCm));
+    lengthReading->showLength(PendulumSetup::lengthText(lengthCm));
+}
+
+void ParameterPanel::takeTypedLength(const QString& text) {
+    const TypedLength typed = readTypedLength(text, setup_);
+    if (typed.lengthCm)
+        setup_.changeLength(*typed.lengthCm);
+    else
+        emit statusText(typed.refusal);
+    // The field shows the pendulum's length again, whatever was typed.
+    showLength(setup_.lengthCm());
 }
 
 void ParameterPanel::showMast(bool tall) {

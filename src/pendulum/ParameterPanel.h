@@ -3,6 +3,8 @@
 
 #include <QFrame>
 
+#include "pendulum/LengthField.h"
+
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -14,7 +16,7 @@ class PendulumSetup;
 // The parameter panel: place, mass, mast height and rod length. Its controls
 // change the set-up through its operations and show it as it is. It explains
 // its controls in the window's status line: fixed texts as status tips, and
-// statusText() for the focus and the length's reading and bar.
+// statusText() for the focus, the length typed and the length's bar.
 class ParameterPanel : public QFrame {
     Q_OBJECT
   public:
@@ -30,7 +32,7 @@ class ParameterPanel : public QFrame {
     QRadioButton* shortMast;
     QRadioButton* tallMast;
     QLabel* lengthCaption;
-    ClickableLabel* lengthReading;
+    LengthField* lengthReading;  // shows the length and takes a typed one
     QScrollBar* lengthBar;
 
   signals:
@@ -46,6 +48,9 @@ class ParameterPanel : public QFrame {
     void showMass(int position);
     void showLength(int lengthCm);
     void showMast(bool tall);
+    // A length typed in the field: set, or refused with the reason in the
+    // window's status line.
+    void takeTypedLength(const QString& text);
 
     PendulumSetup& setup_;
 };

@@ -33,6 +33,10 @@ PendulumView::PendulumView(QWidget* parent) : QWidget(parent), handle_(new Spher
     setObjectName(QStringLiteral("Picture1"));
     setFixedSize(PendulumScene::kWidth, PendulumScene::kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click on the picture (to drag the sphere) takes the keyboard's focus
+    // from the control that had it: keys typed next never go to the table's
+    // active cell behind the pupil's back.
+    setFocusPolicy(Qt::ClickFocus);
     connect(handle_, &SphereHandle::pressed, this, [this](QPointF at, Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             grab_ = QPoint(static_cast<int16_t>(std::nearbyint(at.x())),

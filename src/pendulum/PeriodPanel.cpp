@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "calculator/ColumnComputation.h"
 #include "pendulum/PeriodMeter.h"
 #include "table/TableNote.h"
 #include "table/ValueTable.h"
@@ -64,12 +63,10 @@ void PeriodPanel::notePeriod() {
                           ui::Buttons::Ok);
         return;
     }
-    int row = 0;
     switch (table::noteValues(table_, lengthColumnList->currentIndex(), meter_.lengthM(),
-                              periodColumnList->currentIndex(), *period, &row)) {
+                              periodColumnList->currentIndex(), *period)) {
         case table::NoteResult::Written:
-            // A column computed from these (T², 4π²L/T²…) gets the new row's value.
-            calc::computeRowFormulas(table_, row);
+            // The columns computed from these (T², 4π²L/T²…) follow by themselves.
             break;
         case table::NoteResult::SameColumn:
             platform_.message(this, ui::Icon::Warning, title,

@@ -76,7 +76,9 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     resultsLabel->setObjectName(QStringLiteral("Resultats"));
     resultsLabel->setFont(ui::arial(10));
     resultsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    resultsLabel->setAccessibleName(QStringLiteral("Résultats"));
+    // A screen reader speaks the results themselves (the label's text is its
+    // name); "Résultats" says what they are.
+    resultsLabel->setAccessibleDescription(QStringLiteral("Résultats"));
 
     stepRow = new QWidget(this);
     stepEdit = new QLineEdit(stepText(outcome.sample.shownStep), stepRow);

@@ -87,6 +87,10 @@ TableFrame::TableFrame(ValueTable& table, ui::Platform& platform, QWidget* paren
         if (table_.holdsRejectedText())
             emit statusText(refusedStatus());
     });
+    connect(&table_, &ValueTable::characterRefused, this, [this](const QString& typed) {
+        platform_.beep();
+        emit statusText(refusedStatus(typed));
+    });
     connect(grid, &TableGrid::pasteRequested, this, &TableFrame::pasteClipboard);
 
     buildColumnMenu();
@@ -154,7 +158,10 @@ void TableFrame::buildTableMenu() {
 }
 
 QString TableFrame::refusedStatus() const {
-    const QString text = table_.cellText(table_.activeRow(), table_.activeColumn());
+    return refusedStatus(table_.cellText(table_.activeRow(), table_.activeColumn()));
+}
+
+QString TableFrame::refusedStatus(const QString& text) {
     return QStringLiteral(
                "«\u00a0%1\u00a0» n'est pas un nombre\u00a0: corrigez-le, ou appuyez "
                "sur Échap pour retrouver la valeur d'avant.")

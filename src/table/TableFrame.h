@@ -100,8 +100,10 @@ class TableFrame : public QFrame {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The status line's reason while a typed text is refused as no number.
+    // The status line's reason while a typed text is refused as no number: the
+    // active cell's text, or the text as typed.
     QString refusedStatus() const;
+    static QString refusedStatus(const QString& text);
 
   private:
     void buildColumnMenu();

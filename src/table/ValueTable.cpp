@@ -64,10 +64,15 @@ QString ValueTable::formula(int column) const {
     return isColumn(column) ? formulas_[column] : QString();
 }
 
-void ValueTable::setFormula(int column, const QString& text) {
-    if (!isColumn(column) || formulas_[column] == text)
+ValueTable::FormulaOptions ValueTable::formulaOptions(int column) const {
+    return isColumn(column) ? formulaOptions_[column] : FormulaOptions{};
+}
+
+void ValueTable::setFormula(int column, const QString& text, FormulaOptions options) {
+    if (!isColumn(column) || (formulas_[column] == text && formulaOptions_[column] == options))
         return;
     formulas_[column] = text;
+    formulaOptions_[column] = options;
     notify();
 }
 
@@ -173,7 +178,14 @@ void ValueTable::keyTyped(QChar key) {
         key = u'E';
     const bool appends = (key >= u'0' && key <= u'9') || key == u',' || key == u'-' || key == u'E';
     QString& text = cells_[activeRow_][activeColumn_];
-    if (!appends && !(key == u'\b' && !text.isEmpty()))
+    if (!appends && key != u'\b') {
+        // A letter inside a number (2,O1) would vanish unseen and change the
+        // value: it is refused where it is typed, while the pupil still sees it.
+        if (key.isPrint() && !key.isSpace() && key != u'+')
+            emit characterRefused((typingOrigin_ ? text : QString()) + key);
+        return;
+    }
+    if (!appends && text.isEmpty())
         return;
     rejectedText_ = false;
     modified_ = true;

@@ -7,6 +7,15 @@
 #include <optional>
 #include <vector>
 
+// How the calculator computed a column: its angle unit and whether its results
+// were rounded as the "Scientifique" display shows them. A column that follows
+// its sources is computed again the same way.
+struct FormulaOptions {
+    bool radians = false;
+    bool scientific = false;
+    bool operator==(const FormulaOptions&) const = default;
+};
+
 // The value table: a small spreadsheet of five columns C1 to C5 whose cells hold
 // texts only (the text is the value: no numeric copy is kept). Row 0 holds the
 // column titles; rows 1 to rowCount() - 1 are data rows. It runs without any
@@ -47,9 +56,12 @@ class ValueTable : public QObject {
     // The table as it is has just been loaded or saved.
     void markSaved() { modified_ = false; }
 
+    using FormulaOptions = ::FormulaOptions;
+
     // The formula the column was last computed from; empty when it has none.
     QString formula(int column) const;
-    void setFormula(int column, const QString& text);
+    FormulaOptions formulaOptions(int column) const;
+    void setFormula(int column, const QString& text, FormulaOptions options = {});
 
     // The number pattern of the whole table (see formatCellNumber). Setting it
     // does not rewrite the cells: reformatAll() does.
@@ -82,7 +94,9 @@ class ValueTable : public QObject {
     // text and starts the editing; while editing, a digit, a comma or a minus
     // sign is appended, a full stop appends a comma, e or E appends E and
     // Backspace removes the last character (on a cell not being edited it
-    // empties it). Every other character is ignored.
+    // empties it). A blank or a plus sign, which leave a number's value as it
+    // is, are passed over; any other character belongs to no number: it is
+    // refused at once (characterRefused()) and the cell keeps its text.
     void keyTyped(QChar key);
     // F2 or a double click: editing the active cell's text where it ends.
     void startEditing();
@@ -126,6 +140,10 @@ class ValueTable : public QObject {
     // edited (holdsRejectedText()) or, when a command normalised it, replaced by
     // the cell's previous value. The view beeps.
     void typingRejected();
+    // A typed character that belongs to no number was refused; `typed` is the
+    // cell's text followed by that character, as the pupil meant it. The view
+    // beeps and says why.
+    void characterRefused(const QString& typed);
 
   private:
     using Row = std::array<QString, kColumnCount>;
@@ -146,6 +164,7 @@ class ValueTable : public QObject {
 
     std::vector<Row> cells_;
     std::array<QString, kColumnCount> formulas_;
+    std::array<FormulaOptions, kColumnCount> formulaOptions_;
     QString numberFormat_;
     int activeRow_ = 1;
     int activeColumn_ = 0;

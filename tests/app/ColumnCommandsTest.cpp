@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "LabelNames.h"
 #include "LessonWindow.h"
 #include "ScriptedPlatform.h"
 #include "app/ColumnCommands.h"
@@ -223,6 +224,12 @@ TEST_F(StatisticsCommandTest, ShowsTheColumnsNumbersAndReportsTheMeanIntoTheChos
         EXPECT_TRUE(shown.contains("n = 5 (2 cases vides laissées de côté)"))
             << shown.toStdString();
         EXPECT_TRUE(shown.contains("u = s/√n = 0,031")) << shown.toStdString();
+        // A screen reader speaks the values, not only what they are.
+        EXPECT_EQ(labelsNamedOtherwise(statistics), QStringList());
+        QAccessibleInterface* results =
+            QAccessible::queryAccessibleInterface(statistics.resultsLabel);
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->text(QAccessible::Description), "Résultats");
         EXPECT_TRUE(statistics.text().contains(table::kUncertaintyExplanation));
         statistics.copyStatistics();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), statistics.text());

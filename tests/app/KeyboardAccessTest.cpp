@@ -5,10 +5,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 #include "MainWindowFixture.h"
 #include "pendulum/AngleWindow.h"
 #include "pendulum/ParameterPanel.h"
+#include "pendulum/PendulumView.h"
+#include "table/TableGrid.h"
 #include "ui/UpDown.h"
 
 namespace {
@@ -76,4 +79,56 @@ TEST_F(MainWindowTest, AScreenReaderHearsTheStopwatchTime) {
     EXPECT_EQ(reading->text(QAccessible::Description), QStringLiteral("Chronomètre"));
     window->findChild<QPushButton*>("RAZ")->click();
     EXPECT_EQ(reading->text(QAccessible::Name), QStringLiteral("0"));
+}
+
+// Keys reach the table only while it has the keyboard's focus: a click on the
+// length field takes the focus from the table's active cell, and what is typed
+// there is a length, set or refused with its reason.
+TEST_F(MainWindowTest, KeysTypedAfterClickingTheLengthFieldNeverReachTheTable) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        int lengthCm;
+        const char* shown;
+        const char* status;  // the start of the status line after Enter
+    };
+    const Case cases[] = {
+        {"a length", "0,40", 40, "0,40 m", "Taper la longueur"},
+        {"beyond the mast", "2,50", 150, "1,50 m", "«\u00a02,50\u00a0» est hors de portée"},
+        {"a letter for a digit", "O,4", 150, "1,50 m", "«\u00a0O,4\u00a0» n'est pas une longueur"},
+    };
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->findChild<QToolButton*>("Check1")->click();
+    ValueTable& table = window->lesson().table();
+    auto* grid = window->findChild<TableGrid*>("MSFlexGrid1");
+    ParameterPanel* panel = window->findChild<ParameterPanel*>("Picparam");
+    for (const Case& c : cases) {
+        window->lesson().setup().changeLength(150);
+        table.setCellText(2, 1, QStringLiteral("8,88"));
+        table.setActiveCell(2, 1);
+        grid->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(grid->hasFocus()) << c.name;
+        QTest::mouseClick(panel->lengthReading, Qt::LeftButton);
+        EXPECT_TRUE(panel->lengthReading->hasFocus()) << c.name;
+        // Sent where the application sends keys: to the widget with the focus.
+        QTest::keyClicks(nullptr, QString::fromUtf8(c.typed));
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        EXPECT_EQ(window->lesson().setup().lengthCm(), c.lengthCm) << c.name;
+        EXPECT_EQ(panel->lengthReading->text(), QString::fromUtf8(c.shown)) << c.name;
+        EXPECT_TRUE(window->infoText().startsWith(QString::fromUtf8(c.status))) << c.name;
+        EXPECT_EQ(table.cellText(2, 1), QStringLiteral("8,88")) << c.name;
+        EXPECT_FALSE(table.editing()) << c.name;
+    }
+    // A click on a caption of the panel or on the picture takes the focus
+    // from the table too.
+    for (QWidget* clicked : {static_cast<QWidget*>(panel->massReading),
+                             static_cast<QWidget*>(window->findChild<PendulumView*>("Picture1"))}) {
+        grid->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::keyClicks(nullptr, QStringLiteral("5"));
+        EXPECT_EQ(table.cellText(2, 1), QStringLiteral("8,88"))
+            << clicked->objectName().toStdString();
+    }
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "LabelNames.h"
 #include "MainWindowFixture.h"
 #include "pendulum/PeriodPanel.h"
 
@@ -36,6 +37,7 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     EXPECT_TRUE(panel->periodReading->text().startsWith(QStringLiteral("Période : 2,4")))
         << panel->periodReading->text().toStdString();
     EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées : 1"));
+    EXPECT_EQ(labelsNamedOtherwise(*panel), QStringList());
     EXPECT_EQ(window->lesson().stopwatch().elapsedMs, 0) << "the stopwatch was not started";
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
 

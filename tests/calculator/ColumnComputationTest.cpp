@@ -95,6 +95,8 @@ TEST(ColumnComputation, ABadlyWrittenFormulaTouchesNothing) {
         {"operator without operand", "C1 * ", EvalStatus::OperatorError, false},
         {"two operators", "C1 * / 2", EvalStatus::OperatorError, false},
         {"open parenthesis", "(C1 + C2", EvalStatus::ParenthesesError, false},
+        {"open before a reference", "(C1", EvalStatus::ParenthesesError, false},
+        {"open before a number", "C2 / (10", EvalStatus::ParenthesesError, false},
         {"well written", "(C1 + C2) / 2", std::nullopt, true},
         {"fails only on some values", "SQR (C1 - C2)", std::nullopt, true},
         {"a trailing plus fails row by row", "C1 + ", std::nullopt, false},
@@ -128,7 +130,6 @@ TEST(ColumnComputation, AFormulaThatComputesNoRowLeavesTheColumnAndItsFormula) {
         const char* formula;
         std::optional<EvalStatus> failure;  // of the last row evaluated
     } cases[] = {
-        {"unclosed parenthesis", "(C1", EvalStatus::CannotCompute},
         {"fails on every row", "1 / (C1 - C1)", EvalStatus::CannotCompute},
         {"references only blank cells", "C4 * 2", std::nullopt},
         {"references no number", "C2 + 1", std::nullopt},
@@ -208,10 +209,70 @@ TEST(ColumnComputation, ReferencesReplacedByTheRowsNumbers) {
     EXPECT_EQ(calc::replaceReferences(table, 1, "C6 + C0").text, "C6 + C0");
 }
 
-TEST(ColumnComputation, Messages) {
-    EXPECT_EQ(calc::uncomputedMessage(0), "");
-    EXPECT_EQ(calc::uncomputedMessage(1), "Une valeur n'a pas été calculée.");
-    EXPECT_EQ(calc::uncomputedMessage(3), " 3 valeurs n'ont pas été calculées.");
+// Rows with no values are normal in a table being filled; the rows that hold
+// data and still failed are counted and named.
+TEST(ColumnComputation, CountsTheRowsThatHoldDataAndFailedApartFromEmptyRows) {
+    const struct {
+        const char* name;
+        const char* formula;
+        std::vector<int> failedRows;
+        int emptyRows;
+    } cases[] = {
+        {"measured rows computed", "C2 / 10", {4}, 5},
+        {"a source left blank beside a value", "C1 / C2", {1, 2, 4, 5}, 5},
+        {"a failure on a value", "10 / (C2 - 9)", {2, 4}, 5},
+    };
+    for (const auto& c : cases) {
+        ValueTable table;
+        // Five measured rows out of ten, the fourth mistyped.
+        fillColumn(table, 1, {"8,88", "9", "9,1", "9.O", "8,9", "", "", "", "", ""});
+        table.setCellText(3, 0, QStringLiteral("1"));
+        CalculatorState state;
+        const auto outcome =
+            computeColumn(table, 2, c.formula, AngleUnit::Degrees, DisplayMode::Standard, state);
+        EXPECT_EQ(outcome.failedRows, c.failedRows) << c.name;
+        EXPECT_EQ(outcome.emptyRows, c.emptyRows) << c.name;
+        EXPECT_EQ(outcome.uncomputed, int(c.failedRows.size()) + c.emptyRows) << c.name;
+    }
+}
+
+TEST(ColumnComputation, MessagesNameTheFailedRowsAndOnlyCountTheEmptyOnes) {
+    const struct {
+        const char* name;
+        std::vector<int> failedRows;
+        int emptyRows;
+        const char* text;
+        bool failed;
+    } cases[] = {
+        {"every row computed", {}, 0, "", false},
+        {"one failure", {3}, 0, "Une valeur n'a pas été calculée (ligne 3).", true},
+        {"failures and empty rows",
+         {3, 7},
+         5,
+         " 2 valeurs n'ont pas été calculées (lignes 3 et 7). 5 lignes sans valeurs sont restées "
+         "vides.",
+         true},
+        {"three failures",
+         {1, 2, 9},
+         0,
+         " 3 valeurs n'ont pas été calculées (lignes 1, 2 et 9).",
+         true},
+        {"a long list is cut",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         0,
+         " 10 valeurs n'ont pas été calculées (lignes 1, 2, 3, 4, 5, 6, 7, 8…).",
+         true},
+        {"only empty rows", {}, 5, "5 lignes sans valeurs sont restées vides.", false},
+        {"one empty row", {}, 1, "Une ligne sans valeur est restée vide.", false},
+    };
+    for (const auto& c : cases) {
+        calc::ColumnOutcome outcome;
+        outcome.failedRows = c.failedRows;
+        outcome.emptyRows = c.emptyRows;
+        const calc::UncomputedMessage message = calc::uncomputedMessage(outcome);
+        EXPECT_EQ(message.text, c.text) << c.name;
+        EXPECT_EQ(message.failed, c.failed) << c.name;
+    }
 }
 
 }  // namespace

@@ -179,30 +179,75 @@ TEST_F(MachineTest, ColumnComputationFillsTheColumnAndReportsTheEmptyRows) {
     EXPECT_EQ(table.cellText(1, 1), "2");
     EXPECT_EQ(table.cellText(2, 1), "");
     EXPECT_EQ(table.cellText(3, 1), "6");
+    // A row with no values is no failure: it is only mentioned.
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
     EXPECT_EQ(platform.messages[0].title, "Calcul terminé");
-    EXPECT_EQ(platform.messages[0].text, "Une valeur n'a pas été calculée.");
+    EXPECT_EQ(platform.messages[0].text, "Une ligne sans valeur est restée vide.");
     EXPECT_EQ(machine.result(), QDialog::Accepted);
     EXPECT_FALSE(machine.isVisible());
 }
 
-TEST_F(MachineTest, ABadlyWrittenColumnFormulaStaysOpenForCorrection) {
-    table.setCellText(1, 0, "1");
-    table.setCellText(1, 1, "5");
-    table.setFormula(1, QStringLiteral("C1 + 4"));
+// Five measured rows out of ten, one mistyped: only that one is a failure.
+TEST_F(MachineTest, AColumnComputationNamesTheRowsThatHeldDataAndFailed) {
+    const char* periods[] = {"8,88", "9", "9.O", "8,9", "9,2"};
+    for (int r = 0; r < 5; ++r)
+        table.setCellText(r + 1, 1, QString::fromLatin1(periods[r]));
     Machine machine(state, table, platform);
-    machine.useForColumn(1);
+    machine.useForColumn(2);
     machine.show();
-    click(machine, {Key::Column1, Key::Times, Key::Times, Key::Digit2});
-    machine.executeKey->click();
-    EXPECT_TRUE(machine.isVisible());
-    EXPECT_EQ(display(machine), "Erreur saisie: incompréhension sur opérateurs: ^ * / + -");
-    EXPECT_EQ(machine.keypad().expression(), "C1 *  * 2");
-    EXPECT_EQ(platform.beeps, 1);
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(table.formula(1), "C1 + 4");
-    EXPECT_EQ(table.cellText(1, 1), "5");
+    QTest::keyClicks(machine.display, "c2/10");
+    QTest::keyClick(machine.display, Qt::Key_Return);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(platform.messages[0].text,
+              "Une valeur n'a pas été calculée (ligne 3). 5 lignes sans valeurs sont restées "
+              "vides.");
+    EXPECT_EQ(table.cellText(1, 2), "0,888");
+}
+
+// The column calculator says what is wrong with a formula as the free
+// calculator does, and keeps the formula in its display to be mended.
+TEST_F(MachineTest, ABadlyWrittenColumnFormulaStaysOpenForCorrection) {
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* kept;  // the display afterwards
+        const char* reason;
+    } cases[] = {
+        {"two operators", "c1**2", "C1 *  * 2",
+         "Erreur saisie: incompréhension sur opérateurs: ^ * / + -"},
+        {"parenthesis open before a number", "c2/(10", "C2 / (10",
+         "Erreur saisie: revoir les parenthèses"},
+        {"parenthesis open before a reference", "(c1", "(C1",
+         "Erreur saisie: revoir les parenthèses"},
+    };
+    for (const auto& c : cases) {
+        ScriptedPlatform scripted;
+        ValueTable measured;
+        measured.setCellText(1, 0, "1");
+        measured.setCellText(1, 1, "5");
+        measured.setFormula(4, QStringLiteral("C1 + 4"));
+        Machine machine(state, measured, scripted);
+        machine.useForColumn(4);
+        machine.show();
+        QTest::keyClicks(machine.display, QString::fromLatin1(c.typed));
+        QTest::keyClick(machine.display, Qt::Key_Return);
+        EXPECT_TRUE(machine.isVisible()) << c.name;
+        EXPECT_EQ(display(machine), QString::fromUtf8(c.kept)) << c.name;
+        EXPECT_EQ(machine.keypad().expression(), c.kept) << c.name;
+        EXPECT_EQ(scripted.beeps, 1) << c.name;
+        ASSERT_EQ(scripted.messages.size(), 1u) << c.name;
+        EXPECT_EQ(scripted.messages[0].icon, ui::Icon::Critical) << c.name;
+        EXPECT_EQ(scripted.messages[0].text, QString::fromUtf8(c.reason)) << c.name;
+        EXPECT_EQ(measured.formula(4), "C1 + 4") << c.name;
+        EXPECT_EQ(measured.cellText(1, 4), "") << c.name;
+        // Mended where it stands.
+        QTest::keyClick(machine.display, Qt::Key_Backspace);
+        QString mended = QString::fromUtf8(c.kept);
+        mended.chop(1);
+        EXPECT_EQ(display(machine), mended) << c.name;
+    }
 }
 
 TEST_F(MachineTest, AFormulaTypedLetterByLetterComputesTheColumn) {
@@ -243,11 +288,12 @@ TEST_F(MachineTest, AColumnFormulaThatComputesNoRowStaysOpenAndChangesNothing) {
     Machine machine(state, table, platform);
     machine.useForColumn(1);
     machine.show();
-    QTest::keyClicks(machine.display, "(C1");
+    QTest::keyClicks(machine.display, "1/(C1-C1)");
     machine.executeKey->click();
     EXPECT_TRUE(machine.isVisible());
-    EXPECT_EQ(display(machine), "Calcul impossible");
-    EXPECT_EQ(machine.keypad().expression(), "(C1");
+    EXPECT_EQ(display(machine), "1 / (C1 - C1)");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Calcul impossible");
     EXPECT_EQ(table.formula(1), "C1 + 4");
     EXPECT_EQ(table.cellText(1, 1), "5");
 
@@ -256,8 +302,8 @@ TEST_F(MachineTest, AColumnFormulaThatComputesNoRowStaysOpenAndChangesNothing) {
     QTest::keyClicks(machine.display, "C4*2");
     machine.executeKey->click();
     EXPECT_TRUE(machine.isVisible());
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, Machine::kNoRowComputed);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].text, Machine::kNoRowComputed);
     EXPECT_EQ(display(machine), "C4 * 2");
     EXPECT_EQ(table.cellText(1, 1), "5");
 }

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "../printing/PdfPages.h"
+#include "LabelNames.h"
 #include "ScriptedPlatform.h"
 #include "app/MainWindowFixture.h"
 #include "grapher/GraphWindow.h"
@@ -85,6 +86,7 @@ TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
         ASSERT_NE(results, nullptr);
         EXPECT_EQ(results->text(QAccessible::Name), model->results->text());
         EXPECT_EQ(results->text(QAccessible::Description), QStringLiteral("Résultats"));
+        EXPECT_EQ(labelsNamedOtherwise(*model), QStringList());
         auto* xAxis = qobject_cast<QValueAxis*>(model->curveView->chart()->axes(Qt::Horizontal)[0]);
         auto* yAxis = qobject_cast<QValueAxis*>(model->curveView->chart()->axes(Qt::Vertical)[0]);
         EXPECT_EQ(xAxis->titleText(), QStringLiteral("L (m)"));

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QXYSeries>
 
+#include "LabelNames.h"
 #include "app/MainWindowFixture.h"
 #include "laboratory/EnergyBars.h"
 #include "laboratory/Laboratory.h"
@@ -182,6 +183,8 @@ TEST_F(LaboratoryTest, TheSecondPendulumSwingsBesideACopyOfTheFirst) {
               twinscene::kSecondColour);
     ticks(200);
     EXPECT_TRUE(lab->findChild<QLabel*>(QStringLiteral("Periode2"))->text().contains(u','));
+    // The periods and the series' progress reach a screen reader as they show.
+    EXPECT_EQ(labelsNamedOtherwise(*lab), QStringList());
 }
 
 // Nothing is written over the pupil's values without a yes.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pendulum/PendulumSetup.h"
+#include "pendulum/TypedLength.h"
 
 namespace {
 
@@ -166,4 +167,55 @@ TEST(PendulumSetup, ValuesAndLabelTexts) {
     EXPECT_EQ(PendulumSetup::lengthText(180), QStringLiteral("1,80 m"));
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(PendulumSetup::lengthText(20), QStringLiteral("0.20 m"));
+}
+
+namespace {
+
+struct TypedLengthCase {
+    const char* name;
+    const char* typed;
+    bool tallMast;
+    int lengthCm;  // 0 when refused
+};
+
+}  // namespace
+
+// A typed length is read in metres (or centimetres), rounded to the bar's
+// whole centimetres, halves to even, and kept within the mast's range.
+TEST(TypedLength, ReadInMetresRoundedAsTheBarAndWithinTheMast) {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const TypedLengthCase cases[] = {
+        {"decimal comma", "0,40", false, 40},
+        {"full stop and unit", " 0.4 m ", false, 40},
+        {"centimetres", "40 cm", false, 40},
+        {"whole metres", "1", false, 100},
+        {"half rounds to even, down", "0,405", false, 40},
+        {"half rounds to even, up", "0,415", false, 42},
+        {"short mast's longest", "1,80", false, 180},
+        {"beyond the short mast", "1,81", false, 0},
+        {"within the tall mast", "2,5", true, 250},
+        {"half of the tall mast's last step", "3,805", true, 380},
+        {"beyond the tall mast", "3,81", true, 0},
+        {"below the shortest", "0,19", false, 0},
+        {"rounds up to the shortest", "0,195", false, 20},
+        {"letter for a digit", "O,4", false, 0},
+        {"negative", "-0,4", false, 0},
+        {"nothing", "", false, 0},
+        {"two commas", "0,4,0", false, 0},
+    };
+    for (const auto& c : cases) {
+        PendulumSetup setup(1);
+        setup.changeMast(c.tallMast);
+        const TypedLength typed = readTypedLength(QString::fromUtf8(c.typed), setup);
+        EXPECT_EQ(typed.lengthCm.value_or(0), c.lengthCm) << c.name;
+        EXPECT_EQ(typed.refusal.isEmpty(), c.lengthCm != 0) << c.name;
+    }
+    PendulumSetup setup(1);
+    EXPECT_EQ(readTypedLength(QStringLiteral("2,50"), setup).refusal,
+              QStringLiteral("«\u00a02,50\u00a0» est hors de portée\u00a0: la longueur va de "
+                             "0,20 m à 1,80 m avec le mât de 2 m."));
+    EXPECT_EQ(readTypedLength(QStringLiteral("0,4x"), setup).refusal,
+              QStringLiteral("«\u00a00,4x\u00a0» n'est pas une longueur\u00a0: tapez-la en "
+                             "mètres, de 0,20 m à 1,80 m avec le mât de 2 m."));
+    QLocale::setDefault(QLocale::c());
 }

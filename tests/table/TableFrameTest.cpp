@@ -162,6 +162,24 @@ TEST_F(TableFrameTest, TypingOverAFilledCellReplacesItAndAMistypeStaysMarked) {
     EXPECT_EQ(table.cellText(2, 1), "0,491");
 }
 
+// A letter typed for a digit (the letter O for a zero) is refused as it is
+// typed, with the beep and the reason, and the cell keeps what came before.
+TEST_F(TableFrameTest, ALetterInsideANumberIsRefusedAtOnce) {
+    QSignalSpy status(&frame, &TableFrame::statusText);
+    clickCell(1, 1);
+    type("2,O");
+    EXPECT_EQ(table.cellText(1, 1), "2,");
+    EXPECT_EQ(platform.beeps, 1);
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_EQ(status.last().at(0).toString(),
+              QStringLiteral("«\u00a02,O\u00a0» n'est pas un nombre\u00a0: corrigez-le, ou "
+                             "appuyez sur Échap pour retrouver la valeur d'avant."));
+    type("01");
+    QTest::keyClick(grid(), Qt::Key_Return);
+    EXPECT_EQ(table.cellText(1, 1), "2,01");
+    EXPECT_EQ(platform.beeps, 1);
+}
+
 TEST_F(TableFrameTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {
     clickCell(1, 0);
     type("5");

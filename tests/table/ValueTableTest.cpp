@@ -76,7 +76,8 @@ TEST(ValueTable, TypedTextIsNormalisedWhenTheCellIsLeft) {
         {"two minus signs", "--3", table::kFreeFormat, "--3", "--3"},
         {"rounded by the format", "1,23456", table::kTwoDecimals, "1,23456", "1,23"},
         {"negative three decimals", "-.5", table::kThreeDecimals, "-,5", "-0,500"},
-        {"other characters ignored", "a1 x+2", table::kFreeFormat, "12", "12"},
+        {"blanks and plus signs passed over", " 1 +2", table::kFreeFormat, "12", "12"},
+        {"letters refused", "a1x2", table::kFreeFormat, "12", "12"},
         {"backspace", "12\b\b\b3", table::kFreeFormat, "3", "3"},
         {"intermediate text", "1-,E", table::kFreeFormat, "1-,E", "1-,E"},
         {"beyond single precision", "4e38", table::kFreeFormat, "4E38", "4E38"},
@@ -92,6 +93,37 @@ TEST(ValueTable, TypedTextIsNormalisedWhenTheCellIsLeft) {
         EXPECT_EQ(t.cellText(2, 1), QString::fromLatin1(c.left)) << c.name;
         EXPECT_EQ(t.activeRow(), number ? 3 : 2) << c.name;
         EXPECT_EQ(t.holdsRejectedText(), !number) << c.name;
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* before;  // the cell's value before the typing
+    const char* keys;
+    const char* text;     // the cell's text after the keys
+    const char* refused;  // what each refusal reported, joined by "|"
+};
+
+// A character that belongs to no number is refused where it is typed and
+// reported with the text it would have made; the exponent's E is a number's.
+TEST(ValueTable, ACharacterThatBelongsToNoNumberIsRefusedAtOnce) {
+    const RefusalCase cases[] = {
+        {"letter O for a zero", "", "2,O", "2,", "2,O"},
+        {"mended after the refusal", "", "2,O01", "2,01", "2,O"},
+        {"exponent letters stay", "", "2e3", "2E3", ""},
+        {"blank and plus passed over", "", "1 +5", "15", ""},
+        {"on a cell not being edited", "1,8", "x", "1,8", "x"},
+        {"two refusals", "", "1a;", "1", "1a|1;"},
+    };
+    for (const auto& c : cases) {
+        ValueTable t;
+        t.setCellText(1, 0, QString::fromLatin1(c.before));
+        QStringList refused;
+        QObject::connect(&t, &ValueTable::characterRefused,
+                         [&refused](const QString& typed) { refused << typed; });
+        type(t, c.keys);
+        EXPECT_EQ(t.cellText(1, 0), QString::fromLatin1(c.text)) << c.name;
+        EXPECT_EQ(refused.join(u'|'), QString::fromLatin1(c.refused)) << c.name;
     }
 }
 
