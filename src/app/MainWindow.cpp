@@ -389,6 +389,11 @@ void MainWindow::writePresentation() {
     textArea_->show();
 }
 
+void MainWindow::showRecoveredWork() {
+    if (!lesson_.exercisePath().isEmpty())
+        textArea_->setReadOnly(false);
+}
+
 void MainWindow::setInfo(const QString& text) {
     statusLine_->setText(text);
 }

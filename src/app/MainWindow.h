@@ -76,6 +76,9 @@ class MainWindow : public QWidget {
 
     // The commands the window's buttons run.
     void writePresentation();
+    // After work put back from a recovery copy: the text is the pupil's to edit
+    // again when an exercise is open.
+    void showRecoveredWork();
     void stopPendulum();
     void toggleStopwatch();
     void resetStopwatch();

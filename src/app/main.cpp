@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "app/DataFolder.h"
 #include "app/MainWindow.h"
+#include "app/RecoveryQuestion.h"
 #include "app/Translations.h"
 #include "app/Zoom.h"
 #include "app/ZoomShortcuts.h"
 #include "lesson/Lesson.h"
+#include "lesson/RecoveryCopy.h"
 #include "ui/QtPlatform.h"
 
 int main(int argc, char** argv) {
@@ -52,6 +55,15 @@ int main(int argc, char** argv) {
         window, settings, applied, [&window](const QString& text) { window.setInfo(text); },
         ownFactors);
     window.show();
+    // The pupil's unsaved work survives a killed program in the user's own
+    // data folder; what a program that did not end normally left is offered.
+    lesson::RecoveryCopy recovery(
+        lesson, QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                    .filePath(QStringLiteral("recuperation")));
+    QTimer::singleShot(0, &window, [&] {
+        if (offerRecovery(recovery, platform, &window))
+            window.showRecoveredWork();
+    });
     // Once the window stands, so that a message about the file shows over it.
     if (!arguments.positionalArguments().isEmpty()) {
         const QString file = arguments.positionalArguments().constFirst();

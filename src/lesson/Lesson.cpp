@@ -129,6 +129,7 @@ bool Lesson::saveText(const QString& path) {
     if (!writeRtfFile(path, text_))
         return false;
     exercise_.textModified = false;
+    emit workSaved();
     return true;
 }
 

@@ -83,6 +83,7 @@ class Lesson : public QObject {
 
     // The pupil's text, which the text area shows and edits.
     QTextDocument& text() { return text_; }
+    const QTextDocument& text() const { return text_; }
     // Whether the text holds changes that were not saved.
     bool textModified() const { return exercise_.textModified; }
     void setTextModified(bool modified) { exercise_.textModified = modified; }
@@ -123,6 +124,9 @@ class Lesson : public QObject {
     void exerciseChanged();
     // The pupil's own set-up file changed (saved under a new name, or opened).
     void setupFileChanged(const QString& path);
+    // The set-up and the table, or the text, were saved, or the set-up and the
+    // table were read from the pupil's file: a file now holds them.
+    void workSaved();
     // The speed, the pause or the friction changed.
     void simulationChanged();
 

@@ -17,6 +17,7 @@ SetupSave saveSetup(Lesson& lesson, const QString& path) {
         return {SetupSave::Status::WriteError, {}};
     lesson.table().markSaved();
     lesson.setSetupFile(path);
+    emit lesson.workSaved();
     return {SetupSave::Status::Saved, {}};
 }
 
@@ -41,6 +42,8 @@ void applySetup(Lesson& lesson, const config::ReadConfiguration& read, const QSt
         lesson.table().markSaved();
     if (source == SetupSource::PupilFile) {
         lesson.setSetupFile(path);
+        if (!keep)
+            emit lesson.workSaved();
         return;
     }
     // The exercise's table is nobody's file yet: a save must not offer the

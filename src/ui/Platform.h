@@ -13,8 +13,9 @@ class QWidget;
 namespace ui {
 
 enum class Icon { None, Information, Warning, Critical, Question };
-// SaveDiscardCancel: « Enregistrer », « Ne pas enregistrer », « Annuler ».
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
+// SaveDiscardCancel: « Enregistrer », « Ne pas enregistrer », « Annuler »;
+// RecoverIgnore: « Récupérer » (Yes) and « Ignorer » (No).
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel, RecoverIgnore };
 enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
 // One message box as the user saw it; tests compare these.

@@ -44,6 +44,8 @@ QMessageBox::StandardButtons toQt(Buttons buttons) {
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case Buttons::SaveDiscardCancel:
             return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+        case Buttons::RecoverIgnore:
+            return QMessageBox::Yes | QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
@@ -79,6 +81,10 @@ Answer QtPlatform::message(QWidget* parent, Icon icon, const QString& title, con
         box.button(QMessageBox::Save)->setText(QStringLiteral("Enregistrer"));
         box.button(QMessageBox::Discard)->setText(QStringLiteral("Ne pas enregistrer"));
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+    }
+    if (buttons == Buttons::RecoverIgnore) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Récupérer"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Ignorer"));
     }
     switch (box.exec()) {
         case QMessageBox::Ok:

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,11 +15,15 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
+#include <functional>
 
 #include "MainWindowFixture.h"
 #include "app/Presentation.h"
 #include "app/ScreenFit.h"
 #include "app/Translations.h"
+#include "config/SaveWindow.h"
+#include "config/SetupMessages.h"
+#include "exercises/ExerciseCommands.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
 #include "table/TableFrame.h"
@@ -98,6 +103,92 @@ TEST_F(MainWindowTest, ClosingAsksOnlyWhetherToCloseWhenNothingWasTyped) {
 
     platform.answers = {ui::Answer::Ok};
     EXPECT_TRUE(window->close());
+}
+
+// Measurements nobody saved are offered a save, as before an exercise replaces
+// them; Enter saves. A save given up keeps the program open.
+TEST_F(MainWindowTest, ClosingWithUnsavedMeasurementsOffersToSaveThem) {
+    QTemporaryDir dir;
+    window->show();
+    window->lesson().table().setCellText(1, 1, QStringLiteral("20,14"));
+    const struct Case {
+        const char* name;
+        ui::Answer answer;
+        bool saveWindowSaves;
+        bool closes;
+    } cases[] = {
+        {"Annuler", ui::Answer::Cancel, false, false},
+        {"Enregistrer, then the save window cancelled", ui::Answer::Save, false, false},
+        {"Enregistrer", ui::Answer::Save, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        platform.answers = {c.answer};
+        platform.onModal = [&](QDialog& shown) {
+            auto* save = qobject_cast<SaveWindow*>(&shown);
+            ASSERT_NE(save, nullptr);
+            if (!c.saveWindowSaves)
+                return;
+            save->fileNameField->setText(dir.filePath(QStringLiteral("mesures")));
+            save->actionButton->click();
+        };
+        EXPECT_EQ(window->close(), c.closes);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].title, QStringLiteral("Mesures non enregistrées"));
+        EXPECT_EQ(platform.messages[0].defaultAnswer, ui::Answer::Save);
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("mesures.P07"))));
+    EXPECT_FALSE(window->lesson().table().hasUnsavedValues());
+
+    // « Ne pas enregistrer » closes at once, without the usual question.
+    window->show();
+    window->lesson().table().setCellText(2, 1, QStringLiteral("20,20"));
+    platform.messages.clear();
+    platform.onModal = nullptr;
+    platform.answers = {ui::Answer::Discard};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(platform.titles(), QStringList{QStringLiteral("Mesures non enregistrées")});
+}
+
+// Every question that could replace or throw away the pupil's work answers
+// Enter with the choice that keeps it.
+TEST_F(MainWindowTest, EnterKeepsThePupilsWorkInEveryQuestionThatCouldLoseIt) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("essai.P07"));
+    ASSERT_TRUE(window->setupCommands().save(existing, window.get()));
+    window->lesson().table().setCellText(1, 1, QStringLiteral("20,14"));
+    window->lesson().setExercisePath(QStringLiteral("/tmp/A.E10"));
+    window->lesson().setTextModified(true);
+    const struct Case {
+        const char* name;
+        std::function<void()> ask;
+        ui::Answer keeps;
+    } cases[] = {
+        {"Mesures non enregistrées", [&] { config::keepsTable(platform, window.get()); },
+         ui::Answer::No},
+        {"Abandon des données?", [&] { lossCheck(platform, window.get(), true); },
+         ui::Answer::Cancel},
+        {"Effacer le tableau", [&] { window->findChild<QAction*>("efftableau")->trigger(); },
+         ui::Answer::Cancel},
+        {"Ce fichier existe déjà!",
+         [&] {
+             auto save = window->setupCommands().saveWindow(window.get());
+             save->fileNameField->setText(existing);
+             save->actionButton->click();
+         },
+         ui::Answer::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        platform.answers = {c.keeps};
+        c.ask();
+        ASSERT_FALSE(platform.messages.empty());
+        EXPECT_EQ(platform.messages[0].title, QString::fromUtf8(c.name));
+        EXPECT_EQ(platform.messages[0].defaultAnswer, c.keeps);
+    }
+    EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("20,14"));
 }
 
 TEST_F(MainWindowTest, ClosingAModifiedTextAsksTwice) {

@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lesson/RecoveryCopy.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QUuid>
+#include <algorithm>
+
+#include "config/ConfigurationLoader.h"
+#include "config/ConfigurationWriter.h"
+#include "lesson/Lesson.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
+
+namespace lesson {
+
+namespace {
+
+const QByteArray kMagic = QByteArrayLiteral("TAVORIN-RECUPERATION");
+constexpr quint32 kVersion = 1;
+constexpr auto kStreamVersion = QDataStream::Qt_6_4;
+constexpr int kColumns = SavedConfiguration::kColumnCount;
+
+QString lockPath(const QString& copy) {
+    return copy.chopped(int(std::char_traits<char16_t>::length(RecoveryCopy::kExtension))) +
+           QStringLiteral(".lock");
+}
+
+// Everything a copy holds, read whole before anything is applied.
+struct Work {
+    QDateTime writtenAt;
+    SavedConfiguration setupAndTable;
+    std::array<FormulaOptions, kColumns> formulaOptions{};
+    QString exercisePath;
+    QString exerciseDirectory;
+    bool exerciseHasCorrection = false;
+    bool textModified = false;
+    QString setupFile;
+    QByteArray text;  // RTF; empty when the text is nobody's work
+};
+
+void write(QDataStream& out, const Work& w) {
+    const SavedConfiguration& c = w.setupAndTable;
+    out << w.writtenAt << c.tallMast << qint32(c.placeIndex) << qint32(c.massPosition)
+        << qint32(c.lengthCm) << c.releaseAngle << qint32(c.rowCount)
+        << QStringList(c.cells.begin(), c.cells.end());
+    for (int column = 0; column < kColumns; ++column)
+        out << c.formulas[size_t(column)] << w.formulaOptions[size_t(column)].radians
+            << w.formulaOptions[size_t(column)].scientific;
+    out << c.numberFormat << w.exercisePath << w.exerciseDirectory << w.exerciseHasCorrection
+        << w.textModified << w.setupFile << w.text;
+}
+
+// The work of a payload, when every value is one the lesson takes.
+std::optional<Work> read(const QByteArray& payload) {
+    QDataStream in(payload);
+    in.setVersion(kStreamVersion);
+    Work w;
+    SavedConfiguration& c = w.setupAndTable;
+    qint32 place = 0, mass = 0, length = 0, rows = 0;
+    QStringList cells;
+    in >> w.writtenAt >> c.tallMast >> place >> mass >> length >> c.releaseAngle >> rows >> cells;
+    for (int column = 0; column < kColumns; ++column)
+        in >> c.formulas[size_t(column)] >> w.formulaOptions[size_t(column)].radians >>
+            w.formulaOptions[size_t(column)].scientific;
+    in >> c.numberFormat >> w.exercisePath >> w.exerciseDirectory >> w.exerciseHasCorrection >>
+        w.textModified >> w.setupFile >> w.text;
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return std::nullopt;
+    const int maxLength =
+        c.tallMast ? PendulumSetup::kTallMastMaxCm : PendulumSetup::kShortMastMaxCm;
+    const bool valid = place >= 0 && place <= 2 && mass >= PendulumSetup::kMinMass &&
+                       mass <= PendulumSetup::kMaxMass && length >= PendulumSetup::kMinLengthCm &&
+                       length <= maxLength && rows >= 2 && rows <= 101 &&
+                       cells.size() == qsizetype(rows) * kColumns &&
+                       std::abs(c.releaseAngle) <= 4 && w.writtenAt.isValid();
+    if (!valid)
+        return std::nullopt;
+    c.placeIndex = place;
+    c.massPosition = mass;
+    c.lengthCm = length;
+    c.rowCount = rows;
+    c.cells.assign(cells.begin(), cells.end());
+    return w;
+}
+
+// The payload of a copy file, when its header and its check hold.
+std::optional<QByteArray> payloadOf(const QString& copy) {
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QDataStream in(&file);
+    in.setVersion(kStreamVersion);
+    QByteArray magic, payload, check;
+    quint32 version = 0;
+    in >> magic >> version >> payload >> check;
+    if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion ||
+        check != QCryptographicHash::hash(payload, QCryptographicHash::Sha256))
+        return std::nullopt;
+    return payload;
+}
+
+std::optional<Work> readCopy(const QString& copy) {
+    const std::optional<QByteArray> payload = payloadOf(copy);
+    if (!payload)
+        return std::nullopt;
+    std::optional<Work> work = read(*payload);
+    if (work && !work->text.isEmpty()) {
+        QTextDocument check;
+        if (!readRtf(work->text, check))
+            return std::nullopt;
+    }
+    return work;
+}
+
+}  // namespace
+
+RecoveryCopy::RecoveryCopy(Lesson& lesson, QString folder, QObject* parent)
+    : QObject(parent), lesson_(lesson), folder_(std::move(folder)) {
+    QDir().mkpath(folder_);
+    // A name of its own for each run: two programs at once never share a copy.
+    name_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    lock_ = std::make_unique<QLockFile>(lockPath(path()));
+    lock_->setStaleLockTime(0);
+    lock_->tryLock(0);
+
+    delay_.setSingleShot(true);
+    delay_.setInterval(kDelayMs);
+    connect(&delay_, &QTimer::timeout, this, &RecoveryCopy::writeNow);
+    connect(&lesson_, &Lesson::tableChanged, this, &RecoveryCopy::schedule);
+    connect(&lesson_, &Lesson::exerciseChanged, this, &RecoveryCopy::schedule);
+    connect(&lesson_.text(), &QTextDocument::contentsChanged, this, &RecoveryCopy::schedule);
+    connect(&lesson_, &Lesson::setupChanged, this, [this] {
+        setupChanged_ = true;
+        schedule();
+    });
+    connect(&lesson_, &Lesson::workSaved, this, [this] {
+        setupChanged_ = false;
+        schedule();
+    });
+}
+
+RecoveryCopy::~RecoveryCopy() {
+    QFile::remove(path());
+    lock_->unlock();
+}
+
+QString RecoveryCopy::path() const {
+    return QDir(folder_).filePath(name_ + QString::fromUtf16(kExtension));
+}
+
+void RecoveryCopy::schedule() {
+    delay_.start();
+}
+
+bool RecoveryCopy::holdsUnsavedWork() const {
+    return setupChanged_ || lesson_.table().hasUnsavedValues() || lesson_.textModified() ||
+           !lesson_.exercisePath().isEmpty();
+}
+
+QByteArray RecoveryCopy::contents() const {
+    Work w;
+    w.writtenAt = QDateTime::currentDateTime();
+    w.setupAndTable = savedConfiguration(lesson_.setup(), lesson_.table());
+    for (int column = 0; column < kColumns; ++column)
+        w.formulaOptions[size_t(column)] = lesson_.table().formulaOptions(column);
+    const ExerciseState& exercise = lesson_.exercise();
+    w.exercisePath = exercise.path;
+    w.exerciseDirectory = exercise.exerciseDirectory;
+    w.exerciseHasCorrection = exercise.exerciseHasCorrection;
+    w.textModified = exercise.textModified;
+    w.setupFile = lesson_.setupFile();
+    // The presentation shown when no exercise is open is nobody's work.
+    if (!exercise.path.isEmpty())
+        w.text = writeRtf(lesson_.text());
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(kStreamVersion);
+        write(out, w);
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << kMagic << kVersion << payload
+        << QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
+    return bytes;
+}
+
+bool RecoveryCopy::writeNow() {
+    delay_.stop();
+    if (!holdsUnsavedWork()) {
+        QFile::remove(path());
+        return true;
+    }
+    // Written whole beside the old copy, then put in its place: a power cut
+    // while writing leaves the previous copy.
+    QSaveFile file(path());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(contents());
+    return file.commit();
+}
+
+std::vector<QString> RecoveryCopy::abandonedCopies() const {
+    std::vector<std::pair<QDateTime, QString>> found;
+    const QFileInfoList files = QDir(folder_).entryInfoList(
+        {QStringLiteral("*") + QString::fromUtf16(kExtension)}, QDir::Files);
+    for (const QFileInfo& file : files) {
+        const QString copy = file.absoluteFilePath();
+        if (copy == QFileInfo(path()).absoluteFilePath())
+            continue;
+        // A lock that can be taken belongs to a program that is no longer running.
+        QLockFile owner(lockPath(copy));
+        if (!owner.tryLock(0))
+            continue;
+        owner.unlock();
+        found.emplace_back(file.lastModified(), copy);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<QString> copies;
+    for (auto& [when, copy] : found)
+        copies.push_back(std::move(copy));
+    return copies;
+}
+
+std::optional<QDateTime> RecoveryCopy::writtenAt(const QString& copy) {
+    const std::optional<Work> work = readCopy(copy);
+    if (!work)
+        return std::nullopt;
+    return work->writtenAt;
+}
+
+RecoveryCopy::Restore RecoveryCopy::restore(const QString& copy) {
+    const std::optional<Work> work = readCopy(copy);
+    if (!work) {
+        QFile::remove(setAsidePath(copy));
+        QFile::rename(copy, setAsidePath(copy));
+        return Restore::Damaged;
+    }
+    config::applyReadConfiguration(work->setupAndTable, lesson_.setup(), lesson_.table());
+    for (int column = 0; column < kColumns; ++column)
+        lesson_.table().setFormula(column, work->setupAndTable.formulas[size_t(column)],
+                                   work->formulaOptions[size_t(column)]);
+    ExerciseState& exercise = lesson_.exercise();
+    exercise.exerciseDirectory = work->exerciseDirectory;
+    lesson_.setExercisePath(work->exercisePath);
+    exercise.exerciseHasCorrection = work->exerciseHasCorrection;
+    if (!work->text.isEmpty())
+        readRtf(work->text, lesson_.text());
+    lesson_.setTextModified(work->textModified);
+    lesson_.setSetupFile(work->setupFile);
+    discard(copy);
+    writeNow();
+    return Restore::Restored;
+}
+
+void RecoveryCopy::discard(const QString& copy) {
+    QFile::remove(copy);
+    QFile::remove(lockPath(copy));
+}
+
+QString RecoveryCopy::setAsidePath(const QString& copy) {
+    return copy + QStringLiteral(".endommagee");
+}
+
+}  // namespace lesson

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include "MainWindowFixture.h"
+#include "app/RecoveryQuestion.h"
+#include "lesson/RecoveryCopy.h"
+
+namespace {
+
+// A copy as a killed program leaves it: written, and its lock nobody's.
+QString abandonedCopy(const QString& folder, const QString& cell) {
+    Lesson lost;
+    lesson::RecoveryCopy recovery(lost, folder);
+    lost.table().setCellText(1, 0, cell);
+    EXPECT_TRUE(recovery.writeNow());
+    const QString copy = QDir(folder).filePath(QStringLiteral("abandonnee.recup"));
+    EXPECT_TRUE(QFile::copy(recovery.path(), copy));
+    return copy;
+}
+
+}  // namespace
+
+TEST(RecoveryQuestion, NamesTheMomentAsAPupilSaysIt) {
+    const QDateTime now(QDate(2026, 12, 15), QTime(16, 5));  // a Tuesday
+    const struct Case {
+        const char* name;
+        QDateTime written;
+        QString said;
+    } cases[] = {
+        {"today", QDateTime(QDate(2026, 12, 15), QTime(10, 42)), u"mardi 10\u00a0h\u00a042"_qs},
+        {"last week", QDateTime(QDate(2026, 12, 9), QTime(8, 5)), u"mercredi 8\u00a0h\u00a005"_qs},
+        {"earlier", QDateTime(QDate(2026, 11, 2), QTime(14, 0)),
+         u"2 novembre 2026, 14\u00a0h\u00a000"_qs},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(recoveryMoment(c.written, now), c.said) << c.name;
+}
+
+// At start the newest abandoned work is offered; « Récupérer » (Enter) puts it
+// back and the text is the pupil's to edit again; « Ignorer » drops it.
+TEST_F(MainWindowTest, StartOffersTheWorkAKilledProgramLeft) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recuperation"));
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+        SCOPED_TRACE(answer == ui::Answer::Yes ? "Récupérer" : "Ignorer");
+        const QString copy = abandonedCopy(folder, QStringLiteral("0,75"));
+        lesson::RecoveryCopy recovery(window->lesson(), folder);
+        platform.messages.clear();
+        platform.answers = {answer};
+        const bool restored = offerRecovery(recovery, platform, window.get());
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_TRUE(platform.messages[0].text.startsWith(
+            QStringLiteral("Récupérer le travail non enregistré (")));
+        EXPECT_EQ(platform.messages[0].defaultAnswer, ui::Answer::Yes);
+        EXPECT_EQ(restored, answer == ui::Answer::Yes);
+        EXPECT_EQ(window->lesson().table().cellText(1, 0),
+                  restored ? QStringLiteral("0,75") : QString());
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_TRUE(recovery.abandonedCopies().empty());
+    }
+}
+
+TEST_F(MainWindowTest, ADamagedRecoveryCopyIsSaidAndSetAside) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recuperation"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString copy = QDir(folder).filePath(QStringLiteral("perdue.recup"));
+    QFile out(copy);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("TAVORIN-RECUPERATION, coupée");
+    out.close();
+    lesson::RecoveryCopy recovery(window->lesson(), folder);
+    EXPECT_FALSE(offerRecovery(recovery, platform, window.get()));
+    ASSERT_EQ(platform.titles(), QStringList{QStringLiteral("Travail non récupéré")});
+    EXPECT_TRUE(platform.messages[0].text.contains(
+        QDir::toNativeSeparators(lesson::RecoveryCopy::setAsidePath(copy))));
+    EXPECT_TRUE(QFile::exists(lesson::RecoveryCopy::setAsidePath(copy)));
+}

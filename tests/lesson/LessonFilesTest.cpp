@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "lesson/Lesson.h"
+#include "lesson/LessonFiles.h"
+
+using lesson::SetupSource;
+using lesson::TableChoice;
+
+namespace {
+
+struct LessonFilesTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // Another lesson's set-up, saved as an exercise's starting set-up would be.
+    QString exerciseSetup() {
+        Lesson other;
+        other.setup().changeLength(80);
+        other.table().setCellText(0, 1, QStringLiteral("10 T (s)"));
+        EXPECT_EQ(lesson::saveSetup(other, file("depart.P07")).status,
+                  lesson::SetupSave::Status::Saved);
+        return file("depart.P07");
+    }
+};
+
+}  // namespace
+
+// The lesson's file is the pupil's own: saved or opened by the pupil, never an
+// exercise's starting set-up or correction, so that a save never offers to
+// write the pupil's measurements over another file.
+TEST_F(LessonFilesTest, OnlyThePupilsOwnFileNamesTheLesson) {
+    const QString exercise = exerciseSetup();
+    struct Case {
+        const char* name;
+        TableChoice table;
+        SetupSource source;
+        bool ownFileKept;  // else the lesson names the file opened, or none
+    } cases[] = {
+        {"the pupil opens a file of theirs", TableChoice::Replace, SetupSource::PupilFile, false},
+        {"an exercise, the pupil keeps the table", TableChoice::Keep, SetupSource::Exercise, true},
+        {"an exercise replaces the table", TableChoice::Replace, SetupSource::Exercise, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lesson lesson;
+        lesson.table().setCellText(1, 1, QStringLiteral("20,14"));
+        ASSERT_EQ(lesson::saveSetup(lesson, file("mesures.P07")).status,
+                  lesson::SetupSave::Status::Saved);
+        EXPECT_EQ(lesson.setupFile(), file("mesures.P07"));
+        QSignalSpy titles(&lesson, &Lesson::setupFileChanged);
+        lesson.table().setCellText(2, 1, QStringLiteral("20,20"));
+
+        const config::ReadConfiguration read = lesson::readSetup(lesson, exercise);
+        ASSERT_EQ(read.outcome, config::LoadOutcome::Applied);
+        lesson::applySetup(lesson, read, exercise, c.table, c.source);
+        EXPECT_EQ(lesson.setup().lengthCm(), 80) << "the pendulum is always set";
+        const QString expected = c.ownFileKept                        ? file("mesures.P07")
+                                 : c.source == SetupSource::PupilFile ? exercise
+                                                                      : QString();
+        EXPECT_EQ(lesson.setupFile(), expected);
+        EXPECT_EQ(titles.count(), c.ownFileKept ? 0 : 1);
+        EXPECT_EQ(lesson.table().cellText(2, 1),
+                  c.table == TableChoice::Keep ? QStringLiteral("20,20") : QString());
+        EXPECT_EQ(lesson.table().hasUnsavedValues(), c.table == TableChoice::Keep);
+    }
+}
+
+TEST_F(LessonFilesTest, AFailedSaveChangesNothing) {
+    Lesson lesson;
+    lesson.table().setCellText(1, 0, QStringLiteral("1"));
+    lesson.table().setCellText(0, 0, QStringLiteral("ℓ (m)"));
+    EXPECT_EQ(lesson::saveSetup(lesson, file("a.P07")).status,
+              lesson::SetupSave::Status::UnstorableText);
+    lesson.table().setCellText(0, 0, QStringLiteral("L (m)"));
+    EXPECT_EQ(lesson::saveSetup(lesson, file("absent/a.P07")).status,
+              lesson::SetupSave::Status::WriteError);
+    EXPECT_EQ(lesson.setupFile(), QString());
+    EXPECT_TRUE(lesson.table().hasUnsavedValues());
+    EXPECT_FALSE(QFile::exists(file("a.P07")));
+}
+
+TEST_F(LessonFilesTest, AFileNamedAtStartIsTakenByItsExtension) {
+    for (const char* name : {"a.P07", "b.p07", "c.E10", "d.txt"}) {
+        QFile out(file(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    }
+    const struct Case {
+        const char* name;
+        lesson::StartFile kind;
+    } cases[] = {
+        {"a.P07", lesson::StartFile::Setup},    {"b.p07", lesson::StartFile::Setup},
+        {"c.E10", lesson::StartFile::Exercise}, {"d.txt", lesson::StartFile::Unknown},
+        {"e.P07", lesson::StartFile::Missing},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lesson::startFileKind(file(c.name)), c.kind) << c.name;
+}
