@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "app/MainWindow.h"
+#include "app/WindowCommands.h"
 #include "laboratory/Laboratory.h"
 #include "lesson/Lesson.h"
 #include "ui/QtPlatform.h"
@@ -19,7 +20,7 @@ struct Lab {
     explicit Lab(bool second) : window(lesson, platform) {
         window.lesson().clock().stop();
         window.show();
-        window.openLaboratory();
+        window.commands().openLaboratory();
         window.lesson().secondPendulum().setEnabled(second);
         window.lesson().setup().releaseAt(0.5235988);
         window.toggleStopwatch();

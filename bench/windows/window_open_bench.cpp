@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "app/MainWindow.h"
+#include "app/WindowCommands.h"
 #include "exercises/ExerciseCommands.h"
 #include "lesson/Lesson.h"
 #include "table/ArithmeticFillWindow.h"
@@ -110,16 +111,16 @@ void openDialog(benchmark::State& state, Make make) {
 }
 
 void BM_OpenGraph(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.showGraph(); });
+    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().showGraph(); });
 }
 void BM_OpenModelling(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.showModelling(); });
+    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().showModelling(); });
 }
 void BM_OpenHelp(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.showUserGuide(); });
+    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().showUserGuide(); });
 }
 void BM_OpenCalculator(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.showCalculator(); });
+    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().showCalculator(); });
 }
 void BM_OpenExerciseChooser(benchmark::State& s) {
     openWindow(s, [](MainWindow& w, ui::Platform&) { w.exerciseCommands()->chooseExercise(); });
@@ -133,10 +134,10 @@ void BM_OpenOpen(benchmark::State& s) {
         s, [](MainWindow& w, ui::Platform&) { w.findChild<QToolButton*>("Command2")->click(); });
 }
 void BM_OpenPrint(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.showPrintWindow(); });
+    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().showPrintWindow(); });
 }
 void BM_OpenAngle(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.defineAngle(); });
+    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().defineAngle(); });
 }
 void BM_OpenRowCount(benchmark::State& s) {
     openDialog(s, [](MainWindow& w, ui::Platform&) {

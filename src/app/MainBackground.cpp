@@ -83,3 +83,23 @@ void paintMainBackground(QPainter& p, const MainBackgroundGeometry& g) {
     chronoCaption(p, g.font);
     angleCaption(p, g.font, g.angleLabel);
 }
+
+void MainBackdrop::paint(QPaintDevice& target, const QRegion& region, QSize size, qreal ratio,
+                         const QColor& colour, const MainBackgroundGeometry& geometry) {
+    // Compared in device pixels: at 150 % a window 539 pixels high is 808.5
+    // device pixels, rounded up, so its size measured back is no whole number
+    // and would never match, drawing the backdrop anew at every paint.
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (picture_.isNull() || picture_.size() != pixels || picture_.devicePixelRatio() != ratio ||
+        !(geometry_ == geometry)) {
+        picture_ = QPixmap(pixels);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(colour);
+        QPainter p(&picture_);
+        paintMainBackground(p, geometry);
+        geometry_ = geometry;
+    }
+    QPainter painter(&target);
+    painter.setClipRegion(region);
+    painter.drawPixmap(0, 0, picture_);
+}

@@ -26,6 +26,7 @@
 #include "app/ScreenFit.h"
 #include "app/SmoothMotion.h"
 #include "app/StatusLine.h"
+#include "app/WindowCommands.h"
 #include "config/SetupMessages.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
@@ -51,7 +52,7 @@ struct Command {
     const char16_t* tooltip;
     const char* picture;
     const char16_t* status;
-    void (MainWindow::*run)();
+    void (WindowCommands::*run)();
 };
 
 const Command kCommands[] = {
@@ -61,17 +62,17 @@ const Command kCommands[] = {
      u"Enregistrer les paramètres actuels", nullptr},
     {"Command4", 176, 89, u"Co&pier", u"Placer l'image dans le presse-papiers", "copy",
      u"Placer l'image ou le tableaudans le presse-papiers puis coller depuis Word, Paint...",
-     &MainWindow::showCopyMenu},
+     &WindowCommands::showCopyMenu},
     {"Command10", 264, 89, u"&Imprimer", u"Imprimer l'image", "print",
-     u"Configurer l'imprimante et imprimer l'image", &MainWindow::showPrintWindow},
+     u"Configurer l'imprimante et imprimer l'image", &WindowCommands::showPrintWindow},
     {"Check1", 352, 89, u"&Tableau", u"Afficher / cacher le tableau", "table",
      u"Pour afficher ou cacher le tableau de valeurs", nullptr},
     {"Command8", 440, 89, u"&Calculatrice", u"Machine à calculer", "calculator",
-     u"Activer la machine à calculer", &MainWindow::showCalculator},
+     u"Activer la machine à calculer", &WindowCommands::showCalculator},
     {"Command9", 528, 89, u"&Voir le cours", u"Aide théorique", "course",
-     u"Accéder directement à une partie du cours du manuel", &MainWindow::showCourse},
+     u"Accéder directement à une partie du cours du manuel", &WindowCommands::showCourse},
     {"Command7", 616, 89, u"&Aide", u"Aide pour utiliser cette application", "help",
-     u"Si vous rencontrez une difficulté avec cette application", &MainWindow::showUserGuide},
+     u"Si vous rencontrez une difficulté avec cette application", &WindowCommands::showUserGuide},
     {"Command1", 704, 97, u"&Fermer", u"Quitter cette application", "close",
      u"Pour retrouver le module principal et quitter cette application", nullptr},
 };
@@ -177,6 +178,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildControls() {
+    commands_ = new WindowCommands(
+        lesson_, platform_, *this, [this] { return scene_.standardPicture(); }, programFolder());
     buildCommandRow();
     pendulumView_ = new PendulumView(this);
     tableFrame_ = new TableFrame(lesson_.table(), platform_, this);
@@ -228,11 +231,11 @@ void MainWindow::buildControls() {
     laboratoryButton->setStatusTip(
         QStringLiteral("Énergies, frottement, ralenti, second pendule, courbes "
                        "en direct et séries de mesures dans le tableau"));
-    connect(laboratoryButton, &QToolButton::clicked, this, &MainWindow::openLaboratory);
+    connect(laboratoryButton, &QToolButton::clicked, commands_, &WindowCommands::openLaboratory);
     auto* laboratoryKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
-    connect(laboratoryKey, &QShortcut::activated, this, &MainWindow::openLaboratory);
+    connect(laboratoryKey, &QShortcut::activated, commands_, &WindowCommands::openLaboratory);
     auto* helpKey = named(new QShortcut(QKeySequence(Qt::Key_F1), this), "helpKey");
-    connect(helpKey, &QShortcut::activated, this, &MainWindow::showUserGuide);
+    connect(helpKey, &QShortcut::activated, commands_, &WindowCommands::showUserGuide);
 
     named(new QLabel(this), "Image2")->setPixmap(QPixmap(QStringLiteral(":/pictures/info.png")));
     auto* infoLine = named(new QLabel(this), "info");
@@ -246,13 +249,14 @@ void MainWindow::buildControls() {
     // Its text changes at every step of the pendulum.
     angleReading_ = named(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle");
     auto* defineButton = named(new QPushButton(QStringLiteral("Définir"), this), "Command3");
-    connect(defineButton, &QPushButton::clicked, this, &MainWindow::defineAngle);
+    connect(defineButton, &QPushButton::clicked, commands_, &WindowCommands::defineAngle);
 
-    copyMenu_ = new CopyMenu(
-        lesson_.table(), [this] { return scene_.standardPicture(); }, tableFrame_->grid, this);
-    connect(copyMenu_, &CopyMenu::copied, this, [this] { statusLine_->showCopied(copyButton_); });
-    connect(tableFrame_, &TableFrame::graphRequested, this, &MainWindow::showGraph);
-    connect(tableFrame_, &TableFrame::modellingRequested, this, &MainWindow::showModelling);
+    commands_->useGrid(tableFrame_->grid);
+    connect(commands_, &WindowCommands::copied, this,
+            [this] { statusLine_->showCopied(copyButton_); });
+    connect(tableFrame_, &TableFrame::graphRequested, commands_, &WindowCommands::showGraph);
+    connect(tableFrame_, &TableFrame::modellingRequested, commands_,
+            &WindowCommands::showModelling);
 }
 
 void MainWindow::buildCommandRow() {
@@ -267,7 +271,7 @@ void MainWindow::buildCommandRow() {
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(false);
         if (c.run != nullptr)
-            connect(button, &QToolButton::clicked, this, c.run);
+            connect(button, &QToolButton::clicked, commands_, c.run);
     }
     const auto button = [this](const char* name) {
         return findChild<QToolButton*>(QString::fromLatin1(name));
@@ -314,7 +318,7 @@ void MainWindow::buildTextArea() {
     });
 
     exerciseCommands_ = new ExerciseCommands(lesson_, *this, *textArea_, platform_, userFolders_,
-                                             printer_, programFolder(), this);
+                                             commands_->sharedPrinter(), programFolder(), this);
     connect(exerciseCommands_, &ExerciseCommands::setupFileChosen, this,
             [this](const QString& path, QWidget* over) {
                 setupCommands_.open(path, over, lesson::SetupSource::Exercise);
@@ -470,10 +474,6 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
-    // The background is painted once into a picture of the window's size and
-    // pixel ratio; every repaint copies from it only what it needs.
-    const MainBackgroundGeometry geometry{exerciseField_->geometry(), textArea_->geometry(),
-                                          angleReading_->geometry(), font()};
     const qreal ratio = devicePixelRatioF();
     if (scene_.pixelRatio() != ratio) {
         // Moved to a screen of another pixel ratio: the scene is drawn anew for
@@ -487,22 +487,9 @@ void MainWindow::paintEvent(QPaintEvent* event) {
             smooth_->showReading(angleReading_, angle);
         });
     }
-    // Compared in device pixels: at 150 % a window 539 pixels high is 808.5
-    // device pixels, rounded up, so its size measured back is no whole number
-    // and would never match, drawing the backdrop anew at every paint.
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (backdrop_.isNull() || backdrop_.size() != pixels || backdrop_.devicePixelRatio() != ratio ||
-        !(backdropGeometry_ == geometry)) {
-        backdrop_ = QPixmap(pixels);
-        backdrop_.setDevicePixelRatio(ratio);
-        backdrop_.fill(palette().color(backgroundRole()));
-        QPainter p(&backdrop_);
-        paintMainBackground(p, geometry);
-        backdropGeometry_ = geometry;
-    }
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawPixmap(0, 0, backdrop_);
+    backdrop_.paint(
+        *this, event->region(), size(), ratio, palette().color(backgroundRole()),
+        {exerciseField_->geometry(), textArea_->geometry(), angleReading_->geometry(), font()});
 }
 
 // Measurements nobody saved are offered a save before the close, as before an

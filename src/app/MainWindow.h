@@ -11,27 +11,24 @@
 #include "config/UserFolders.h"
 #include "lesson/Lesson.h"
 #include "pendulum/PendulumScene.h"
-#include "printing/ProgramPrinter.h"
 #include "ui/Platform.h"
 #include "ui/ReadoutLabel.h"
 
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPrinter;
 class QPushButton;
 class QSettings;
 class QTextEdit;
 class QToolButton;
-class CopyMenu;
 class ExerciseCommands;
-class Laboratory;
 class ParameterPanel;
 class PendulumView;
 class PeriodPanel;
 class SmoothMotion;
 class StatusLine;
 class TableFrame;
+class WindowCommands;
 
 // The main window: a view of the lesson it is given. It shows the pendulum,
 // the parameter panel, the stopwatch, the value table, the status line and
@@ -61,10 +58,8 @@ class MainWindow : public QWidget {
     SetupCommands& setupCommands() { return setupCommands_; }
     ExerciseCommands* exerciseCommands() const { return exerciseCommands_; }
     const PendulumScene& scene() const { return scene_; }
-    // The program's current printer, shared by every printing.
-    QPrinter& printer() { return printer_.printer(); }
-    // The angle the "Définir" dialog starts from: the last one chosen in it.
-    double dialogAngleDeg() const { return dialogAngleDeg_; }
+    // The windows the window's commands open, and the program's printer.
+    WindowCommands& commands() { return *commands_; }
     // « Animation fluide » and the picture's menu (right button) that offers it.
     SmoothMotion& smoothMotion() { return *smooth_; }
     QMenu* pictureMenu() const { return pictureMenu_; }
@@ -74,7 +69,7 @@ class MainWindow : public QWidget {
     QString infoText() const;
     static QString copyMessage();
 
-    // The commands the window's buttons run.
+    // The commands the window's buttons run on the lesson.
     void writePresentation();
     // After work put back from a recovery copy: the text is the pupil's to edit
     // again when an exercise is open.
@@ -82,21 +77,6 @@ class MainWindow : public QWidget {
     void stopPendulum();
     void toggleStopwatch();
     void resetStopwatch();
-    void defineAngle();
-    // "&Calculatrice": the calculator for ordinary use, without column keys.
-    void showCalculator();
-    void showCopyMenu();
-    void showPrintWindow();
-    void showGraph();
-    // "Modélisation": the modelling window on C2 against C1.
-    void showModelling();
-    // "&Aide" and F1: the user guide at its contents; "&Voir le cours": the
-    // course. Each opens the help window, or tells which help file is missing.
-    void showUserGuide();
-    void showCourse();
-    // "Laboratoire…" and Ctrl+L: the laboratory window, made when first asked for.
-    void openLaboratory();
-    Laboratory* laboratory() const { return laboratory_; }
     // Opens a set-up (".P07") or an exercise (".E10") named at start, as the
     // open window and the chooser do; any other file is refused with a message.
     void openFile(const QString& path);
@@ -116,7 +96,6 @@ class MainWindow : public QWidget {
     void buildTextArea();
     void connectLesson();
     void connectPendulum();
-    void showHelp(bool course);
     void showPeriodMeter(bool shown);
     void fitToScreen();
     void showTitle(const QString& setupFile);
@@ -140,9 +119,7 @@ class MainWindow : public QWidget {
     const ReadingLocale readingLocale_;
     QImage sphere_;
     QImage shadow_;
-    double dialogAngleDeg_ = 0;
     bool fitting_ = false;
-    printing::SharedPrinter printer_;
 
     // Controls; each has its designer name as object name.
     QToolButton* tableButton_ = nullptr;
@@ -162,10 +139,7 @@ class MainWindow : public QWidget {
 
     StatusLine* statusLine_ = nullptr;
     SmoothMotion* smooth_ = nullptr;
-    CopyMenu* copyMenu_ = nullptr;
+    WindowCommands* commands_ = nullptr;
     ExerciseCommands* exerciseCommands_ = nullptr;
-    Laboratory* laboratory_ = nullptr;
-    // The window's painted background, and what it was painted for.
-    QPixmap backdrop_;
-    MainBackgroundGeometry backdropGeometry_;
+    MainBackdrop backdrop_;
 };

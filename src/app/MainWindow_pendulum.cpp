@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's other windows and its pendulum: the scene drawn as the
-// set-up changes, the sphere's handle, the smooth motion, and the windows
-// opened from the window's commands.
-#include <QCursor>
+// The main window's pendulum: the scene drawn as the set-up changes, the
+// sphere's handle and the smooth motion.
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
@@ -10,19 +8,9 @@
 #include "app/MainWindow.h"
 #include "app/SmoothMotion.h"
 #include "app/StatusLine.h"
-#include "calculator/Machine.h"
-#include "grapher/GraphWindow.h"
-#include "grapher/ModellingWindow.h"
-#include "help/HelpFiles.h"
-#include "help/HelpWindow.h"
-#include "laboratory/Laboratory.h"
-#include "pendulum/AngleWindow.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
 #include "pendulum/Planet.h"
-#include "printing/PrintWindow.h"
-#include "table/CopyMenu.h"
-#include "ui/FitOnScreen.h"
 
 void MainWindow::connectPendulum() {
     PendulumSetup& setup = lesson_.setup();
@@ -119,69 +107,4 @@ void MainWindow::showReleased() {
         periodPanel_->refresh();
     stopButton_->show();
     pendulumView_->handle()->hide();
-}
-
-void MainWindow::defineAngle() {
-    stopPendulum();
-    AngleWindow dialog(
-        dialogAngleDeg_, [this](double angle) { lesson_.setup().releaseAt(angle); }, this);
-    platform_.showModal(dialog);
-}
-
-void MainWindow::showCalculator() {
-    Machine machine(lesson_.calculator(), lesson_.table(), platform_, this);
-    machine.useAsCalculator();
-    platform_.showModal(machine);
-}
-
-void MainWindow::showCopyMenu() {
-    platform_.popUpMenu(*copyMenu_->menu, QCursor::pos());
-}
-
-void MainWindow::showPrintWindow() {
-    PrintWindow window(printer(), platform_, scene_.standardPicture(), this);
-    platform_.showModal(window);
-}
-
-void MainWindow::showGraph() {
-    GraphWindow window(lesson_.table(), printer(), platform_, this);
-    platform_.showModal(window);
-}
-
-void MainWindow::showModelling() {
-    ModellingWindow window(lesson_.table(), printer(), platform_, 0, 1, this);
-    platform_.showModal(window);
-}
-
-void MainWindow::showUserGuide() {
-    showHelp(false);
-}
-
-void MainWindow::showCourse() {
-    showHelp(true);
-}
-
-void MainWindow::showHelp(bool course) {
-    const help::Book book = course ? help::Book::Course : help::Book::UserGuide;
-    const QString path = help::filePath(programFolder(), book);
-    std::optional<QString> problem = help::fileProblem(path);
-    std::optional<HelpWindow> window;
-    if (!problem) {
-        window.emplace(path, help::homePage(book), printer(), platform_, this);
-        if (!window->isReady())
-            problem = help::unreadableMessage(path);
-    }
-    if (problem) {
-        platform_.message(this, ui::Icon::Warning, help::messageTitle(), *problem, ui::Buttons::Ok);
-        return;
-    }
-    platform_.showModal(*window);
-}
-
-void MainWindow::openLaboratory() {
-    if (laboratory_ == nullptr) {
-        laboratory_ = new Laboratory(lesson_, platform_, printer(), this);
-        ui::fitOnScreen(*laboratory_);
-    }
-    platform_.showWindow(*laboratory_);
 }

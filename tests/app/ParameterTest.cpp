@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "app/WindowCommands.h"
 #include "pendulum/AngleWindow.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
@@ -146,7 +147,7 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
         d.rightSide->click();
         d.releaseButton->click();
     });
-    EXPECT_EQ(window->dialogAngleDeg(), 179.99);
+    EXPECT_EQ(window->commands().dialogAngleDeg(), 179.99);
     EXPECT_NEAR(window->lesson().setup().pendulum().releaseAngle, 179.99 / 180 * 3.1415927, 1e-12);
 
     defineAngle(*window, platform, [](AngleWindow& d) {

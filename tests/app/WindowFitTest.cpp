@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "app/WindowCommands.h"
 #include "calculator/ComputingWindow.h"
 #include "exercises/ExerciseCommands.h"
 #include "laboratory/Laboratory.h"
@@ -50,12 +51,12 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
         const char* name;
         std::function<void(MainWindow&)> open;
     } cases[] = {
-        {"modelling", [](MainWindow& w) { w.showModelling(); }},
-        {"graph", [](MainWindow& w) { w.showGraph(); }},
-        {"help", [](MainWindow& w) { w.showUserGuide(); }},
-        {"calculator", [](MainWindow& w) { w.showCalculator(); }},
-        {"printing", [](MainWindow& w) { w.showPrintWindow(); }},
-        {"angle", [](MainWindow& w) { w.defineAngle(); }},
+        {"modelling", [](MainWindow& w) { w.commands().showModelling(); }},
+        {"graph", [](MainWindow& w) { w.commands().showGraph(); }},
+        {"help", [](MainWindow& w) { w.commands().showUserGuide(); }},
+        {"calculator", [](MainWindow& w) { w.commands().showCalculator(); }},
+        {"printing", [](MainWindow& w) { w.commands().showPrintWindow(); }},
+        {"angle", [](MainWindow& w) { w.commands().defineAngle(); }},
         {"open", [](MainWindow& w) { w.findChild<QToolButton*>("Command2")->click(); }},
         {"save", [](MainWindow& w) { w.findChild<QToolButton*>("Command11")->click(); }},
         {"exercise chooser", [](MainWindow& w) { w.exerciseCommands()->chooseExercise(); }},
@@ -71,9 +72,9 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
     }
     platform.onModal = nullptr;
     // The laboratory is no modal window: it stays open beside the main one.
-    window->openLaboratory();
-    ASSERT_NE(window->laboratory(), nullptr);
-    expectOnScreen(*window->laboratory(), "laboratory");
+    window->commands().openLaboratory();
+    ASSERT_NE(window->commands().laboratory(), nullptr);
+    expectOnScreen(*window->commands().laboratory(), "laboratory");
 }
 
 TEST_F(MainWindowTest, EveryTableAndPrinterWindowLiesOnTheScreen) {
@@ -87,6 +88,6 @@ TEST_F(MainWindowTest, EveryTableAndPrinterWindowLiesOnTheScreen) {
     expectOnScreen(rows, "row count");
     ComputingWindow progress(window.get());
     expectOnScreen(progress, "progress");
-    ui::PrinterSetupDialog printer(window->printer(), window.get());
+    ui::PrinterSetupDialog printer(window->commands().printer(), window.get());
     expectOnScreen(printer, "printer set-up");
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/MainWindowFixture.h"
+#include "app/WindowCommands.h"
 #include "config/ConfigurationWriter.h"
 #include "config/FileBrowser.h"
 #include "exercises/ExerciseChooser.h"

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "ExerciseFixture.h"
+#include "app/WindowCommands.h"
 #include "config/ConfigurationLoader.h"
 #include "config/FileBrowser.h"
 #include "config/SetupMessages.h"
@@ -419,7 +420,7 @@ TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {
         GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printed page";
     openThroughChooser(QStringLiteral("A.E10"));
     const QString pdf = path("page.pdf");
-    QPrinter& printer = window->printer();
+    QPrinter& printer = window->commands().printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     QTextCursor cursor(window->findChild<QTextEdit*>("supertext")->document());

@@ -15,6 +15,7 @@
 
 #include "LabelNames.h"
 #include "app/MainWindowFixture.h"
+#include "app/WindowCommands.h"
 #include "laboratory/EnergyBars.h"
 #include "laboratory/Laboratory.h"
 #include "laboratory/LiveCurves.h"
@@ -30,8 +31,8 @@ class LaboratoryTest : public MainWindowTest {
     void SetUp() override {
         MainWindowTest::SetUp();
         window->show();
-        window->openLaboratory();
-        lab = window->laboratory();
+        window->commands().openLaboratory();
+        lab = window->commands().laboratory();
         ASSERT_NE(lab, nullptr);
         lesson().setup().releaseAt(20 / pendulum::kDegreesPerRadian);
     }
@@ -61,7 +62,7 @@ TEST_F(MainWindowTest, TheLaboratoryOpensBesideTheMainWindowAndClosesWithIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
     ASSERT_EQ(platform.shownWindows.size(), 1u);
-    QPointer<Laboratory> lab = window->laboratory();
+    QPointer<Laboratory> lab = window->commands().laboratory();
     ASSERT_TRUE(lab);
     EXPECT_EQ(platform.shownWindows[0], lab.data());
     EXPECT_TRUE(lab->isVisible());
@@ -69,7 +70,7 @@ TEST_F(MainWindowTest, TheLaboratoryOpensBesideTheMainWindowAndClosesWithIt) {
     EXPECT_TRUE(lab->isWindow());
     EXPECT_EQ(lab->windowTitle(), QStringLiteral("Laboratoire"));
     button->click();
-    EXPECT_EQ(window->laboratory(), lab.data()) << "one laboratory, brought to the front";
+    EXPECT_EQ(window->commands().laboratory(), lab.data()) << "one laboratory, brought to the front";
     window.reset();
     EXPECT_TRUE(lab.isNull());
 }

@@ -12,6 +12,7 @@
 
 #include "PdfPages.h"
 #include "app/MainWindowFixture.h"
+#include "app/WindowCommands.h"
 #include "printing/PrintWindow.h"
 
 namespace {
@@ -30,7 +31,7 @@ void whenConfimpShown(ScriptedPlatform& platform, std::function<void(PrintWindow
 TEST_F(MainWindowTest, WithoutPrintersTheProgramPrintsToAPdfFile) {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is installed on this computer";
-    EXPECT_EQ(window->printer().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(window->commands().printer().outputFormat(), QPrinter::PdfFormat);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("tavorin.pdf"));
     platform.fileNames = {file};
@@ -49,8 +50,8 @@ TEST_F(MainWindowTest, WithoutPrintersTheProgramPrintsToAPdfFile) {
 
 TEST_F(MainWindowTest, CancellingThePrintWindowPrintsNothing) {
     QTemporaryDir folder;
-    window->printer().setOutputFormat(QPrinter::PdfFormat);
-    window->printer().setOutputFileName(folder.filePath(QStringLiteral("rien.pdf")));
+    window->commands().printer().setOutputFormat(QPrinter::PdfFormat);
+    window->commands().printer().setOutputFileName(folder.filePath(QStringLiteral("rien.pdf")));
     whenConfimpShown(platform, [](PrintWindow& dialog) {
         QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     });

@@ -26,6 +26,7 @@
 #include <numbers>
 
 #include "app/MainWindow.h"
+#include "app/WindowCommands.h"
 #include "app/StatusLine.h"
 #include "calculator/ComputingWindow.h"
 #include "config/FileBrowser.h"
@@ -195,8 +196,8 @@ void swingFrom(MainWindow& window, double degrees) {
 // a shorter second pendulum beside the first; everything put back afterwards.
 void shootLaboratory(MainWindow& window, Shooter& shots) {
     Lesson& lesson = window.lesson();
-    window.openLaboratory();
-    Laboratory& lab = *window.laboratory();
+    window.commands().openLaboratory();
+    Laboratory& lab = *window.commands().laboratory();
     lab.resize(1020, 600);
     auto* second = lab.findChild<QGroupBox*>(QStringLiteral("SecondPendule"));
     second->setChecked(true);
@@ -246,7 +247,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.save(QStringLiteral("chronometre"), window.grab(QRect(432, 88, 120, 170)).toImage());
     shots.save(QStringLiteral("commandes"), window.grab(QRect(0, 0, 801, 41)).toImage());
 
-    shots.modal(platform, QStringLiteral("angle"), [&] { window.defineAngle(); });
+    shots.modal(platform, QStringLiteral("angle"), [&] { window.commands().defineAngle(); });
     swingFrom(window, 30);
     window.lesson().stopwatch().elapsedMs = 12480;
     window.findChild<ReadoutLabel*>("labelchro")
@@ -275,10 +276,10 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         shots.save(QStringLiteral("menu-copier"), grabMenu(menu));
         menu.hide();
     };
-    window.showCopyMenu();
+    window.commands().showCopyMenu();
     platform.onMenu = nullptr;
 
-    shots.modal(platform, QStringLiteral("calculatrice"), [&] { window.showCalculator(); });
+    shots.modal(platform, QStringLiteral("calculatrice"), [&] { window.commands().showCalculator(); });
     shots.modal(platform, QStringLiteral("calculatrice-colonne"),
                 [&] { window.findChild<TableFrame*>("Frame4")->computeColumnItem->trigger(); });
     shots.modal(platform, QStringLiteral("nombre-lignes"),
@@ -288,7 +289,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.modal(platform, QStringLiteral("format"),
                 [&] { window.findChild<TableFrame*>("Frame4")->numberFormatItem->trigger(); });
     shots.modal(
-        platform, QStringLiteral("graphe"), [&] { window.showGraph(); },
+        platform, QStringLiteral("graphe"), [&] { window.commands().showGraph(); },
         [](QDialog& dialog) {
             // T² against L: the abscissa C1 and the ordinate C4.
             auto& graph = static_cast<GraphWindow&>(dialog);
@@ -309,7 +310,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     fillRepeatedTimings(window.lesson().table());
     shots.modal(platform, QStringLiteral("statistiques"),
                 [&] { window.findChild<TableFrame*>("Frame4")->statisticsItem->trigger(); });
-    shots.modal(platform, QStringLiteral("imprimer"), [&] { window.showPrintWindow(); });
+    shots.modal(platform, QStringLiteral("imprimer"), [&] { window.commands().showPrintWindow(); });
     shots.modal(platform, QStringLiteral("enregistrer"),
                 [&] { window.findChild<QToolButton*>("Command11")->click(); });
     shots.modal(platform, QStringLiteral("ouvrir"),

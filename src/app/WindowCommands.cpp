@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/WindowCommands.h"
+
+#include <QCursor>
+#include <QWidget>
+#include <optional>
+
+#include "calculator/Machine.h"
+#include "grapher/GraphWindow.h"
+#include "grapher/ModellingWindow.h"
+#include "help/HelpFiles.h"
+#include "help/HelpWindow.h"
+#include "laboratory/Laboratory.h"
+#include "lesson/Lesson.h"
+#include "pendulum/AngleWindow.h"
+#include "printing/PrintWindow.h"
+#include "table/CopyMenu.h"
+#include "ui/FitOnScreen.h"
+#include "ui/Platform.h"
+
+WindowCommands::WindowCommands(Lesson& lesson, ui::Platform& platform, QWidget& over,
+                               std::function<QImage()> picture, QString programFolder)
+    : QObject(&over),
+      lesson_(lesson),
+      platform_(platform),
+      over_(over),
+      picture_(std::move(picture)),
+      programFolder_(std::move(programFolder)) {}
+
+WindowCommands::~WindowCommands() = default;
+
+void WindowCommands::showCalculator() {
+    Machine machine(lesson_.calculator(), lesson_.table(), platform_, &over_);
+    machine.useAsCalculator();
+    platform_.showModal(machine);
+}
+
+void WindowCommands::useGrid(QWidget* grid) {
+    delete copyMenu_;
+    copyMenu_ = new CopyMenu(lesson_.table(), picture_, grid, this);
+    connect(copyMenu_, &CopyMenu::copied, this, &WindowCommands::copied);
+}
+
+void WindowCommands::showCopyMenu() {
+    if (copyMenu_ == nullptr)
+        useGrid(nullptr);
+    platform_.popUpMenu(*copyMenu_->menu, QCursor::pos());
+}
+
+void WindowCommands::showPrintWindow() {
+    PrintWindow window(printer(), platform_, picture_(), &over_);
+    platform_.showModal(window);
+}
+
+void WindowCommands::showGraph() {
+    GraphWindow window(lesson_.table(), printer(), platform_, &over_);
+    platform_.showModal(window);
+}
+
+void WindowCommands::showModelling() {
+    ModellingWindow window(lesson_.table(), printer(), platform_, 0, 1, &over_);
+    platform_.showModal(window);
+}
+
+void WindowCommands::showUserGuide() {
+    showHelp(false);
+}
+
+void WindowCommands::showCourse() {
+    showHelp(true);
+}
+
+void WindowCommands::showHelp(bool course) {
+    const help::Book book = course ? help::Book::Course : help::Book::UserGuide;
+    const QString path = help::filePath(programFolder_, book);
+    std::optional<QString> problem = help::fileProblem(path);
+    std::optional<HelpWindow> window;
+    if (!problem) {
+        window.emplace(path, help::homePage(book), printer(), platform_, &over_);
+        if (!window->isReady())
+            problem = help::unreadableMessage(path);
+    }
+    if (problem) {
+        platform_.message(&over_, ui::Icon::Warning, help::messageTitle(), *problem,
+                          ui::Buttons::Ok);
+        return;
+    }
+    platform_.showModal(*window);
+}
+
+void WindowCommands::defineAngle() {
+    lesson_.setup().stop();
+    AngleWindow dialog(
+        dialogAngleDeg_, [this](double angle) { lesson_.setup().releaseAt(angle); }, &over_);
+    platform_.showModal(dialog);
+}
+
+void WindowCommands::openLaboratory() {
+    if (laboratory_ == nullptr) {
+        laboratory_ = new Laboratory(lesson_, platform_, printer(), &over_);
+        ui::fitOnScreen(*laboratory_);
+    }
+    platform_.showWindow(*laboratory_);
+}
