@@ -19,12 +19,11 @@ RowFormula replaceReferences(const ValueTable& table, int row, const std::string
         for (int n = 1; n <= ValueTable::kColumnCount; ++n) {
             if (text[j] != 'C' || text[j + 1] != char('0' + n))
                 continue;
-            const QString cell = table.cellText(row, n - 1).trimmed();
-            if (cell.isEmpty()) {
+            if (table.cellText(row, n - 1).trimmed().isEmpty()) {
                 result.fault = ReferenceFault::BlankCell;
                 return result;
             }
-            const auto value = parseCellNumber(cell);
+            const auto value = table.number(row, n - 1);
             if (!value) {
                 result.fault = ReferenceFault::NotANumber;
                 return result;

@@ -46,15 +46,11 @@ int nearest(double z) {
     return int(std::nearbyint(std::clamp(z, -100000.0, 100000.0)));
 }
 
-std::optional<float> cellNumber(const ValueTable& table, int row, int column) {
-    return parseCellNumber(table.cellText(row, column));
-}
-
 // An empty cell, or one holding no number, counts as zero in the range.
 Range columnRange(const ValueTable& table, int column) {
     Range range;
-    for (int row = 1; row < table.rowCount(); ++row) {
-        const float value = cellNumber(table, row, column).value_or(0.0f);
+    for (const std::optional<float> number : table.columnNumbers(column)) {
+        const float value = number.value_or(0.0f);
         if (value < range.min)
             range.min = value;
         if (value > range.max)
@@ -161,10 +157,12 @@ void drawPoints(QPainter& painter, const ValueTable& table, const GraphChoice& c
                 const Axis& x, const Axis& y) {
     painter.setPen(pen(painter, kPointColour));
     std::optional<QPoint> previous;
-    for (int row = 1; row < table.rowCount(); ++row) {
+    const auto xs = table.columnNumbers(choice.abscissa);
+    const auto ys = table.columnNumbers(choice.ordinate);
+    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) {
         // A row without both numbers breaks the joined line.
-        const auto vx = cellNumber(table, row, choice.abscissa);
-        const auto vy = cellNumber(table, row, choice.ordinate);
+        const std::optional<float> vx = xs[i];
+        const std::optional<float> vy = ys[i];
         if (!vx || !vy) {
             previous.reset();
             continue;

@@ -11,14 +11,14 @@ namespace fitting {
 
 TablePoints tablePoints(const ValueTable& table, int xColumn, int yColumn) {
     TablePoints points;
-    for (int r = 1; r < table.rowCount(); ++r) {
-        const auto x = parseCellNumber(table.cellText(r, xColumn));
-        const auto y = parseCellNumber(table.cellText(r, yColumn));
-        if (!x || !y)
+    const auto xs = table.columnNumbers(xColumn);
+    const auto ys = table.columnNumbers(yColumn);
+    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) {
+        if (!xs[i] || !ys[i])
             continue;
-        points.rows.push_back(r);
-        points.x.push_back(*x);
-        points.y.push_back(*y);
+        points.rows.push_back(int(i) + 1);  // the spans start at row 1
+        points.x.push_back(*xs[i]);
+        points.y.push_back(*ys[i]);
     }
     return points;
 }
@@ -38,7 +38,7 @@ std::vector<int> emptyColumns(const ValueTable& table) {
 void reportModel(ValueTable& table, int column, int xColumn, const Fit& fit) {
     ValueTable::UpdateBatch batch(table);
     for (int r = 1; r < table.rowCount(); ++r) {
-        const auto x = parseCellNumber(table.cellText(r, xColumn));
+        const auto x = table.number(r, xColumn);
         QString text;
         if (x) {
             const double y = modelValue(fit.model, fit.parameters, *x);

@@ -53,7 +53,7 @@ void sortRows(ValueTable& table, int column, Order order) {
     };
     std::vector<Keyed> rows;
     for (int r = 1; r < table.rowCount(); ++r)
-        rows.push_back({parseCellNumber(table.cellText(r, column)), rowTexts(table, r)});
+        rows.push_back({table.number(r, column), rowTexts(table, r)});
     std::stable_sort(rows.begin(), rows.end(), [order](const Keyed& a, const Keyed& b) {
         if (!a.key || !b.key)
             return a.key.has_value() && !b.key.has_value();

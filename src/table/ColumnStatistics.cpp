@@ -98,15 +98,29 @@ std::optional<Statistics> describe(std::span<const double> values) {
     return s;
 }
 
+namespace {
+
+// lastFigurePlace of a text already known to be a number.
+double figurePlace(const QString& number) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^[^0-9]*[0-9 \u00a0\u202f]*(?:[.,]([0-9]*))?\\s*(?:[eE]([+-]?[0-9]+))?"));
+    const QRegularExpressionMatch m = pattern.match(number.trimmed());
+    const int decimals = int(m.captured(1).size());
+    const int exponent = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+    return std::pow(10.0, exponent - decimals);
+}
+
+}  // namespace
+
 ColumnSample columnSample(const ValueTable& table, int column) {
     ColumnSample sample;
     for (int row = 1; row < table.rowCount(); ++row) {
         const QString text = table.cellText(row, column);
         if (text.trimmed().isEmpty()) {
             ++sample.emptyCells;
-        } else if (const std::optional<float> value = parseCellNumber(text)) {
+        } else if (const std::optional<float> value = table.number(row, column)) {
             sample.values.push_back(double(*value));
-            const double place = lastFigurePlace(text).value_or(0);
+            const double place = figurePlace(text);
             if (place > 0 && (sample.shownStep == 0 || place < sample.shownStep))
                 sample.shownStep = place;
         } else {
@@ -134,12 +148,7 @@ ColumnStatistics columnStatistics(const ValueTable& table, int column) {
 std::optional<double> lastFigurePlace(const QString& text) {
     if (!parseCellNumber(text))
         return std::nullopt;
-    static const QRegularExpression number(
-        QStringLiteral("^[^0-9]*[0-9 \u00a0\u202f]*(?:[.,]([0-9]*))?\\s*(?:[eE]([+-]?[0-9]+))?"));
-    const QRegularExpressionMatch m = number.match(text.trimmed());
-    const int decimals = int(m.captured(1).size());
-    const int exponent = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
-    return std::pow(10.0, exponent - decimals);
+    return figurePlace(text);
 }
 
 bool spreadBelowResolution(const ColumnStatistics& outcome) {

@@ -7,8 +7,10 @@
 
 ValueTable::ValueTable(QObject* parent) : QObject(parent) {
     cells_.resize(kInitialRowCount);
+    for (auto& column : numbers_)
+        column.resize(kInitialRowCount);
     for (int c = 0; c < kColumnCount; ++c)
-        cells_[0][c] = defaultTitle(c);
+        storeText(0, c, defaultTitle(c));
 }
 
 QString ValueTable::defaultTitle(int column) {
@@ -26,7 +28,10 @@ void ValueTable::setRowCount(int rows) {
     rows = std::clamp(rows, kMinRowCount, kMaxRowCount);
     if (rows == rowCount())
         return;
+    settleTypedNumber();
     cells_.resize(rows);
+    for (auto& column : numbers_)
+        column.resize(size_t(rows));
     moveTo(std::min(activeRow_, rows - 1), activeColumn_);
     notify();
 }
@@ -42,10 +47,37 @@ void ValueTable::setCellText(int row, int column, const QString& text) {
         endTyping();  // a command overrides the typing in progress
     if (cells_[row][column] == text)
         return;
-    cells_[row][column] = text;
+    storeText(row, column, text);
     if (row > 0)
         modified_ = true;
     notify();
+}
+
+void ValueTable::storeText(int row, int column, const QString& text) {
+    cells_[row][column] = text;
+    numbers_[column][size_t(row)] = parseCellNumber(text);
+}
+
+void ValueTable::settleTypedNumber() const {
+    if (!typedNumberStale_)
+        return;
+    typedNumberStale_ = false;
+    numbers_[activeColumn_][size_t(activeRow_)] =
+        parseCellNumber(cells_[activeRow_][activeColumn_]);
+}
+
+std::optional<float> ValueTable::number(int row, int column) const {
+    if (!isCell(row, column))
+        return std::nullopt;
+    settleTypedNumber();
+    return numbers_[column][size_t(row)];
+}
+
+std::span<const std::optional<float>> ValueTable::columnNumbers(int column) const {
+    if (!isColumn(column))
+        return {};
+    settleTypedNumber();
+    return std::span(numbers_[column]).subspan(1);
 }
 
 bool ValueTable::hasUnsavedValues() const {
@@ -93,6 +125,7 @@ void ValueTable::setActiveCell(int row, int column) {
 }
 
 void ValueTable::moveTo(int row, int column) {
+    settleTypedNumber();
     if (row != activeRow_ || column != activeColumn_)
         endTyping();
     activeRow_ = row;
@@ -102,8 +135,7 @@ void ValueTable::moveTo(int row, int column) {
 bool ValueTable::refusesToLeave() {
     if (!typingOrigin_)
         return false;
-    const QString& text = cells_[activeRow_][activeColumn_];
-    if (text.isEmpty() || parseCellNumber(text))
+    if (cells_[activeRow_][activeColumn_].isEmpty() || number(activeRow_, activeColumn_))
         return false;
     // The typed text stays where it can be mended rather than being lost.
     rejectedText_ = true;
@@ -139,10 +171,9 @@ void ValueTable::normaliseCell(int row, int column) {
     const bool typed = isTypingCell(row, column);
     const QString origin = typed ? *typingOrigin_ : QString();
     endTyping();
-    const QString text = cells_[row][column];
-    if (text.isEmpty())
+    if (cells_[row][column].isEmpty())
         return;
-    auto value = parseCellNumber(text);
+    auto value = number(row, column);
     const bool rejected = typed && !value;
     if (rejected)
         value = parseCellNumber(origin);
@@ -200,6 +231,7 @@ void ValueTable::keyTyped(QChar key) {
     // The text is changed where it lies, so that typing a long text stays linear.
     if (appends)
         text += key;
+    typedNumberStale_ = true;
     notify();
 }
 
@@ -213,7 +245,8 @@ void ValueTable::startEditing() {
 void ValueTable::cancelEditing() {
     if (!typingOrigin_)
         return;
-    cells_[activeRow_][activeColumn_] = *typingOrigin_;
+    storeText(activeRow_, activeColumn_, *typingOrigin_);
+    typedNumberStale_ = false;
     endTyping();
     notify();
 }

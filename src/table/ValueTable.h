@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 // How the calculator computed a column: its angle unit and whether its results
@@ -17,7 +18,10 @@ struct FormulaOptions {
 };
 
 // The value table: a small spreadsheet of five columns C1 to C5 whose cells hold
-// texts only (the text is the value: no numeric copy is kept). Row 0 holds the
+// texts (the text is the value, as the pupil sees it); beside each text the table
+// keeps the number it reads as, parsed once when the text changes, so that the
+// graph, the fits, the statistics and the calculator never parse a cell again.
+// Row 0 holds the
 // column titles; rows 1 to rowCount() - 1 are data rows. It runs without any
 // window; the grid shows it and reports keys and pointer events to it.
 //
@@ -48,6 +52,14 @@ class ValueTable : public QObject {
     // an address outside the table reads as empty and is not written.
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
+
+    // The cell's text read as a number (parseCellNumber): nothing for an empty
+    // text, a text that is no number, or an address outside the table.
+    std::optional<float> number(int row, int column) const;
+    // The numbers of a column's data rows, rows 1 to rowCount() - 1 in order (the
+    // first element is row 1); empty for a column outside the table. The view
+    // follows later changes of the cells and holds until the row count changes.
+    std::span<const std::optional<float>> columnNumbers(int column) const;
 
     // True when data cells were written (typed, pasted, noted, computed…) since
     // the table was last loaded or saved, and some data cell holds a text: the
@@ -153,6 +165,10 @@ class ValueTable : public QObject {
         return row >= 0 && row < rowCount() && isColumn(column);
     }
     void notify();
+    void storeText(int row, int column, const QString& text);
+    // Reads the number of the cell being typed into, left out of step by the keys
+    // typed (see typedNumberStale_).
+    void settleTypedNumber() const;
     void moveTo(int row, int column);
     // True, with the text marked as refused, when the cell being edited holds a
     // text that is no number and must not be left.
@@ -163,6 +179,12 @@ class ValueTable : public QObject {
     }
 
     std::vector<Row> cells_;
+    // numbers_[column][row]: the number of cells_[row][column]. Column by column,
+    // so that a reader takes a whole column at once.
+    mutable std::array<std::vector<std::optional<float>>, kColumnCount> numbers_;
+    // The active cell's number waits for its reader while keys are typed: parsing
+    // the text again at each key would make typing a long text quadratic.
+    mutable bool typedNumberStale_ = false;
     std::array<QString, kColumnCount> formulas_;
     std::array<FormulaOptions, kColumnCount> formulaOptions_;
     QString numberFormat_;
