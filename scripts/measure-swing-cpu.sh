@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the CPU the program uses on a virtual display beside the reference
-# program (tavorin-swing-reference, built next to it from bench/pendulum), both
+# program (tavorin-swing-reference, built next to it from bench/reference), both
 # run at once so that a busy machine weighs on both alike: first at rest, then
 # swinging (the sphere dragged aside and let go) with the stopwatch running,
 # while the reference swings its circle at the same rate. Each phase lasts
@@ -20,7 +20,7 @@ program=$(readlink -f "$1")
 seconds=${2:-20}
 rounds=${ROUNDS:-1}
 reference=$(dirname "$program")/tavorin-swing-reference
-[ -x "$reference" ] || { echo "no reference program at $reference" >&2; exit 1; }
+[ -x "$reference" ] || { echo "no reference program at $reference (cmake --build build --target tavorin-swing-reference)" >&2; exit 1; }
 display=:$((90 + RANDOM % 100))
 # Wide enough for the 800 x 600 window, centred, and the reference at the right.
 Xvfb "$display" -screen 0 1700x768x24 -nolisten tcp >/dev/null 2>&1 &

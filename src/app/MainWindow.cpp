@@ -24,7 +24,9 @@
 #include "app/ColumnCommands.h"
 #include "app/Presentation.h"
 #include "app/ScreenFit.h"
+#include "app/ScreenFitter.h"
 #include "app/SmoothMotion.h"
+#include "app/StartFile.h"
 #include "app/StatusLine.h"
 #include "app/WindowCommands.h"
 #include "config/SetupMessages.h"
@@ -113,20 +115,6 @@ W* named(W* widget, const char* name) {
     return widget;
 }
 
-// Two pendulums side by side, one swung out: the laboratory's own scene in
-// small, without the pendulums' numbers, which the icon's size would cut off.
-QIcon laboratoryIcon() {
-    PendulumState left;
-    left.lengthCm = 100;
-    left.angle = 0.5;
-    PendulumState right;
-    right.lengthCm = 60;
-    right.angle = -0.3;
-    QImage picture(34, 28, QImage::Format_RGB32);
-    twinscene::draw(picture, {&left, 1}, {&right, 1}, twinscene::Numbers::Hidden);
-    return QIcon(QPixmap::fromImage(picture));
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, QWidget* parent)
@@ -163,7 +151,7 @@ MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, Options options, 
         QPoint(lesson_.setup().pendulum().bobX, lesson_.setup().pendulum().bobY));
     showTitle(lesson_.setupFile());
     showStopwatch();
-    fitToScreen();
+    new ScreenFitter(*this);
     writePresentation();
     statusLine_->setText(StatusLine::kBackgroundText);
     // The clock runs for the whole life of the window, also while a modal window is open.
@@ -224,7 +212,7 @@ void MainWindow::buildControls() {
     connect(periodCheck, &QCheckBox::toggled, this, &MainWindow::showPeriodMeter);
 
     auto* laboratoryButton = named(new QToolButton(this), "Laboratoire");
-    laboratoryButton->setIcon(laboratoryIcon());
+    laboratoryButton->setIcon(QIcon(QPixmap::fromImage(twinscene::icon())));
     laboratoryButton->setIconSize(QSize(34, 28));
     laboratoryButton->setToolTip(QStringLiteral("Laboratoire (Ctrl+L)"));
     laboratoryButton->setAccessibleName(QStringLiteral("Laboratoire"));
@@ -411,66 +399,7 @@ QString MainWindow::copyMessage() {
 }
 
 void MainWindow::openFile(const QString& path) {
-    const QFileInfo file(path);
-    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
-    const auto refuse = [this](const QString& title, const QString& text) {
-        platform_.message(this, ui::Icon::Critical, title, text, ui::Buttons::Ok);
-    };
-    switch (lesson::startFileKind(path)) {
-        case lesson::StartFile::Missing:
-            refuse(QString::fromUtf16(config::kMissingFileTitle),
-                   QStringLiteral("Le fichier ") + shown + QStringLiteral(" est introuvable"));
-            return;
-        case lesson::StartFile::Setup:
-            setupCommands_.open(file.absoluteFilePath(), this, lesson::SetupSource::PupilFile);
-            return;
-        case lesson::StartFile::Exercise: {
-            lesson_.exercise().exerciseDirectory =
-                QDir::toNativeSeparators(file.absolutePath()) + QDir::separator();
-            const exercises::ExercisePreview preview = exercises::readPreviewFile(path);
-            exerciseCommands_->openExercise(file.absoluteFilePath(),
-                                            preview.corrected.value_or(false), this);
-            return;
-        }
-        case lesson::StartFile::Unknown:
-            refuse(QStringLiteral("Fichier non reconnu"),
-                   QStringLiteral("Tavorin ouvre les configurations (.P07) et les exercices "
-                                  "(.E10)\u00A0: le fichier ") +
-                       shown + QStringLiteral(" n'en est pas un."));
-            return;
-    }
-}
-
-void MainWindow::fitToScreen() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr || fitting_)
-        return;
-    const std::optional<QRect> frame = fittedFrame(screen->geometry());
-    if (!frame)
-        return;
-    fitting_ = true;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    // The frame is 800 x 600; the client area is what the window decorations leave.
-    const QSize decorations = frameGeometry().size() - geometry().size();
-    const QSize client = frame->size() - decorations;
-    if (size() != client)
-        resize(client);
-    if (frameGeometry().topLeft() != frame->topLeft())
-        move(frame->topLeft());
-    fitting_ = false;
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // Deferred: a resize from inside a resize event is not reliable on every platform.
-    QTimer::singleShot(0, this, &MainWindow::fitToScreen);
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        QTimer::singleShot(0, this, &MainWindow::fitToScreen);
+    openStartFile(path, lesson_, setupCommands_, *exerciseCommands_, platform_, this);
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

@@ -83,8 +83,6 @@ class MainWindow : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -97,7 +95,6 @@ class MainWindow : public QWidget {
     void connectLesson();
     void connectPendulum();
     void showPeriodMeter(bool shown);
-    void fitToScreen();
     void showTitle(const QString& setupFile);
     void showStopwatch();
     // The view's side of the set-up's changes.
@@ -119,7 +116,6 @@ class MainWindow : public QWidget {
     const ReadingLocale readingLocale_;
     QImage sphere_;
     QImage shadow_;
-    bool fitting_ = false;
 
     // Controls; each has its designer name as object name.
     QToolButton* tableButton_ = nullptr;

@@ -63,4 +63,16 @@ void draw(QImage& picture, const Pendulum& first, const Pendulum& second, Number
     }
 }
 
+QImage icon() {
+    PendulumState left;
+    left.lengthCm = 100;
+    left.angle = 0.5;
+    PendulumState right;
+    right.lengthCm = 60;
+    right.angle = -0.3;
+    QImage picture(34, 28, QImage::Format_RGB32);
+    draw(picture, {&left, 1}, {&right, 1}, Numbers::Hidden);
+    return picture;
+}
+
 }  // namespace twinscene

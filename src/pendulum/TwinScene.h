@@ -37,4 +37,8 @@ enum class Numbers { Shown, Hidden };
 void draw(QImage& picture, const Pendulum& first, const Pendulum& second,
           Numbers numbers = Numbers::Shown);
 
+// The laboratory's own scene in small, two pendulums side by side, one swung
+// out: the icon of its button, without the numbers that its size would cut off.
+QImage icon();
+
 }  // namespace twinscene

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "../printing/PdfPages.h"
+#include "PdfPages.h"
 #include "ScriptedPlatform.h"
 #include "grapher/GraphDecor.h"
 #include "grapher/GraphWindow.h"

@@ -16,8 +16,8 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "../printing/PdfPages.h"
 #include "LabelNames.h"
+#include "PdfPages.h"
 #include "ScriptedPlatform.h"
 #include "app/MainWindowFixture.h"
 #include "grapher/GraphWindow.h"

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ScreenFitter.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/ScreenFit.h"
+
+ScreenFitter::ScreenFitter(QWidget& window) : QObject(&window), window_(window) {
+    window_.installEventFilter(this);
+    fit();
+}
+
+void ScreenFitter::fit() {
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr || fitting_)
+        return;
+    const std::optional<QRect> frame = fittedFrame(screen->geometry());
+    if (!frame)
+        return;
+    fitting_ = true;
+    const Qt::WindowStates state = window_.windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        window_.setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    // The frame is 800 x 600; the client area is what the window decorations leave.
+    const QSize decorations = window_.frameGeometry().size() - window_.geometry().size();
+    const QSize client = frame->size() - decorations;
+    if (window_.size() != client)
+        window_.resize(client);
+    if (window_.frameGeometry().topLeft() != frame->topLeft())
+        window_.move(frame->topLeft());
+    fitting_ = false;
+}
+
+bool ScreenFitter::eventFilter(QObject* watched, QEvent* event) {
+    // Deferred: a resize from inside a resize event is not reliable on every platform.
+    if (watched == &window_ &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+        QTimer::singleShot(0, this, &ScreenFitter::fit);
+    return false;
+}

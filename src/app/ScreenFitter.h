@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Keeps the main window at 800 x 600 pixels, centred, on a screen wider than
+// 850 pixels, whatever the user does to it; on a smaller screen the window
+// keeps the size and place the user gives it.
+class ScreenFitter : public QObject {
+    Q_OBJECT
+  public:
+    // Fits window now and after each of its resizes and changes of state.
+    explicit ScreenFitter(QWidget& window);
+
+    void fit();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget& window_;
+    bool fitting_ = false;
+};
