@@ -216,7 +216,8 @@ void MainWindow::buildControls() {
     // foot of the text area, which gives it room while it is shown.
     auto* periodCheck =
         named(new QCheckBox(QStringLiteral("Mesurer la période"), this), "Checkperiode");
-    periodPanel_ = new PeriodPanel(lesson_.periodMeter(), lesson_.table(), platform_, this);
+    periodPanel_ = new PeriodPanel(lesson_.periodMeter(), lesson_.table(), lesson_.aidColumns(),
+                                   platform_, this);
     periodPanel_->hide();
     connect(periodCheck, &QCheckBox::toggled, this, &MainWindow::showPeriodMeter);
 

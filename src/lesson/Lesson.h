@@ -14,6 +14,7 @@
 #include "pendulum/PeriodMeter.h"
 #include "pendulum/SecondPendulum.h"
 #include "pendulum/Stopwatch.h"
+#include "table/AidColumns.h"
 #include "table/ValueTable.h"
 
 // What one pupil's lesson holds: the pendulum's set-up and the clock that moves
@@ -42,6 +43,9 @@ class Lesson : public QObject {
     ValueTable& table() { return table_; }
     const ValueTable& table() const { return table_; }
     CalculatorState& calculator() { return calculator_; }
+    // The columns the measuring aids write into, with the pupil's answers for
+    // this lesson and exercise.
+    table::AidColumns& aidColumns() { return aidColumns_; }
 
     // The simulation's clock: a precise 60 ms timer that runs for the whole
     // lesson, also while a modal window is open. startClock() sets it going.
@@ -143,6 +147,7 @@ class Lesson : public QObject {
     ValueTable table_;
     // The computed columns follow their sources, whoever writes them.
     calc::DependentColumns dependentColumns_{table_};
+    table::AidColumns aidColumns_;
     CalculatorState calculator_;
     QTextDocument text_;
     ExerciseState exercise_;
