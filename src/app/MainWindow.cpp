@@ -336,8 +336,10 @@ void MainWindow::connectLesson() {
                              stopwatch::displayText(lesson_.stopwatch(), readingLocale_));
     });
     connect(&lesson_, &Lesson::stopwatchChanged, this, &MainWindow::showStopwatch);
-    connect(&lesson_, &Lesson::exerciseChanged, this,
-            [this] { exerciseField_->setText(lesson_.exercisePath()); });
+    connect(&lesson_, &Lesson::exerciseChanged, this, [this] {
+        exerciseField_->setText(lesson_.exercisePath());
+        showExerciseAids();
+    });
     connect(&lesson_, &Lesson::setupFileChanged, this, &MainWindow::showTitle);
 }
 

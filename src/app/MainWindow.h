@@ -87,6 +87,9 @@ class MainWindow : public QWidget {
     void showGraph();
     // "Modélisation": the modelling window on C2 against C1.
     void showModelling();
+    // Greys the aids the open exercise turns off, and gives them all back
+    // when it closes.
+    void showExerciseAids();
     // "&Aide" and F1: the user guide at its contents; "&Voir le cours": the
     // course. Each opens the help window, or tells which help file is missing.
     void showUserGuide();

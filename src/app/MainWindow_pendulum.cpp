@@ -2,6 +2,8 @@
 // The main window's other windows and its pendulum: the scene drawn as the
 // set-up changes, the sphere's handle, the smooth motion, and the windows
 // opened from the window's commands.
+#include <QAction>
+#include <QCheckBox>
 #include <QCursor>
 #include <QDir>
 #include <QMenu>
@@ -22,6 +24,7 @@
 #include "pendulum/Planet.h"
 #include "printing/PrintWindow.h"
 #include "table/CopyMenu.h"
+#include "table/TableFrame.h"
 #include "ui/FitOnScreen.h"
 
 void MainWindow::connectPendulum() {
@@ -145,12 +148,28 @@ void MainWindow::showPrintWindow() {
 
 void MainWindow::showGraph() {
     GraphWindow window(lesson_.table(), printer(), platform_, this);
+    window.setGravityLineShown(lesson_.exercise().aids.gravityLine);
     platform_.showModal(window);
 }
 
 void MainWindow::showModelling() {
     ModellingWindow window(lesson_.table(), printer(), platform_, 0, 1, this);
+    window.setGravityLineShown(lesson_.exercise().aids.gravityLine);
     platform_.showModal(window);
+}
+
+void MainWindow::showExerciseAids() {
+    const ExerciseAids& aids = lesson_.exercise().aids;
+    const auto show = [](auto* control, bool allowed) {
+        control->setEnabled(allowed);
+        control->setStatusTip(allowed ? QString() : QString::fromUtf16(kAidTurnedOffTip));
+    };
+    auto* periodCheck = findChild<QCheckBox*>(QStringLiteral("Checkperiode"));
+    if (!aids.periodMeter)
+        periodCheck->setChecked(false);  // hides the panel and its « Noter »
+    show(periodCheck, aids.periodMeter);
+    periodCheck->setToolTip(periodCheck->statusTip());
+    show(tableFrame_->statisticsItem, aids.statistics);
 }
 
 void MainWindow::showUserGuide() {

@@ -127,7 +127,23 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     connect(lengths_, &series::LengthSeries::progressed, this, &SeriesPanel::refresh);
     connect(lengths_, &series::LengthSeries::finished, this, &SeriesPanel::refresh);
     connect(&lesson_.table(), &ValueTable::changed, this, &SeriesPanel::showColumns);
+    connect(&lesson_, &Lesson::exerciseChanged, this, &SeriesPanel::showAids);
     showColumns();
+    showAids();
+}
+
+void SeriesPanel::showAids() {
+    const bool allowed = lesson_.exercise().aids.series;
+    if (!allowed) {
+        recording_->stop();
+        lengths_->stop();
+    }
+    const QString tip = allowed ? QString() : QString::fromUtf16(kAidTurnedOffTip);
+    for (QPushButton* button : {record_, lengthsButton_}) {
+        button->setEnabled(allowed);
+        button->setStatusTip(tip);
+        button->setToolTip(tip);
+    }
 }
 
 void SeriesPanel::showColumns() {
@@ -210,6 +226,8 @@ void SeriesPanel::recordClicked() {
         recording_->stop();
         return;
     }
+    if (!lesson_.exercise().aids.series)
+        return;
     if (lengths_->active()) {
         platform_.message(this, ui::Icon::Information, kTitle,
                           QStringLiteral("Attendre la fin de la série de longueurs ou l’arrêter."),
@@ -242,6 +260,8 @@ void SeriesPanel::lengthsClicked() {
         lengths_->stop();
         return;
     }
+    if (!lesson_.exercise().aids.series)
+        return;
     if (recording_->active())
         recording_->stop();
     series::LengthPlan plan = lengthPlan();

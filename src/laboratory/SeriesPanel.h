@@ -46,6 +46,9 @@ class SeriesPanel : public QGroupBox {
     bool mayWrite(const std::vector<table::AidQuantity>& quantities, std::vector<int>& columns,
                   const std::vector<int>& checked);
     void showColumns();
+    // Greys both buttons when the open exercise leaves the series to the
+    // pupil's hands, and stops a series it catches running.
+    void showAids();
     void refresh();
 
     Lesson& lesson_;

@@ -144,6 +144,7 @@ void Lesson::setExercisePath(const QString& path) {
     exercise_.path = path;
     aidColumns_.forget();
     if (path.isEmpty()) {
+        exercise_.aids = {};
         exercise_.exerciseHasCorrection = false;
         exercise_.textModified = false;
     }

@@ -106,7 +106,8 @@ class Lesson : public QObject {
     ExerciseState& exercise() { return exercise_; }
     const QString& exercisePath() const { return exercise_.path; }
     // Opens an exercise or a text under that name, or closes it (an empty
-    // path): a closed exercise has no correction and no change to keep.
+    // path): a closed exercise has no correction and no change to keep, and
+    // gives every aid back. An exercise's aids are set before its path.
     void setExercisePath(const QString& path);
 
     // The pupil's own set-up file, last saved or opened; empty until then. An
