@@ -25,7 +25,7 @@ const QString kStopText = QStringLiteral("Arrêter");
 const std::vector<table::AidQuantity> kRecorded = {
     table::AidQuantity::Time, table::AidQuantity::Angle, table::AidQuantity::AngularVelocity};
 const std::vector<table::AidQuantity> kLengthSeries = {table::AidQuantity::Length,
-                                                    table::AidQuantity::Period};
+                                                       table::AidQuantity::Period};
 
 // « C1, C3 », with « ? » for a column the pupil will be asked about.
 QString columnNames(const std::vector<table::ColumnPlace>& places) {
@@ -161,7 +161,7 @@ series::RecordingPlan SeriesPanel::recordingPlan() const {
 
 series::LengthPlan SeriesPanel::lengthPlan() const {
     const auto places = lesson_.aidColumns().place(lesson_.table(), kLengthSeries);
-    return {centimetres(from_),     centimetres(to_), centimetres(step_),
+    return {centimetres(from_),      centimetres(to_), centimetres(step_),
             double(angle_->value()), places[0].column, places[1].column};
 }
 
@@ -203,7 +203,7 @@ bool SeriesPanel::mayWrite(const std::vector<table::AidQuantity>& quantities,
     const ui::Answer answer = platform_.message(
         this, ui::Icon::Question, kTitle,
         (labels.size() > 1 ? QStringLiteral("Les colonnes %1 contiennent")
-                            : QStringLiteral("La colonne %1 contient"))
+                           : QStringLiteral("La colonne %1 contient"))
                 .arg(labels.join(QStringLiteral(", "))) +
             QStringLiteral(" déjà des valeurs. Les remplacer\u00a0?\n\n"
                            "Oui\u00a0: tout le tableau est remplacé (titres, formules et "

@@ -229,8 +229,8 @@ void LengthSeries::observe() {
     if (meter.periodCount() < 1 || !meter.lastPeriod())
         return;
     if (table::noteValues(lesson_.table(), plan_.lengthColumn, lengths_[size_t(index_)] / 100.0,
-                          plan_.periodColumn,
-                          table::periodFigures(*meter.lastPeriod())) != table::NoteResult::Written) {
+                          plan_.periodColumn, table::periodFigures(*meter.lastPeriod())) !=
+        table::NoteResult::Written) {
         end(false);  // the table is full: what was measured stays
         return;
     }

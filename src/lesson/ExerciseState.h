@@ -10,7 +10,7 @@ inline constexpr char16_t kExerciseExtension[] = u".E10";
 // exercise file that turns none off, as every older one, leaves them all.
 struct ExerciseAids {
     bool periodMeter = true;  // « Mesurer la période » and its « Noter »
-    bool series = true;       // the laboratory's « Série de longueurs » and « Enregistrer θ(t) »
+    bool series = true;       // the laboratory's series and θ(t) recording
     bool gravityLine = true;  // the modelling window's line « g = 4π²/a »
     bool statistics = true;   // the statistics window of a column
     bool operator==(const ExerciseAids&) const = default;

@@ -15,13 +15,13 @@
 
 namespace {
 
-const std::vector<table::AidQuantity> kNoted = {table::AidQuantity::Length, table::AidQuantity::Period};
+const std::vector<table::AidQuantity> kNoted = {table::AidQuantity::Length,
+                                                table::AidQuantity::Period};
 
 // The period as the meter has it, four significant figures: « 2,466 », « 0,8973 ».
 QString periodText(double seconds) {
     const double rounded = table::periodFigures(seconds);
-    const int decimals =
-        rounded > 0 ? std::max(0, 3 - int(std::floor(std::log10(rounded)))) : 3;
+    const int decimals = rounded > 0 ? std::max(0, 3 - int(std::floor(std::log10(rounded)))) : 3;
     return QLocale().toString(rounded, 'f', decimals);
 }
 

@@ -28,9 +28,9 @@ class PeriodPanel : public QFrame {
     // Shows the meter's figures; the main window calls it after each tick.
     void refresh();
 
-    QLabel* periodReading = nullptr;   // "Période : 2,466 s"
-    QLabel* countReading = nullptr;    // "Périodes comptées : 12"
-    QLabel* columnsReading = nullptr;  // "L dans C1, T dans C3"
+    QLabel* periodReading = nullptr;    // "Période : 2,466 s"
+    QLabel* countReading = nullptr;     // "Périodes comptées : 12"
+    QLabel* columnsReading = nullptr;   // "L dans C1, T dans C3"
     QPushButton* noteButton = nullptr;  // "Noter dans C3"
 
   private slots:

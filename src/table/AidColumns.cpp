@@ -22,17 +22,24 @@ struct Naming {
 
 const Naming& namingOf(AidQuantity quantity) {
     static const std::array<Naming, kQuantityCount> namings = {{
-        {QStringLiteral("L (m)"), QStringLiteral("la longueur L"),
+        {QStringLiteral("L (m)"),
+         QStringLiteral("la longueur L"),
          {QStringLiteral("L"), QStringLiteral("l"), QStringLiteral("ℓ")},
          {QStringLiteral("longueur")}},
-        {QStringLiteral("T (s)"), QStringLiteral("la période T"), {QStringLiteral("T")},
+        {QStringLiteral("T (s)"),
+         QStringLiteral("la période T"),
+         {QStringLiteral("T")},
          {QStringLiteral("période"), QStringLiteral("periode")}},
-        {QStringLiteral("t (s)"), QStringLiteral("le temps t"), {QStringLiteral("t")},
+        {QStringLiteral("t (s)"),
+         QStringLiteral("le temps t"),
+         {QStringLiteral("t")},
          {QStringLiteral("temps"), QStringLiteral("date"), QStringLiteral("instant")}},
-        {QStringLiteral("θ (°)"), QStringLiteral("l’angle θ"),
+        {QStringLiteral("θ (°)"),
+         QStringLiteral("l’angle θ"),
          {QStringLiteral("θ"), QStringLiteral("theta")},
          {QStringLiteral("angle"), QStringLiteral("élongation")}},
-        {QStringLiteral("ω (rad/s)"), QStringLiteral("la vitesse angulaire ω"),
+        {QStringLiteral("ω (rad/s)"),
+         QStringLiteral("la vitesse angulaire ω"),
          {QStringLiteral("ω"), QStringLiteral("omega")},
          {QStringLiteral("vitesse angulaire")}},
     }};
@@ -181,8 +188,8 @@ double periodFigures(double seconds) {
         return seconds;
     // Correctly rounded from the value's exact binary digits, whatever the locale.
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, seconds,
-                                       std::chars_format::scientific, 3);
+    const auto written =
+        std::to_chars(text, text + sizeof text, seconds, std::chars_format::scientific, 3);
     double rounded = seconds;
     if (written.ec == std::errc())
         std::from_chars(text, written.ptr, rounded);

@@ -26,7 +26,8 @@ TEST(ExerciseAids, RecordSixTurnsOffTheAidsItNames) {
         EXPECT_EQ(aids, c.aids) << c.name;
         EXPECT_EQ(exercises::aidsFromRecord(exercises::aidsRecord(aids)), aids) << c.name;
     }
-    EXPECT_EQ(exercises::aidsRecord({}), QString()) << "nothing to add to an exercise with every aid";
+    EXPECT_EQ(exercises::aidsRecord({}), QString())
+        << "nothing to add to an exercise with every aid";
 }
 
 TEST(ExerciseAids, AFileIsReadWithItsAidsAndAnOlderOneWithThemAll) {

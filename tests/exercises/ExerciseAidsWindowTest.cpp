@@ -4,9 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QTextEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include "ExerciseFixture.h"
 #include "grapher/ModellingWindow.h"
@@ -74,7 +74,8 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
         EXPECT_EQ(seriesButton(name)->statusTip(), tip) << name;
     }
     const QString hidden = modellingResults();
-    EXPECT_TRUE(hidden.contains(QStringLiteral("désactivé pour cet exercice"))) << hidden.toStdString();
+    EXPECT_TRUE(hidden.contains(QStringLiteral("désactivé pour cet exercice")))
+        << hidden.toStdString();
     EXPECT_FALSE(hidden.contains(QStringLiteral("N/kg")));
 
     choose(&ExerciseCommands::closeItem);
@@ -104,10 +105,10 @@ TEST(ShippedExerciseAids, HandTimingExercisesTurnOffTheMeterAndTheSeries) {
         ExerciseAids aids;
     };
     const Case cases[] = {
-        {"00-PRISE-EN-MAIN.E10", {}},  {"01-MASSE.E10", handTiming},
+        {"00-PRISE-EN-MAIN.E10", {}},     {"01-MASSE.E10", handTiming},
         {"02-AMPLITUDE.E10", handTiming}, {"03-SECONDE.E10", handTiming},
-        {"04-PERIODE.E10", handTiming}, {"05-LONGUEUR.E10", findG},
-        {"06-CALCUL-G.E10", findG},     {"07-LUNE-MARS.E10", {}},
+        {"04-PERIODE.E10", handTiming},   {"05-LONGUEUR.E10", findG},
+        {"06-CALCUL-G.E10", findG},       {"07-LUNE-MARS.E10", {}},
     };
     const QString folder = QCoreApplication::applicationDirPath() + QDir::separator();
     for (const Case& c : cases)

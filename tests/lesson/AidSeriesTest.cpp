@@ -19,8 +19,7 @@ void lengthExercise(ValueTable& t) {
     t.setCellText(0, 1, QStringLiteral("10 T (s)"));
     t.setCellText(0, 2, QStringLiteral("T (s)"));
     t.setCellText(0, 3, QStringLiteral("T² (s²)"));
-    const QString lengths[] = {QStringLiteral("0,2"), QStringLiteral("0,4"),
-                               QStringLiteral("0,6")};
+    const QString lengths[] = {QStringLiteral("0,2"), QStringLiteral("0,4"), QStringLiteral("0,6")};
     for (int row = 1; row <= 3; ++row)
         t.setCellText(row, 0, lengths[row - 1]);
 }
@@ -54,7 +53,7 @@ TEST(AidSeries, ALengthSeriesCompletesTheExercisesRowsInItsColumns) {
         EXPECT_EQ(period.size(), 5) << "three decimals: " << period.toStdString();
         EXPECT_TRUE(t.cellText(row, 1).isEmpty()) << "row " << row;
         const double T = double(*parseCellNumber(period));
-        EXPECT_NEAR(double(*parseCellNumber(t.cellText(row, 3))), T * T, 0.0005) << "row " << row;
+        EXPECT_NEAR(double(*parseCellNumber(t.cellText(row, 3))), T* T, 0.0005) << "row " << row;
     }
     EXPECT_EQ(t.cellText(4, 0), QStringLiteral("0,800"));
     EXPECT_EQ(t.cellText(0, 2), QStringLiteral("T (s)"));
