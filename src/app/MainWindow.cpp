@@ -207,7 +207,8 @@ void MainWindow::buildControls() {
     // foot of the text area, which gives it room while it is shown.
     auto* periodCheck =
         named(new QCheckBox(QStringLiteral("Mesurer la période"), this), "Checkperiode");
-    periodPanel_ = new PeriodPanel(lesson_.periodMeter(), lesson_.table(), platform_, this);
+    periodPanel_ = new PeriodPanel(lesson_.periodMeter(), lesson_.table(), lesson_.aidColumns(),
+                                   platform_, this);
     periodPanel_->hide();
     connect(periodCheck, &QCheckBox::toggled, this, &MainWindow::showPeriodMeter);
 
@@ -327,8 +328,10 @@ void MainWindow::connectLesson() {
                              stopwatch::displayText(lesson_.stopwatch(), readingLocale_));
     });
     connect(&lesson_, &Lesson::stopwatchChanged, this, &MainWindow::showStopwatch);
-    connect(&lesson_, &Lesson::exerciseChanged, this,
-            [this] { exerciseField_->setText(lesson_.exercisePath()); });
+    connect(&lesson_, &Lesson::exerciseChanged, this, [this] {
+        exerciseField_->setText(lesson_.exercisePath());
+        showExerciseAids();
+    });
     connect(&lesson_, &Lesson::setupFileChanged, this, &MainWindow::showTitle);
 }
 

@@ -86,6 +86,9 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Greys the aids the open exercise turns off, and gives them all back
+    // when it closes.
+    void showExerciseAids();
     // Asks what the close would lose; true when the window may close.
     bool mayClose();
     QString programFolder() const;

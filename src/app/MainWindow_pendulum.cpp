@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's pendulum: the scene drawn as the set-up changes, the
 // sphere's handle and the smooth motion.
+#include <QCheckBox>
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
 #include "pendulum/Planet.h"
+#include "table/TableFrame.h"
 
 void MainWindow::connectPendulum() {
     PendulumSetup& setup = lesson_.setup();
@@ -107,4 +109,18 @@ void MainWindow::showReleased() {
         periodPanel_->refresh();
     stopButton_->show();
     pendulumView_->handle()->hide();
+}
+
+void MainWindow::showExerciseAids() {
+    const ExerciseAids& aids = lesson_.exercise().aids;
+    const auto show = [](auto* control, bool allowed) {
+        control->setEnabled(allowed);
+        control->setStatusTip(allowed ? QString() : QString::fromUtf16(kAidTurnedOffTip));
+    };
+    auto* periodCheck = findChild<QCheckBox*>(QStringLiteral("Checkperiode"));
+    if (!aids.periodMeter)
+        periodCheck->setChecked(false);  // hides the panel and its « Noter »
+    show(periodCheck, aids.periodMeter);
+    periodCheck->setToolTip(periodCheck->statusTip());
+    show(tableFrame_->statisticsItem, aids.statistics);
 }

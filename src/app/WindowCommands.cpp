@@ -54,11 +54,13 @@ void WindowCommands::showPrintWindow() {
 
 void WindowCommands::showGraph() {
     GraphWindow window(lesson_.table(), printer(), platform_, &over_);
+    window.setGravityLineShown(lesson_.exercise().aids.gravityLine);
     platform_.showModal(window);
 }
 
 void WindowCommands::showModelling() {
     ModellingWindow window(lesson_.table(), printer(), platform_, 0, 1, &over_);
+    window.setGravityLineShown(lesson_.exercise().aids.gravityLine);
     platform_.showModal(window);
 }
 

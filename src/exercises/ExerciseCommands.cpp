@@ -153,6 +153,7 @@ void ExerciseCommands::openGettingStarted() {
             error(&window_, kGettingStartedTitle, QString::fromUtf16(kGettingStartedText));
         return;
     }
+    state.aids = readAids(path);
     setPath(QDir::toNativeSeparators(path));
     state.exerciseHasCorrection = false;
     if (!isBlank(names->configuration))
@@ -182,6 +183,7 @@ bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget
             showMissing(parent, state.exerciseDirectory + names->text);
         return false;
     }
+    state.aids = readAids(path);
     setPath(path);
     state.exerciseHasCorrection = corrected;
     if (!isBlank(names->configuration))
@@ -272,6 +274,7 @@ void ExerciseCommands::reopenText() {
     }
     folders_.rememberFolderOf(path);
     state().exerciseHasCorrection = false;
+    state().aids = {};  // the pupil's own text, no exercise's
     textArea_.setReadOnly(false);
     setPath(QStringLiteral("Texte: ") + QDir::toNativeSeparators(path));
     lesson_.setTextModified(false);

@@ -2,7 +2,9 @@
 #include "exercises/ExerciseFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringList>
 
 #include "files/AtomicSave.h"
 #include "files/RecordFile.h"
@@ -28,6 +30,46 @@ std::optional<TextAndSetup> readPair(const QString& path, int first) {
 
 }  // namespace
 
+namespace {
+
+struct AidWord {
+    const char16_t* word;
+    bool ExerciseAids::*aid;
+};
+constexpr AidWord kAidWords[] = {{u"mesure-periode", &ExerciseAids::periodMeter},
+                                 {u"series", &ExerciseAids::series},
+                                 {u"ligne-g", &ExerciseAids::gravityLine},
+                                 {u"statistiques", &ExerciseAids::statistics}};
+
+}  // namespace
+
+QString aidsRecord(const ExerciseAids& aids) {
+    QStringList off;
+    for (const AidWord& entry : kAidWords)
+        if (!(aids.*entry.aid))
+            off << QString::fromUtf16(entry.word);
+    return off.join(QStringLiteral(", "));
+}
+
+ExerciseAids aidsFromRecord(const QString& record) {
+    ExerciseAids aids;
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    for (const QString& word : record.split(separators, Qt::SkipEmptyParts))
+        for (const AidWord& entry : kAidWords)
+            if (word.compare(QString::fromUtf16(entry.word), Qt::CaseInsensitive) == 0)
+                aids.*entry.aid = false;
+    return aids;
+}
+
+ExerciseAids readAids(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    records::RecordReader reader(file);
+    const std::optional<QString> record = reader.read(6);
+    return record ? aidsFromRecord(*record) : ExerciseAids{};
+}
+
 bool isBlank(const QString& text) {
     for (const QChar c : text) {
         if (c != u' ')
@@ -40,7 +82,7 @@ std::optional<QByteArray> exerciseBytes(const ExerciseFile& exercise) {
     records::RecordWriter writer;
     const QString* const texts[] = {&exercise.statement,  &exercise.configuration,
                                     &exercise.correction, &exercise.correctionConfiguration,
-                                    &exercise.difficulty, &exercise.unused,
+                                    &exercise.difficulty, &exercise.aidsOff,
                                     &exercise.topics[0],  &exercise.topics[1],
                                     &exercise.topics[2],  &exercise.topics[3],
                                     &exercise.title};

@@ -28,13 +28,22 @@ struct ExerciseFile {
     QString correction;                       // record 3
     QString correctionConfiguration;          // record 4
     QString difficulty;                       // record 5, a number text from 0 to 3
-    QString unused;                           // record 6
+    QString aidsOff;                          // record 6: see aidsRecord()
     std::array<QString, kTopicLines> topics;  // records 7 to 10
     QString title;                            // record 11
 };
 
 // Empty or made only of blanks: such a record names no file.
 bool isBlank(const QString& text);
+
+// Record 6 names the aids the exercise turns off, by these words separated by
+// commas or blanks: « mesure-periode », « series », « ligne-g »,
+// « statistiques ». A blank record, or words it does not know, turn nothing
+// off: older files, whose record 6 the program never read, keep every aid.
+QString aidsRecord(const ExerciseAids& aids);
+ExerciseAids aidsFromRecord(const QString& record);
+// The aids of the exercise file at path; every aid when it cannot be read.
+ExerciseAids readAids(const QString& path);
 
 // The eleven records; nothing when a text cannot be stored in a record.
 std::optional<QByteArray> exerciseBytes(const ExerciseFile& exercise);

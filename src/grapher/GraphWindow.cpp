@@ -193,6 +193,7 @@ void GraphWindow::copyGraph() {
 void GraphWindow::openModelling() {
     ModellingWindow window(table_, printer_, platform_, std::max(0, abscissaList->currentIndex()),
                            std::max(0, ordinateList->currentIndex()), this);
+    window.setGravityLineShown(gravityLineShown_);
     platform_.showModal(window);
     redraw();
 }

@@ -44,6 +44,8 @@ class GraphWindow : public QDialog {
 
     // Redraws the whole graph from the table and the window's choices.
     void redraw();
+    // Passed on to the modelling window it opens (see ModellingWindow).
+    void setGravityLineShown(bool shown) { gravityLineShown_ = shown; }
     const QImage& picture() const { return picture_; }
 
   protected:
@@ -69,6 +71,7 @@ class GraphWindow : public QDialog {
     QPrinter& printer_;
     ui::Platform& platform_;
     QImage picture_;
+    bool gravityLineShown_ = true;
     // The graph at the screen's pixel ratio, when that is not 1.
     QImage shown_;
     double screenDpi_;

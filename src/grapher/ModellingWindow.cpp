@@ -225,6 +225,11 @@ fitting::Model ModellingWindow::model() const {
     return fitting::kModels[size_t(std::max(0, lawList->currentIndex()))];
 }
 
+void ModellingWindow::setGravityLineShown(bool shown) {
+    gravityLineShown_ = shown;
+    fitLaw();
+}
+
 void ModellingWindow::fitLaw() {
     const int xColumn = abscissaList->currentIndex();
     const int yColumn = ordinateList->currentIndex();
@@ -236,7 +241,9 @@ void ModellingWindow::fitLaw() {
         lines << fitting::fitLines(*fit_);
         if (const auto g = fitting::gravityLine(*fit_, table_.cellText(0, xColumn),
                                                 table_.cellText(0, yColumn)))
-            lines << *g;
+            lines << (gravityLineShown_ ? *g
+                                        : QStringLiteral("g = 4π²/a\u00a0: à calculer "
+                                                         "(désactivé pour cet exercice)"));
         results->setStyleSheet(QString());
         results->setText(lines.join(u'\n'));
     } else {

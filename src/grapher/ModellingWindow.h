@@ -44,6 +44,9 @@ class ModellingWindow : public QDialog {
 
     // Fits the chosen law to the chosen columns and redraws both plots.
     void fitLaw();
+    // Whether the results end with the line « g = 4π²/a » that a T² = a·L fit
+    // gives: an exercise whose question is g leaves it to the pupil.
+    void setGravityLineShown(bool shown);
 
     // The two plots as they are shown: what is copied and printed.
     QImage picture() const;
@@ -69,6 +72,7 @@ class ModellingWindow : public QDialog {
     QPrinter& printer_;
     ui::Platform& platform_;
     std::optional<fitting::Fit> fit_;
+    bool gravityLineShown_ = true;
     QWidget* plots_ = nullptr;
     QChart* chart_ = nullptr;
     QChart* residualChart_ = nullptr;

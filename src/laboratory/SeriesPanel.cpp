@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "laboratory/SeriesPanel.h"
 
-#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -13,6 +12,7 @@
 #include <cmath>
 
 #include "lesson/Lesson.h"
+#include "table/ColumnQuestion.h"
 #include "table/ValueTable.h"
 #include "ui/Platform.h"
 
@@ -22,6 +22,18 @@ const QString kTitle = QStringLiteral("Séries automatiques");
 const QString kRecordText = QStringLiteral("Enregistrer θ(t)");
 const QString kLengthsText = QStringLiteral("Série de longueurs");
 const QString kStopText = QStringLiteral("Arrêter");
+const std::vector<table::AidQuantity> kRecorded = {
+    table::AidQuantity::Time, table::AidQuantity::Angle, table::AidQuantity::AngularVelocity};
+const std::vector<table::AidQuantity> kLengthSeries = {table::AidQuantity::Length,
+                                                       table::AidQuantity::Period};
+
+// « C1, C3 », with « ? » for a column the pupil will be asked about.
+QString columnNames(const std::vector<table::ColumnPlace>& places) {
+    QStringList names;
+    for (const table::ColumnPlace& place : places)
+        names << (place.clear() ? ValueTable::defaultTitle(place.column) : QStringLiteral("?"));
+    return names.join(QStringLiteral(", "));
+}
 
 QDoubleSpinBox* metres(QWidget* parent, const char* name, double value, const QString& accessible) {
     auto* box = new QDoubleSpinBox(parent);
@@ -60,9 +72,8 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     interval_->setSingleStep(0.02);
     interval_->setValue(0.1);
     interval_->setSuffix(QStringLiteral("\u00a0s"));
-    timeColumn_ = columnList("ColonneT", 0);
-    angleColumn_ = columnList("ColonneTheta", 1);
-    velocityColumn_ = columnList("ColonneOmega", 2);
+    recordColumns_ = new QLabel(this);
+    recordColumns_->setObjectName(QStringLiteral("ColonnesTheta"));
     record_ = new QPushButton(kRecordText, this);
     record_->setObjectName(QStringLiteral("EnregistrerTheta"));
     record_->setAutoDefault(false);
@@ -70,10 +81,7 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     grid->addWidget(new QLabel(QStringLiteral("Toutes les"), this), 0, 0);
     grid->addWidget(interval_, 0, 1);
     grid->addWidget(record_, 0, 2, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("t, θ, ω dans"), this), 1, 0);
-    grid->addWidget(timeColumn_, 1, 1);
-    grid->addWidget(angleColumn_, 1, 2);
-    grid->addWidget(velocityColumn_, 1, 3);
+    grid->addWidget(recordColumns_, 1, 0, 1, 4);
 
     from_ = metres(this, "LongueurDe", 0.2, QStringLiteral("Première longueur"));
     to_ = metres(this, "LongueurA", 1.8, QStringLiteral("Dernière longueur"));
@@ -84,8 +92,8 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     angle_->setRange(-90, 90);
     angle_->setValue(5);
     angle_->setSuffix(QStringLiteral("°"));
-    lengthColumn_ = columnList("ColonneL", 0);
-    periodColumn_ = columnList("ColonnePeriode", 1);
+    lengthColumns_ = new QLabel(this);
+    lengthColumns_->setObjectName(QStringLiteral("ColonnesLongueurs"));
     lengthsButton_ = new QPushButton(kLengthsText, this);
     lengthsButton_->setObjectName(QStringLiteral("SerieLongueurs"));
     lengthsButton_->setAutoDefault(false);
@@ -98,9 +106,7 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     grid->addWidget(step_, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("lâcher à"), this), 3, 2, Qt::AlignRight);
     grid->addWidget(angle_, 3, 3);
-    grid->addWidget(new QLabel(QStringLiteral("L, T dans"), this), 4, 0);
-    grid->addWidget(lengthColumn_, 4, 1);
-    grid->addWidget(periodColumn_, 4, 2);
+    grid->addWidget(lengthColumns_, 4, 0, 1, 3);
     grid->addWidget(lengthsButton_, 4, 3);
 
     progress_ = new QProgressBar(this);
@@ -120,40 +126,99 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     connect(recording_, &series::AngleRecording::finished, this, &SeriesPanel::refresh);
     connect(lengths_, &series::LengthSeries::progressed, this, &SeriesPanel::refresh);
     connect(lengths_, &series::LengthSeries::finished, this, &SeriesPanel::refresh);
+    connect(&lesson_.table(), &ValueTable::changed, this, &SeriesPanel::showColumns);
+    connect(&lesson_, &Lesson::exerciseChanged, this, &SeriesPanel::showAids);
+    showColumns();
+    showAids();
 }
 
-QComboBox* SeriesPanel::columnList(const char* name, int column) {
-    auto* list = new QComboBox(this);
-    list->setObjectName(QLatin1String(name));
-    list->setAccessibleName(QStringLiteral("Colonne"));
-    for (int c = 0; c < ValueTable::kColumnCount; ++c)
-        list->addItem(QStringLiteral("C%1").arg(c + 1), c);
-    list->setCurrentIndex(column);
-    list->setMaximumWidth(64);
-    return list;
+void SeriesPanel::showAids() {
+    const bool allowed = lesson_.exercise().aids.series;
+    if (!allowed) {
+        recording_->stop();
+        lengths_->stop();
+    }
+    const QString tip = allowed ? QString() : QString::fromUtf16(kAidTurnedOffTip);
+    for (QPushButton* button : {record_, lengthsButton_}) {
+        button->setEnabled(allowed);
+        button->setStatusTip(tip);
+        button->setToolTip(tip);
+    }
+}
+
+void SeriesPanel::showColumns() {
+    const ValueTable& table = lesson_.table();
+    recordColumns_->setText(QStringLiteral("t, θ, ω dans ") +
+                            columnNames(lesson_.aidColumns().place(table, kRecorded)));
+    lengthColumns_->setText(QStringLiteral("L, T dans ") +
+                            columnNames(lesson_.aidColumns().place(table, kLengthSeries)));
 }
 
 series::RecordingPlan SeriesPanel::recordingPlan() const {
-    return {interval_->value(), timeColumn_->currentIndex(), angleColumn_->currentIndex(),
-            velocityColumn_->currentIndex()};
+    const auto places = lesson_.aidColumns().place(lesson_.table(), kRecorded);
+    return {interval_->value(), places[0].column, places[1].column, places[2].column};
 }
 
 series::LengthPlan SeriesPanel::lengthPlan() const {
-    return {centimetres(from_),
-            centimetres(to_),
-            centimetres(step_),
-            double(angle_->value()),
-            lengthColumn_->currentIndex(),
-            periodColumn_->currentIndex()};
+    const auto places = lesson_.aidColumns().place(lesson_.table(), kLengthSeries);
+    return {centimetres(from_),      centimetres(to_), centimetres(step_),
+            double(angle_->value()), places[0].column, places[1].column};
 }
 
-bool SeriesPanel::mayWrite(const std::vector<int>& columns, int rows) {
-    if (!series::wouldOverwrite(lesson_.table(), columns, rows))
+std::optional<std::vector<int>> SeriesPanel::columnsFor(
+    const std::vector<table::AidQuantity>& quantities) {
+    ValueTable& table = lesson_.table();
+    auto places =
+        table::chooseColumns(platform_, this, kTitle, lesson_.aidColumns(), table, quantities);
+    if (!places)
+        return std::nullopt;
+    for (size_t i = 0; i < quantities.size(); ++i) {
+        if (!(*places)[i].noRoom())
+            continue;
+        if (platform_.message(this, ui::Icon::Question, kTitle,
+                              QStringLiteral("Le tableau n’a pas de colonne libre pour %1. "
+                                             "Remplacer tout le tableau (titres, formules et "
+                                             "lignes)\u00a0?")
+                                  .arg(table::quantityWords(quantities[i])),
+                              ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+            return std::nullopt;
+        table.resetTable();
+        places = lesson_.aidColumns().place(table, quantities);
+        break;
+    }
+    std::vector<int> columns;
+    for (const table::ColumnPlace& place : *places)
+        columns.push_back(place.column);
+    return columns;
+}
+
+bool SeriesPanel::mayWrite(const std::vector<table::AidQuantity>& quantities,
+                           std::vector<int>& columns, const std::vector<int>& checked) {
+    QStringList labels;
+    for (int column : checked)
+        if (series::holdsValues(lesson_.table(), {column}))
+            labels << table::columnLabel(lesson_.table(), column);
+    if (labels.isEmpty())
         return true;
-    return platform_.message(this, ui::Icon::Question, kTitle,
-                             QStringLiteral("Les colonnes choisies contiennent déjà des valeurs. "
-                                            "Les remplacer\u202f?"),
-                             ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
+    const ui::Answer answer = platform_.message(
+        this, ui::Icon::Question, kTitle,
+        (labels.size() > 1 ? QStringLiteral("Les colonnes %1 contiennent")
+                           : QStringLiteral("La colonne %1 contient"))
+                .arg(labels.join(QStringLiteral(", "))) +
+            QStringLiteral(" déjà des valeurs. Les remplacer\u00a0?\n\n"
+                           "Oui\u00a0: tout le tableau est remplacé (titres, formules et "
+                           "lignes).\nNon\u00a0: la série s’écrit à la suite des lignes "
+                           "remplies."),
+        ui::Buttons::YesNoCancel, ui::Answer::No);
+    if (answer == ui::Answer::Cancel)
+        return false;
+    if (answer == ui::Answer::Yes) {
+        lesson_.table().resetTable();
+        const auto places = lesson_.aidColumns().place(lesson_.table(), quantities);
+        for (size_t i = 0; i < places.size(); ++i)
+            columns[i] = places[i].column;
+    }
+    return true;
 }
 
 void SeriesPanel::recordClicked() {
@@ -161,23 +226,32 @@ void SeriesPanel::recordClicked() {
         recording_->stop();
         return;
     }
+    if (!lesson_.exercise().aids.series)
+        return;
     if (lengths_->active()) {
         platform_.message(this, ui::Icon::Information, kTitle,
                           QStringLiteral("Attendre la fin de la série de longueurs ou l’arrêter."),
                           ui::Buttons::Ok);
         return;
     }
-    const series::RecordingPlan plan = recordingPlan();
-    const QString problem = series::checkRecording(plan);
-    if (!problem.isEmpty()) {
+    series::RecordingPlan plan = recordingPlan();
+    if (const QString problem = series::checkRecording({plan.intervalS, 0, 1, 2});
+        !problem.isEmpty()) {
         platform_.message(this, ui::Icon::Warning, kTitle, problem, ui::Buttons::Ok);
         return;
     }
-    if (!mayWrite({plan.timeColumn, plan.angleColumn, plan.velocityColumn},
-                  ValueTable::kMaxRowCount - 1))
+    auto columns = columnsFor(kRecorded);
+    if (!columns || !mayWrite(kRecorded, *columns, {0, 1, 2, 3, 4}))
         return;
+    plan.timeColumn = (*columns)[0];
+    plan.angleColumn = (*columns)[1];
+    plan.velocityColumn = (*columns)[2];
     showingLengths_ = false;
-    recording_->start(plan);
+    if (!recording_->start(plan))
+        platform_.message(this, ui::Icon::Warning, kTitle,
+                          QStringLiteral("Le tableau est plein\u00a0: il n’a pas plus de 100 "
+                                         "lignes."),
+                          ui::Buttons::Ok);
     refresh();
 }
 
@@ -186,17 +260,33 @@ void SeriesPanel::lengthsClicked() {
         lengths_->stop();
         return;
     }
+    if (!lesson_.exercise().aids.series)
+        return;
     if (recording_->active())
         recording_->stop();
-    const series::LengthPlan plan = lengthPlan();
-    const QString problem =
-        series::checkLengths(plan, PendulumSetup::kMinLengthCm, lesson_.setup().maxLengthCm());
-    if (!problem.isEmpty()) {
+    series::LengthPlan plan = lengthPlan();
+    plan.lengthColumn = 0;
+    plan.periodColumn = 1;
+    if (const QString problem =
+            series::checkLengths(plan, PendulumSetup::kMinLengthCm, lesson_.setup().maxLengthCm());
+        !problem.isEmpty()) {
         platform_.message(this, ui::Icon::Warning, kTitle, problem, ui::Buttons::Ok);
         return;
     }
-    if (!mayWrite({plan.lengthColumn, plan.periodColumn}, int(series::lengthsOf(plan).size())))
+    // The lengths the table already holds are matched row by row (an
+    // exercise's lengths get their periods); any other value is the pupil's
+    // to keep or replace.
+    auto columns = columnsFor(kLengthSeries);
+    if (!columns)
         return;
+    std::vector<int> others;
+    for (int c = 0; c < ValueTable::kColumnCount; ++c)
+        if (c != (*columns)[0])
+            others.push_back(c);
+    if (!mayWrite(kLengthSeries, *columns, others))
+        return;
+    plan.lengthColumn = (*columns)[0];
+    plan.periodColumn = (*columns)[1];
     showingLengths_ = true;
     lengths_->start(plan);
     refresh();
@@ -213,11 +303,14 @@ void SeriesPanel::refresh() {
         progressText_->setText(
             QStringLiteral("Longueur %1 sur %2").arg(shown).arg(lengths_->count()));
     } else {
-        progress_->setRange(0, ValueTable::kMaxRowCount - 1);
+        const int capacity =
+            recording_->capacity() > 0 ? recording_->capacity() : ValueTable::kMaxRowCount - 1;
+        progress_->setRange(0, capacity);
         progress_->setValue(recording_->rowsWritten());
         const int rows = recording_->rowsWritten();
         progressText_->setText(
-            (rows > 1 ? QStringLiteral("%1 lignes sur 100") : QStringLiteral("%1 ligne sur 100"))
-                .arg(rows));
+            (rows > 1 ? QStringLiteral("%1 lignes sur %2") : QStringLiteral("%1 ligne sur %2"))
+                .arg(rows)
+                .arg(capacity));
     }
 }

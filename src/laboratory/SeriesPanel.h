@@ -3,10 +3,13 @@
 
 #include <QGroupBox>
 
+#include <optional>
+#include <vector>
+
 #include "lesson/AutomaticSeries.h"
+#include "table/AidColumns.h"
 
 class Lesson;
-class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
@@ -17,8 +20,10 @@ class Platform;
 }
 
 // The automatic series into the table: "Enregistrer θ(t)" and "Série de
-// longueurs", with their columns, their progress and their stop. Nothing is
-// written over a text of the table without the pupil's yes.
+// longueurs", with their progress and their stop. Each writes into the columns
+// the table's titles mean for its quantities (shown under the buttons). Where
+// those columns already hold values the pupil chooses: the whole table
+// replaced (titles, formulas, rows), or the series written after its rows.
 class SeriesPanel : public QGroupBox {
     Q_OBJECT
   public:
@@ -33,9 +38,17 @@ class SeriesPanel : public QGroupBox {
     const series::LengthSeries& lengthSeries() const { return *lengths_; }
 
   private:
-    QComboBox* columnList(const char* name, int column);
-    // True when nothing would be written over, or the pupil agreed to it.
-    bool mayWrite(const std::vector<int>& columns, int rows);
+    // The columns of the quantities, asking where it is not clear; with no
+    // room for one, the pupil may replace the table. Nothing when cancelled.
+    std::optional<std::vector<int>> columnsFor(const std::vector<table::AidQuantity>& quantities);
+    // When any of the `checked` columns holds values: the table replaced (and
+    // `columns` chosen again) on yes, kept on no; false when the pupil cancelled.
+    bool mayWrite(const std::vector<table::AidQuantity>& quantities, std::vector<int>& columns,
+                  const std::vector<int>& checked);
+    void showColumns();
+    // Greys both buttons when the open exercise leaves the series to the
+    // pupil's hands, and stops a series it catches running.
+    void showAids();
     void refresh();
 
     Lesson& lesson_;
@@ -43,16 +56,13 @@ class SeriesPanel : public QGroupBox {
     series::AngleRecording* recording_;
     series::LengthSeries* lengths_;
     QDoubleSpinBox* interval_ = nullptr;
-    QComboBox* timeColumn_ = nullptr;
-    QComboBox* angleColumn_ = nullptr;
-    QComboBox* velocityColumn_ = nullptr;
+    QLabel* recordColumns_ = nullptr;
     QPushButton* record_ = nullptr;
     QDoubleSpinBox* from_ = nullptr;
     QDoubleSpinBox* to_ = nullptr;
     QDoubleSpinBox* step_ = nullptr;
     QSpinBox* angle_ = nullptr;
-    QComboBox* lengthColumn_ = nullptr;
-    QComboBox* periodColumn_ = nullptr;
+    QLabel* lengthColumns_ = nullptr;
     QPushButton* lengthsButton_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* progressText_ = nullptr;

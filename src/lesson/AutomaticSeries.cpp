@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "lesson/Lesson.h"
-#include "table/CellNumber.h"
+#include "table/AidColumns.h"
+#include "table/TableNote.h"
 #include "table/ValueTable.h"
 
 namespace series {
@@ -35,22 +36,12 @@ QString columnsProblem(const std::vector<int>& columns) {
     return {};
 }
 
-// The title a column gets when it still has its own ("C1"…).
-void nameColumn(ValueTable& table, int column, const QString& title) {
-    if (table.cellText(0, column) == ValueTable::defaultTitle(column))
-        table.setCellText(0, column, title);
-}
-
-void writeNumber(ValueTable& table, int row, int column, double value) {
-    table.setCellText(row, column, formatCellNumber(value, table.numberFormat()));
-}
-
 }  // namespace
 
-bool wouldOverwrite(const ValueTable& table, const std::vector<int>& columns, int rows) {
-    for (int row = 1; row <= rows && row < table.rowCount(); ++row)
+bool holdsValues(const ValueTable& table, const std::vector<int>& columns) {
+    for (int row = 1; row < table.rowCount(); ++row)
         for (int column : columns)
-            if (!table.cellText(row, column).isEmpty())
+            if (!table.cellText(row, column).trimmed().isEmpty())
                 return true;
     return false;
 }
@@ -97,8 +88,13 @@ AngleRecording::AngleRecording(Lesson& lesson, QObject* parent) : QObject(parent
 bool AngleRecording::start(const RecordingPlan& plan) {
     if (!checkRecording(plan).isEmpty())
         return false;
+    const int firstRow = table::lastFilledRow(lesson_.table()) + 1;
+    if (firstRow >= ValueTable::kMaxRowCount)
+        return false;
     plan_ = plan;
     active_ = true;
+    firstRow_ = firstRow;
+    capacity_ = ValueTable::kMaxRowCount - firstRow;
     rows_ = 0;
     startMs_ = lesson_.simulatedMs();
     const PendulumState& state = lesson_.setup().pendulum();
@@ -108,9 +104,9 @@ bool AngleRecording::start(const RecordingPlan& plan) {
     ValueTable& table = lesson_.table();
     {
         ValueTable::UpdateBatch batch(table);
-        nameColumn(table, plan.timeColumn, QStringLiteral("t (s)"));
-        nameColumn(table, plan.angleColumn, QStringLiteral("θ (°)"));
-        nameColumn(table, plan.velocityColumn, QStringLiteral("ω (rad/s)"));
+        table::titleColumn(table, plan.timeColumn, table::AidQuantity::Time);
+        table::titleColumn(table, plan.angleColumn, table::AidQuantity::Angle);
+        table::titleColumn(table, plan.velocityColumn, table::AidQuantity::AngularVelocity);
         write(0, lastAngle_, lastVelocity_);
     }
     emit progressed(rows_);
@@ -126,12 +122,13 @@ void AngleRecording::stop() {
 
 void AngleRecording::write(double t, double angle, double velocity) {
     ValueTable& table = lesson_.table();
-    const int row = rows_ + 1;
+    const int row = firstRow_ + rows_;
     if (row >= table.rowCount())
         table.setRowCount(row + 1);
-    writeNumber(table, row, plan_.timeColumn, t);
-    writeNumber(table, row, plan_.angleColumn, angle * pendulum::kDegreesPerRadian);
-    writeNumber(table, row, plan_.velocityColumn, velocity);
+    table::writeValue(table, row, plan_.timeColumn, table::decimalFigures(t, 3));
+    table::writeValue(table, row, plan_.angleColumn,
+                      table::decimalFigures(angle * pendulum::kDegreesPerRadian, 2));
+    table::writeValue(table, row, plan_.velocityColumn, table::decimalFigures(velocity, 4));
     ++rows_;
 }
 
@@ -149,7 +146,7 @@ void AngleRecording::observe() {
         angle += pendulum::kTwoPi;
     {
         ValueTable::UpdateBatch batch(lesson_.table());
-        for (double next = rows_ * plan_.intervalS; next <= t + 1e-9 && rows_ < kLastRow;
+        for (double next = rows_ * plan_.intervalS; next <= t + 1e-9 && rows_ < capacity_;
              next = rows_ * plan_.intervalS) {
             // The cubic through both ends of the tick, with their slopes.
             const double s = h > 0 ? (next - lastT_) / h : 1;
@@ -174,7 +171,7 @@ void AngleRecording::observe() {
     lastAngle_ = state.angle;
     lastVelocity_ = state.angularVelocity;
     emit progressed(rows_);
-    if (rows_ >= kLastRow)
+    if (rows_ >= capacity_)
         stop();
 }
 
@@ -200,8 +197,8 @@ bool LengthSeries::start(const LengthPlan& plan) {
     ValueTable& table = lesson_.table();
     {
         ValueTable::UpdateBatch batch(table);
-        nameColumn(table, plan.lengthColumn, QStringLiteral("L (m)"));
-        nameColumn(table, plan.periodColumn, QStringLiteral("T (s)"));
+        table::titleColumn(table, plan.lengthColumn, table::AidQuantity::Length);
+        table::titleColumn(table, plan.periodColumn, table::AidQuantity::Period);
     }
     emit progressed(0, count());
     measureNext();
@@ -231,14 +228,11 @@ void LengthSeries::observe() {
     const PeriodMeter& meter = lesson_.periodMeter();
     if (meter.periodCount() < 1 || !meter.lastPeriod())
         return;
-    ValueTable& table = lesson_.table();
-    {
-        ValueTable::UpdateBatch batch(table);
-        const int row = index_ + 1;
-        if (row >= table.rowCount())
-            table.setRowCount(row + 1);
-        writeNumber(table, row, plan_.lengthColumn, lengths_[size_t(index_)] / 100.0);
-        writeNumber(table, row, plan_.periodColumn, *meter.lastPeriod());
+    if (table::noteValues(lesson_.table(), plan_.lengthColumn, lengths_[size_t(index_)] / 100.0,
+                          plan_.periodColumn, table::periodFigures(*meter.lastPeriod())) !=
+        table::NoteResult::Written) {
+        end(false);  // the table is full: what was measured stays
+        return;
     }
     ++index_;
     emit progressed(index_, count());

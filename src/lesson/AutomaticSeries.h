@@ -10,12 +10,14 @@ class ValueTable;
 
 namespace series {
 
-// Whether writing `rows` data rows from row 1 into these columns would replace
-// a text the table holds: the window asks the pupil first.
-bool wouldOverwrite(const ValueTable& table, const std::vector<int>& columns, int rows);
+// Whether any data cell of these columns holds a text: the window asks the
+// pupil whether to replace the table or write after its rows.
+bool holdsValues(const ValueTable& table, const std::vector<int>& columns);
 
 // "Enregistrer θ(t)": t (s), θ (°) and ω (rad/s) every interval of simulated
-// time, from row 1 down to the table's last possible row.
+// time, from the row after the table's last filled row down to its last
+// possible row. Times are written to the millisecond, angles to the hundredth
+// of a degree, angular velocities to the ten-thousandth of a rad/s.
 struct RecordingPlan {
     double intervalS = 0.1;
     int timeColumn = 0;
@@ -49,11 +51,14 @@ class AngleRecording : public QObject {
     Q_OBJECT
   public:
     explicit AngleRecording(Lesson& lesson, QObject* parent = nullptr);
-    // Starts (rows from 1, the first at t = 0); false when the plan is wrong.
+    // Starts (the first row at t = 0); false when the plan is wrong or the
+    // table has no row left.
     bool start(const RecordingPlan& plan);
     void stop();
     bool active() const { return active_; }
     int rowsWritten() const { return rows_; }
+    // The rows this recording can fill.
+    int capacity() const { return capacity_; }
 
   signals:
     void progressed(int rows);
@@ -66,15 +71,19 @@ class AngleRecording : public QObject {
     Lesson& lesson_;
     RecordingPlan plan_;
     bool active_ = false;
+    int firstRow_ = 1;
     int rows_ = 0;
+    int capacity_ = 0;
     qint64 startMs_ = 0;
     double lastT_ = 0;
     double lastAngle_ = 0;
     double lastVelocity_ = 0;
 };
 
-// Sets each length in turn, lets the pendulum go and writes L (m) and the first
-// period the meter measures (s) into the next row.
+// Sets each length in turn, lets the pendulum go and notes L (m) and the first
+// period the meter measures (s), to four significant figures, as « Noter »
+// does: on the row that holds the length with no period yet, else after the
+// table's last filled row. The table full stops it.
 class LengthSeries : public QObject {
     Q_OBJECT
   public:

@@ -6,6 +6,18 @@
 // The extension of exercise files.
 inline constexpr char16_t kExerciseExtension[] = u".E10";
 
+// The measuring aids an exercise leaves to the pupil while it is open. An
+// exercise file that turns none off, as every older one, leaves them all.
+struct ExerciseAids {
+    bool periodMeter = true;  // « Mesurer la période » and its « Noter »
+    bool series = true;       // the laboratory's series and θ(t) recording
+    bool gravityLine = true;  // the modelling window's line « g = 4π²/a »
+    bool statistics = true;   // the statistics window of a column
+    bool operator==(const ExerciseAids&) const = default;
+};
+// The status tip of an aid the exercise turned off.
+inline constexpr char16_t kAidTurnedOffTip[] = u"Désactivé pour cet exercice";
+
 // What the program remembers of the exercise being worked on.
 struct ExerciseState {
     // What the field over the text area names: the open exercise's file, or
@@ -19,4 +31,6 @@ struct ExerciseState {
     bool exerciseHasCorrection = false;
     // The pupil's text holds changes that were not saved.
     bool textModified = false;
+    // The aids the open exercise leaves to the pupil; all of them when none is open.
+    ExerciseAids aids;
 };

@@ -30,6 +30,7 @@ void Lesson::reset() {
     setup_.changeMass(PendulumSetup::kStartMass);
     setup_.changePlace(0);
     table_.resetTable();
+    aidColumns_.forget();
     stopStopwatch();
     setup_.changeLength(PendulumSetup::kStartLengthCm);
 }
@@ -142,7 +143,9 @@ lesson::TextRead Lesson::openText(const QString& path) {
 
 void Lesson::setExercisePath(const QString& path) {
     exercise_.path = path;
+    aidColumns_.forget();
     if (path.isEmpty()) {
+        exercise_.aids = {};
         exercise_.exerciseHasCorrection = false;
         exercise_.textModified = false;
     }

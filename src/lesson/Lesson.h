@@ -14,6 +14,7 @@
 #include "pendulum/PeriodMeter.h"
 #include "pendulum/SecondPendulum.h"
 #include "pendulum/Stopwatch.h"
+#include "table/AidColumns.h"
 #include "table/ValueTable.h"
 
 // What one pupil's lesson holds: the pendulum's set-up and the clock that moves
@@ -42,6 +43,9 @@ class Lesson : public QObject {
     ValueTable& table() { return table_; }
     const ValueTable& table() const { return table_; }
     CalculatorState& calculator() { return calculator_; }
+    // The columns the measuring aids write into, with the pupil's answers for
+    // this lesson and exercise.
+    table::AidColumns& aidColumns() { return aidColumns_; }
 
     // The simulation's clock: a precise 60 ms timer that runs for the whole
     // lesson, also while a modal window is open. startClock() sets it going.
@@ -103,7 +107,8 @@ class Lesson : public QObject {
     ExerciseState& exercise() { return exercise_; }
     const QString& exercisePath() const { return exercise_.path; }
     // Opens an exercise or a text under that name, or closes it (an empty
-    // path): a closed exercise has no correction and no change to keep.
+    // path): a closed exercise has no correction and no change to keep, and
+    // gives every aid back. An exercise's aids are set before its path.
     void setExercisePath(const QString& path);
 
     // The pupil's own set-up file, last saved or opened; empty until then. An
@@ -147,6 +152,7 @@ class Lesson : public QObject {
     ValueTable table_;
     // The computed columns follow their sources, whoever writes them.
     calc::DependentColumns dependentColumns_{table_};
+    table::AidColumns aidColumns_;
     CalculatorState calculator_;
     QTextDocument text_;
     ExerciseState exercise_;

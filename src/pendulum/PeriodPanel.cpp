@@ -1,56 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pendulum/PeriodPanel.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <cmath>
 
 #include "pendulum/PeriodMeter.h"
+#include "table/AidColumns.h"
+#include "table/ColumnQuestion.h"
 #include "table/TableNote.h"
 #include "table/ValueTable.h"
 #include "ui/Place.h"
 
 namespace {
 
-QComboBox* columnChoice(QWidget* parent, const char* name, int left, int column,
-                        const QString& accessibleName) {
-    auto* box = ui::place(new QComboBox(parent), name, left, 30, 48, 22);
-    for (int c = 0; c < ValueTable::kColumnCount; ++c)
-        box->addItem(ValueTable::defaultTitle(c));
-    box->setCurrentIndex(column);
-    box->setAccessibleName(accessibleName);
-    return box;
+const std::vector<table::AidQuantity> kNoted = {table::AidQuantity::Length,
+                                                table::AidQuantity::Period};
+
+// The period as the meter has it, four significant figures: « 2,466 », « 0,8973 ».
+QString periodText(double seconds) {
+    const double rounded = table::periodFigures(seconds);
+    const int decimals = rounded > 0 ? std::max(0, 3 - int(std::floor(std::log10(rounded)))) : 3;
+    return QLocale().toString(rounded, 'f', decimals);
 }
 
 }  // namespace
 
-PeriodPanel::PeriodPanel(const PeriodMeter& meter, ValueTable& table, ui::Platform& platform,
-                         QWidget* parent)
-    : QFrame(parent), meter_(meter), table_(table), platform_(platform) {
+PeriodPanel::PeriodPanel(const PeriodMeter& meter, ValueTable& table, table::AidColumns& columns,
+                         ui::Platform& platform, QWidget* parent)
+    : QFrame(parent), meter_(meter), table_(table), columns_(columns), platform_(platform) {
     setObjectName(QStringLiteral("Frameperiode"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     periodReading = ui::place(new QLabel(this), "Labelperiode", 6, 6, 170, 18);
     countReading = ui::place(new QLabel(this), "Labelnombre", 180, 6, 175, 18);
-    ui::place(new QLabel(QStringLiteral("Longueur dans"), this), "Labellongueur", 6, 30, 82, 22);
-    lengthColumnList =
-        columnChoice(this, "Combolongueur", 88, 0, QStringLiteral("Colonne des longueurs"));
-    ui::place(new QLabel(QStringLiteral("période dans"), this), "Labeldans", 142, 30, 72, 22);
-    periodColumnList =
-        columnChoice(this, "Comboperiode", 214, 1, QStringLiteral("Colonne des périodes"));
-    noteButton =
-        ui::place(new QPushButton(QStringLiteral("Noter"), this), "Noter", 276, 30, 78, 22);
+    columnsReading = ui::place(new QLabel(this), "Labelcolonnes", 6, 30, 196, 22);
+    noteButton = ui::place(new QPushButton(this), "Noter", 206, 30, 148, 22);
     connect(noteButton, &QPushButton::clicked, this, &PeriodPanel::notePeriod);
+    // A title or a formula changed: the columns may be others.
+    connect(&table_, &ValueTable::changed, this, &PeriodPanel::showColumns);
     refresh();
+    showColumns();
 }
 
 void PeriodPanel::refresh() {
     const auto period = meter_.lastPeriod();
-    const QString periodText =
-        period ? QLocale().toString(*period, 'f', 3) + QStringLiteral(" s") : QStringLiteral("—");
-    periodReading->setText(QStringLiteral("Période : ") + periodText);
+    const QString shown = period ? periodText(*period) + QStringLiteral(" s") : QStringLiteral("—");
+    periodReading->setText(QStringLiteral("Période : ") + shown);
     countReading->setText(QStringLiteral("Périodes comptées : %1").arg(meter_.periodCount()));
+}
+
+void PeriodPanel::showColumns() {
+    const auto places = columns_.place(table_, kNoted);
+    const auto where = [](const table::ColumnPlace& place) {
+        return place.clear() ? ValueTable::defaultTitle(place.column) : QStringLiteral("?");
+    };
+    columnsReading->setText(
+        QStringLiteral("L dans %1, T dans %2").arg(where(places[0]), where(places[1])));
+    noteButton->setText(places[1].clear() ? QStringLiteral("Noter dans ") + where(places[1])
+                                          : QStringLiteral("Noter…"));
 }
 
 void PeriodPanel::notePeriod() {
@@ -63,22 +72,34 @@ void PeriodPanel::notePeriod() {
                           ui::Buttons::Ok);
         return;
     }
-    switch (table::noteValues(table_, lengthColumnList->currentIndex(), meter_.lengthM(),
-                              periodColumnList->currentIndex(), *period)) {
-        case table::NoteResult::Written:
-            // The columns computed from these (T², 4π²L/T²…) follow by themselves.
-            break;
-        case table::NoteResult::SameColumn:
-            platform_.message(this, ui::Icon::Warning, title,
-                              QStringLiteral("Choisir deux colonnes différentes pour la longueur "
-                                             "et la période."),
-                              ui::Buttons::Ok);
-            break;
-        case table::NoteResult::TableFull:
-            platform_.message(this, ui::Icon::Warning, title,
-                              QStringLiteral("Le tableau est plein : il n'a pas plus de 100 "
-                                             "lignes."),
-                              ui::Buttons::Ok);
-            break;
+    const auto places = table::chooseColumns(platform_, this, title, columns_, table_, kNoted);
+    showColumns();
+    if (!places)
+        return;
+    for (size_t i = 0; i < kNoted.size(); ++i) {
+        if ((*places)[i].noRoom()) {
+            platform_.message(
+                this, ui::Icon::Warning, title,
+                QStringLiteral("Le tableau n’a pas de colonne pour %1\u00a0: aucune n’a ce titre "
+                               "sans formule, et aucune n’est vide. Vider une colonne ou lui "
+                               "donner le titre «\u00a0%2\u00a0».")
+                    .arg(table::quantityWords(kNoted[i]), table::quantityTitle(kNoted[i])),
+                ui::Buttons::Ok);
+            return;
+        }
     }
+    const int lengthColumn = (*places)[0].column;
+    const int periodColumn = (*places)[1].column;
+    ValueTable::UpdateBatch batch(table_);
+    if (table::noteValues(table_, lengthColumn, meter_.lengthM(), periodColumn,
+                          table::periodFigures(*period)) == table::NoteResult::TableFull) {
+        platform_.message(this, ui::Icon::Warning, title,
+                          QStringLiteral("Le tableau est plein : il n'a pas plus de 100 "
+                                         "lignes."),
+                          ui::Buttons::Ok);
+        return;
+    }
+    // The columns computed from these (T², 4π²L/T²…) follow by themselves.
+    table::titleColumn(table_, lengthColumn, table::AidQuantity::Length);
+    table::titleColumn(table_, periodColumn, table::AidQuantity::Period);
 }

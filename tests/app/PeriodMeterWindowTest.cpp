@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -42,15 +41,16 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
 
     // The columns computed from the noted ones get the new row as well.
-    window->lesson().table().setFormula(2, QStringLiteral("C4 ^ 2"));
-    window->lesson().table().setFormula(4, QStringLiteral("C2 + 1"));  // C2 is blank: no value
-    panel->periodColumnList->setCurrentIndex(3);
+    window->lesson().table().setFormula(2, QStringLiteral("C2 ^ 2"));
+    window->lesson().table().setFormula(4, QStringLiteral("C4 + 1"));  // C4 is blank: no value
+    EXPECT_EQ(panel->noteButton->text(), QStringLiteral("Noter dans C2"));
     panel->noteButton->click();
     EXPECT_EQ(window->lesson().table().cellText(1, 0), QStringLiteral("1,5"));
-    EXPECT_TRUE(window->lesson().table().cellText(1, 3).startsWith(QStringLiteral("2,4")));
+    EXPECT_TRUE(window->lesson().table().cellText(1, 1).startsWith(QStringLiteral("2,4")));
     EXPECT_TRUE(window->lesson().table().cellText(1, 2).startsWith(QStringLiteral("6,")))
         << window->lesson().table().cellText(1, 2).toStdString();
     EXPECT_EQ(window->lesson().table().cellText(1, 4), QString());
+    EXPECT_EQ(window->lesson().table().cellText(0, 1), QStringLiteral("T (s)"));
     EXPECT_TRUE(window->lesson().setup().running());
 
     // Stopped, the meter shows nothing rather than the swing that is over.

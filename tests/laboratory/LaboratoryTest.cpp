@@ -188,27 +188,36 @@ TEST_F(LaboratoryTest, TheSecondPendulumSwingsBesideACopyOfTheFirst) {
     EXPECT_EQ(labelsNamedOtherwise(*lab), QStringList());
 }
 
-// Nothing is written over the pupil's values without a yes.
-TEST_F(LaboratoryTest, ASeriesAsksBeforeWritingOverValues) {
-    lesson().table().setCellText(3, 1, QStringLiteral("2,5"));
+// Nothing is written over the pupil's values without a yes: « Non » writes
+// the series after them, « Annuler » writes nothing.
+TEST_F(LaboratoryTest, ASeriesAsksBeforeReplacingValues) {
     struct Case {
         const char* name;
         ui::Answer answer;
         bool started;
+        bool kept;
     };
-    const Case cases[] = {{"no", ui::Answer::No, false}, {"yes", ui::Answer::Yes, true}};
+    const Case cases[] = {{"cancel", ui::Answer::Cancel, false, true},
+                          {"no: after the rows", ui::Answer::No, true, true},
+                          {"yes: the table replaced", ui::Answer::Yes, true, false}};
     for (const Case& c : cases) {
+        lesson().table().resetTable();
+        lesson().table().setCellText(3, 1, QStringLiteral("2,5"));
         platform.messages.clear();
         platform.answers = {c.answer};
         lab->seriesPanel().lengthsClicked();
         ASSERT_EQ(platform.messages.size(), 1u) << c.name;
         EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question) << c.name;
+        EXPECT_EQ(platform.messages[0].defaultAnswer, ui::Answer::No) << c.name;
         EXPECT_EQ(lab->seriesPanel().lengthSeries().active(), c.started) << c.name;
-        EXPECT_EQ(lesson().table().cellText(3, 1), QStringLiteral("2,5")) << c.name;
+        for (int i = 0; i < 3000 && lab->seriesPanel().lengthSeries().active(); ++i)
+            lesson().tick();
+        EXPECT_FALSE(lab->seriesPanel().lengthSeries().active()) << c.name;
+        EXPECT_EQ(lesson().table().cellText(3, 1) == QStringLiteral("2,5"), c.kept) << c.name;
+        if (c.started)
+            EXPECT_EQ(lesson().table().cellText(c.kept ? 4 : 1, 0), QStringLiteral("0,2"))
+                << c.name;
     }
-    ticks(3000);
-    EXPECT_FALSE(lab->seriesPanel().lengthSeries().active());
-    EXPECT_NE(lesson().table().cellText(3, 1), QStringLiteral("2,5"));
 }
 
 TEST_F(LaboratoryTest, APlanThatCannotRunIsExplainedInFrench) {

@@ -48,7 +48,8 @@ TEST(LengthSeries, FillsTheTableWithPeriodsThatGiveThePlacesGravity) {
         EXPECT_NEAR(L, 0.2 * row, 1e-6) << "row " << row;
         const double exact = exactPeriod(0.2 * row, 9.8, 5 / pendulum::kDegreesPerRadian);
         const double omegaDt = std::sqrt(9.8 / (0.2 * row)) * pendulum::kTimeStep;
-        EXPECT_NEAR(T, exact, exact * omegaDt * omegaDt / 6 + 0.0002) << "row " << row;
+        // The meter's error, then the four figures written (half a millisecond).
+        EXPECT_NEAR(T, exact, exact * omegaDt * omegaDt / 6 + 0.0002 + 0.0005) << "row " << row;
         sumLT2 += L * T * T;
         sumL2 += L * L;
     }
@@ -125,22 +126,22 @@ TEST(AngleRecording, SamplesEveryIntervalUpToTheLastRowThenStops) {
         EXPECT_EQ(lesson.table().rowCount(), 101) << c.name;
         EXPECT_NEAR(cell(lesson, 100, 2), 99 * c.interval, 1e-5) << c.name;
         EXPECT_NEAR(cell(lesson, 1, 0), 30, 1e-4) << c.name;
-        // Row 4 at 3 intervals; at 0,06 s it is the state after one tick.
+        // Row 4 at 3 intervals; at 0,06 s it is the state after one tick, to
+        // the hundredth of a degree and the ten-thousandth of a rad/s.
         if (c.interval == 0.06) {
             stepPendulum(alone, 60);
-            EXPECT_NEAR(cell(lesson, 2, 0), alone.angle * pendulum::kDegreesPerRadian, 1e-4);
-            EXPECT_NEAR(cell(lesson, 2, 4), alone.angularVelocity, 1e-5);
+            EXPECT_NEAR(cell(lesson, 2, 0), alone.angle * pendulum::kDegreesPerRadian, 0.005);
+            EXPECT_NEAR(cell(lesson, 2, 4), alone.angularVelocity, 0.00005);
         }
         EXPECT_EQ(lesson.table().cellText(0, 0), QStringLiteral("θ (°)")) << c.name;
     }
 }
 
-TEST(AutomaticSeries, KnowsWhenItWouldWriteOverAText) {
+TEST(AutomaticSeries, KnowsWhenColumnsHoldValues) {
     Lesson lesson;
-    EXPECT_FALSE(series::wouldOverwrite(lesson.table(), {0, 1}, 100));
+    EXPECT_FALSE(series::holdsValues(lesson.table(), {0, 1}));
     lesson.table().setRowCount(60);
     lesson.table().setCellText(50, 1, QStringLiteral("3"));
-    EXPECT_TRUE(series::wouldOverwrite(lesson.table(), {0, 1}, 100));
-    EXPECT_FALSE(series::wouldOverwrite(lesson.table(), {0, 1}, 49));
-    EXPECT_FALSE(series::wouldOverwrite(lesson.table(), {0, 2}, 100));
+    EXPECT_TRUE(series::holdsValues(lesson.table(), {0, 1}));
+    EXPECT_FALSE(series::holdsValues(lesson.table(), {0, 2}));
 }

@@ -6,6 +6,7 @@
 
 #include "pendulum/PendulumState.h"
 #include "pendulum/PeriodMeter.h"
+#include "table/AidColumns.h"
 #include "table/TableNote.h"
 #include "table/ValueTable.h"
 
@@ -118,29 +119,34 @@ TEST(PeriodMeter, NeverChangesThePendulum) {
     EXPECT_EQ(watched.state.angularVelocity, alone.state.angularVelocity);
 }
 
-TEST(TableNote, WritesIntoTheRowAfterTheLastFilledOfTheTwoColumns) {
+// A period goes on the row that holds its length (« 1 » is 1,000 m) while that
+// row has no period yet; any other goes after the table's last filled row, so
+// that no value is written over and no row of other data is split.
+TEST(TableNote, WritesOnTheRowHoldingTheLengthElseAfterTheLastFilledRow) {
     ValueTable t;
     t.setNumberFormat(QStringLiteral("########0.000"));
-    t.setCellText(1, 0, QStringLiteral("1,000"));
-    t.setCellText(3, 1, QStringLiteral("2,000"));
-    t.setCellText(6, 2, QStringLiteral("9"));  // another column does not count
-    EXPECT_EQ(table::noteValues(t, 0, 1.5, 1, 2.4663), table::NoteResult::Written);
-    EXPECT_EQ(t.cellText(4, 0), QStringLiteral("1,500"));
-    EXPECT_EQ(t.cellText(4, 1), QStringLiteral("2,466"));
+    t.setCellText(1, 0, QStringLiteral("0,5"));
+    t.setCellText(2, 0, QStringLiteral("1"));
+    t.setCellText(1, 1, QStringLiteral("1,42"));
+    t.setCellText(6, 2, QStringLiteral("9"));
+    int row = 0;
+    EXPECT_EQ(table::noteValues(t, 0, 1.0, 1, 2.007, &row), table::NoteResult::Written);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(t.cellText(2, 0), QStringLiteral("1")) << "the length is not written again";
+    EXPECT_EQ(t.cellText(2, 1), QStringLiteral("2,007"));
+
+    EXPECT_EQ(table::noteValues(t, 0, 0.5, 1, 1.419, &row), table::NoteResult::Written);
+    EXPECT_EQ(row, 7) << "row 1 has its period: after the last filled row";
+    EXPECT_EQ(t.cellText(1, 1), QStringLiteral("1,42"));
+    EXPECT_EQ(t.cellText(7, 0), QStringLiteral("0,500"));
+    EXPECT_EQ(t.cellText(7, 1), QStringLiteral("1,419"));
 
     EXPECT_EQ(table::noteValues(t, 2, 1, 2, 2), table::NoteResult::SameColumn);
 
-    t.setRowCount(11);
-    t.setCellText(10, 1, QStringLiteral("1"));
-    EXPECT_EQ(table::noteValues(t, 0, 0.5, 1, 1.42), table::NoteResult::Written);
-    EXPECT_EQ(t.rowCount(), 12) << "a row is added after the last";
-    EXPECT_EQ(t.cellText(11, 0), QStringLiteral("0,500"));
-
     t.setRowCount(101);
-    t.setCellText(100, 0, QStringLiteral("1"));
-    const QString before = t.cellText(100, 1);
-    EXPECT_EQ(table::noteValues(t, 0, 0.5, 1, 1.42), table::NoteResult::TableFull);
-    EXPECT_EQ(t.cellText(100, 1), before);
+    t.setCellText(100, 4, QStringLiteral("1"));
+    EXPECT_EQ(table::noteValues(t, 0, 0.75, 1, 1.7), table::NoteResult::TableFull);
+    EXPECT_EQ(table::lastFilledRow(t), 100);
 }
 
 }  // namespace

@@ -456,6 +456,20 @@ std::array<QString, exercises::ExerciseFile::kTopicLines> topicRecords(const QSt
     return records;
 }
 
+// « sans = mesure-periode, series »: the aids the exercise turns off, each
+// word checked, so that a misspelt aid does not stay on unnoticed.
+QString aidsOffRecord(const QString& text) {
+    const ExerciseAids aids = exercises::aidsFromRecord(text);
+    const QString record = exercises::aidsRecord(aids);
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    const qsizetype given = text.split(separators, Qt::SkipEmptyParts).size();
+    if (given != record.split(separators, Qt::SkipEmptyParts).size())
+        throw Failure{QStringLiteral("« sans = » ne connaît que mesure-periode, series, ligne-g et "
+                                     "statistiques : ") +
+                      text};
+    return record;
+}
+
 // Returns the names of the exercise files written.
 QStringList writeExercise(const QDir& source, const QDir& output) {
     const QString stem = source.dirName();
@@ -470,6 +484,7 @@ QStringList writeExercise(const QDir& source, const QDir& output) {
     exercise.title = description.value(QStringLiteral("titre"));
     exercise.difficulty = description.value(QStringLiteral("difficulte"));
     exercise.topics = topicRecords(description.value(QStringLiteral("notions")));
+    exercise.aidsOff = aidsOffRecord(description.value(QStringLiteral("sans")));
 
     ValueTable correctionTable;
     const ValueTable* numbers = nullptr;

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/ColumnQuestion.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "table/ValueTable.h"
+#include "ui/Platform.h"
+
+ColumnQuestion::ColumnQuestion(const ValueTable& table, table::AidQuantity quantity,
+                               const std::vector<int>& choices, const QString& title,
+                               QWidget* parent)
+    : QDialog(parent), group_(new QButtonGroup(this)) {
+    setObjectName(QStringLiteral("QuestionColonne"));
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(
+        QStringLiteral("Dans quelle colonne écrire %1\u00a0?").arg(table::quantityWords(quantity)),
+        this));
+    for (int column : choices) {
+        auto* option = new QRadioButton(table::columnLabel(table, column), this);
+        option->setObjectName(ValueTable::defaultTitle(column));
+        group_->addButton(option, column);
+        layout->addWidget(option);
+    }
+    if (!group_->buttons().isEmpty())
+        group_->buttons().front()->setChecked(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+int ColumnQuestion::chosenColumn() const {
+    return group_->checkedId();
+}
+
+namespace table {
+
+std::optional<std::vector<ColumnPlace>> chooseColumns(ui::Platform& platform, QWidget* parent,
+                                                      const QString& title, AidColumns& columns,
+                                                      const ValueTable& table,
+                                                      const std::vector<AidQuantity>& quantities) {
+    // Each answer settles one quantity, so there are at most as many questions.
+    for (size_t asked = 0;; ++asked) {
+        std::vector<ColumnPlace> places = columns.place(table, quantities);
+        size_t unclear = 0;
+        while (unclear < places.size() && (places[unclear].clear() || places[unclear].noRoom()))
+            ++unclear;
+        if (unclear == places.size() || asked > quantities.size())
+            return places;
+        ColumnQuestion question(table, quantities[unclear], places[unclear].choices, title, parent);
+        platform.showModal(question);
+        if (question.result() != QDialog::Accepted || question.chosenColumn() < 0)
+            return std::nullopt;
+        columns.remember(quantities[unclear], question.chosenColumn());
+    }
+}
+
+}  // namespace table

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "ExerciseFixture.h"
+#include "app/WindowCommands.h"
+#include "grapher/ModellingWindow.h"
+#include "laboratory/Laboratory.h"
+
+namespace {
+
+// An exercise that turns off every aid; the table holds T² against L.
+class ExerciseAidsTest : public ExerciseTest {
+  protected:
+    void SetUp() override {
+        ExerciseTest::SetUp();
+        exercises::ExerciseFile exercise;
+        exercise.statement = QStringLiteral("enonce.rtf");
+        exercise.difficulty = QStringLiteral("1");
+        exercise.aidsOff = QStringLiteral("mesure-periode, series, ligne-g, statistiques");
+        ASSERT_TRUE(exercises::writeExerciseFile(path(QStringLiteral("H.E10")), exercise));
+        window->show();
+        window->commands().openLaboratory();
+    }
+    QCheckBox* periodCheck() { return window->findChild<QCheckBox*>("Checkperiode"); }
+    QAction* statisticsItem() { return window->findChild<QAction*>("statcol"); }
+    QPushButton* seriesButton(const char* name) {
+        return window->commands().laboratory()->findChild<QPushButton*>(QLatin1String(name));
+    }
+    // The modelling window's results for y = a·x on T² against L.
+    QString modellingResults() {
+        ValueTable& t = window->lesson().table();
+        t.setCellText(0, 0, QStringLiteral("L (m)"));
+        t.setCellText(0, 1, QStringLiteral("T² (s²)"));
+        const char* rows[][2] = {{"0,5", "2,01"}, {"1", "4,03"}, {"1,5", "6,04"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                t.setCellText(r + 1, c, QString::fromUtf8(rows[r][c]));
+        QString results;
+        const auto chooser = platform.onModal;
+        platform.onModal = [&](QDialog& dialog) {
+            if (auto* modelling = dynamic_cast<ModellingWindow*>(&dialog)) {
+                modelling->lawList->setCurrentIndex(0);
+                modelling->fitLaw();
+                results = modelling->results->text();
+            }
+        };
+        window->commands().showModelling();
+        platform.onModal = chooser;
+        return results;
+    }
+};
+
+}  // namespace
+
+// While the exercise is open its aids are greyed and say why; closing it
+// gives every aid back.
+TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
+    periodCheck()->setChecked(true);
+    openThroughChooser(QStringLiteral("H.E10"));
+    const QString tip = QStringLiteral("Désactivé pour cet exercice");
+    EXPECT_FALSE(periodCheck()->isEnabled());
+    EXPECT_FALSE(periodCheck()->isChecked()) << "the meter's panel and « Noter » are gone";
+    EXPECT_EQ(periodCheck()->statusTip(), tip);
+    EXPECT_FALSE(statisticsItem()->isEnabled());
+    EXPECT_EQ(statisticsItem()->statusTip(), tip);
+    for (const char* name : {"SerieLongueurs", "EnregistrerTheta"}) {
+        EXPECT_FALSE(seriesButton(name)->isEnabled()) << name;
+        EXPECT_EQ(seriesButton(name)->statusTip(), tip) << name;
+    }
+    const QString hidden = modellingResults();
+    EXPECT_TRUE(hidden.contains(QStringLiteral("désactivé pour cet exercice")))
+        << hidden.toStdString();
+    EXPECT_FALSE(hidden.contains(QStringLiteral("N/kg")));
+
+    choose(&ExerciseCommands::closeItem);
+    EXPECT_TRUE(periodCheck()->isEnabled());
+    EXPECT_TRUE(periodCheck()->statusTip().isEmpty());
+    EXPECT_TRUE(statisticsItem()->isEnabled());
+    for (const char* name : {"SerieLongueurs", "EnregistrerTheta"})
+        EXPECT_TRUE(seriesButton(name)->isEnabled()) << name;
+    EXPECT_TRUE(modellingResults().contains(QStringLiteral("N/kg")));
+}
+
+// Exercise files that name no aid keep them all.
+TEST_F(ExerciseAidsTest, AnExerciseThatNamesNoAidKeepsThemAll) {
+    openThroughChooser(QStringLiteral("A.E10"));
+    EXPECT_TRUE(periodCheck()->isEnabled());
+    EXPECT_TRUE(statisticsItem()->isEnabled());
+    EXPECT_TRUE(seriesButton("SerieLongueurs")->isEnabled());
+}
+
+// The hand-timing exercises leave the timing to the pupil, and those whose
+// question is g leave g to find; the others keep every aid.
+TEST(ShippedExerciseAids, HandTimingExercisesTurnOffTheMeterAndTheSeries) {
+    const ExerciseAids handTiming{false, false, true, true};
+    const ExerciseAids findG{false, false, false, true};
+    struct Case {
+        const char* file;
+        ExerciseAids aids;
+    };
+    const Case cases[] = {
+        {"00-PRISE-EN-MAIN.E10", {}},     {"01-MASSE.E10", handTiming},
+        {"02-AMPLITUDE.E10", handTiming}, {"03-SECONDE.E10", handTiming},
+        {"04-PERIODE.E10", handTiming},   {"05-LONGUEUR.E10", findG},
+        {"06-CALCUL-G.E10", findG},       {"07-LUNE-MARS.E10", {}},
+    };
+    const QString folder = QCoreApplication::applicationDirPath() + QDir::separator();
+    for (const Case& c : cases)
+        EXPECT_EQ(exercises::readAids(folder + QString::fromLatin1(c.file)), c.aids) << c.file;
+}
