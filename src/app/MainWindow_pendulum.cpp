@@ -146,11 +146,17 @@ void MainWindow::showPrintWindow() {
 void MainWindow::showGraph() {
     GraphWindow window(lesson_.table(), printer(), platform_, this);
     platform_.showModal(window);
+    // The report draws the graph and fits the law the pupil last chose.
+    lesson_.setLastGraph(window.choice());
+    if (window.modelChoice())
+        lesson_.setLastModel(*window.modelChoice());
 }
 
 void MainWindow::showModelling() {
     ModellingWindow window(lesson_.table(), printer(), platform_, 0, 1, this);
     platform_.showModal(window);
+    if (const auto fitted = window.modelChoice())
+        lesson_.setLastModel(*fitted);
 }
 
 void MainWindow::showUserGuide() {

@@ -194,6 +194,8 @@ void GraphWindow::openModelling() {
     ModellingWindow window(table_, printer_, platform_, std::max(0, abscissaList->currentIndex()),
                            std::max(0, ordinateList->currentIndex()), this);
     platform_.showModal(window);
+    if (const auto fitted = window.modelChoice())
+        modelChoice_ = fitted;
     redraw();
 }
 

@@ -225,6 +225,13 @@ fitting::Model ModellingWindow::model() const {
     return fitting::kModels[size_t(std::max(0, lawList->currentIndex()))];
 }
 
+std::optional<fitting::ModelChoice> ModellingWindow::modelChoice() const {
+    if (!fit_)
+        return std::nullopt;
+    return fitting::ModelChoice{model(), abscissaList->currentIndex(),
+                                ordinateList->currentIndex()};
+}
+
 void ModellingWindow::fitLaw() {
     const int xColumn = abscissaList->currentIndex();
     const int yColumn = ordinateList->currentIndex();
