@@ -22,6 +22,10 @@ namespace {
 constexpr QChar kNbsp(0x00A0);
 const QColor kHeadingColour{0, 0, 128};
 const QColor kHeaderCellColour{230, 230, 240};
+// Marks the blocks of the section headings.
+constexpr int kHeadingProperty = QTextFormat::UserProperty + 1;
+// Marks a block read as a whole (the model's results), kept on one page.
+constexpr int kTogetherProperty = QTextFormat::UserProperty + 2;
 
 // A document that finds the pictures of the pupil's text, which live in the
 // text's own resources, when its copy of the text is laid out.
@@ -136,7 +140,7 @@ void heading(QTextCursor& cursor, const QString& text) {
     QTextBlockFormat block;
     block.setTopMargin(14);
     block.setBottomMargin(6);
-    block.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    block.setProperty(kHeadingProperty, true);
     cursor.insertBlock(block, charFormat(13, true, kHeadingColour));
     cursor.insertText(text);
     cursor.insertBlock(QTextBlockFormat(), charFormat(11));
@@ -174,10 +178,11 @@ void writeTable(QTextCursor& cursor, const ValueTable& table) {
     const std::vector<int> columns = usedColumns(table);
     const std::vector<int> rows = usedRows(table, columns);
     QTextTableFormat format;
-    format.setBorder(0.75);
+    format.setBorder(1);
+    format.setBorderBrush(QColor(90, 90, 90));
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
-    format.setCellPadding(3);
+    format.setCellPadding(4);
     format.setCellSpacing(0);
     format.setHeaderRowCount(1);
     format.setAlignment(Qt::AlignHCenter);
@@ -247,12 +252,32 @@ void writeModel(QTextCursor& cursor, const ReportInput& input, const fitting::Fi
     lines << fitting::fitLines(fit);
     if (const auto g = fitting::gravityLine(fit, table.cellText(0, x), table.cellText(0, y)))
         lines << *g;
-    bool first = true;
-    for (const QString& line : lines) {
-        if (!first)
-            cursor.insertBlock(QTextBlockFormat(), charFormat(11));
-        first = false;
-        cursor.insertText(line, charFormat(11));
+    // The results are read together: one block, never split across pages.
+    QTextBlockFormat together;
+    together.setProperty(kTogetherProperty, true);
+    cursor.setBlockFormat(together);
+    cursor.insertText(lines.join(QChar::LineSeparator), charFormat(11));
+}
+
+int pageOf(const QTextDocument& document, const QTextBlock& block, bool bottom = false) {
+    const QRectF box = document.documentLayout()->blockBoundingRect(block);
+    return int((bottom ? box.bottom() - 1 : box.top()) / document.pageSize().height());
+}
+
+// A heading left alone at the foot of a page goes to the next one, with the
+// section it announces, and with the whole of a block read at once.
+void keepHeadingsWithTheirSections(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlock next = block.next();
+        if (!block.blockFormat().boolProperty(kHeadingProperty) || !next.isValid())
+            continue;
+        const bool together = next.blockFormat().boolProperty(kTogetherProperty);
+        if (pageOf(document, next, together) > pageOf(document, block)) {
+            QTextCursor cursor(block);
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.setBlockFormat(format);
+        }
     }
 }
 
@@ -310,13 +335,14 @@ QString reportTitle(const ReportInput& input) {
 std::unique_ptr<QTextDocument> buildReport(const ReportInput& input, const SectionChoice& chosen,
                                            QPaintDevice& device, QSizeF pageBody) {
     auto document = std::make_unique<ReportDocument>(input.text);
-    document->documentLayout()->setPaintDevice(&device);
     document->setDocumentMargin(0);
     document->setDefaultFont(reportFont(11));
-    document->setPageSize(pageBody);
     document->setMetaInformation(QTextDocument::DocumentTitle, reportTitle(input));
 
     QTextCursor cursor(document.get());
+    // Laid out once, when whole: a layout after each of a full table's five
+    // hundred cells would take seconds.
+    cursor.beginEditBlock();
     writeHeader(cursor, input);
     const std::vector<Section> filled = filledSections(input);
     const auto included = [&](Section s) {
@@ -331,6 +357,10 @@ std::unique_ptr<QTextDocument> buildReport(const ReportInput& input, const Secti
         writeGraph(cursor, input, included(Section::Model) ? fit : std::nullopt, document.get());
     if (included(Section::Model))
         writeModel(cursor, input, *fit);
+    cursor.endEditBlock();
+    document->documentLayout()->setPaintDevice(&device);
+    document->setPageSize(pageBody);
+    keepHeadingsWithTheirSections(*document);
     return document;
 }
 

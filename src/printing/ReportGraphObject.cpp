@@ -31,7 +31,11 @@ void GraphObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocumen
     painter->save();
     painter->translate(rect.topLeft());
     painter->scale(rect.width() / grapher::kSurfaceSize, rect.height() / grapher::kSurfaceSize);
-    painter->fillRect(QRectF(0, 0, grapher::kSurfaceSize, grapher::kSurfaceSize), Qt::white);
+    const QRectF surface(0, 0, grapher::kSurfaceSize, grapher::kSurfaceSize);
+    // The window's image bounds the drawing; on a page, divisions past the
+    // axes' ends would run over the text around.
+    painter->setClipRect(surface, Qt::IntersectClip);
+    painter->fillRect(surface, Qt::white);
     grapher::paintGraph(*painter, table_, choice_, curve_);
     painter->restore();
 }
