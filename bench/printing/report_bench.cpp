@@ -20,7 +20,8 @@ void fillFullTable(Lesson& lesson) {
     lesson.setPupils({QStringLiteral("Léa Martin, Hugo Bernard"), QStringLiteral("1re G3")});
     lesson.setExercisePath(QStringLiteral("/cours/05-LONGUEUR.E10"));
     QTextCursor(&lesson.text())
-        .insertText(QStringLiteral("Réponse 1 : la période augmente avec la longueur.\n").repeated(20));
+        .insertText(
+            QStringLiteral("Réponse 1 : la période augmente avec la longueur.\n").repeated(20));
     ValueTable& table = lesson.table();
     table.setRowCount(101);
     const char* titles[] = {"L (m)", "10 T (s)", "T (s)", "T² (s²)", "m (kg)"};
@@ -31,7 +32,8 @@ void fillFullTable(Lesson& lesson) {
         const double period = 2 * 3.14159265 * std::sqrt(length / 9.81) * (1 + 0.002 * (row % 7));
         const double values[] = {length, 10 * period, period, period * period, 1};
         for (int column = 0; column < 5; ++column)
-            table.setCellText(row, column, formatCellNumber(values[column], QStringLiteral("0.000")));
+            table.setCellText(row, column,
+                              formatCellNumber(values[column], QStringLiteral("0.000")));
     }
     lesson.setLastGraph({0, 3});
     lesson.setLastModel({fitting::Model::Proportional, 0, 3});
@@ -40,7 +42,8 @@ void fillFullTable(Lesson& lesson) {
 struct FullLesson {
     FullLesson() { fillFullTable(lesson); }
     report::ReportInput input() const {
-        return report::reportInput(lesson, QStringLiteral("Période et longueur"), QDate(2026, 12, 13));
+        return report::reportInput(lesson, QStringLiteral("Période et longueur"),
+                                   QDate(2026, 12, 13));
     }
     Lesson lesson;
 };

@@ -82,7 +82,8 @@ ExerciseCommands::ExerciseCommands(Lesson& lesson, QWidget& window, QTextEdit& t
     printTextItem =
         item("imprimetexte", QStringLiteral("Imprimer le contenu de la fenêtre exercice"),
              &ExerciseCommands::printText);
-    reportItem = item("compterendu", QStringLiteral("Compte rendu…"), &ExerciseCommands::showReport);
+    reportItem =
+        item("compterendu", QStringLiteral("Compte rendu…"), &ExerciseCommands::showReport);
     reportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     reportItem->setShortcutContext(Qt::WindowShortcut);
     // The shortcut works while the menu is closed: the window holds the item too.

@@ -117,8 +117,7 @@ bool hasGraph(const ReportInput& input) {
     const grapher::GraphChoice& g = input.graph;
     return input.table && g.abscissa >= 0 && g.abscissa < ValueTable::kColumnCount &&
            g.ordinate >= 0 && g.ordinate < ValueTable::kColumnCount &&
-           hasNonZeroNumber(*input.table, g.abscissa) &&
-           hasNonZeroNumber(*input.table, g.ordinate);
+           hasNonZeroNumber(*input.table, g.abscissa) && hasNonZeroNumber(*input.table, g.ordinate);
 }
 
 // The law fitted again to the table as it stands; nothing when it no longer fits.
@@ -245,9 +244,9 @@ void writeModel(QTextCursor& cursor, const ReportInput& input, const fitting::Fi
     const ValueTable& table = *input.table;
     const int x = input.model->abscissa, y = input.model->ordinate;
     QStringList lines;
-    lines << labelled(QStringLiteral("Grandeurs"), columnName(table, y) +
-                                                      QStringLiteral(" en fonction de ") +
-                                                      columnName(table, x));
+    lines << labelled(
+        QStringLiteral("Grandeurs"),
+        columnName(table, y) + QStringLiteral(" en fonction de ") + columnName(table, x));
     lines << labelled(QStringLiteral("Loi"), fitting::modelText(fit.model));
     lines << fitting::fitLines(fit);
     if (const auto g = fitting::gravityLine(fit, table.cellText(0, x), table.cellText(0, y)))
@@ -285,14 +284,14 @@ void keepHeadingsWithTheirSections(QTextDocument& document) {
 
 QString sectionTitle(Section section) {
     switch (section) {
-    case Section::Text:
-        return QStringLiteral("Réponses");
-    case Section::Table:
-        return QStringLiteral("Tableau de mesures");
-    case Section::Graph:
-        return QStringLiteral("Graphique");
-    case Section::Model:
-        return QStringLiteral("Modélisation");
+        case Section::Text:
+            return QStringLiteral("Réponses");
+        case Section::Table:
+            return QStringLiteral("Tableau de mesures");
+        case Section::Graph:
+            return QStringLiteral("Graphique");
+        case Section::Model:
+            return QStringLiteral("Modélisation");
     }
     return {};
 }

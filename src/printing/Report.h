@@ -38,7 +38,7 @@ struct SectionChoice {
 struct ReportInput {
     PupilNames pupils;
     QDate date;
-    QString exerciseTitle;  // empty when no exercise is open
+    QString exerciseTitle;                // empty when no exercise is open
     const QTextDocument* text = nullptr;  // the answers; none when nobody's work
     const ValueTable* table = nullptr;
     grapher::GraphChoice graph;

@@ -68,9 +68,10 @@ QByteArray xmpMetadata(const QString& title, const QString& author) {
            escaped(title) +
            QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title>\n<dc:creator><rdf:Seq><rdf:li>") +
            escaped(author) +
-           QByteArrayLiteral("</rdf:li></rdf:Seq></dc:creator>\n"
-                             "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n"
-                             "<?xpacket end='w'?>");
+           QByteArrayLiteral(
+               "</rdf:li></rdf:Seq></dc:creator>\n"
+               "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n"
+               "<?xpacket end='w'?>");
 }
 
 }  // namespace
@@ -105,8 +106,7 @@ void paintPage(QPainter& painter, QTextDocument& document, const PageFrame& fram
     painter.restore();
 }
 
-bool printReport(QPagedPaintDevice& device, const ReportInput& input,
-                 const SectionChoice& chosen) {
+bool printReport(QPagedPaintDevice& device, const ReportInput& input, const SectionChoice& chosen) {
     // The printer keeps its paper; the report keeps its margins.
     device.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
     return paintAllPages(device, input, chosen);

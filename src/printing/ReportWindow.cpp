@@ -33,14 +33,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 bool askPupilNames(ui::Platform& platform, QWidget* parent, Lesson& lesson) {
     const QString title = QStringLiteral("Compte rendu");
-    const std::optional<QString> names =
-        platform.inputText(parent, title, QStringLiteral("Noms des élèves\u00a0:"),
-                           lesson.pupils().names);
+    const std::optional<QString> names = platform.inputText(
+        parent, title, QStringLiteral("Noms des élèves\u00a0:"), lesson.pupils().names);
     if (!names)
         return false;
-    const std::optional<QString> className =
-        platform.inputText(parent, title, QStringLiteral("Classe\u00a0:"),
-                           lesson.pupils().className);
+    const std::optional<QString> className = platform.inputText(
+        parent, title, QStringLiteral("Classe\u00a0:"), lesson.pupils().className);
     if (!className)
         return false;
     lesson.setPupils({names->trimmed(), className->trimmed()});
@@ -155,7 +153,6 @@ bool ReportWindow::savePdf() {
 void ReportWindow::printReport() {
     if (!platform_.printerSetup(this, printer_))
         return;
-    printing::printWithOutput(printer_, platform_, this, [this] {
-        report::printReport(printer_, input(), chosenSections());
-    });
+    printing::printWithOutput(printer_, platform_, this,
+                              [this] { report::printReport(printer_, input(), chosenSections()); });
 }

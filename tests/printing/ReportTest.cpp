@@ -85,7 +85,8 @@ TEST_F(ReportTest, ThePdfHoldsTheWorkAsSearchableText) {
           QStringLiteral("Période et longueur du fil"), QStringLiteral("13 décembre 2026"),
           QStringLiteral("T augmente avec la longueur"), QStringLiteral("0,750"),
           QStringLiteral("6,04"), QStringLiteral("y = a·x"), QStringLiteral("Page 1 sur")}) {
-        EXPECT_TRUE(flat.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(flat.contains(expected)) << expected.toStdString() << "\n"
+                                             << text.toStdString();
     }
     EXPECT_TRUE(flat.contains(QRegularExpression(QStringLiteral("a = 4,0\\d* ± 0,\\d+"))))
         << text.toStdString();
@@ -143,9 +144,9 @@ TEST_F(ReportTest, EmptySectionsAreLeftOut) {
     Lesson fresh;
     EXPECT_TRUE(report::filledSections(report::reportInput(fresh, {}, {})).empty());
 
-    EXPECT_EQ(report::filledSections(input()),
-              (std::vector<Section>{Section::Text, Section::Table, Section::Graph,
-                                    Section::Model}));
+    EXPECT_EQ(
+        report::filledSections(input()),
+        (std::vector<Section>{Section::Text, Section::Table, Section::Graph, Section::Model}));
     for (int row = 1; row < lesson.table().rowCount(); ++row)
         lesson.table().setCellText(row, 1, QString());
     EXPECT_EQ(report::filledSections(input()),

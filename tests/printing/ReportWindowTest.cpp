@@ -71,7 +71,8 @@ TEST_F(ReportWindowTest, NamesAreAskedOnceAndTheFilledSectionsOffered) {
             boxes.push_back(s.box->text());
         pages = preview.pageCount();
     });
-    EXPECT_EQ(lesson.pupils(), (PupilNames{QStringLiteral("Léa Martin"), QStringLiteral("1re G3")}));
+    EXPECT_EQ(lesson.pupils(),
+              (PupilNames{QStringLiteral("Léa Martin"), QStringLiteral("1re G3")}));
     EXPECT_EQ(boxes, (std::vector<QString>{QStringLiteral("Réponses"),
                                            QStringLiteral("Tableau de mesures"),
                                            QStringLiteral("Graphique")}));
