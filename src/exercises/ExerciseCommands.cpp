@@ -19,7 +19,7 @@
 #include "lesson/Lesson.h"
 #include "lesson/TextFile.h"
 #include "printing/ProgramPrinter.h"
-#include "printing/ReportWindow.h"
+#include "report/ReportWindow.h"
 #include "rtf/RtfReader.h"
 
 using namespace exercises;

@@ -10,8 +10,8 @@
 #include <QTextDocument>
 
 #include "lesson/Lesson.h"
-#include "printing/Report.h"
-#include "printing/ReportPages.h"
+#include "report/Report.h"
+#include "report/ReportPages.h"
 #include "table/CellNumber.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/Report.h"
+#include "report/Report.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLocale>
@@ -11,7 +11,7 @@
 #include "grapher/CurveFit.h"
 #include "grapher/FitText.h"
 #include "grapher/ModelColumn.h"
-#include "printing/ReportGraphObject.h"
+#include "report/ReportGraphObject.h"
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
 

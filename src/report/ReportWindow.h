@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "printing/Report.h"
+#include "report/Report.h"
 #include "ui/Platform.h"
 
 class Lesson;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "printing/Report.h"
+#include "report/Report.h"
 
 class QPagedPaintDevice;
 class QPainter;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/ReportPages.h"
+#include "report/ReportPages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

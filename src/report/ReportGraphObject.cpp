@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/ReportGraphObject.h"
+#include "report/ReportGraphObject.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

@@ -11,8 +11,8 @@
 
 #include "SmallDisk.h"
 #include "lesson/Lesson.h"
-#include "printing/Report.h"
-#include "printing/ReportPages.h"
+#include "report/Report.h"
+#include "report/ReportPages.h"
 
 using report::Section;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/ReportWindow.h"
+#include "report/ReportWindow.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -14,7 +14,7 @@
 #include "config/UserFolders.h"
 #include "lesson/Lesson.h"
 #include "printing/ProgramPrinter.h"
-#include "printing/ReportPages.h"
+#include "report/ReportPages.h"
 
 namespace {
 

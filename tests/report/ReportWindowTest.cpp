@@ -15,7 +15,7 @@
 #include "exercises/ExerciseCommands.h"
 #include "lesson/Lesson.h"
 #include "printing/ProgramPrinter.h"
-#include "printing/ReportWindow.h"
+#include "report/ReportWindow.h"
 
 namespace {
 
