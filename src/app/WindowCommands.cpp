@@ -56,12 +56,18 @@ void WindowCommands::showGraph() {
     GraphWindow window(lesson_.table(), printer(), platform_, &over_);
     window.setGravityLineShown(lesson_.exercise().aids.gravityLine);
     platform_.showModal(window);
+    // The report draws the graph and fits the law the pupil last chose.
+    lesson_.setLastGraph(window.choice());
+    if (window.modelChoice())
+        lesson_.setLastModel(*window.modelChoice());
 }
 
 void WindowCommands::showModelling() {
     ModellingWindow window(lesson_.table(), printer(), platform_, 0, 1, &over_);
     window.setGravityLineShown(lesson_.exercise().aids.gravityLine);
     platform_.showModal(window);
+    if (const auto fitted = window.modelChoice())
+        lesson_.setLastModel(*fitted);
 }
 
 void WindowCommands::showUserGuide() {

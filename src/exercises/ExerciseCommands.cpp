@@ -19,6 +19,7 @@
 #include "lesson/Lesson.h"
 #include "lesson/TextFile.h"
 #include "printing/ProgramPrinter.h"
+#include "report/ReportWindow.h"
 #include "rtf/RtfReader.h"
 
 using namespace exercises;
@@ -81,6 +82,12 @@ ExerciseCommands::ExerciseCommands(Lesson& lesson, QWidget& window, QTextEdit& t
     printTextItem =
         item("imprimetexte", QStringLiteral("Imprimer le contenu de la fenêtre exercice"),
              &ExerciseCommands::printText);
+    reportItem =
+        item("compterendu", QStringLiteral("Compte rendu…"), &ExerciseCommands::showReport);
+    reportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    reportItem->setShortcutContext(Qt::WindowShortcut);
+    // The shortcut works while the menu is closed: the window holds the item too.
+    window_.addAction(reportItem);
     menu->addSeparator();
     closeItem =
         item("Closexo", QStringLiteral("Fermer l'exercice"), &ExerciseCommands::closeExercise);
@@ -295,6 +302,17 @@ void ExerciseCommands::printText() {
             textArea_.document()->print(&printer);
         }
     });
+}
+
+void ExerciseCommands::showReport() {
+    if (lesson_.pupils().isEmpty())
+        askPupilNames(platform_, &window_, lesson_);
+    // A text the pupil reopened ("Texte: ...") has no exercise title.
+    const QString path = state().path;
+    const bool exerciseOpen = !path.isEmpty() && !path.startsWith(QStringLiteral("Texte: "));
+    const QString title = exerciseOpen ? readPreviewFile(path).title : QString();
+    ReportWindow window(lesson_, title, printer_.printer(), platform_, folders_, &window_);
+    platform_.showModal(window);
 }
 
 void ExerciseCommands::closeExercise() {

@@ -65,6 +65,8 @@ class ExerciseCommands : public QObject {
     QAction* reopenTextItem = nullptr;
     QAction* printTextItem = nullptr;
     QAction* closeItem = nullptr;
+    // « Compte rendu… » (Ctrl+R, from anywhere in the window).
+    QAction* reportItem = nullptr;
 
     // Sets the two enablings from the state, then pops the menu up just under
     // the button, at its left edge.
@@ -81,6 +83,9 @@ class ExerciseCommands : public QObject {
     void reopenText();
     void printText();
     void closeExercise();
+    // « Compte rendu… »: the pupils' names asked the first time, then the
+    // report's preview.
+    void showReport();
 
     // The chooser's "open": loads the statement of the exercise file at path
     // and applies its set-up. False when the exercise file or its statement

@@ -91,8 +91,11 @@ void segment(QPainter& painter, double x1, double y1, double x2, double y2) {
 
 // One graph pixel wide: the single device pixel at 1 (a cosmetic pen), scaled
 // above it.
+// On a printer or a PDF page (the report) the graph is drawn as vectors at
+// any scale, its lines one graph pixel wide too.
 QPen pen(const QPainter& painter, const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
-    const bool scaled = painter.device()->devicePixelRatio() != 1;
+    const bool scaled = painter.device()->devicePixelRatio() != 1 ||
+                        painter.device()->devType() != QInternal::Image;
     QPen p(colour, scaled ? 1 : 0, style);
     // Scaled dots keep their length of one pixel with flat ends; the lines that
     // carry them are then drawn half a pixel longer at each end.
@@ -180,6 +183,38 @@ void drawPoints(QPainter& painter, const ValueTable& table, const GraphChoice& c
     }
 }
 
+// The law drawn across the abscissa's range of values, clipped to the drawn
+// area; a value that is not a number breaks the line.
+void drawCurve(QPainter& painter, const GraphCurve& curve, const Range& xr, const Axis& x,
+               const Axis& y) {
+    constexpr int kSamples = 240;
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, kSurfaceSize, kSurfaceSize));
+    QPen p = pen(painter, kCurveColour);
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPolygonF line;
+    const auto flush = [&] {
+        if (line.size() > 1)
+            painter.drawPolyline(line);
+        line.clear();
+    };
+    for (int i = 0; i <= kSamples; ++i) {
+        const double vx = xr.min + (double(xr.max) - xr.min) * i / kSamples;
+        const double vy = curve(vx);
+        const double py = kBottom - (y.k * vy + y.o);
+        if (!std::isfinite(vy) || std::abs(py) > 1e5) {
+            flush();
+            continue;
+        }
+        line << QPointF(x.k * vx + x.o, py);
+    }
+    flush();
+    painter.restore();
+}
+
 bool isColumn(int column) {
     return column >= 0 && column < ValueTable::kColumnCount;
 }
@@ -198,9 +233,6 @@ std::optional<Divisions> drawGraph(QImage& surface, const ValueTable& table,
                                    const GraphChoice& choice) {
     if (!isColumn(choice.abscissa) || !isColumn(choice.ordinate) || surface.isNull())
         return std::nullopt;
-    const Range xr = columnRange(table, choice.abscissa);
-    const Range yr = columnRange(table, choice.ordinate);
-
     surface.fill(Qt::white);
     QPainter painter(&surface);
     if (surface.devicePixelRatio() != 1) {
@@ -208,6 +240,15 @@ std::optional<Divisions> drawGraph(QImage& surface, const ValueTable& table,
         // they land on the same enlarged pixels.
         painter.translate(0.5, 0.5);
     }
+    return paintGraph(painter, table, choice);
+}
+
+std::optional<Divisions> paintGraph(QPainter& painter, const ValueTable& table,
+                                    const GraphChoice& choice, const GraphCurve& curve) {
+    if (!isColumn(choice.abscissa) || !isColumn(choice.ordinate))
+        return std::nullopt;
+    const Range xr = columnRange(table, choice.abscissa);
+    const Range yr = columnRange(table, choice.ordinate);
     if ((xr.min == 0 && xr.max == 0) || (yr.min == 0 && yr.max == 0)) {
         drawMessage(painter, kSurfaceSize);
         return std::nullopt;
@@ -217,6 +258,8 @@ std::optional<Divisions> drawGraph(QImage& surface, const ValueTable& table,
     drawAxes(painter, x, y);
     drawDivisions(painter, x, y, choice.grid);
     drawPoints(painter, table, choice, x, y);
+    if (curve)
+        drawCurve(painter, curve, xr, x, y);
     return Divisions{x.unit, y.unit};
 }
 

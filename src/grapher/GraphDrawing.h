@@ -4,7 +4,10 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QPainter;
 
 class ValueTable;
 
@@ -16,6 +19,7 @@ inline constexpr int kSurfaceSize = 501;
 
 inline const QColor kAxisColour{0, 0, 128};   // axes and divisions
 inline const QColor kPointColour{255, 0, 0};  // points and joins
+inline const QColor kCurveColour{0, 128, 0};  // a fitted law (the report)
 inline const QColor kMessageShadow{192, 192, 192};
 inline const QColor kMessageColour{0, 0, 255};
 inline const QString kInvalidMessage =
@@ -48,6 +52,16 @@ QImage blankSurface(qreal ratio = 1);
 // graph was drawn.
 std::optional<Divisions> drawGraph(QImage& surface, const ValueTable& table,
                                    const GraphChoice& choice);
+
+// A law y(x) drawn over the points.
+using GraphCurve = std::function<double(double)>;
+
+// The same drawing on any painter (the report's page, a printer), in the
+// coordinates of the kSurfaceSize square, which the caller scales; the
+// painter's device is not cleared. A curve, when given, is drawn across the
+// abscissa's range of values.
+std::optional<Divisions> paintGraph(QPainter& painter, const ValueTable& table,
+                                    const GraphChoice& choice, const GraphCurve& curve = {});
 
 // The text of the window's reading of the divisions of a drawing: two
 // sentences separated by a blank line (CR LF CR LF), the values in the table's

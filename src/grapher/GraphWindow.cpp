@@ -195,6 +195,8 @@ void GraphWindow::openModelling() {
                            std::max(0, ordinateList->currentIndex()), this);
     window.setGravityLineShown(gravityLineShown_);
     platform_.showModal(window);
+    if (const auto fitted = window.modelChoice())
+        modelChoice_ = fitted;
     redraw();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "grapher/GraphDrawing.h"
+#include "grapher/ModelChoice.h"
 #include "ui/Platform.h"
 
 class QCheckBox;
@@ -47,6 +48,10 @@ class GraphWindow : public QDialog {
     // Passed on to the modelling window it opens (see ModellingWindow).
     void setGravityLineShown(bool shown) { gravityLineShown_ = shown; }
     const QImage& picture() const { return picture_; }
+    // The columns and options shown.
+    grapher::GraphChoice choice() const;
+    // The law fitted in the modelling window last opened from here, when one was.
+    const std::optional<fitting::ModelChoice>& modelChoice() const { return modelChoice_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,13 +70,13 @@ class GraphWindow : public QDialog {
     void showPicture();
     void buildPanel();
     void fillLists();
-    grapher::GraphChoice choice() const;
 
     ValueTable& table_;
     QPrinter& printer_;
     ui::Platform& platform_;
     QImage picture_;
     bool gravityLineShown_ = true;
+    std::optional<fitting::ModelChoice> modelChoice_;
     // The graph at the screen's pixel ratio, when that is not 1.
     QImage shown_;
     double screenDpi_;

@@ -230,6 +230,13 @@ void ModellingWindow::setGravityLineShown(bool shown) {
     fitLaw();
 }
 
+std::optional<fitting::ModelChoice> ModellingWindow::modelChoice() const {
+    if (!fit_)
+        return std::nullopt;
+    return fitting::ModelChoice{model(), abscissaList->currentIndex(),
+                                ordinateList->currentIndex()};
+}
+
 void ModellingWindow::fitLaw() {
     const int xColumn = abscissaList->currentIndex();
     const int yColumn = ordinateList->currentIndex();

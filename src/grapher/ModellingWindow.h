@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "grapher/CurveFit.h"
+#include "grapher/ModelChoice.h"
 #include "grapher/ModelColumn.h"
 #include "ui/Platform.h"
 
@@ -52,6 +53,9 @@ class ModellingWindow : public QDialog {
     QImage picture() const;
     const std::optional<fitting::Fit>& fit() const { return fit_; }
     fitting::Model model() const;
+    // The law and the two columns of the fit shown; nothing when the law
+    // could not be fitted.
+    std::optional<fitting::ModelChoice> modelChoice() const;
 
   private slots:
     // Writes the model's values into the chosen empty column.

@@ -44,6 +44,13 @@ void Lesson::setSetupFile(const QString& path) {
 
 Lesson::~Lesson() = default;
 
+void Lesson::setPupils(const PupilNames& pupils) {
+    if (pupils == pupils_)
+        return;
+    pupils_ = pupils;
+    emit pupilsChanged();
+}
+
 void Lesson::startClock() {
     clock_.start();
 }

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QTextDocument>
 #include <QTimer>
+#include <optional>
 
 #include "calculator/CalculatorState.h"
 #include "calculator/DependentColumns.h"
+#include "grapher/GraphDrawing.h"
+#include "grapher/ModelChoice.h"
 #include "lesson/ExerciseState.h"
 #include "lesson/TextFile.h"
 #include "pendulum/PendulumSetup.h"
@@ -16,6 +19,14 @@
 #include "pendulum/Stopwatch.h"
 #include "table/AidColumns.h"
 #include "table/ValueTable.h"
+
+// Who wrote the lesson's work: what heads the pupil's report.
+struct PupilNames {
+    QString names;      // "Léa Martin, Hugo Bernard"
+    QString className;  // "1re G3"
+    bool isEmpty() const { return names.trimmed().isEmpty() && className.trimmed().isEmpty(); }
+    friend bool operator==(const PupilNames&, const PupilNames&) = default;
+};
 
 // What one pupil's lesson holds: the pendulum's set-up and the clock that moves
 // it, the stopwatch, the period meter, the value table, the calculator's state,
@@ -116,7 +127,21 @@ class Lesson : public QObject {
     const QString& setupFile() const { return setupFile_; }
     void setSetupFile(const QString& path);
 
+    // The pupils' names and class, asked by the report the first time and
+    // kept with the lesson's work (and its recovery copy) from then on.
+    const PupilNames& pupils() const { return pupils_; }
+    void setPupils(const PupilNames& pupils);
+
+    // The graph the pupil last drew, and the law last fitted: what the report
+    // draws and fits again from the table as it stands. Nothing until then.
+    const std::optional<grapher::GraphChoice>& lastGraph() const { return lastGraph_; }
+    void setLastGraph(const grapher::GraphChoice& choice) { lastGraph_ = choice; }
+    const std::optional<fitting::ModelChoice>& lastModel() const { return lastModel_; }
+    void setLastModel(const fitting::ModelChoice& choice) { lastModel_ = choice; }
+
   signals:
+    // The pupils' names or class changed.
+    void pupilsChanged();
     // After every tick of the clock.
     void ticked();
     // The stopwatch's count shows a new time (a tick of a running stopwatch).
@@ -157,5 +182,8 @@ class Lesson : public QObject {
     QTextDocument text_;
     ExerciseState exercise_;
     QString setupFile_;
+    PupilNames pupils_;
+    std::optional<grapher::GraphChoice> lastGraph_;
+    std::optional<fitting::ModelChoice> lastModel_;
     QTimer clock_;
 };

@@ -24,7 +24,10 @@ namespace lesson {
 namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("TAVORIN-RECUPERATION");
-constexpr quint32 kVersion = 1;
+// 2 added the pupils' names; a copy of version 1 (left by the previous
+// program) is still restored, without names.
+constexpr quint32 kVersion = 2;
+constexpr quint32 kVersionWithoutNames = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
 constexpr int kColumns = SavedConfiguration::kColumnCount;
 
@@ -44,6 +47,7 @@ struct Work {
     bool textModified = false;
     QString setupFile;
     QByteArray text;  // RTF; empty when the text is nobody's work
+    PupilNames pupils;
 };
 
 void write(QDataStream& out, const Work& w) {
@@ -55,11 +59,11 @@ void write(QDataStream& out, const Work& w) {
         out << c.formulas[size_t(column)] << w.formulaOptions[size_t(column)].radians
             << w.formulaOptions[size_t(column)].scientific;
     out << c.numberFormat << w.exercisePath << w.exerciseDirectory << w.exerciseHasCorrection
-        << w.textModified << w.setupFile << w.text;
+        << w.textModified << w.setupFile << w.text << w.pupils.names << w.pupils.className;
 }
 
 // The work of a payload, when every value is one the lesson takes.
-std::optional<Work> read(const QByteArray& payload) {
+std::optional<Work> read(const QByteArray& payload, quint32 version) {
     QDataStream in(payload);
     in.setVersion(kStreamVersion);
     Work w;
@@ -72,6 +76,8 @@ std::optional<Work> read(const QByteArray& payload) {
             w.formulaOptions[size_t(column)].scientific;
     in >> c.numberFormat >> w.exercisePath >> w.exerciseDirectory >> w.exerciseHasCorrection >>
         w.textModified >> w.setupFile >> w.text;
+    if (version >= 2)
+        in >> w.pupils.names >> w.pupils.className;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
     const int maxLength =
@@ -91,8 +97,13 @@ std::optional<Work> read(const QByteArray& payload) {
     return w;
 }
 
+struct Payload {
+    QByteArray bytes;
+    quint32 version = 0;
+};
+
 // The payload of a copy file, when its header and its check hold.
-std::optional<QByteArray> payloadOf(const QString& copy) {
+std::optional<Payload> payloadOf(const QString& copy) {
     QFile file(copy);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -101,17 +112,18 @@ std::optional<QByteArray> payloadOf(const QString& copy) {
     QByteArray magic, payload, check;
     quint32 version = 0;
     in >> magic >> version >> payload >> check;
-    if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion ||
+    if (in.status() != QDataStream::Ok || magic != kMagic ||
+        (version != kVersion && version != kVersionWithoutNames) ||
         check != QCryptographicHash::hash(payload, QCryptographicHash::Sha256))
         return std::nullopt;
-    return payload;
+    return Payload{payload, version};
 }
 
 std::optional<Work> readCopy(const QString& copy) {
-    const std::optional<QByteArray> payload = payloadOf(copy);
+    const std::optional<Payload> payload = payloadOf(copy);
     if (!payload)
         return std::nullopt;
-    std::optional<Work> work = read(*payload);
+    std::optional<Work> work = read(payload->bytes, payload->version);
     if (work && !work->text.isEmpty()) {
         QTextDocument check;
         if (!readRtf(work->text, check))
@@ -136,6 +148,7 @@ RecoveryCopy::RecoveryCopy(Lesson& lesson, QString folder, QObject* parent)
     connect(&delay_, &QTimer::timeout, this, &RecoveryCopy::writeNow);
     connect(&lesson_, &Lesson::tableChanged, this, &RecoveryCopy::schedule);
     connect(&lesson_, &Lesson::exerciseChanged, this, &RecoveryCopy::schedule);
+    connect(&lesson_, &Lesson::pupilsChanged, this, &RecoveryCopy::schedule);
     connect(&lesson_.text(), &QTextDocument::contentsChanged, this, &RecoveryCopy::schedule);
     connect(&lesson_, &Lesson::setupChanged, this, [this] {
         setupChanged_ = true;
@@ -177,6 +190,7 @@ QByteArray RecoveryCopy::contents() const {
     w.exerciseHasCorrection = exercise.exerciseHasCorrection;
     w.textModified = exercise.textModified;
     w.setupFile = lesson_.setupFile();
+    w.pupils = lesson_.pupils();
     // The presentation shown when no exercise is open is nobody's work.
     if (!exercise.path.isEmpty())
         w.text = writeRtf(lesson_.text());
@@ -258,6 +272,8 @@ RecoveryCopy::Restore RecoveryCopy::restore(const QString& copy) {
         readRtf(work->text, lesson_.text());
     lesson_.setTextModified(work->textModified);
     lesson_.setSetupFile(work->setupFile);
+    if (!work->pupils.isEmpty())
+        lesson_.setPupils(work->pupils);
     discard(copy);
     writeNow();
     return Restore::Restored;

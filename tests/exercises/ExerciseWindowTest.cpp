@@ -42,8 +42,8 @@ TEST_F(ExerciseTest, MenuListsItsItemsAndPopsUpUnderTheTab) {
     EXPECT_EQ(items, (QStringList{
                          "Prise en main", "-", "Ouvrir un exercice (énoncé + configuration)",
                          "Voir la correction", "-", "Enregistrer le contenu de la fenêtre exercice",
-                         "Retrouver un texte", "Imprimer le contenu de la fenêtre exercice", "-",
-                         "Fermer l'exercice"}));
+                         "Retrouver un texte", "Imprimer le contenu de la fenêtre exercice",
+                         "Compte rendu…", "-", "Fermer l'exercice"}));
     QMenu* shown = nullptr;
     QPoint at;
     platform.onMenu = [&](QMenu& menu, const QPoint& where) {

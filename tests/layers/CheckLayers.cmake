@@ -11,9 +11,10 @@ set(levels
   "pendulum=3"
   "config=4"
   "lesson=5"
-  "exercises=6"
-  "laboratory=7"
-  "app=8")
+  "report=6"
+  "exercises=7"
+  "laboratory=8"
+  "app=9")
 foreach(entry IN LISTS levels)
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 name)

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "grapher/GraphDrawing.h"
+#include "grapher/ModelChoice.h"
+#include "lesson/Lesson.h"
+
+class QPaintDevice;
+class QTextDocument;
+class ValueTable;
+
+// The pupil's report: one document built from the lesson as it stands (the
+// names, the answers, the table, the graph and the model), laid out in pages
+// for a printer, a PDF file or the preview.
+namespace report {
+
+enum class Section { Text, Table, Graph, Model };
+inline constexpr std::array<Section, 4> kSections{Section::Text, Section::Table, Section::Graph,
+                                                  Section::Model};
+// The section's heading in the report and in the preview's check boxes.
+QString sectionTitle(Section section);
+
+// The sections the pupil kept ticked.
+struct SectionChoice {
+    std::array<bool, kSections.size()> on{true, true, true, true};
+    bool has(Section s) const { return on[size_t(s)]; }
+    void set(Section s, bool value) { on[size_t(s)] = value; }
+};
+
+// What the report is built from; the pointers outlive the document.
+struct ReportInput {
+    PupilNames pupils;
+    QDate date;
+    QString exerciseTitle;                // empty when no exercise is open
+    const QTextDocument* text = nullptr;  // the answers; none when nobody's work
+    const ValueTable* table = nullptr;
+    grapher::GraphChoice graph;
+    std::optional<fitting::ModelChoice> model;
+};
+
+// The report's input from the lesson: the graph last drawn (C2 against C1
+// when none was), the law last fitted, the pupil's text while an exercise or
+// a text is open (the presentation shown otherwise is nobody's work).
+ReportInput reportInput(const Lesson& lesson, const QString& exerciseTitle, QDate date);
+
+// The sections that hold something; the others are left out, and the
+// preview offers no box for them.
+std::vector<Section> filledSections(const ReportInput& input);
+
+// The report's title: "Compte rendu – <exercise>" or "Compte rendu".
+QString reportTitle(const ReportInput& input);
+
+// Builds the document of the chosen, filled sections, laid out for `device`
+// (its resolution sets the sizes of the fonts, the pictures and the graph)
+// in pages of `pageBody` device pixels. The graph is a vector object of the
+// document, drawn by the graph's own routine wherever the document is painted.
+std::unique_ptr<QTextDocument> buildReport(const ReportInput& input, const SectionChoice& chosen,
+                                           QPaintDevice& device, QSizeF pageBody);
+
+}  // namespace report

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "lesson/Lesson.h"
+#include "lesson/RecoveryCopy.h"
+
+using lesson::RecoveryCopy;
+
+namespace {
+
+struct RecoveryNamesTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString folder() const { return dir.filePath(QStringLiteral("recuperation")); }
+    QString abandoned() const { return QDir(folder()).filePath(QStringLiteral("ancienne.recup")); }
+
+    // The bytes of the copy of a lesson with a value typed and the pupils named.
+    QByteArray copyWithNames(const PupilNames& pupils) {
+        Lesson lesson;
+        RecoveryCopy recovery(lesson, folder());
+        lesson.table().setCellText(1, 0, QStringLiteral("1,25"));
+        lesson.setPupils(pupils);
+        EXPECT_TRUE(recovery.writeNow());
+        QFile written(recovery.path());
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        return written.readAll();
+    }
+
+    void leaveAbandoned(const QByteArray& bytes) {
+        QFile out(abandoned());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+};
+
+const PupilNames kPupils{QStringLiteral("Léa Martin, Hugo Bernard"), QStringLiteral("1re G3")};
+
+}  // namespace
+
+// The names typed for the report are part of the work a killed program leaves.
+TEST_F(RecoveryNamesTest, NamesComeBackWithTheWork) {
+    leaveAbandoned(copyWithNames(kPupils));
+    Lesson lesson;
+    RecoveryCopy recovery(lesson, folder());
+    ASSERT_EQ(recovery.restore(abandoned()), RecoveryCopy::Restore::Restored);
+    EXPECT_EQ(lesson.pupils(), kPupils);
+    EXPECT_EQ(lesson.table().cellText(1, 0), QStringLiteral("1,25"));
+}
+
+// A copy left by the previous program, written before the names were kept,
+// still gives its work back.
+TEST_F(RecoveryNamesTest, ACopyOfThePreviousFormatIsStillRestored) {
+    const QByteArray current = copyWithNames({});
+    QDataStream in(current);
+    in.setVersion(QDataStream::Qt_6_4);
+    QByteArray magic, payload, check;
+    quint32 version = 0;
+    in >> magic >> version >> payload >> check;
+    ASSERT_EQ(version, 2u);
+    // The previous payload is the current one without the two name strings.
+    QByteArray names;
+    {
+        QDataStream out(&names, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << QString() << QString();
+    }
+    ASSERT_TRUE(payload.endsWith(names));
+    payload.chop(names.size());
+    QByteArray old;
+    {
+        QDataStream out(&old, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << magic << quint32(1) << payload
+            << QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
+    }
+    leaveAbandoned(old);
+
+    Lesson lesson;
+    RecoveryCopy recovery(lesson, folder());
+    ASSERT_EQ(recovery.restore(abandoned()), RecoveryCopy::Restore::Restored);
+    EXPECT_EQ(lesson.table().cellText(1, 0), QStringLiteral("1,25"));
+    EXPECT_TRUE(lesson.pupils().isEmpty());
+}

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "ScriptedPlatform.h"
+#include "config/UserFolders.h"
+#include "exercises/ExerciseCommands.h"
+#include "lesson/Lesson.h"
+#include "printing/ProgramPrinter.h"
+#include "report/ReportWindow.h"
+
+namespace {
+
+struct ReportWindowTest : ::testing::Test {
+    void SetUp() override {
+        textArea.setDocument(&lesson.text());
+        lesson.setExercisePath(QStringLiteral("/cours/inconnu.E10"));
+        QTextCursor(&lesson.text()).insertText(QStringLiteral("Réponse 1 : T augmente."));
+        for (int row = 1; row <= 3; ++row) {
+            lesson.table().setCellText(row, 0, QString::number(row));
+            lesson.table().setCellText(row, 1, QString::number(2 * row));
+        }
+    }
+    // Opens the report from the menu; `use` acts on the preview before it closes.
+    void openReport(const std::function<void(ReportWindow&)>& use) {
+        platform.onModal = [&](QDialog& dialog) {
+            auto* window = qobject_cast<ReportWindow*>(&dialog);
+            ASSERT_NE(window, nullptr);
+            use(*window);
+        };
+        commands.reportItem->trigger();
+    }
+
+    QTemporaryDir documents, data;
+    Lesson lesson;
+    QWidget window;
+    QTextEdit textArea;
+    ScriptedPlatform platform;
+    config::UserFolders folders{documents.path(), data.path()};
+    printing::SharedPrinter printer;
+    ExerciseCommands commands{lesson, window, textArea, platform, folders, printer, data.path()};
+};
+
+}  // namespace
+
+// « Compte rendu… » sits in the exercise menu with Ctrl+R, which the window
+// answers while the menu is closed.
+TEST_F(ReportWindowTest, TheCommandIsInTheMenuAndOnCtrlR) {
+    EXPECT_TRUE(commands.menu->actions().contains(commands.reportItem));
+    EXPECT_EQ(commands.reportItem->text(), QStringLiteral("Compte rendu…"));
+    EXPECT_EQ(commands.reportItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_TRUE(window.actions().contains(commands.reportItem));
+}
+
+// The names and the class are asked the first time only, and kept with the
+// lesson; the preview offers a box for each section that holds something.
+TEST_F(ReportWindowTest, NamesAreAskedOnceAndTheFilledSectionsOffered) {
+    platform.inputs = {QStringLiteral("Léa Martin"), QStringLiteral("1re G3")};
+    std::vector<QString> boxes;
+    int pages = 0;
+    openReport([&](ReportWindow& preview) {
+        for (const auto& s : preview.sectionBoxes)
+            boxes.push_back(s.box->text());
+        pages = preview.pageCount();
+    });
+    EXPECT_EQ(lesson.pupils(),
+              (PupilNames{QStringLiteral("Léa Martin"), QStringLiteral("1re G3")}));
+    EXPECT_EQ(boxes, (std::vector<QString>{QStringLiteral("Réponses"),
+                                           QStringLiteral("Tableau de mesures"),
+                                           QStringLiteral("Graphique")}));
+    EXPECT_GE(pages, 1);
+
+    openReport([](ReportWindow&) {});
+    EXPECT_TRUE(platform.inputs.empty());
+    EXPECT_EQ(lesson.pupils().names, QStringLiteral("Léa Martin")) << "asked again";
+}
+
+// A PDF saved into the program's folder is refused with the program's usual
+// message and nothing written; saved among the pupil's files, it is there.
+TEST_F(ReportWindowTest, SavingInTheDataFolderIsRefusedAndElsewhereWritten) {
+    lesson.setPupils({QStringLiteral("Léa Martin"), {}});
+    const QString refused = data.filePath(QStringLiteral("compte-rendu.pdf"));
+    const QString kept = documents.filePath(QStringLiteral("compte-rendu"));
+    platform.fileNames = {refused, kept};
+    bool firstSaved = true, secondSaved = false;
+    openReport([&](ReportWindow& preview) {
+        firstSaved = preview.savePdf();
+        secondSaved = preview.savePdf();
+    });
+    EXPECT_FALSE(firstSaved);
+    EXPECT_FALSE(QFile::exists(refused));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Erreur d'écriture."));
+    EXPECT_EQ(platform.messages[0].text, config::dataFolderRefusal());
+    EXPECT_TRUE(secondSaved);
+    EXPECT_TRUE(QFile::exists(kept + QStringLiteral(".pdf")));
+}
