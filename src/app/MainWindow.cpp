@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,7 +9,6 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,12 +20,12 @@
 #include <QToolButton>
 
 #include "app/ColumnCommands.h"
-#include "app/Presentation.h"
 #include "app/ScreenFit.h"
 #include "app/ScreenFitter.h"
 #include "app/SmoothMotion.h"
 #include "app/StartFile.h"
 #include "app/StatusLine.h"
+#include "app/TextPanel.h"
 #include "app/WindowCommands.h"
 #include "config/SetupMessages.h"
 #include "exercises/ExerciseCommands.h"
@@ -136,10 +134,9 @@ MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, Options options, 
     for (const Placement& p : kPlacements)
         findChild<QWidget*>(QString::fromLatin1(p.name), Qt::FindDirectChildrenOnly)
             ->setGeometry(p.geometry);
-    exercisesTab_->raise();
     // The tab lies over the left end of the field: the text starts after it,
     // so that the file's name is read from its first letter.
-    exerciseField_->setTextMargins(exercisesTab_->width() + 2, 0, 0, 0);
+    textPanel_->layTabOverField();
     connectPendulum();
     connectLesson();
 
@@ -162,7 +159,6 @@ MainWindow::~MainWindow() {
     // The view reads the scene, and the text area the lesson's text, which
     // both outlive the window's children only until here.
     pendulumView_->showScene(nullptr);
-    textArea_->setDocument(nullptr);
 }
 
 void MainWindow::buildControls() {
@@ -234,7 +230,8 @@ void MainWindow::buildControls() {
     connect(tableFrame_, &TableFrame::statusText, statusLine_, &StatusLine::setText);
     connect(parameterPanel_, &ParameterPanel::statusText, statusLine_, &StatusLine::setText);
 
-    buildTextArea();
+    textPanel_ = new TextPanel(lesson_, platform_, userFolders_, commands_->sharedPrinter(),
+                               programFolder(), setupCommands_, *this);
     // Its text changes at every step of the pendulum.
     angleReading_ = named(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle");
     auto* defineButton = named(new QPushButton(QStringLiteral("Définir"), this), "Command3");
@@ -277,47 +274,6 @@ void MainWindow::buildCommandRow() {
             [this] { setupCommands_.showSaveWindow(this); });
 }
 
-void MainWindow::buildTextArea() {
-    exerciseField_ = named(new QLineEdit(this), "fich");
-    exerciseField_->setReadOnly(true);
-    exerciseField_->setAccessibleName(QStringLiteral("Fichier ouvert"));
-    exercisesTab_ = named(new QToolButton(this), "BTEXO");
-    exercisesTab_->setIcon(QIcon(QStringLiteral(":/pictures/exercices.png")));
-    exercisesTab_->setIconSize(QSize(97, 19));
-    exercisesTab_->setToolTip(QStringLiteral("Exercices"));
-    exercisesTab_->setAccessibleName(exercisesTab_->toolTip());
-    exercisesTab_->setStatusTip(
-        QStringLiteral("Ouvrir un énoncé d'exercice, enregistrer le texte, obtenir la "
-                       "correction, imprimer ou fermer."));
-    exercisesTab_->setAutoRaise(true);
-    exercisesTab_->setCursor(Qt::PointingHandCursor);
-    exercisesTab_->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
-    textArea_ = named(new QTextEdit(this), "supertext");
-    textArea_->setAcceptRichText(true);
-    textArea_->setAccessibleName(QStringLiteral("Texte"));
-    // The area shows and edits the lesson's text, laid out as its own would be.
-    QTextDocument& text = lesson_.text();
-    textArea_->setDocument(&text);
-    text.setDefaultFont(textArea_->font());
-    text.documentLayout()->setPaintDevice(textArea_->viewport());
-    connect(textArea_, &QTextEdit::textChanged, &lesson_, &Lesson::noteTextEdited);
-    connect(exerciseField_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        exerciseField_->setCursorPosition(static_cast<int>(text.size()));
-        exerciseField_->setToolTip(text);
-    });
-
-    exerciseCommands_ = new ExerciseCommands(lesson_, *this, *textArea_, platform_, userFolders_,
-                                             commands_->sharedPrinter(), programFolder(), this);
-    connect(exerciseCommands_, &ExerciseCommands::setupFileChosen, this,
-            [this](const QString& path, QWidget* over) {
-                setupCommands_.open(path, over, lesson::SetupSource::Exercise);
-            });
-    connect(exerciseCommands_, &ExerciseCommands::exerciseClosed, this,
-            &MainWindow::writePresentation);
-    connect(exercisesTab_, &QToolButton::clicked, this,
-            [this] { exerciseCommands_->popUpUnder(*exercisesTab_); });
-}
-
 void MainWindow::connectLesson() {
     connect(&lesson_, &Lesson::ticked, this, [this] {
         if (!periodPanel_->isHidden())
@@ -328,10 +284,7 @@ void MainWindow::connectLesson() {
                              stopwatch::displayText(lesson_.stopwatch(), readingLocale_));
     });
     connect(&lesson_, &Lesson::stopwatchChanged, this, &MainWindow::showStopwatch);
-    connect(&lesson_, &Lesson::exerciseChanged, this, [this] {
-        exerciseField_->setText(lesson_.exercisePath());
-        showExerciseAids();
-    });
+    connect(&lesson_, &Lesson::exerciseChanged, this, &MainWindow::showExerciseAids);
     connect(&lesson_, &Lesson::setupFileChanged, this, &MainWindow::showTitle);
 }
 
@@ -367,26 +320,20 @@ void MainWindow::resetStopwatch() {
 void MainWindow::showPeriodMeter(bool shown) {
     periodPanel_->refresh();
     periodPanel_->setVisible(shown);
-    textArea_->resize(textArea_->width(), kTextAreaHeight - (shown ? kPeriodPanelHeight : 0));
+    textPanel_->area()->resize(textPanel_->area()->width(),
+                               kTextAreaHeight - (shown ? kPeriodPanelHeight : 0));
+}
+
+ExerciseCommands* MainWindow::exerciseCommands() const {
+    return textPanel_->exerciseCommands();
 }
 
 void MainWindow::writePresentation() {
-    textArea_->setReadOnly(true);
-    textArea_->hide();
-    {
-        // Filling the area is not a change made by the user.
-        QSignalBlocker block(textArea_);
-        fillPresentation(*textArea_->document());
-    }
-    QTextCursor cursor(textArea_->document());
-    cursor.setPosition(0);
-    textArea_->setTextCursor(cursor);
-    textArea_->show();
+    textPanel_->writePresentation();
 }
 
 void MainWindow::showRecoveredWork() {
-    if (!lesson_.exercisePath().isEmpty())
-        textArea_->setReadOnly(false);
+    textPanel_->showRecoveredWork();
 }
 
 void MainWindow::setInfo(const QString& text) {
@@ -402,7 +349,7 @@ QString MainWindow::copyMessage() {
 }
 
 void MainWindow::openFile(const QString& path) {
-    openStartFile(path, lesson_, setupCommands_, *exerciseCommands_, platform_, this);
+    openStartFile(path, lesson_, setupCommands_, *exerciseCommands(), platform_, this);
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -419,9 +366,9 @@ void MainWindow::paintEvent(QPaintEvent* event) {
             smooth_->showReading(angleReading_, angle);
         });
     }
-    backdrop_.paint(
-        *this, event->region(), size(), ratio, palette().color(backgroundRole()),
-        {exerciseField_->geometry(), textArea_->geometry(), angleReading_->geometry(), font()});
+    backdrop_.paint(*this, event->region(), size(), ratio, palette().color(backgroundRole()),
+                    {textPanel_->field()->geometry(), textPanel_->area()->geometry(),
+                     angleReading_->geometry(), font()});
 }
 
 // Measurements nobody saved are offered a save before the close, as before an

@@ -28,6 +28,7 @@ class PeriodPanel;
 class SmoothMotion;
 class StatusLine;
 class TableFrame;
+class TextPanel;
 class WindowCommands;
 
 // The main window: a view of the lesson it is given. It shows the pendulum,
@@ -56,7 +57,7 @@ class MainWindow : public QWidget {
     const Lesson& lesson() const { return lesson_; }
     // « Ouvrir » and « Enregistrer », and the set-ups the exercises bring.
     SetupCommands& setupCommands() { return setupCommands_; }
-    ExerciseCommands* exerciseCommands() const { return exerciseCommands_; }
+    ExerciseCommands* exerciseCommands() const;
     const PendulumScene& scene() const { return scene_; }
     // The windows the window's commands open, and the program's printer.
     WindowCommands& commands() { return *commands_; }
@@ -94,7 +95,6 @@ class MainWindow : public QWidget {
     QString programFolder() const;
     void buildControls();
     void buildCommandRow();
-    void buildTextArea();
     void connectLesson();
     void connectPendulum();
     void showPeriodMeter(bool shown);
@@ -129,9 +129,6 @@ class MainWindow : public QWidget {
     ReadoutLabel* stopwatchReading_ = nullptr;
     QPushButton* startStopButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
-    QToolButton* exercisesTab_ = nullptr;
-    QLineEdit* exerciseField_ = nullptr;
-    QTextEdit* textArea_ = nullptr;
     ReadoutLabel* angleReading_ = nullptr;
     PeriodPanel* periodPanel_ = nullptr;
     QMenu* pictureMenu_ = nullptr;
@@ -139,6 +136,6 @@ class MainWindow : public QWidget {
     StatusLine* statusLine_ = nullptr;
     SmoothMotion* smooth_ = nullptr;
     WindowCommands* commands_ = nullptr;
-    ExerciseCommands* exerciseCommands_ = nullptr;
+    TextPanel* textPanel_ = nullptr;
     MainBackdrop backdrop_;
 };

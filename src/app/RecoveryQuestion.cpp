@@ -16,8 +16,9 @@ QString recoveryMoment(const QDateTime& written, const QDateTime& now) {
     const qint64 days = written.date().daysTo(now.date());
     if (days >= 0 && days < 7)
         return french.dayName(written.date().dayOfWeek()) + u' ' + time;
-    return french.toString(written.date(), QStringLiteral("d MMMM yyyy")) + QStringLiteral(", ") +
-           time;
+    const QString day = written.date().day() == 1 ? QStringLiteral("d'er' MMMM yyyy")
+                                                  : QStringLiteral("d MMMM yyyy");
+    return french.toString(written.date(), day) + QStringLiteral(", ") + time;
 }
 
 bool offerRecovery(lesson::RecoveryCopy& recovery, ui::Platform& platform, QWidget* parent) {

@@ -38,7 +38,7 @@ void openStartFile(const QString& path, Lesson& lesson, SetupCommands& setups,
             refuse(QStringLiteral("Fichier non reconnu"),
                    QStringLiteral("Tavorin ouvre les configurations (.P07) et les exercices "
                                   "(.E10)\u00A0: le fichier ") +
-                       shown + QStringLiteral(" n'en est pas un."));
+                       shown + QStringLiteral(" n'est ni une configuration ni un exercice."));
             return;
     }
 }

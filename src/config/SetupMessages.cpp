@@ -49,8 +49,8 @@ void reportRead(ui::Platform& platform, QWidget* parent, const ReadConfiguration
 
 void reportUnstorableText(ui::Platform& platform, QWidget* parent, const QString& problem) {
     platform.message(parent, ui::Icon::Warning, QString::fromUtf16(kWriteErrorTitle),
-                     problem + QStringLiteral(" Rien n'a été enregistré: corrigez ce "
-                                              "texte, puis enregistrez de nouveau."),
+                     problem + QStringLiteral(" Rien n'a été enregistré\u00a0: corrigez "
+                                              "ce texte, puis enregistrez de nouveau."),
                      ui::Buttons::Ok);
 }
 

@@ -249,8 +249,9 @@ void ModellingWindow::fitLaw() {
         if (const auto g = fitting::gravityLine(*fit_, table_.cellText(0, xColumn),
                                                 table_.cellText(0, yColumn)))
             lines << (gravityLineShown_ ? *g
-                                        : QStringLiteral("g = 4π²/a\u00a0: à calculer "
-                                                         "(désactivé pour cet exercice)"));
+                                        : QStringLiteral("g = 4π²/a\u00a0: à calculer vous-même "
+                                                         "(calcul automatique désactivé "
+                                                         "pour cet exercice)"));
         results->setStyleSheet(QString());
         results->setText(lines.join(u'\n'));
     } else {

@@ -205,9 +205,9 @@ bool SeriesPanel::mayWrite(const std::vector<table::AidQuantity>& quantities,
         (labels.size() > 1 ? QStringLiteral("Les colonnes %1 contiennent")
                            : QStringLiteral("La colonne %1 contient"))
                 .arg(labels.join(QStringLiteral(", "))) +
-            QStringLiteral(" déjà des valeurs. Les remplacer\u00a0?\n\n"
-                           "Oui\u00a0: tout le tableau est remplacé (titres, formules et "
-                           "lignes).\nNon\u00a0: la série s’écrit à la suite des lignes "
+            QStringLiteral(" déjà des valeurs. Remplacer tout le tableau (titres, formules et "
+                           "lignes)\u00a0?\n\nOui\u00a0: tout le tableau est remplacé par la "
+                           "série.\nNon\u00a0: la série s’écrit à la suite des lignes "
                            "remplies."),
         ui::Buttons::YesNoCancel, ui::Answer::No);
     if (answer == ui::Answer::Cancel)
@@ -249,8 +249,8 @@ void SeriesPanel::recordClicked() {
     showingLengths_ = false;
     if (!recording_->start(plan))
         platform_.message(this, ui::Icon::Warning, kTitle,
-                          QStringLiteral("Le tableau est plein\u00a0: il n’a pas plus de 100 "
-                                         "lignes."),
+                          QStringLiteral("Le tableau est plein\u00a0: il ne peut pas contenir "
+                                         "plus de 100 lignes."),
                           ui::Buttons::Ok);
     refresh();
 }

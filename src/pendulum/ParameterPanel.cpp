@@ -139,8 +139,8 @@ void ParameterPanel::bindToSetup() {
     connect(titleBar, &ClickableLabel::clicked, this, &QWidget::hide);
     connect(lengthReading, &LengthField::lengthTyped, this, &ParameterPanel::takeTypedLength);
     connect(lengthReading, &LengthField::focused, this, [this] {
-        emit statusText(
-            QStringLiteral("Taper la longueur en mètres puis Entrée, ou utiliser le curseur"));
+        emit statusText(QStringLiteral(
+            "Tapez la longueur en mètres puis appuyez sur Entrée, ou utilisez le curseur"));
     });
 
     connect(&setup_, &PendulumSetup::placeChanged, this, &ParameterPanel::showPlace);

@@ -47,8 +47,8 @@ PeriodPanel::PeriodPanel(const PeriodMeter& meter, ValueTable& table, table::Aid
 void PeriodPanel::refresh() {
     const auto period = meter_.lastPeriod();
     const QString shown = period ? periodText(*period) + QStringLiteral(" s") : QStringLiteral("—");
-    periodReading->setText(QStringLiteral("Période : ") + shown);
-    countReading->setText(QStringLiteral("Périodes comptées : %1").arg(meter_.periodCount()));
+    periodReading->setText(QStringLiteral("Période\u00a0: ") + shown);
+    countReading->setText(QStringLiteral("Périodes comptées\u00a0: %1").arg(meter_.periodCount()));
 }
 
 void PeriodPanel::showColumns() {
@@ -80,9 +80,10 @@ void PeriodPanel::notePeriod() {
         if ((*places)[i].noRoom()) {
             platform_.message(
                 this, ui::Icon::Warning, title,
-                QStringLiteral("Le tableau n’a pas de colonne pour %1\u00a0: aucune n’a ce titre "
-                               "sans formule, et aucune n’est vide. Vider une colonne ou lui "
-                               "donner le titre «\u00a0%2\u00a0».")
+                QStringLiteral("Le tableau n’a pas de colonne pour %1\u00a0: aucune colonne sans "
+                               "formule ne porte ce nom, et aucune n’est vide. Videz une "
+                               "colonne, ou donnez à une colonne sans formule le titre "
+                               "«\u00a0%2\u00a0».")
                     .arg(table::quantityWords(kNoted[i]), table::quantityTitle(kNoted[i])),
                 ui::Buttons::Ok);
             return;
@@ -94,8 +95,8 @@ void PeriodPanel::notePeriod() {
     if (table::noteValues(table_, lengthColumn, meter_.lengthM(), periodColumn,
                           table::periodFigures(*period)) == table::NoteResult::TableFull) {
         platform_.message(this, ui::Icon::Warning, title,
-                          QStringLiteral("Le tableau est plein : il n'a pas plus de 100 "
-                                         "lignes."),
+                          QStringLiteral("Le tableau est plein\u00a0: il ne peut pas contenir "
+                                         "plus de 100 lignes."),
                           ui::Buttons::Ok);
         return;
     }

@@ -34,7 +34,7 @@ QString rangeText(const PendulumSetup& setup) {
     return QStringLiteral("de %1 à %2 avec le mât de %3")
         .arg(PendulumSetup::lengthText(PendulumSetup::kMinLengthCm),
              PendulumSetup::lengthText(setup.maxLengthCm()),
-             setup.tallMast() ? QStringLiteral("4 m") : QStringLiteral("2 m"));
+             setup.tallMast() ? QStringLiteral("4\u00a0m") : QStringLiteral("2\u00a0m"));
 }
 
 }  // namespace
@@ -53,16 +53,16 @@ TypedLength readTypedLength(const QString& text, const PendulumSetup& setup) {
     const QString shown = text.trimmed();
     if (!cm) {
         return {std::nullopt,
-                QStringLiteral("«\u00a0%1\u00a0» n'est pas une longueur\u00a0: tapez-la en mètres, "
-                               "%2.")
+                QStringLiteral("«\u00a0%1\u00a0» n'est pas une longueur\u00a0: tapez une longueur "
+                               "en mètres, %2.")
                     .arg(shown, rangeText(setup))};
     }
     // As the bar's steps: whole centimetres, halves to even.
     const double rounded = std::nearbyint(*cm);
     if (rounded < PendulumSetup::kMinLengthCm || rounded > setup.maxLengthCm()) {
         return {std::nullopt,
-                QStringLiteral("«\u00a0%1\u00a0» est hors de portée\u00a0: la longueur "
-                               "va %2.")
+                QStringLiteral("«\u00a0%1\u00a0» est en dehors des longueurs possibles\u00a0: "
+                               "la longueur va %2.")
                     .arg(shown, rangeText(setup))};
     }
     return {int(rounded), QString()};

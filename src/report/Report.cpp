@@ -159,8 +159,10 @@ void writeHeader(QTextCursor& cursor, const ReportInput& input) {
     if (!input.pupils.className.trimmed().isEmpty())
         lines << labelled(QStringLiteral("Classe"), input.pupils.className.trimmed());
     if (input.date.isValid())
-        lines << labelled(QStringLiteral("Date"),
-                          french.toString(input.date, QStringLiteral("d MMMM yyyy")));
+        lines << labelled(
+            QStringLiteral("Date"),
+            french.toString(input.date, input.date.day() == 1 ? QStringLiteral("d'er' MMMM yyyy")
+                                                              : QStringLiteral("d MMMM yyyy")));
     for (const QString& line : lines) {
         cursor.insertBlock(QTextBlockFormat(), charFormat(11));
         cursor.insertText(line, charFormat(11));
@@ -249,8 +251,10 @@ void writeModel(QTextCursor& cursor, const ReportInput& input, const fitting::Fi
         columnName(table, y) + QStringLiteral(" en fonction de ") + columnName(table, x));
     lines << labelled(QStringLiteral("Loi"), fitting::modelText(fit.model));
     lines << fitting::fitLines(fit);
-    if (const auto g = fitting::gravityLine(fit, table.cellText(0, x), table.cellText(0, y)))
-        lines << *g;
+    // An exercise that asks the pupil to compute g gets no answer in the report.
+    if (input.gravityLine)
+        if (const auto g = fitting::gravityLine(fit, table.cellText(0, x), table.cellText(0, y)))
+            lines << *g;
     // The results are read together: one block, never split across pages.
     QTextBlockFormat together;
     together.setProperty(kTogetherProperty, true);
@@ -305,6 +309,7 @@ ReportInput reportInput(const Lesson& lesson, const QString& exerciseTitle, QDat
         input.text = &lesson.text();
     input.table = &lesson.table();
     input.model = lesson.lastModel();
+    input.gravityLine = lesson.exercise().aids.gravityLine;
     if (lesson.lastGraph())
         input.graph = *lesson.lastGraph();
     else if (input.model)

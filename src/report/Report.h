@@ -43,6 +43,8 @@ struct ReportInput {
     const ValueTable* table = nullptr;
     grapher::GraphChoice graph;
     std::optional<fitting::ModelChoice> model;
+    // The exercise lets the program compute g from the model's slope.
+    bool gravityLine = true;
 };
 
 // The report's input from the lesson: the graph last drawn (C2 against C1

@@ -19,9 +19,9 @@ const QString kUncertaintyExplanation = QStringLiteral(
     "la moyenne de n mesures faites de cette façon s'écarte typiquement de la valeur vraie.");
 
 const QString kResolutionExplanation = QStringLiteral(
-    "u = pas/√12 est l'incertitude-type de type B due à la résolution\u00a0: une valeur lue sur "
-    "un instrument qui avance par pas se trouve n'importe où à un demi-pas près, d'où "
-    "(pas/2)/√3 = pas/√12.");
+    "u = pas/√12 est l'incertitude-type de type B due à la résolution\u00a0: la valeur mesurée "
+    "peut se trouver n'importe où à un demi-pas de part et d'autre de la valeur lue (loi "
+    "uniforme), d'où u = (pas/2)/√3 = pas/√12.");
 
 namespace {
 

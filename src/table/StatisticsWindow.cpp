@@ -130,7 +130,8 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     writeMeanButton->setObjectName(QStringLiteral("Reporter"));
     copyButton = new QPushButton(QStringLiteral("Copier"), this);
     copyButton->setObjectName(QStringLiteral("Copier"));
-    copyButton->setToolTip(QStringLiteral("Copie les résultats et les valeurs non arrondies"));
+    copyButton->setToolTip(
+        QStringLiteral("Copier les résultats et les valeurs non arrondies dans le presse-papiers"));
     closeButton = new QPushButton(QStringLiteral("Fermer"), this);
     closeButton->setObjectName(QStringLiteral("Fermer"));
     closeButton->setDefault(true);

@@ -93,8 +93,9 @@ TEST_F(MainWindowTest, KeysTypedAfterClickingTheLengthFieldNeverReachTheTable) {
         const char* status;  // the start of the status line after Enter
     };
     const Case cases[] = {
-        {"a length", "0,40", 40, "0,40 m", "Taper la longueur"},
-        {"beyond the mast", "2,50", 150, "1,50 m", "«\u00a02,50\u00a0» est hors de portée"},
+        {"a length", "0,40", 40, "0,40 m", "Tapez la longueur"},
+        {"beyond the mast", "2,50", 150, "1,50 m",
+         "«\u00a02,50\u00a0» est en dehors des longueurs possibles"},
         {"a letter for a digit", "O,4", 150, "1,50 m", "«\u00a0O,4\u00a0» n'est pas une longueur"},
     };
     window->show();

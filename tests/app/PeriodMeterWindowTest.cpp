@@ -33,9 +33,9 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
     for (int i = 0; i < 100; ++i)
         window->lesson().tick();
-    EXPECT_TRUE(panel->periodReading->text().startsWith(QStringLiteral("Période : 2,4")))
+    EXPECT_TRUE(panel->periodReading->text().startsWith(QStringLiteral("Période\u00a0: 2,4")))
         << panel->periodReading->text().toStdString();
-    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées : 1"));
+    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées\u00a0: 1"));
     EXPECT_EQ(labelsNamedOtherwise(*panel), QStringList());
     EXPECT_EQ(window->lesson().stopwatch().elapsedMs, 0) << "the stopwatch was not started";
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
@@ -56,8 +56,8 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     // Stopped, the meter shows nothing rather than the swing that is over.
     window->stopPendulum();
     window->lesson().tick();
-    EXPECT_EQ(panel->periodReading->text(), QStringLiteral("Période : —"));
-    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées : 0"));
+    EXPECT_EQ(panel->periodReading->text(), QStringLiteral("Période\u00a0: —"));
+    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées\u00a0: 0"));
 
     // Released again before any tick saw it at rest: counted afresh all the same.
     ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
@@ -65,10 +65,10 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
         window->lesson().tick();
     window->stopPendulum();
     ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
-    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées : 0"));
+    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées\u00a0: 0"));
     for (int i = 0; i < 60; ++i)
         window->lesson().tick();
-    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées : 0"));
+    EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées\u00a0: 0"));
 
     window->findChild<QCheckBox*>("Checkperiode")->click();
     EXPECT_FALSE(panel->isVisibleTo(window.get()));

@@ -93,10 +93,11 @@ TEST_F(ConfigWindowTest, ATitleTheFileCannotHoldIsNamedAndNothingIsWritten) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Warning);
     expectMessages(
-        {{kSaveTitle, QStringLiteral("Le texte \"ℓ (m)\" (titre de la colonne C4) contient le "
-                                     "caractère \"ℓ\", qu'un fichier de configuration ne peut pas "
-                                     "contenir. Rien n'a été enregistré: corrigez ce texte, puis "
-                                     "enregistrez de nouveau.")}});
+        {{kSaveTitle,
+          QStringLiteral("Le texte \"ℓ (m)\" (titre de la colonne C4) contient le "
+                         "caractère \"ℓ\", qu'un fichier de configuration ne peut pas "
+                         "contenir. Rien n'a été enregistré\u00a0: corrigez ce texte, puis "
+                         "enregistrez de nouveau.")}});
     EXPECT_EQ(fileBytes(path("lecon.P07")), before);
 }
 
@@ -270,7 +271,7 @@ TEST_F(ConfigWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
           QStringLiteral("Le texte \"7777777777777777777777777777777777777777…\" "
                          "(cellule de la ligne 60 de C3) est trop long pour un fichier "
                          "de configuration (126 caractères au plus). Rien n'a été "
-                         "enregistré: corrigez ce texte, puis enregistrez de nouveau.")}});
+                         "enregistré\u00a0: corrigez ce texte, puis enregistrez de nouveau.")}});
     EXPECT_EQ(fileBytes(name), before);
     EXPECT_EQ(save->result(), QDialog::Rejected);
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + name);

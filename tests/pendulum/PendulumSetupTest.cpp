@@ -212,10 +212,10 @@ TEST(TypedLength, ReadInMetresRoundedAsTheBarAndWithinTheMast) {
     }
     PendulumSetup setup(1);
     EXPECT_EQ(readTypedLength(QStringLiteral("2,50"), setup).refusal,
-              QStringLiteral("«\u00a02,50\u00a0» est hors de portée\u00a0: la longueur va de "
-                             "0,20 m à 1,80 m avec le mât de 2 m."));
+              QStringLiteral("«\u00a02,50\u00a0» est en dehors des longueurs possibles\u00a0: la "
+                             "longueur va de 0,20 m à 1,80 m avec le mât de 2\u00a0m."));
     EXPECT_EQ(readTypedLength(QStringLiteral("0,4x"), setup).refusal,
-              QStringLiteral("«\u00a00,4x\u00a0» n'est pas une longueur\u00a0: tapez-la en "
-                             "mètres, de 0,20 m à 1,80 m avec le mât de 2 m."));
+              QStringLiteral("«\u00a00,4x\u00a0» n'est pas une longueur\u00a0: tapez une longueur "
+                             "en mètres, de 0,20 m à 1,80 m avec le mât de 2\u00a0m."));
     QLocale::setDefault(QLocale::c());
 }

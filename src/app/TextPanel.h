@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class ExerciseCommands;
+class Lesson;
+class QLineEdit;
+class QTextEdit;
+class QToolButton;
+class QWidget;
+class SetupCommands;
+
+namespace config {
+class UserFolders;
+}
+namespace printing {
+class SharedPrinter;
+}
+namespace ui {
+class Platform;
+}
+
+// The main window's text side: the rich-text area `supertext` showing the
+// lesson's text, the field `fich` naming the open exercise, the exercises tab
+// `BTEXO` over its left end, and the exercise menu the tab opens. The
+// controls are the window's children, placed by it.
+class TextPanel : public QObject {
+    Q_OBJECT
+  public:
+    TextPanel(Lesson& lesson, ui::Platform& platform, config::UserFolders& folders,
+              printing::SharedPrinter& printer, const QString& programFolder, SetupCommands& setups,
+              QWidget& window);
+    ~TextPanel() override;
+
+    ExerciseCommands* exerciseCommands() const { return exerciseCommands_; }
+    QTextEdit* area() const { return area_; }
+    QLineEdit* field() const { return field_; }
+    // Once placed: the tab over the field, whose text starts after it.
+    void layTabOverField();
+
+    // The presentation text, read-only, shown at start and when an exercise closes.
+    void writePresentation();
+    // After work put back from a recovery copy: the text is the pupil's to edit
+    // again when an exercise is open.
+    void showRecoveredWork();
+
+  private:
+    Lesson& lesson_;
+    QLineEdit* field_ = nullptr;
+    QToolButton* tab_ = nullptr;
+    QTextEdit* area_ = nullptr;
+    ExerciseCommands* exerciseCommands_ = nullptr;
+};
