@@ -102,12 +102,9 @@ struct Payload {
     quint32 version = 0;
 };
 
-// The payload of a copy file, when its header and its check hold.
-std::optional<Payload> payloadOf(const QString& copy) {
-    QFile file(copy);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QDataStream in(&file);
+// The payload of a copy, when its header and its check hold.
+std::optional<Payload> payloadOf(const QByteArray& bytes) {
+    QDataStream in(bytes);
     in.setVersion(kStreamVersion);
     QByteArray magic, payload, check;
     quint32 version = 0;
@@ -119,8 +116,8 @@ std::optional<Payload> payloadOf(const QString& copy) {
     return Payload{payload, version};
 }
 
-std::optional<Work> readCopy(const QString& copy) {
-    const std::optional<Payload> payload = payloadOf(copy);
+std::optional<Work> readCopyBytes(const QByteArray& bytes) {
+    const std::optional<Payload> payload = payloadOf(bytes);
     if (!payload)
         return std::nullopt;
     std::optional<Work> work = read(payload->bytes, payload->version);
@@ -132,7 +129,21 @@ std::optional<Work> readCopy(const QString& copy) {
     return work;
 }
 
+std::optional<Work> readCopy(const QString& copy) {
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return readCopyBytes(file.readAll());
+}
+
 }  // namespace
+
+std::optional<QDateTime> recoveryCopyTime(const QByteArray& bytes) {
+    const std::optional<Work> work = readCopyBytes(bytes);
+    if (!work)
+        return std::nullopt;
+    return work->writtenAt;
+}
 
 RecoveryCopy::RecoveryCopy(Lesson& lesson, QString folder, QObject* parent)
     : QObject(parent), lesson_(lesson), folder_(std::move(folder)) {

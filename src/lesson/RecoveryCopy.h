@@ -71,4 +71,8 @@ class RecoveryCopy : public QObject {
     bool setupChanged_ = false;
 };
 
+// When the copy held in bytes was written, when it is read whole and every
+// value in it is one the lesson takes; nothing for damaged bytes.
+std::optional<QDateTime> recoveryCopyTime(const QByteArray& bytes);
+
 }  // namespace lesson
