@@ -205,6 +205,9 @@ void StatisticsWindow::drawHistogram(double uncertainty) {
     base->append(h.start, 0);
     base->append(end, 0);
     auto* bars = new QAreaSeries(outline, base);
+    // An area does not own its two lines: they go with it.
+    outline->setParent(bars);
+    base->setParent(bars);
     bars->setName(QStringLiteral("Effectifs"));
     bars->setBrush(QColor(0x9d, 0xb7, 0xe0));
     bars->setPen(QPen(QColor(0x1f, 0x3a, 0x93), 1));
