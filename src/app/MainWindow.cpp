@@ -144,8 +144,7 @@ MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, Options options, 
     rebuildBackground();
     showMass(lesson_.setup().massPosition());
     smooth_->showTick(lesson_.setup().pendulum());
-    pendulumView_->placeHandleOn(
-        QPoint(lesson_.setup().pendulum().bobX, lesson_.setup().pendulum().bobY));
+    placeHandleOnSphere();
     showTitle(lesson_.setupFile());
     showStopwatch();
     new ScreenFitter(*this);

@@ -105,6 +105,7 @@ class MainWindow : public QWidget {
     void showMass(int position);
     void showReleased();
     void showStopped();
+    void placeHandleOnSphere();
     void redrawPendulum();
     void drawPendulumAt(const PendulumState& state);
     QImage loadPhotograph(const QString& fileName);

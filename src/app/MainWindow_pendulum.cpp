@@ -27,8 +27,7 @@ void MainWindow::connectPendulum() {
 
     connect(pendulumView_, &PendulumView::sphereDragged, this, [this](float x, float y) {
         lesson_.setup().dragSphereTo(x, y);
-        const PendulumState& pendulum = lesson_.setup().pendulum();
-        pendulumView_->placeHandleOn(QPoint(pendulum.bobX, pendulum.bobY));
+        placeHandleOnSphere();
     });
     connect(pendulumView_, &PendulumView::sphereReleased, &setup, [&setup] { setup.release(); });
     const auto explainPicture = [this] {
@@ -97,10 +96,14 @@ void MainWindow::stopPendulum() {
 void MainWindow::showStopped() {
     stopButton_->hide();
     redrawPendulum();
-    const PendulumState& pendulum = lesson_.setup().pendulum();
-    pendulumView_->placeHandleOn(QPoint(pendulum.bobX, pendulum.bobY));
+    placeHandleOnSphere();
     angleReading_->setText(QStringLiteral("0°"));
     pendulumView_->handle()->show();
+}
+
+void MainWindow::placeHandleOnSphere() {
+    const PendulumState& pendulum = lesson_.setup().pendulum();
+    pendulumView_->placeHandleOn(QPoint(pendulum.bobX, pendulum.bobY));
 }
 
 void MainWindow::showReleased() {

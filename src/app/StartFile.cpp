@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/SetupCommands.h"
+#include "config/SetupMessages.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
 #include "lesson/Lesson.h"
@@ -20,8 +21,7 @@ void openStartFile(const QString& path, Lesson& lesson, SetupCommands& setups,
     };
     switch (lesson::startFileKind(path)) {
         case lesson::StartFile::Missing:
-            refuse(QString::fromUtf16(config::kMissingFileTitle),
-                   QStringLiteral("Le fichier ") + shown + QStringLiteral(" est introuvable"));
+            config::reportMissingFile(platform, over, file.absoluteFilePath());
             return;
         case lesson::StartFile::Setup:
             setups.open(file.absoluteFilePath(), over, lesson::SetupSource::PupilFile);

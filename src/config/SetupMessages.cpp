@@ -38,13 +38,16 @@ void reportRead(ui::Platform& platform, QWidget* parent, const ReadConfiguration
             showError(platform, parent, kReadErrorTitle, kReadErrorText);
             break;
         case LoadOutcome::Missing:
-            // Named as a missing statement is, so that the teacher knows which
-            // file of an exercise to put back.
-            error(kMissingFileTitle, QStringLiteral("Le fichier ") +
-                                         QDir::toNativeSeparators(path) +
-                                         QStringLiteral(" est introuvable"));
+            reportMissingFile(platform, parent, path);
             break;
     }
+}
+
+void reportMissingFile(ui::Platform& platform, QWidget* parent, const QString& path) {
+    platform.message(parent, ui::Icon::Critical, QString::fromUtf16(kMissingFileTitle),
+                     QStringLiteral("Le fichier ") + QDir::toNativeSeparators(path) +
+                         QStringLiteral(" est introuvable"),
+                     ui::Buttons::Ok);
 }
 
 void reportUnstorableText(ui::Platform& platform, QWidget* parent, const QString& problem) {

@@ -36,6 +36,10 @@ bool keepsTable(ui::Platform& platform, QWidget* parent);
 void reportRead(ui::Platform& platform, QWidget* parent, const ReadConfiguration& read,
                 const QString& path);
 
+// Says over parent that no file is at path, named whole so that the teacher
+// knows which file to put back.
+void reportMissingFile(ui::Platform& platform, QWidget* parent, const QString& path);
+
 // Says over parent that a set-up holds a text its file cannot hold (problem
 // names it): nothing was written.
 void reportUnstorableText(ui::Platform& platform, QWidget* parent, const QString& problem);
