@@ -24,9 +24,9 @@ namespace lesson {
 namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("TAVORIN-RECUPERATION");
-// 2 added the pupils' names; a copy of version 1 (left by the previous
-// program) is still restored, without names.
-constexpr quint32 kVersion = 2;
+// 2 added the pupils' names, 3 the aids the open exercise turns off; an older
+// copy (left by a previous program) is still restored, without them.
+constexpr quint32 kVersion = 3;
 constexpr quint32 kVersionWithoutNames = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
 constexpr int kColumns = SavedConfiguration::kColumnCount;
@@ -48,6 +48,7 @@ struct Work {
     QString setupFile;
     QByteArray text;  // RTF; empty when the text is nobody's work
     PupilNames pupils;
+    ExerciseAids aids;
 };
 
 void write(QDataStream& out, const Work& w) {
@@ -59,7 +60,8 @@ void write(QDataStream& out, const Work& w) {
         out << c.formulas[size_t(column)] << w.formulaOptions[size_t(column)].radians
             << w.formulaOptions[size_t(column)].scientific;
     out << c.numberFormat << w.exercisePath << w.exerciseDirectory << w.exerciseHasCorrection
-        << w.textModified << w.setupFile << w.text << w.pupils.names << w.pupils.className;
+        << w.textModified << w.setupFile << w.text << w.pupils.names << w.pupils.className
+        << w.aids.periodMeter << w.aids.series << w.aids.gravityLine << w.aids.statistics;
 }
 
 // The work of a payload, when every value is one the lesson takes.
@@ -78,6 +80,8 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
         w.textModified >> w.setupFile >> w.text;
     if (version >= 2)
         in >> w.pupils.names >> w.pupils.className;
+    if (version >= 3)
+        in >> w.aids.periodMeter >> w.aids.series >> w.aids.gravityLine >> w.aids.statistics;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
     const int maxLength =
@@ -109,8 +113,8 @@ std::optional<Payload> payloadOf(const QByteArray& bytes) {
     QByteArray magic, payload, check;
     quint32 version = 0;
     in >> magic >> version >> payload >> check;
-    if (in.status() != QDataStream::Ok || magic != kMagic ||
-        (version != kVersion && version != kVersionWithoutNames) ||
+    if (in.status() != QDataStream::Ok || magic != kMagic || version < kVersionWithoutNames ||
+        version > kVersion ||
         check != QCryptographicHash::hash(payload, QCryptographicHash::Sha256))
         return std::nullopt;
     return Payload{payload, version};
@@ -202,6 +206,7 @@ QByteArray RecoveryCopy::contents() const {
     w.textModified = exercise.textModified;
     w.setupFile = lesson_.setupFile();
     w.pupils = lesson_.pupils();
+    w.aids = exercise.aids;
     // The presentation shown when no exercise is open is nobody's work.
     if (!exercise.path.isEmpty())
         w.text = writeRtf(lesson_.text());
@@ -277,6 +282,8 @@ RecoveryCopy::Restore RecoveryCopy::restore(const QString& copy) {
                                    work->formulaOptions[size_t(column)]);
     ExerciseState& exercise = lesson_.exercise();
     exercise.exerciseDirectory = work->exerciseDirectory;
+    // Before the path, whose signal shows the aids.
+    exercise.aids = work->aids;
     lesson_.setExercisePath(work->exercisePath);
     exercise.exerciseHasCorrection = work->exerciseHasCorrection;
     if (!work->text.isEmpty())

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     lesson.exercise().exerciseDirectory = QStringLiteral("/cours/");
     lesson.setExercisePath(QStringLiteral("/cours/05-LONGUEUR.E10"));
     lesson.exercise().exerciseHasCorrection = true;
+    lesson.exercise().aids.periodMeter = false;
     lesson.setup().changeMast(true);
     lesson.setup().changePlace(2);
     lesson.setup().changeLength(250);

@@ -54,6 +54,8 @@ TEST_F(RecoveryCopyTest, WorkTypedBeforeAKillComesBackWhole) {
     EXPECT_EQ(lesson.exercisePath(), QStringLiteral("/cours/05-LONGUEUR.E10"));
     EXPECT_EQ(lesson.exercise().exerciseDirectory, QStringLiteral("/cours/"));
     EXPECT_TRUE(lesson.exercise().exerciseHasCorrection);
+    EXPECT_FALSE(lesson.exercise().aids.periodMeter) << "the teacher's choice of aids stays";
+    EXPECT_TRUE(lesson.exercise().aids.series);
     EXPECT_TRUE(lesson.textModified());
     EXPECT_TRUE(lesson.text().toPlainText().contains(QStringLiteral("Réponse 1 : T augmente")));
     // Taken up: the old copy is gone, this program keeps the work in its own.

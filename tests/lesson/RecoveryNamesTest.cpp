@@ -61,13 +61,14 @@ TEST_F(RecoveryNamesTest, ACopyOfThePreviousFormatIsStillRestored) {
     QByteArray magic, payload, check;
     quint32 version = 0;
     in >> magic >> version >> payload >> check;
-    ASSERT_EQ(version, 2u);
-    // The previous payload is the current one without the two name strings.
+    ASSERT_EQ(version, 3u);
+    // The first payload is the current one without the two name strings and
+    // the exercise's four aids, all given back.
     QByteArray names;
     {
         QDataStream out(&names, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
-        out << QString() << QString();
+        out << QString() << QString() << true << true << true << true;
     }
     ASSERT_TRUE(payload.endsWith(names));
     payload.chop(names.size());
