@@ -17,8 +17,8 @@ static void BM_ComputeFullColumn(benchmark::State& state) {
     CalculatorState calculator;
     const std::string formula = "4 * 3.14159265358979 ^ 2 * C1 / C2 ^ 2";
     for (auto _ : state) {
-        const auto outcome = calc::computeColumn(table, 2, formula, AngleUnit::Degrees,
-                                                 calc::DisplayMode::Standard, calculator);
+        const auto outcome = calculator::computeColumn(
+            table, 2, formula, AngleUnit::Degrees, calculator::DisplayMode::Standard, calculator);
         benchmark::DoNotOptimize(outcome.uncomputed);
     }
 }
@@ -36,11 +36,11 @@ static void BM_FollowACorrectedMeasurement(benchmark::State& state) {
     for (int r = 1; r < table.rowCount(); ++r)
         table.setCellText(r, 1, QString::number(8 + 0.1 * r).replace('.', ','));
     CalculatorState calculator;
-    calc::computeColumn(table, 2, "C2 / 10", AngleUnit::Degrees, calc::DisplayMode::Standard,
-                        calculator);
-    calc::computeColumn(table, 3, "C3 ^ 2", AngleUnit::Degrees, calc::DisplayMode::Standard,
-                        calculator);
-    calc::DependentColumns dependents(table);
+    calculator::computeColumn(table, 2, "C2 / 10", AngleUnit::Degrees,
+                              calculator::DisplayMode::Standard, calculator);
+    calculator::computeColumn(table, 3, "C3 ^ 2", AngleUnit::Degrees,
+                              calculator::DisplayMode::Standard, calculator);
+    calculator::DependentColumns dependents(table);
     int i = 0;
     for (auto _ : state) {
         table.setCellText(50, 1, (++i % 2) ? QStringLiteral("9") : QStringLiteral("9,5"));

@@ -17,7 +17,7 @@
 
 namespace {
 
-using fitting::Model;
+using grapher::Model;
 
 // A hundred noisy points of the law, with abscissas from 0,1 to 10.
 struct Points {
@@ -35,21 +35,21 @@ Points noisyPoints(Model model) {
     for (int i = 1; i <= 100; ++i) {
         const double x = i * 0.1;
         points.x.push_back(x);
-        points.y.push_back(fitting::modelValue(model, parameters, x) * (1 + noise(random)));
+        points.y.push_back(grapher::modelValue(model, parameters, x) * (1 + noise(random)));
     }
     return points;
 }
 
 void BM_Fit100Points(benchmark::State& state) {
-    const Model model = fitting::kModels[size_t(state.range(0))];
+    const Model model = grapher::kModels[size_t(state.range(0))];
     const Points points = noisyPoints(model);
     for (auto _ : state) {
-        auto outcome = fitting::fitModel(model, points.x, points.y);
+        auto outcome = grapher::fitModel(model, points.x, points.y);
         if (!outcome.fit)
             state.SkipWithError("the fit failed");
         benchmark::DoNotOptimize(outcome);
     }
-    state.SetLabel(fitting::modelTitle(model).toStdString());
+    state.SetLabel(grapher::modelTitle(model).toStdString());
 }
 BENCHMARK(BM_Fit100Points)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 

@@ -23,7 +23,7 @@ struct Lab {
         window.commands().openLaboratory();
         window.lesson().secondPendulum().setEnabled(second);
         window.lesson().setup().releaseAt(0.5235988);
-        window.toggleStopwatch();
+        window.lesson().toggleStopwatch();
         for (int i = 0; i < 400; ++i)
             window.lesson().tick();
         QApplication::processEvents();

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
 
     const double release = 0.5235988;  // 30 degrees
     window.lesson().setup().releaseAt(release);
-    window.toggleStopwatch();
+    window.lesson().toggleStopwatch();
     QApplication::processEvents();
 
     const double amplitudeAtStart = amplitude(window.lesson().setup().pendulum());

@@ -17,7 +17,7 @@ namespace {
 QImage sprite(const QColor& colour) {
     QImage image(32, 32, QImage::Format_RGB32);
     image.fill(colour);
-    return scene::keyedSprite(image);
+    return pendulum::keyedSprite(image);
 }
 
 // The logic alone: model, stopwatch text and the picture, no window.
@@ -34,11 +34,11 @@ void BM_TickLogic(benchmark::State& state) {
     scene.rebuildBackground(photo, s.pivotY);
     const QImage sphere = sprite(Qt::red), shadow = sprite(Qt::gray);
     for (auto _ : state) {
-        stopwatch::tick(watch, 60);
-        benchmark::DoNotOptimize(stopwatch::displayText(watch));
+        pendulum::tick(watch, 60);
+        benchmark::DoNotOptimize(pendulum::displayText(watch));
         stepPendulum(s, 60);
         scene.drawPendulum(s, sphere, shadow);
-        benchmark::DoNotOptimize(scene::angleLabelText(s.angle));
+        benchmark::DoNotOptimize(pendulum::angleLabelText(s.angle));
     }
 }
 BENCHMARK(BM_TickLogic);
@@ -51,7 +51,7 @@ void BM_TickMainWindow(benchmark::State& state) {
     MainWindow window(lesson, platform);
     window.lesson().clock().stop();
     window.lesson().setup().releaseAt(0.5235988);
-    window.toggleStopwatch();
+    window.lesson().toggleStopwatch();
     for (auto _ : state)
         window.lesson().tick();
 }
@@ -67,7 +67,7 @@ void BM_TickAndPaint(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     window.lesson().setup().releaseAt(0.5235988);
-    window.toggleStopwatch();
+    window.lesson().toggleStopwatch();
     QApplication::processEvents();
     for (auto _ : state) {
         window.lesson().tick();

@@ -36,7 +36,7 @@ void fillFullTable(Lesson& lesson) {
                               formatCellNumber(values[column], QStringLiteral("0.000")));
     }
     lesson.setLastGraph({0, 3});
-    lesson.setLastModel({fitting::Model::Proportional, 0, 3});
+    lesson.setLastModel({grapher::Model::Proportional, 0, 3});
 }
 
 struct FullLesson {

@@ -29,8 +29,8 @@ void BM_ParseCellNumber(benchmark::State& state) {
 BENCHMARK(BM_ParseCellNumber);
 
 void BM_FormatCellNumber(benchmark::State& state) {
-    const QString patterns[] = {table::kFreeFormat, table::kTwoDecimals, table::kScientific4,
-                                table::kFullPrecision};
+    const QString patterns[] = {table::kFreeFormat, table::kTwoDecimals,
+                                table::kScientificFourFigures, table::kFullPrecision};
     const QString& pattern = patterns[state.range(0)];
     for (auto _ : state)
         benchmark::DoNotOptimize(formatCellNumber(-32135.35f, pattern));
@@ -86,7 +86,7 @@ void BM_TablePoints(benchmark::State& state) {
     ValueTable table;
     fillFullTable(table);
     for (auto _ : state)
-        benchmark::DoNotOptimize(fitting::tablePoints(table, 0, 1));
+        benchmark::DoNotOptimize(grapher::tablePoints(table, 0, 1));
 }
 BENCHMARK(BM_TablePoints);
 

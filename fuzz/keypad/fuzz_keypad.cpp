@@ -14,7 +14,7 @@
 
 namespace {
 
-using calc::Key;
+using calculator::Key;
 
 constexpr int kKeyCount = int(Key::MemoryClear) + 1;
 constexpr uint8_t kExe = 250;
@@ -49,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const bool columnMode = data[0] & 1;
     CalculatorState state;
-    calc::Keypad keypad(state);
+    calculator::Keypad keypad(state);
     keypad.angleUnit = (data[0] & 2) ? AngleUnit::Radians : AngleUnit::Degrees;
-    keypad.setDisplayMode((data[0] & 4) ? calc::DisplayMode::Scientific
-                                        : calc::DisplayMode::Standard);
+    keypad.setDisplayMode((data[0] & 4) ? calculator::DisplayMode::Scientific
+                                        : calculator::DisplayMode::Standard);
     ValueTable table;
     fill(table);
     ExpressionEngine engine;
@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 1; i < size; ++i) {
         const uint8_t byte = data[i];
         if (byte == kScientific || byte == kStandard) {
-            keypad.setDisplayMode(byte == kScientific ? calc::DisplayMode::Scientific
-                                                      : calc::DisplayMode::Standard);
+            keypad.setDisplayMode(byte == kScientific ? calculator::DisplayMode::Scientific
+                                                      : calculator::DisplayMode::Standard);
         } else if (byte == kExe && columnMode) {
-            const auto outcome = calc::computeColumn(table, 2, keypad.expression(),
-                                                     keypad.angleUnit, keypad.displayMode(), state);
+            const auto outcome = calculator::computeColumn(
+                table, 2, keypad.expression(), keypad.angleUnit, keypad.displayMode(), state);
             check(outcome.uncomputed >= 0 && outcome.uncomputed < table.rowCount());
         } else if (byte == kExe) {
             keypad.execute(engine);

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QDialog>
 
-#include "calculator/Machine.h"
-#include "config/ConfigurationWriter.h"
+#include "calculator/CalculatorWindow.h"
+#include "setup/SetupWriter.h"
 #include "table/ColumnOperations.h"
 #include "table/ColumnStatistics.h"
 #include "table/StatisticsWindow.h"
@@ -48,11 +48,11 @@ QString ColumnCommands::columnName() const {
 }
 
 void ColumnCommands::openCalculator(bool withFormula) {
-    Machine machine(calculator_, table_, platform_, window_);
-    machine.useForColumn(column());
+    CalculatorWindow calculatorWindow(calculator_, table_, platform_, window_);
+    calculatorWindow.useForColumn(column());
     if (withFormula)
-        machine.recompute();
-    platform_.showModal(machine);
+        calculatorWindow.recompute();
+    platform_.showModal(calculatorWindow);
 }
 
 void ColumnCommands::computeColumn() {
@@ -78,11 +78,11 @@ void ColumnCommands::nameColumn() {
         window_, QStringLiteral("Nommer ") + columnName(),
         QStringLiteral("Saisir le texte à afficher pour la colonne ") + columnName(),
         table_.cellText(0, column()));
-    if (!columns::renameColumn(table_, column(), answer.value_or(QString())))
+    if (!table::renameColumn(table_, column(), answer.value_or(QString())))
         return;
     // Said now, while the pupil remembers the title, rather than at the next save.
     const QString title = table_.cellText(0, column());
-    if (const auto problem = config::unstorableText(title, config::titleDescription(column()))) {
+    if (const auto problem = setup::unstorableText(title, setup::titleDescription(column()))) {
         platform_.message(
             window_, ui::Icon::Warning, QStringLiteral("Nommer ") + columnName(),
             *problem + QStringLiteral(" Corrigez-le avant d'enregistrer la configuration."),
@@ -91,27 +91,27 @@ void ColumnCommands::nameColumn() {
 }
 
 void ColumnCommands::clearColumn() {
-    columns::clearColumn(table_, column());
+    table::clearColumn(table_, column());
 }
 
 void ColumnCommands::sortAscending() {
-    columns::sortRows(table_, column(), columns::Order::Ascending);
+    table::sortRows(table_, column(), table::Order::Ascending);
 }
 
 void ColumnCommands::sortDescending() {
-    columns::sortRows(table_, column(), columns::Order::Descending);
+    table::sortRows(table_, column(), table::Order::Descending);
 }
 
 void ColumnCommands::insertRowAbove() {
-    columns::insertRowAtActive(table_);
+    table::insertRowAtActive(table_);
 }
 
 void ColumnCommands::appendRow() {
-    columns::appendRow(table_);
+    table::appendRow(table_);
 }
 
 void ColumnCommands::deleteRow() {
-    columns::deleteActiveRow(table_);
+    table::deleteActiveRow(table_);
 }
 
 void ColumnCommands::clearTable() {

@@ -11,7 +11,7 @@
 
 #include "ui/ScreenArea.h"
 
-namespace zoom {
+namespace app {
 
 void applyNow(QScreen& screen, int percent) {
     // Qt keeps a window's size in screen pixels when the ratio changes: its size
@@ -50,4 +50,4 @@ void applyNow(QScreen& screen, int percent) {
     }
 }
 
-}  // namespace zoom
+}  // namespace app

@@ -3,7 +3,7 @@
 
 class QScreen;
 
-namespace zoom {
+namespace app {
 
 // Draws the program at `percent` on `screen` at once: every window on it is
 // drawn anew at that pixel ratio, sharply, keeping its size in the program's
@@ -12,4 +12,4 @@ namespace zoom {
 // private scaling is here.
 void applyNow(QScreen& screen, int percent);
 
-}  // namespace zoom
+}  // namespace app

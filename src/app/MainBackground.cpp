@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace palette;
+using namespace pendulum;
 
 const QPoint kFaceCentre(492, 112);
 constexpr double kAspect = 0.8;

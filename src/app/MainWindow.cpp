@@ -4,37 +4,28 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QIcon>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/ColumnCommands.h"
-#include "app/ScreenFit.h"
 #include "app/ScreenFitter.h"
 #include "app/SmoothMotion.h"
 #include "app/StartFile.h"
 #include "app/StatusLine.h"
+#include "app/StopwatchControls.h"
 #include "app/TextPanel.h"
 #include "app/WindowCommands.h"
-#include "config/SetupMessages.h"
 #include "exercises/ExerciseCommands.h"
-#include "exercises/ExerciseFile.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
-#include "pendulum/TwinScene.h"
-#include "table/CopyMenu.h"
+#include "setup/SetupMessages.h"
 #include "table/TableFrame.h"
 #include "table/TableGrid.h"
 #include "ui/ClickableLabel.h"
@@ -146,7 +137,6 @@ MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, Options options, 
     smooth_->showTick(lesson_.setup().pendulum());
     placeHandleOnSphere();
     showTitle(lesson_.setupFile());
-    showStopwatch();
     new ScreenFitter(*this);
     writePresentation();
     statusLine_->setText(StatusLine::kBackgroundText);
@@ -164,6 +154,8 @@ void MainWindow::buildControls() {
     commands_ = new WindowCommands(
         lesson_, platform_, *this, [this] { return scene_.standardPicture(); }, programFolder());
     buildCommandRow();
+    smooth_ = new SmoothMotion([this](const PendulumState& state) { drawPendulumAt(state); }, *this,
+                               lesson_.clock(), options_.settings, this);
     pendulumView_ = new PendulumView(this);
     tableFrame_ = new TableFrame(lesson_.table(), platform_, this);
     tableFrame_->hide();
@@ -182,21 +174,12 @@ void MainWindow::buildControls() {
     parametersPicture->lower();
     connect(parametersPicture, &ClickableLabel::clicked, parameterPanel_, &QWidget::show);
 
-    // The stopwatch; its reading's text is the time, what it is its description.
-    stopwatchReading_ = named(new ReadoutLabel(stopwatch::resetText(), this), "labelchro");
-    stopwatchReading_->setAccessibleDescription(QStringLiteral("Chronomètre"));
-    auto* resetButton = named(new QPushButton(QStringLiteral("Remise à zéro"), this), "RAZ");
-    resetButton->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
-    resetButton->setStatusTip(QStringLiteral("Initialiser le chronomètre"));
-    startStopButton_ = named(new QPushButton(this), "marret");
-    startStopButton_->setStatusTip(QStringLiteral("Pour activer ou arrêter le chronomètre"));
+    new StopwatchControls(lesson_, *smooth_, readingLocale_, *this);
     stopButton_ = named(new QPushButton(QStringLiteral("Arrêter le pendule"), this), "Commandstop");
     stopButton_->setStatusTip(
         QStringLiteral("Pour replacer le pendule dans sa position d'équilibre"));
     stopButton_->hide();
-    connect(resetButton, &QPushButton::clicked, this, &MainWindow::resetStopwatch);
-    connect(startStopButton_, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
-    connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopPendulum);
+    connect(stopButton_, &QPushButton::clicked, &lesson_.setup(), &PendulumSetup::stop);
 
     // The period meter: its check box under the stopwatch, its panel over the
     // foot of the text area, which gives it room while it is shown.
@@ -207,19 +190,7 @@ void MainWindow::buildControls() {
     periodPanel_->hide();
     connect(periodCheck, &QCheckBox::toggled, this, &MainWindow::showPeriodMeter);
 
-    auto* laboratoryButton = named(new QToolButton(this), "Laboratoire");
-    laboratoryButton->setIcon(QIcon(QPixmap::fromImage(twinscene::icon())));
-    laboratoryButton->setIconSize(QSize(34, 28));
-    laboratoryButton->setToolTip(QStringLiteral("Laboratoire (Ctrl+L)"));
-    laboratoryButton->setAccessibleName(QStringLiteral("Laboratoire"));
-    laboratoryButton->setStatusTip(
-        QStringLiteral("Énergies, frottement, ralenti, second pendule, courbes "
-                       "en direct et séries de mesures dans le tableau"));
-    connect(laboratoryButton, &QToolButton::clicked, commands_, &WindowCommands::openLaboratory);
-    auto* laboratoryKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
-    connect(laboratoryKey, &QShortcut::activated, commands_, &WindowCommands::openLaboratory);
-    auto* helpKey = named(new QShortcut(QKeySequence(Qt::Key_F1), this), "helpKey");
-    connect(helpKey, &QShortcut::activated, commands_, &WindowCommands::showUserGuide);
+    commands_->addLaboratoryButtonAndKeys();
 
     named(new QLabel(this), "Image2")->setPixmap(QPixmap(QStringLiteral(":/pictures/info.png")));
     auto* infoLine = named(new QLabel(this), "info");
@@ -278,11 +249,6 @@ void MainWindow::connectLesson() {
         if (!periodPanel_->isHidden())
             periodPanel_->refresh();
     });
-    connect(&lesson_, &Lesson::stopwatchTicked, this, [this] {
-        smooth_->showReading(stopwatchReading_,
-                             stopwatch::displayText(lesson_.stopwatch(), readingLocale_));
-    });
-    connect(&lesson_, &Lesson::stopwatchChanged, this, &MainWindow::showStopwatch);
     connect(&lesson_, &Lesson::exerciseChanged, this, &MainWindow::showExerciseAids);
     connect(&lesson_, &Lesson::setupFileChanged, this, &MainWindow::showTitle);
 }
@@ -295,25 +261,6 @@ QString MainWindow::programFolder() const {
 void MainWindow::showTitle(const QString& setupFile) {
     setWindowTitle(setupFile.isEmpty() ? QStringLiteral("Tavorin")
                                        : QStringLiteral("Tavorin - ") + setupFile);
-}
-
-void MainWindow::showStopwatch() {
-    const bool running = lesson_.stopwatch().running;
-    startStopButton_->setText(running ? QStringLiteral("Arrêt") : QStringLiteral("Marche"));
-    startStopButton_->setStyleSheet(
-        running ? QStringLiteral("background-color: rgb(255,233,100); border: 1px solid gray;")
-                : QStringLiteral("background-color: rgb(128,255,128); border: 1px solid gray;"));
-    // Back to zero: the reading shows it at once, not at the next tick.
-    if (lesson_.stopwatch().elapsedMs == 0)
-        smooth_->showReading(stopwatchReading_, stopwatch::resetText());
-}
-
-void MainWindow::toggleStopwatch() {
-    lesson_.toggleStopwatch();
-}
-
-void MainWindow::resetStopwatch() {
-    lesson_.resetStopwatch();
 }
 
 void MainWindow::showPeriodMeter(bool shown) {
@@ -333,18 +280,6 @@ void MainWindow::writePresentation() {
 
 void MainWindow::showRecoveredWork() {
     textPanel_->showRecoveredWork();
-}
-
-void MainWindow::setInfo(const QString& text) {
-    statusLine_->setText(text);
-}
-
-QString MainWindow::infoText() const {
-    return statusLine_->text();
-}
-
-QString MainWindow::copyMessage() {
-    return StatusLine::kCopyMessage;
 }
 
 void MainWindow::openFile(const QString& path) {
@@ -380,7 +315,7 @@ bool MainWindow::mayClose() {
                                  QStringLiteral("Fermer ce simulateur ?"),
                                  ui::Buttons::OkCancel) == ui::Answer::Ok;
     switch (
-        platform_.message(this, ui::Icon::Question, QString::fromUtf16(config::kKeepTableTitle),
+        platform_.message(this, ui::Icon::Question, QString::fromUtf16(setup::kKeepTableTitle),
                           QStringLiteral("Le tableau contient des valeurs qui n'ont pas été "
                                          "enregistrées. Les enregistrer avant de fermer\u202f?"),
                           ui::Buttons::SaveDiscardCancel, ui::Answer::Save)) {

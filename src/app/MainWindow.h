@@ -8,9 +8,9 @@
 
 #include "app/MainBackground.h"
 #include "app/SetupCommands.h"
-#include "config/UserFolders.h"
 #include "lesson/Lesson.h"
 #include "pendulum/PendulumScene.h"
+#include "setup/UserFolders.h"
 #include "ui/Platform.h"
 #include "ui/ReadoutLabel.h"
 
@@ -65,19 +65,14 @@ class MainWindow : public QWidget {
     SmoothMotion& smoothMotion() { return *smooth_; }
     QMenu* pictureMenu() const { return pictureMenu_; }
 
-    // The status line's text; after a copy to the clipboard it shows copyMessage().
-    void setInfo(const QString& text);
-    QString infoText() const;
-    static QString copyMessage();
+    // The status line (`info`); after a copy to the clipboard it shows StatusLine::kCopyMessage.
+    StatusLine& statusLine() { return *statusLine_; }
 
     // The commands the window's buttons run on the lesson.
     void writePresentation();
     // After work put back from a recovery copy: the text is the pupil's to edit
     // again when an exercise is open.
     void showRecoveredWork();
-    void stopPendulum();
-    void toggleStopwatch();
-    void resetStopwatch();
     // Opens a set-up (".P07") or an exercise (".E10") named at start, as the
     // open window and the chooser do; any other file is refused with a message.
     void openFile(const QString& path);
@@ -99,7 +94,6 @@ class MainWindow : public QWidget {
     void connectPendulum();
     void showPeriodMeter(bool shown);
     void showTitle(const QString& setupFile);
-    void showStopwatch();
     // The view's side of the set-up's changes.
     void rebuildBackground();
     void showMass(int position);
@@ -113,7 +107,7 @@ class MainWindow : public QWidget {
     Lesson& lesson_;
     ui::Platform& platform_;
     Options options_;
-    config::UserFolders userFolders_;
+    setup::UserFolders userFolders_;
     SetupCommands setupCommands_;
     PendulumScene scene_;
     // The locale's way of writing the stopwatch and the angle, read once.
@@ -127,8 +121,6 @@ class MainWindow : public QWidget {
     PendulumView* pendulumView_ = nullptr;
     TableFrame* tableFrame_ = nullptr;
     ParameterPanel* parameterPanel_ = nullptr;
-    ReadoutLabel* stopwatchReading_ = nullptr;
-    QPushButton* startStopButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     ReadoutLabel* angleReading_ = nullptr;
     PeriodPanel* periodPanel_ = nullptr;

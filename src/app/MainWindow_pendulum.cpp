@@ -16,8 +16,6 @@
 
 void MainWindow::connectPendulum() {
     PendulumSetup& setup = lesson_.setup();
-    smooth_ = new SmoothMotion([this](const PendulumState& state) { drawPendulumAt(state); }, *this,
-                               lesson_.clock(), options_.settings, this);
     pictureMenu_ = new QMenu(this);
     pictureMenu_->addAction(&smooth_->choice());
     pendulumView_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -73,24 +71,22 @@ void MainWindow::rebuildBackground() {
 }
 
 void MainWindow::showMass(int position) {
-    sphere_ = scene::keyedSprite(QImage(QStringLiteral(":/pictures/sphere%1.png").arg(position)));
-    shadow_ = scene::keyedSprite(QImage(QStringLiteral(":/pictures/shadow%1.png").arg(position)));
+    sphere_ =
+        pendulum::keyedSprite(QImage(QStringLiteral(":/pictures/sphere%1.png").arg(position)));
+    shadow_ =
+        pendulum::keyedSprite(QImage(QStringLiteral(":/pictures/shadow%1.png").arg(position)));
     pendulumView_->handle()->setPixmap(QPixmap::fromImage(sphere_));
 }
 
 void MainWindow::redrawPendulum() {
     const PendulumState& now = lesson_.setup().pendulum();
-    smooth_->showReading(angleReading_, scene::angleLabelText(now.angle, readingLocale_));
+    smooth_->showReading(angleReading_, pendulum::angleLabelText(now.angle, readingLocale_));
     smooth_->showTick(now);
 }
 
 void MainWindow::drawPendulumAt(const PendulumState& state) {
     scene_.drawPendulum(state, sphere_, shadow_);
     pendulumView_->repaintArea(scene_.changedRegion());
-}
-
-void MainWindow::stopPendulum() {
-    lesson_.setup().stop();
 }
 
 void MainWindow::showStopped() {

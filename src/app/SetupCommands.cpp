@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SetupCommands.h"
 
-#include "config/OpenWindow.h"
-#include "config/SaveWindow.h"
-#include "config/SetupMessages.h"
 #include "lesson/Lesson.h"
+#include "setup/OpenWindow.h"
+#include "setup/SaveWindow.h"
+#include "setup/SetupMessages.h"
 #include "ui/Platform.h"
 
-SetupCommands::SetupCommands(Lesson& lesson, ui::Platform& platform, config::UserFolders& folders)
+SetupCommands::SetupCommands(Lesson& lesson, ui::Platform& platform, setup::UserFolders& folders)
     : lesson_(lesson), platform_(platform), folders_(folders) {}
 
 bool SetupCommands::open(const QString& path, QWidget* parent, lesson::SetupSource source) {
-    const config::ReadConfiguration read = lesson::readSetup(lesson_, path);
-    if (read.outcome != config::LoadOutcome::Applied) {
-        config::reportRead(platform_, parent, read, path);
+    const setup::ReadSetup read = lesson::readSetup(lesson_, path);
+    if (read.outcome != setup::LoadOutcome::Applied) {
+        setup::reportRead(platform_, parent, read, path);
         return false;
     }
     // Only a file read whole asks: one that cannot be read replaces nothing.
     const bool keep =
-        lesson::tableHoldsUnsavedValues(lesson_) && config::keepsTable(platform_, parent);
+        lesson::tableHoldsUnsavedValues(lesson_) && setup::keepsTable(platform_, parent);
     lesson::applySetup(lesson_, read, path,
                        keep ? lesson::TableChoice::Keep : lesson::TableChoice::Replace, source);
     return true;
@@ -30,10 +30,10 @@ bool SetupCommands::save(const QString& path, QWidget* parent) {
         case lesson::SetupSave::Status::Saved:
             return true;
         case lesson::SetupSave::Status::UnstorableText:
-            config::reportUnstorableText(platform_, parent, saved.problem);
+            setup::reportUnstorableText(platform_, parent, saved.problem);
             return false;
         case lesson::SetupSave::Status::WriteError:
-            config::showError(platform_, parent, config::kWriteErrorTitle, config::kWriteErrorText);
+            setup::showError(platform_, parent, setup::kWriteErrorTitle, setup::kWriteErrorText);
             return false;
     }
     return false;

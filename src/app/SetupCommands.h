@@ -11,7 +11,7 @@ class OpenWindow;
 class SaveWindow;
 class QWidget;
 
-namespace config {
+namespace setup {
 class UserFolders;
 }
 namespace ui {
@@ -23,7 +23,7 @@ class Platform;
 // messages around them.
 class SetupCommands {
   public:
-    SetupCommands(Lesson& lesson, ui::Platform& platform, config::UserFolders& folders);
+    SetupCommands(Lesson& lesson, ui::Platform& platform, setup::UserFolders& folders);
 
     // Reads the set-up file at path whole and puts it into the lesson, asking
     // first when it would replace measurements nobody saved; a file that cannot
@@ -43,5 +43,5 @@ class SetupCommands {
   private:
     Lesson& lesson_;
     ui::Platform& platform_;
-    config::UserFolders& folders_;
+    setup::UserFolders& folders_;
 };

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 
 #include "app/SetupCommands.h"
-#include "config/SetupMessages.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
 #include "lesson/Lesson.h"
 #include "lesson/LessonFiles.h"
+#include "setup/SetupMessages.h"
 #include "ui/Platform.h"
 
 void openStartFile(const QString& path, Lesson& lesson, SetupCommands& setups,
@@ -21,7 +21,7 @@ void openStartFile(const QString& path, Lesson& lesson, SetupCommands& setups,
     };
     switch (lesson::startFileKind(path)) {
         case lesson::StartFile::Missing:
-            config::reportMissingFile(platform, over, file.absoluteFilePath());
+            setup::reportMissingFile(platform, over, file.absoluteFilePath());
             return;
         case lesson::StartFile::Setup:
             setups.open(file.absoluteFilePath(), over, lesson::SetupSource::PupilFile);

@@ -12,7 +12,7 @@
 #include "exercises/ExerciseCommands.h"
 #include "lesson/Lesson.h"
 
-TextPanel::TextPanel(Lesson& lesson, ui::Platform& platform, config::UserFolders& folders,
+TextPanel::TextPanel(Lesson& lesson, ui::Platform& platform, setup::UserFolders& folders,
                      printing::SharedPrinter& printer, const QString& programFolder,
                      SetupCommands& setups, QWidget& window)
     : QObject(&window), lesson_(lesson) {

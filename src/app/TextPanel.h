@@ -12,7 +12,7 @@ class QToolButton;
 class QWidget;
 class SetupCommands;
 
-namespace config {
+namespace setup {
 class UserFolders;
 }
 namespace printing {
@@ -29,7 +29,7 @@ class Platform;
 class TextPanel : public QObject {
     Q_OBJECT
   public:
-    TextPanel(Lesson& lesson, ui::Platform& platform, config::UserFolders& folders,
+    TextPanel(Lesson& lesson, ui::Platform& platform, setup::UserFolders& folders,
               printing::SharedPrinter& printer, const QString& programFolder, SetupCommands& setups,
               QWidget& window);
     ~TextPanel() override;

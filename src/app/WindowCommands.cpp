@@ -2,10 +2,15 @@
 #include "app/WindowCommands.h"
 
 #include <QCursor>
+#include <QIcon>
+#include <QKeySequence>
+#include <QPixmap>
+#include <QShortcut>
+#include <QToolButton>
 #include <QWidget>
 #include <optional>
 
-#include "calculator/Machine.h"
+#include "calculator/CalculatorWindow.h"
 #include "grapher/GraphWindow.h"
 #include "grapher/ModellingWindow.h"
 #include "help/HelpFiles.h"
@@ -13,6 +18,7 @@
 #include "laboratory/Laboratory.h"
 #include "lesson/Lesson.h"
 #include "pendulum/AngleWindow.h"
+#include "pendulum/TwinScene.h"
 #include "printing/PrintWindow.h"
 #include "table/CopyMenu.h"
 #include "ui/FitOnScreen.h"
@@ -30,9 +36,9 @@ WindowCommands::WindowCommands(Lesson& lesson, ui::Platform& platform, QWidget& 
 WindowCommands::~WindowCommands() = default;
 
 void WindowCommands::showCalculator() {
-    Machine machine(lesson_.calculator(), lesson_.table(), platform_, &over_);
-    machine.useAsCalculator();
-    platform_.showModal(machine);
+    CalculatorWindow calculatorWindow(lesson_.calculator(), lesson_.table(), platform_, &over_);
+    calculatorWindow.useAsCalculator();
+    platform_.showModal(calculatorWindow);
 }
 
 void WindowCommands::useGrid(QWidget* grid) {
@@ -101,6 +107,24 @@ void WindowCommands::defineAngle() {
     AngleWindow dialog(
         dialogAngleDeg_, [this](double angle) { lesson_.setup().releaseAt(angle); }, &over_);
     platform_.showModal(dialog);
+}
+
+void WindowCommands::addLaboratoryButtonAndKeys() {
+    auto* button = new QToolButton(&over_);
+    button->setObjectName(QStringLiteral("Laboratoire"));
+    button->setIcon(QIcon(QPixmap::fromImage(pendulum::icon())));
+    button->setIconSize(QSize(34, 28));
+    button->setToolTip(QStringLiteral("Laboratoire (Ctrl+L)"));
+    button->setAccessibleName(QStringLiteral("Laboratoire"));
+    button->setStatusTip(
+        QStringLiteral("Énergies, frottement, ralenti, second pendule, courbes "
+                       "en direct et séries de mesures dans le tableau"));
+    connect(button, &QToolButton::clicked, this, &WindowCommands::openLaboratory);
+    auto* laboratoryKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), &over_);
+    connect(laboratoryKey, &QShortcut::activated, this, &WindowCommands::openLaboratory);
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), &over_);
+    helpKey->setObjectName(QStringLiteral("helpKey"));
+    connect(helpKey, &QShortcut::activated, this, &WindowCommands::showUserGuide);
 }
 
 void WindowCommands::openLaboratory() {

@@ -55,6 +55,9 @@ class WindowCommands : public QObject {
     double dialogAngleDeg() const { return dialogAngleDeg_; }
     // "Laboratoire…" and Ctrl+L.
     void openLaboratory();
+    // The laboratory's button (`Laboratoire`) on the main window, and its keys:
+    // Ctrl+L for the laboratory, F1 for the user guide.
+    void addLaboratoryButtonAndKeys();
     Laboratory* laboratory() const { return laboratory_; }
 
   signals:

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace zoom {
+namespace app {
 
 namespace {
 const QString kArray = QStringLiteral("agrandissement");
@@ -106,4 +106,4 @@ QString appliedText(int percent, bool limited) {
                     : QStringLiteral("Tavorin le gardera aux prochains démarrages."));
 }
 
-}  // namespace zoom
+}  // namespace app

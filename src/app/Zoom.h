@@ -14,7 +14,7 @@ class QSettings;
 // at once and is kept in the user's settings for the next start. The choice
 // belongs to one screen (by its name): a laptop taken away from the projector
 // starts at its own size.
-namespace zoom {
+namespace app {
 
 inline constexpr int kSteps[] = {100, 125, 150, 200};
 inline constexpr int kNormal = 100;
@@ -58,4 +58,4 @@ QString choiceText(int percent, int current, bool limited);
 // The same when the choice applied at once.
 QString appliedText(int percent, bool limited);
 
-}  // namespace zoom
+}  // namespace app

@@ -8,7 +8,7 @@
 
 #include "app/LiveZoom.h"
 
-ZoomShortcuts::ZoomShortcuts(QWidget& window, QSettings& settings, zoom::Choices applied,
+ZoomShortcuts::ZoomShortcuts(QWidget& window, QSettings& settings, app::Choices applied,
                              std::function<void(const QString&)> showStatus, bool live)
     : QObject(&window),
       window_(window),
@@ -39,38 +39,38 @@ QString ZoomShortcuts::screenName() const {
 }
 
 int ZoomShortcuts::current() const {
-    return applied_.value(screenName(), zoom::kNormal);
+    return applied_.value(screenName(), app::kNormal);
 }
 
 int ZoomShortcuts::chosen() const {
-    return zoom::stored(settings_).value(screenName(), zoom::kNormal);
+    return app::stored(settings_).value(screenName(), app::kNormal);
 }
 
 void ZoomShortcuts::choose(int percent, bool limited) {
-    zoom::Choices choices = zoom::stored(settings_);
+    app::Choices choices = app::stored(settings_);
     choices.insert(screenName(), percent);
-    zoom::store(settings_, choices);
+    app::store(settings_, choices);
     QScreen* screen = window_.screen();
     if (!live_ || screen == nullptr) {
-        showStatus_(zoom::choiceText(percent, current(), limited));
+        showStatus_(app::choiceText(percent, current(), limited));
         return;
     }
-    zoom::applyNow(*screen, percent);
+    app::applyNow(*screen, percent);
     applied_.insert(screenName(), percent);
-    showStatus_(zoom::appliedText(percent, limited));
+    showStatus_(app::appliedText(percent, limited));
 }
 
 void ZoomShortcuts::zoomIn() {
     const QScreen* screen = window_.screen();
     const QSize available = screen != nullptr ? screen->availableGeometry().size() : QSize();
-    const zoom::Step step = zoom::zoomIn(chosen(), available, current());
+    const app::Step step = app::zoomIn(chosen(), available, current());
     choose(step.percent, step.limited);
 }
 
 void ZoomShortcuts::zoomOut() {
-    choose(zoom::smaller(chosen()), false);
+    choose(app::smaller(chosen()), false);
 }
 
 void ZoomShortcuts::zoomReset() {
-    choose(zoom::kNormal, false);
+    choose(app::kNormal, false);
 }

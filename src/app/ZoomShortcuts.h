@@ -19,7 +19,7 @@ class ZoomShortcuts : public QObject {
   public:
     // `applied` holds the sizes the program runs with. With `live` false (the
     // user set Qt's scale factors) a choice waits for the next start.
-    ZoomShortcuts(QWidget& window, QSettings& settings, zoom::Choices applied,
+    ZoomShortcuts(QWidget& window, QSettings& settings, app::Choices applied,
                   std::function<void(const QString&)> showStatus, bool live);
 
     void zoomIn();
@@ -34,7 +34,7 @@ class ZoomShortcuts : public QObject {
 
     QWidget& window_;
     QSettings& settings_;
-    zoom::Choices applied_;
+    app::Choices applied_;
     std::function<void(const QString&)> showStatus_;
     bool live_;
 };

@@ -9,11 +9,13 @@
 #include "app/DataFolder.h"
 #include "app/MainWindow.h"
 #include "app/RecoveryQuestion.h"
+#include "app/StatusLine.h"
 #include "app/Translations.h"
 #include "app/Zoom.h"
 #include "app/ZoomShortcuts.h"
 #include "lesson/Lesson.h"
 #include "lesson/RecoveryCopy.h"
+#include "ui/FirstFrame.h"
 #include "ui/QtPlatform.h"
 
 int main(int argc, char** argv) {
@@ -21,12 +23,12 @@ int main(int argc, char** argv) {
     // the application exists. Factors the user set in the environment win.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavorin"),
                        QStringLiteral("Tavorin"));
-    zoom::Choices applied;
+    app::Choices applied;
     const bool ownFactors = !qEnvironmentVariableIsSet("QT_SCALE_FACTOR") &&
                             !qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
     if (ownFactors) {
-        applied = zoom::stored(settings);
-        const QByteArray factors = zoom::startFactors(applied);
+        applied = app::stored(settings);
+        const QByteArray factors = app::startFactors(applied);
         if (!factors.isEmpty())
             qputenv("QT_SCREEN_SCALE_FACTORS", factors);
     }
@@ -52,8 +54,10 @@ int main(int argc, char** argv) {
     MainWindow window(lesson, platform, options);
     // Owned by the window.
     new ZoomShortcuts(
-        window, settings, applied, [&window](const QString& text) { window.setInfo(text); },
-        ownFactors);
+        window, settings, applied,
+        [&window](const QString& text) { window.statusLine().setText(text); }, ownFactors);
+    if (qEnvironmentVariableIsSet(ui::kQuitAfterFirstFrame))
+        new ui::QuitAfterFirstFrame(window);
     window.show();
     // The pupil's unsaved work survives a killed program in the user's own
     // data folder; what a program that did not end normally left is offered.

@@ -8,7 +8,7 @@
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
 
-namespace calc {
+namespace calculator {
 
 RowFormula replaceReferences(const ValueTable& table, int row, const std::string& formula) {
     RowFormula result{formula, std::nullopt};
@@ -190,4 +190,4 @@ UncomputedMessage uncomputedMessage(const ColumnOutcome& outcome) {
     return message;
 }
 
-}  // namespace calc
+}  // namespace calculator

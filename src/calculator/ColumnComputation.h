@@ -13,7 +13,7 @@
 #include "expression/ExpressionEngine.h"
 #include "table/ValueTable.h"
 
-namespace calc {
+namespace calculator {
 
 // How a column computation went.
 struct ColumnOutcome {
@@ -99,4 +99,4 @@ struct UncomputedMessage {
 };
 UncomputedMessage uncomputedMessage(const ColumnOutcome& outcome);
 
-}  // namespace calc
+}  // namespace calculator

@@ -5,7 +5,7 @@
 
 #include "calculator/ColumnComputation.h"
 
-namespace calc {
+namespace calculator {
 
 namespace {
 
@@ -139,4 +139,4 @@ void DependentColumns::follow() {
     }
 }
 
-}  // namespace calc
+}  // namespace calculator

@@ -8,7 +8,7 @@
 
 #include "table/ValueTable.h"
 
-namespace calc {
+namespace calculator {
 
 // Keeps the columns computed from a formula in step with the cells they read,
 // as in a spreadsheet: when a cell that a formula reads changes (typed once the
@@ -45,4 +45,4 @@ class DependentColumns : public QObject {
     bool following_ = false;
 };
 
-}  // namespace calc
+}  // namespace calculator

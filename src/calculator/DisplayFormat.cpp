@@ -7,7 +7,7 @@
 
 #include "expression/NumberText.h"
 
-namespace calc {
+namespace calculator {
 namespace {
 
 // The significant digits of |value| without trailing zeros, and the decimal
@@ -104,4 +104,4 @@ std::string referenceText(float value) {
     return text;
 }
 
-}  // namespace calc
+}  // namespace calculator

@@ -6,7 +6,7 @@
 // The number texts of the calculator's display. They always use "." as decimal
 // separator, whatever the user's locale, so that the engine reads them whole.
 
-namespace calc {
+namespace calculator {
 
 // The two display formats, in the order of the option pair "Affichage".
 enum class DisplayMode { Scientific = 0, Standard = 1 };
@@ -30,4 +30,4 @@ std::string resultText(double value, DisplayMode mode);
 // decimal exponent is 7 or more or -5 or less ("1.234568E+07", "1E-05").
 std::string referenceText(float value);
 
-}  // namespace calc
+}  // namespace calculator

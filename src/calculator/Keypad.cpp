@@ -5,7 +5,7 @@
 
 #include "expression/NumberText.h"
 
-namespace calc {
+namespace calculator {
 namespace {
 
 bool isBlank(char c) {
@@ -89,11 +89,11 @@ void Keypad::plus() {
     if (displayBlank())
         return;
     if (expressionBlank())
-        ANS();
+        insertLastAnswer();
     append(endsWith(expression_, 'E') ? "+" : " + ");
 }
 
-void Keypad::moins() {
+void Keypad::typeMinus() {
     if (expression_.empty() || endsWith(expression_, '(') || endsWith(expression_, ' ') ||
         endsWith(expression_, 'E'))
         append("-");
@@ -107,23 +107,23 @@ void Keypad::appendOperator(std::string_view spaced) {
     if (displayBlank())
         return;
     if (expressionBlank())
-        ANS();
+        insertLastAnswer();
     append(spaced);
 }
 
-void Keypad::puissance(std::string_view text) {
+void Keypad::appendPower(std::string_view text) {
     if (expressionBlank())
-        ANS();
+        insertLastAnswer();
     append(text);
 }
 
-void Keypad::ANS() {
+void Keypad::insertLastAnswer() {
     if (state_.lastStatus == EvalStatus::Ok)
         expression_ += trimmed(state_.lastAnswer);
     showExpression();
 }
 
-void Keypad::EFFACE() {
+void Keypad::eraseLast() {
     if (!expression_.empty()) {
         const size_t n = expression_.size();
         if (expression_.back() != ' ') {
@@ -193,13 +193,13 @@ int Keypad::press(Key key) {
             appendWithImplicitProduct("C" + std::to_string(int(key) - int(Key::Column1) + 1));
             break;
         case Key::Plus: plus(); break;
-        case Key::Minus: moins(); break;
+        case Key::Minus: typeMinus(); break;
         case Key::Times: appendOperator(" * "); break;
         case Key::Divide: appendOperator(" / "); break;
-        case Key::Power: puissance(" ^ "); break;
-        case Key::Square: puissance(" ^ 2"); break;
-        case Key::LastAnswer: ANS(); break;
-        case Key::Erase: EFFACE(); break;
+        case Key::Power: appendPower(" ^ "); break;
+        case Key::Square: appendPower(" ^ 2"); break;
+        case Key::LastAnswer: insertLastAnswer(); break;
+        case Key::Erase: eraseLast(); break;
         case Key::ClearAll:
             expression_.clear();
             display_.clear();
@@ -372,4 +372,4 @@ int Keypad::showFailure(EvalStatus status) {
     return 1;
 }
 
-}  // namespace calc
+}  // namespace calculator

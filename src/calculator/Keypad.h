@@ -9,7 +9,7 @@
 #include "calculator/DisplayFormat.h"
 #include "expression/ExpressionEngine.h"
 
-namespace calc {
+namespace calculator {
 
 // The text shown in the display while an evaluation runs.
 inline constexpr std::string_view kWaitingText = "    Patience... Calculs en cours.     ";
@@ -112,11 +112,11 @@ class Keypad {
     void appendWithImplicitProduct(std::string_view text);
     void pi();
     void plus();
-    void moins();
+    void typeMinus();
     void appendOperator(std::string_view spaced);
-    void puissance(std::string_view text);
-    void ANS();
-    void EFFACE();
+    void appendPower(std::string_view text);
+    void insertLastAnswer();
+    void eraseLast();
     void memoryRecall();
     bool expressionBlank() const;
     bool displayBlank() const;
@@ -134,4 +134,4 @@ class Keypad {
     DisplayMode displayMode_ = DisplayMode::Standard;
 };
 
-}  // namespace calc
+}  // namespace calculator

@@ -12,11 +12,11 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "config/FileBrowser.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
 #include "grapher/GraphDecor.h"
 #include "lesson/ExerciseState.h"
+#include "setup/FileBrowser.h"
 #include "ui/FitOnScreen.h"
 #include "ui/Place.h"
 #include "ui/TitleBand.h"

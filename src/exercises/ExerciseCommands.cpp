@@ -13,7 +13,6 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
-#include "config/UserFolders.h"
 #include "exercises/ExerciseChooser.h"
 #include "exercises/ExerciseFile.h"
 #include "lesson/Lesson.h"
@@ -21,6 +20,7 @@
 #include "printing/ProgramPrinter.h"
 #include "report/ReportWindow.h"
 #include "rtf/RtfReader.h"
+#include "setup/UserFolders.h"
 
 using namespace exercises;
 using lesson::TextRead;
@@ -45,7 +45,7 @@ bool lossCheck(ui::Platform& platform, QWidget* parent, bool textModified) {
 }
 
 ExerciseCommands::ExerciseCommands(Lesson& lesson, QWidget& window, QTextEdit& textArea,
-                                   ui::Platform& platform, config::UserFolders& folders,
+                                   ui::Platform& platform, setup::UserFolders& folders,
                                    printing::SharedPrinter& printer, QString programFolder,
                                    QObject* parent)
     : QObject(parent),
@@ -163,8 +163,8 @@ void ExerciseCommands::openGettingStarted() {
     state.aids = readAids(path);
     setPath(QDir::toNativeSeparators(path));
     state.exerciseHasCorrection = false;
-    if (!isBlank(names->configuration))
-        emit setupFileChosen(state.exerciseDirectory + names->configuration, &window_);
+    if (!isBlank(names->setupFile))
+        emit setupFileChosen(state.exerciseDirectory + names->setupFile, &window_);
     textArea_.setReadOnly(false);
     lesson_.setTextModified(false);
 }
@@ -193,8 +193,8 @@ bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget
     state.aids = readAids(path);
     setPath(path);
     state.exerciseHasCorrection = corrected;
-    if (!isBlank(names->configuration))
-        emit setupFileChosen(state.exerciseDirectory + names->configuration, parent);
+    if (!isBlank(names->setupFile))
+        emit setupFileChosen(state.exerciseDirectory + names->setupFile, parent);
     textArea_.setReadOnly(false);
     lesson_.setTextModified(false);
     return true;
@@ -222,8 +222,8 @@ void ExerciseCommands::showCorrection() {
             return;
         }
     }
-    if (!isBlank(names->configuration))
-        emit setupFileChosen(folder + names->configuration, &window_);
+    if (!isBlank(names->setupFile))
+        emit setupFileChosen(folder + names->setupFile, &window_);
     textArea_.setReadOnly(true);
     done();
     lesson_.setTextModified(false);
@@ -239,7 +239,7 @@ void ExerciseCommands::saveText() {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".RTF");
     if (folders_.inDataFolder(path)) {
-        error(parent, kWriteErrorTitle, config::dataFolderRefusal());
+        error(parent, kWriteErrorTitle, setup::dataFolderRefusal());
         return;
     }
     const QFileInfo file(path);

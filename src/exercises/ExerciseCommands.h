@@ -18,7 +18,7 @@ class SharedPrinter;
 class QTextEdit;
 class QWidget;
 
-namespace config {
+namespace setup {
 class UserFolders;
 }
 
@@ -54,7 +54,7 @@ class ExerciseCommands : public QObject {
     // textArea shows; their messages and the chooser stand over window, and
     // printer is the program's printer.
     ExerciseCommands(Lesson& lesson, QWidget& window, QTextEdit& textArea, ui::Platform& platform,
-                     config::UserFolders& folders, printing::SharedPrinter& printer,
+                     setup::UserFolders& folders, printing::SharedPrinter& printer,
                      QString programFolder, QObject* parent = nullptr);
 
     QMenu* menu = nullptr;
@@ -118,7 +118,7 @@ class ExerciseCommands : public QObject {
     QWidget& window_;
     QTextEdit& textArea_;
     ui::Platform& platform_;
-    config::UserFolders& folders_;
+    setup::UserFolders& folders_;
     printing::SharedPrinter& printer_;
     const QString programFolder_;
 };

@@ -18,14 +18,14 @@ std::optional<TextAndSetup> readPair(const QString& path, int first) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    records::RecordReader reader(file);
+    files::RecordReader reader(file);
     const std::optional<QString> text = reader.read(first);
     if (!text)
         return std::nullopt;
-    const std::optional<QString> configuration = reader.read(first + 1);
-    if (!configuration)
+    const std::optional<QString> setupFile = reader.read(first + 1);
+    if (!setupFile)
         return std::nullopt;
-    return TextAndSetup{*text, *configuration};
+    return TextAndSetup{*text, *setupFile};
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ ExerciseAids readAids(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    records::RecordReader reader(file);
+    files::RecordReader reader(file);
     const std::optional<QString> record = reader.read(6);
     return record ? aidsFromRecord(*record) : ExerciseAids{};
 }
@@ -79,13 +79,12 @@ bool isBlank(const QString& text) {
 }
 
 std::optional<QByteArray> exerciseBytes(const ExerciseFile& exercise) {
-    records::RecordWriter writer;
-    const QString* const texts[] = {&exercise.statement,  &exercise.configuration,
-                                    &exercise.correction, &exercise.correctionConfiguration,
-                                    &exercise.difficulty, &exercise.aidsOff,
-                                    &exercise.topics[0],  &exercise.topics[1],
-                                    &exercise.topics[2],  &exercise.topics[3],
-                                    &exercise.title};
+    files::RecordWriter writer;
+    const QString* const texts[] = {
+        &exercise.statement,           &exercise.setupFile,  &exercise.correction,
+        &exercise.correctionSetupFile, &exercise.difficulty, &exercise.aidsOff,
+        &exercise.topics[0],           &exercise.topics[1],  &exercise.topics[2],
+        &exercise.topics[3],           &exercise.title};
     for (const QString* text : texts) {
         if (writer.append(*text))
             return std::nullopt;
@@ -120,7 +119,7 @@ int litMarks(double difficulty) {
 
 ExercisePreview readPreview(QIODevice& device) {
     ExercisePreview preview;
-    records::RecordReader reader(device);
+    files::RecordReader reader(device);
     const std::optional<QString> correction = reader.read(3);
     const std::optional<QString> correctionSetup =
         correction ? reader.read(4) : std::optional<QString>();
@@ -132,7 +131,7 @@ ExercisePreview readPreview(QIODevice& device) {
     if (!difficulty)
         return preview;
     // A difficulty beyond the range of a number cannot be read, as any bad record.
-    const std::optional<double> level = records::readNumber(*difficulty);
+    const std::optional<double> level = files::readNumber(*difficulty);
     if (!level)
         return preview;
     preview.litMarks = litMarks(*level);

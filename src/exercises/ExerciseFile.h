@@ -24,9 +24,9 @@ struct ExerciseFile {
     static constexpr int kTopicLines = 4;
 
     QString statement;                        // record 1
-    QString configuration;                    // record 2
+    QString setupFile;                        // record 2
     QString correction;                       // record 3
-    QString correctionConfiguration;          // record 4
+    QString correctionSetupFile;              // record 4
     QString difficulty;                       // record 5, a number text from 0 to 3
     QString aidsOff;                          // record 6: see aidsRecord()
     std::array<QString, kTopicLines> topics;  // records 7 to 10
@@ -54,7 +54,7 @@ bool writeExerciseFile(const QString& path, const ExerciseFile& exercise);
 // set-up (records 1 and 2), or the correction and its set-up (records 3 and 4).
 struct TextAndSetup {
     QString text;
-    QString configuration;
+    QString setupFile;
 };
 std::optional<TextAndSetup> readStatementNames(const QString& path);
 std::optional<TextAndSetup> readCorrectionNames(const QString& path);

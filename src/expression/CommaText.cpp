@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace commatext {
+namespace expression {
 
 std::string chars(double value, std::chars_format format, int precision) {
     // Wide enough for any fixed text of a double below 1e308 with 20 decimals.
@@ -30,4 +30,4 @@ QString withComma(std::string text) {
     return QString::fromStdString(text);
 }
 
-}  // namespace commatext
+}  // namespace expression

@@ -9,9 +9,9 @@
 #include "expression/ExpressionFunctions.h"
 #include "expression/TextPositions.h"
 
-using textpos::charAt;
-using textpos::isDigit;
-using textpos::matchesAt;
+using expression::charAt;
+using expression::isDigit;
+using expression::matchesAt;
 
 namespace {
 
@@ -75,7 +75,8 @@ std::optional<double> applyOperator(char op, double left, double right) {
 // begins like a number.
 bool functionReadyAt(const std::string& text, size_t pos) {
     const char first = charAt(text, pos + 4);
-    return textpos::functionNameAt(text, pos) && (isDigit(first) || first == '-' || first == '.');
+    return expression::functionNameAt(text, pos) &&
+           (isDigit(first) || first == '-' || first == '.');
 }
 
 bool hasFunctionLetter(std::string_view group) {
@@ -200,7 +201,7 @@ bool ExpressionEngine::countTokens(const std::string& text) {
         if (text[a - 1] == ' ' && operatorAt(text, a) && !increment(operatorCount_)) {
             return false;
         }
-        if (textpos::functionNameAt(text, a) && !increment(functionCount_)) {
+        if (expression::functionNameAt(text, a) && !increment(functionCount_)) {
             return false;
         }
     }

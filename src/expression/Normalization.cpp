@@ -8,9 +8,9 @@
 #include "expression/ExpressionEngine.h"
 #include "expression/TextPositions.h"
 
-using textpos::charAt;
-using textpos::isDigit;
-using textpos::matchesAt;
+using expression::charAt;
+using expression::isDigit;
+using expression::matchesAt;
 
 namespace {
 
@@ -200,7 +200,7 @@ void spaceTokens(std::string& text) {
     // the text nothing matches any more, so the scan may stop there.
     const size_t scanLength = 3 * text.size();
     for (size_t i = 1; i <= scanLength && i <= text.size(); ++i) {
-        if (textpos::isUpperLetter(text[i - 1])) {
+        if (expression::isUpperLetter(text[i - 1])) {
             spaceNames(text, i);
         }
         if (std::string_view("^*/+-").find(text[i - 1]) == std::string_view::npos) {

@@ -7,7 +7,7 @@
 // Position arithmetic shared by the rewriting steps. The steps count positions
 // from 1, as their descriptions do; a pattern that would run past the end of
 // the text never matches, and a position outside the text holds no character.
-namespace textpos {
+namespace expression {
 
 inline char charAt(const std::string& text, size_t pos) {
     return pos >= 1 && pos <= text.size() ? text[pos - 1] : '\0';
@@ -50,4 +50,4 @@ inline bool functionNameAt(const std::string& text, size_t pos) {
     return false;
 }
 
-}  // namespace textpos
+}  // namespace expression

@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace records {
+namespace files {
 
 namespace {
 
@@ -97,4 +97,4 @@ std::optional<RecordError> RecordWriter::append(const QString& text) {
     return std::nullopt;
 }
 
-}  // namespace records
+}  // namespace files

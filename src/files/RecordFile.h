@@ -10,7 +10,7 @@ class QIODevice;
 // The record file of set-ups and exercises: records of 128 bytes, each holding
 // one text as a 16-bit little-endian length followed by that many Windows-1252
 // bytes. Record n (counted from 1) starts at byte (n - 1) * 128.
-namespace records {
+namespace files {
 
 inline constexpr int kRecordSize = 128;
 inline constexpr int kMaxTextBytes = kRecordSize - 2;
@@ -66,4 +66,4 @@ class RecordWriter {
     QByteArray bytes_;
 };
 
-}  // namespace records
+}  // namespace files

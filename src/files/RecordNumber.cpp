@@ -5,7 +5,7 @@
 
 #include "expression/NumberText.h"
 
-namespace records {
+namespace files {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::optional<double> readNumber(QStringView text) {
     return ::readNumber(number);
 }
 
-}  // namespace records
+}  // namespace files

@@ -6,7 +6,7 @@
 #include <optional>
 
 // The number texts of the record files. The decimal separator is always ".".
-namespace records {
+namespace files {
 
 // A blank before a non-negative number, a minus sign before a negative one, at
 // most 15 significant digits, no "0" before the point and no trailing zeros,
@@ -23,4 +23,4 @@ QString numberText(double value);
 // the range of a double.
 std::optional<double> readNumber(QStringView text);
 
-}  // namespace records
+}  // namespace files

@@ -12,7 +12,7 @@
 #include <numeric>
 #include <set>
 
-namespace fitting {
+namespace grapher {
 
 namespace {
 
@@ -387,4 +387,4 @@ FitOutcome fitModel(Model model, std::span<const double> x, std::span<const doub
     return {fit, QString()};
 }
 
-}  // namespace fitting
+}  // namespace grapher

@@ -11,7 +11,7 @@
 // window offers them. The numbers come from GSL: its linear least squares for
 // the laws linear in their parameters, its Levenberg-Marquardt solver for the
 // power law and the exponential.
-namespace fitting {
+namespace grapher {
 
 enum class Model {
     Proportional,  // y = a·x
@@ -56,4 +56,4 @@ struct FitOutcome {
 // Fits the law to the points (x and y of the same length) by least squares on y.
 FitOutcome fitModel(Model model, std::span<const double> x, std::span<const double> y);
 
-}  // namespace fitting
+}  // namespace grapher

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fitting {
+namespace grapher {
 
 namespace {
 
@@ -86,4 +86,4 @@ QString axisLabelFormat(double low, double high, int ticks) {
     return QStringLiteral("%.%1f").arg(std::max(0, decimals) + extra);
 }
 
-}  // namespace fitting
+}  // namespace grapher

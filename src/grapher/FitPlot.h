@@ -10,7 +10,7 @@
 #include "grapher/ModelColumn.h"
 
 // What the modelling window's two plots show, computed apart from the plots.
-namespace fitting {
+namespace grapher {
 
 struct Range {
     double low = 0;
@@ -36,4 +36,4 @@ PlotData plotData(const TablePoints& points, const std::optional<Fit>& fit);
 // exponent form ("%.2e") for very large or very small values.
 QString axisLabelFormat(double low, double high, int ticks);
 
-}  // namespace fitting
+}  // namespace grapher

@@ -7,11 +7,11 @@
 
 #include "expression/CommaText.h"
 
-namespace fitting {
+namespace grapher {
 
-using commatext::chars;
-using commatext::parsed;
-using commatext::withComma;
+using expression::chars;
+using expression::parsed;
+using expression::withComma;
 
 namespace {
 
@@ -144,4 +144,4 @@ std::optional<QString> gravityLine(const Fit& fit, const QString& xTitle, const 
     return QStringLiteral("g = 4π²/a = %1\u00a0N/kg").arg(value);
 }
 
-}  // namespace fitting
+}  // namespace grapher

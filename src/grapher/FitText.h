@@ -10,7 +10,7 @@
 // The numbers of a fit as the modelling window writes them: a decimal comma,
 // an uncertainty with two significant figures and its value rounded to the
 // same decimal place.
-namespace fitting {
+namespace grapher {
 
 // value with exactly `decimals` digits after the comma ("-0,50", "12").
 QString fixedText(double value, int decimals);
@@ -35,4 +35,4 @@ QStringList fitLines(const Fit& fit);
 // laws, or when a is not positive.
 std::optional<QString> gravityLine(const Fit& fit, const QString& xTitle, const QString& yTitle);
 
-}  // namespace fitting
+}  // namespace grapher

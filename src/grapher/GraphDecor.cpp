@@ -50,7 +50,7 @@ void paintGraphPanel(QPainter& painter, int height, const QRect& abscissaList,
     engravedLine(painter, 160);
     engravedLine(painter, 290);
 
-    painter.setFont(ui::arial(12, true));
+    painter.setFont(ui::sansFont(12, true));
     heading(painter, 52, QStringLiteral("Grandeurs:"));
     heading(painter, 172, QStringLiteral("Options:"));
     heading(painter, 302, QStringLiteral("Echelles:"));

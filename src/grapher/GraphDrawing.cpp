@@ -114,7 +114,7 @@ void dottedLine(QPainter& painter, QPoint from, QPoint to) {
 }
 
 void drawMessage(QPainter& painter, int surfaceWidth) {
-    const QFont font = ui::arial(12);
+    const QFont font = ui::sansFont(12);
     painter.setFont(font);
     const QFontMetrics metrics(font, painter.device());
     const int x = nearest((surfaceWidth - metrics.horizontalAdvance(kInvalidMessage)) / 2.0 + 1);
@@ -265,9 +265,10 @@ std::optional<Divisions> paintGraph(QPainter& painter, const ValueTable& table,
 
 QString divisionText(const Divisions& divisions) {
     return QStringLiteral("En abscisse, une division correspond à ") +
-           formatCellNumber(divisions.ux, table::kFreeFormat) + QStringLiteral(" unités.\r\n\r\n") +
+           formatCellNumber(divisions.xStep, table::kFreeFormat) +
+           QStringLiteral(" unités.\r\n\r\n") +
            QStringLiteral("En ordonnée, une division correspond à ") +
-           formatCellNumber(divisions.uy, table::kFreeFormat) + QStringLiteral(" unités.");
+           formatCellNumber(divisions.yStep, table::kFreeFormat) + QStringLiteral(" unités.");
 }
 
 }  // namespace grapher

@@ -37,8 +37,8 @@ struct GraphChoice {
 
 // The value of one division along each axis.
 struct Divisions {
-    double ux = 0;
-    double uy = 0;
+    double xStep = 0;
+    double yStep = 0;
 };
 
 // A white surface of the graph's size, for a screen of this device pixel ratio

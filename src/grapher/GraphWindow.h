@@ -51,7 +51,7 @@ class GraphWindow : public QDialog {
     // The columns and options shown.
     grapher::GraphChoice choice() const;
     // The law fitted in the modelling window last opened from here, when one was.
-    const std::optional<fitting::ModelChoice>& modelChoice() const { return modelChoice_; }
+    const std::optional<grapher::ModelChoice>& modelChoice() const { return modelChoice_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,7 +76,7 @@ class GraphWindow : public QDialog {
     ui::Platform& platform_;
     QImage picture_;
     bool gravityLineShown_ = true;
-    std::optional<fitting::ModelChoice> modelChoice_;
+    std::optional<grapher::ModelChoice> modelChoice_;
     // The graph at the screen's pixel ratio, when that is not 1.
     QImage shown_;
     double screenDpi_;

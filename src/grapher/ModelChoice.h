@@ -3,7 +3,7 @@
 
 #include "grapher/CurveFit.h"
 
-namespace fitting {
+namespace grapher {
 
 // The law a pupil fitted and the two columns it was fitted to: what the
 // lesson remembers of the modelling window, so that the report can fit the
@@ -15,4 +15,4 @@ struct ModelChoice {
     friend bool operator==(const ModelChoice&, const ModelChoice&) = default;
 };
 
-}  // namespace fitting
+}  // namespace grapher

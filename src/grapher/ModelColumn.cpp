@@ -7,7 +7,7 @@
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
 
-namespace fitting {
+namespace grapher {
 
 TablePoints tablePoints(const ValueTable& table, int xColumn, int yColumn) {
     TablePoints points;
@@ -52,4 +52,4 @@ void reportModel(ValueTable& table, int column, int xColumn, const Fit& fit) {
     table.setFormula(column, QString());
 }
 
-}  // namespace fitting
+}  // namespace grapher

@@ -9,7 +9,7 @@
 class ValueTable;
 
 // What the modelling window takes from the value table and writes back to it.
-namespace fitting {
+namespace grapher {
 
 // The points of the rows where both cells hold a number, in row order.
 struct TablePoints {
@@ -28,4 +28,4 @@ std::vector<int> emptyColumns(const ValueTable& table);
 // abscissa holds no number, or where the law has no finite value, stay empty.
 void reportModel(ValueTable& table, int column, int xColumn, const Fit& fit);
 
-}  // namespace fitting
+}  // namespace grapher

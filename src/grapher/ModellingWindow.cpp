@@ -73,10 +73,10 @@ void attach(QChart* chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y
     series->attachAxis(y);
 }
 
-void setRange(QValueAxis* axis, const fitting::Range& range) {
+void setRange(QValueAxis* axis, const grapher::Range& range) {
     axis->setRange(range.low, range.high);
     axis->applyNiceNumbers();
-    axis->setLabelFormat(fitting::axisLabelFormat(axis->min(), axis->max(), axis->tickCount()));
+    axis->setLabelFormat(grapher::axisLabelFormat(axis->min(), axis->max(), axis->tickCount()));
 }
 
 QList<QPointF> list(const std::vector<QPointF>& points) {
@@ -142,8 +142,8 @@ void ModellingWindow::buildControls() {
     lawList = new QComboBox(this);
     lawList->setObjectName(QStringLiteral("ComboModele"));
     lawList->setAccessibleName(QStringLiteral("Modèle"));
-    for (fitting::Model m : fitting::kModels)
-        lawList->addItem(fitting::modelText(m));
+    for (grapher::Model m : grapher::kModels)
+        lawList->addItem(grapher::modelText(m));
 
     results = new QLabel(this);
     results->setObjectName(QStringLiteral("Resultats"));
@@ -221,8 +221,8 @@ void ModellingWindow::buildCharts() {
     column->addWidget(residualView, 1);
 }
 
-fitting::Model ModellingWindow::model() const {
-    return fitting::kModels[size_t(std::max(0, lawList->currentIndex()))];
+grapher::Model ModellingWindow::model() const {
+    return grapher::kModels[size_t(std::max(0, lawList->currentIndex()))];
 }
 
 void ModellingWindow::setGravityLineShown(bool shown) {
@@ -230,23 +230,23 @@ void ModellingWindow::setGravityLineShown(bool shown) {
     fitLaw();
 }
 
-std::optional<fitting::ModelChoice> ModellingWindow::modelChoice() const {
+std::optional<grapher::ModelChoice> ModellingWindow::modelChoice() const {
     if (!fit_)
         return std::nullopt;
-    return fitting::ModelChoice{model(), abscissaList->currentIndex(),
+    return grapher::ModelChoice{model(), abscissaList->currentIndex(),
                                 ordinateList->currentIndex()};
 }
 
 void ModellingWindow::fitLaw() {
     const int xColumn = abscissaList->currentIndex();
     const int yColumn = ordinateList->currentIndex();
-    const auto points = fitting::tablePoints(table_, xColumn, yColumn);
-    const auto outcome = fitting::fitModel(model(), points.x, points.y);
+    const auto points = grapher::tablePoints(table_, xColumn, yColumn);
+    const auto outcome = grapher::fitModel(model(), points.x, points.y);
     fit_ = outcome.fit;
     if (fit_) {
-        QStringList lines{fitting::modelText(model())};
-        lines << fitting::fitLines(*fit_);
-        if (const auto g = fitting::gravityLine(*fit_, table_.cellText(0, xColumn),
+        QStringList lines{grapher::modelText(model())};
+        lines << grapher::fitLines(*fit_);
+        if (const auto g = grapher::gravityLine(*fit_, table_.cellText(0, xColumn),
                                                 table_.cellText(0, yColumn)))
             lines << (gravityLineShown_ ? *g
                                         : QStringLiteral("g = 4π²/a\u00a0: à calculer vous-même "
@@ -265,12 +265,12 @@ void ModellingWindow::fitLaw() {
     axisX_->setTitleText(table_.cellText(0, xColumn));
     axisY_->setTitleText(table_.cellText(0, yColumn));
     residualX_->setTitleText(table_.cellText(0, xColumn));
-    curve_->setName(fitting::modelText(model()));
+    curve_->setName(grapher::modelText(model()));
     drawPlots(points);
 }
 
-void ModellingWindow::drawPlots(const fitting::TablePoints& points) {
-    const auto plot = fitting::plotData(points, fit_);
+void ModellingWindow::drawPlots(const grapher::TablePoints& points) {
+    const auto plot = grapher::plotData(points, fit_);
     points_->replace(list(plot.points));
     curve_->replace(list(plot.curve));
     residuals_->replace(list(plot.residuals));
@@ -285,7 +285,7 @@ void ModellingWindow::drawPlots(const fitting::TablePoints& points) {
 
 void ModellingWindow::fillEmptyColumns() {
     modelColumnList->clear();
-    for (int c : fitting::emptyColumns(table_))
+    for (int c : grapher::emptyColumns(table_))
         modelColumnList->addItem(QStringLiteral("C%1").arg(c + 1), c);
 }
 
@@ -301,7 +301,7 @@ void ModellingWindow::reportModel() {
         return;
     }
     const int column = modelColumnList->currentData().toInt();
-    fitting::reportModel(table_, column, abscissaList->currentIndex(), *fit_);
+    grapher::reportModel(table_, column, abscissaList->currentIndex(), *fit_);
     fillEmptyColumns();
 }
 

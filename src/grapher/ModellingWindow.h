@@ -51,11 +51,11 @@ class ModellingWindow : public QDialog {
 
     // The two plots as they are shown: what is copied and printed.
     QImage picture() const;
-    const std::optional<fitting::Fit>& fit() const { return fit_; }
-    fitting::Model model() const;
+    const std::optional<grapher::Fit>& fit() const { return fit_; }
+    grapher::Model model() const;
     // The law and the two columns of the fit shown; nothing when the law
     // could not be fitted.
-    std::optional<fitting::ModelChoice> modelChoice() const;
+    std::optional<grapher::ModelChoice> modelChoice() const;
 
   private slots:
     // Writes the model's values into the chosen empty column.
@@ -69,13 +69,13 @@ class ModellingWindow : public QDialog {
     void buildControls();
     void buildCharts();
     void fillEmptyColumns();
-    void drawPlots(const fitting::TablePoints& points);
+    void drawPlots(const grapher::TablePoints& points);
     void printPage();
 
     ValueTable& table_;
     QPrinter& printer_;
     ui::Platform& platform_;
-    std::optional<fitting::Fit> fit_;
+    std::optional<grapher::Fit> fit_;
     bool gravityLineShown_ = true;
     QWidget* plots_ = nullptr;
     QChart* chart_ = nullptr;

@@ -27,9 +27,9 @@ void EnergyBars::paintEvent(QPaintEvent*) {
         const char* name;
         double value;
         QColor colour;
-    } bars[] = {{"Ec", energies_.kinetic, curvecolours::kKinetic},
-                {"Ep", energies_.potential, curvecolours::kPotential},
-                {"Em", energies_.mechanical(), curvecolours::kMechanical}};
+    } bars[] = {{"Ec", energies_.kinetic, laboratory::kKinetic},
+                {"Ep", energies_.potential, laboratory::kPotential},
+                {"Em", energies_.mechanical(), laboratory::kMechanical}};
     const int top = 20;
     const int bottom = height() - 34;
     const int slot = width() / 3;

@@ -287,8 +287,8 @@ void Laboratory::showTick() {
 
 void Laboratory::drawScene() {
     const SecondPendulum& second = lesson_.secondPendulum();
-    twinscene::draw(scene_, {&lesson_.setup().pendulum(), lesson_.setup().massPosition()},
-                    {second.enabled() ? &second.state() : nullptr, second.massPosition()});
+    pendulum::draw(scene_, {&lesson_.setup().pendulum(), lesson_.setup().massPosition()},
+                   {second.enabled() ? &second.state() : nullptr, second.massPosition()});
     sceneLabel_->setPixmap(QPixmap::fromImage(scene_));
 }
 

@@ -87,9 +87,9 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     QChart* angleChart = newChart(QStringLiteral("θ (°) en fonction de t (s)"));
     timeAxes_[0] = newAxis(angleChart, Qt::AlignBottom, 0, windowS_);
     angleAxis_ = newAxis(angleChart, Qt::AlignLeft, -10, 10);
-    angle_ = newLine(angleChart, QStringLiteral("θ pendule 1"), curvecolours::kAngle, timeAxes_[0],
+    angle_ = newLine(angleChart, QStringLiteral("θ pendule 1"), laboratory::kAngle, timeAxes_[0],
                      angleAxis_);
-    secondAngle_ = newLine(angleChart, QStringLiteral("θ pendule 2"), curvecolours::kSecondAngle,
+    secondAngle_ = newLine(angleChart, QStringLiteral("θ pendule 2"), laboratory::kSecondAngle,
                            timeAxes_[0], angleAxis_);
     secondAngle_->setVisible(false);
     angleChart->legend()->hide();
@@ -97,19 +97,19 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     QChart* velocityChart = newChart(QStringLiteral("ω (rad/s) en fonction de t (s)"));
     timeAxes_[1] = newAxis(velocityChart, Qt::AlignBottom, 0, windowS_);
     velocityAxis_ = newAxis(velocityChart, Qt::AlignLeft, -1, 1);
-    velocity_ = newLine(velocityChart, QStringLiteral("ω"), curvecolours::kVelocity, timeAxes_[1],
+    velocity_ = newLine(velocityChart, QStringLiteral("ω"), laboratory::kVelocity, timeAxes_[1],
                         velocityAxis_);
     velocityChart->legend()->hide();
 
     QChart* energyChart = newChart(QStringLiteral("Énergies (J) en fonction de t (s)"));
     timeAxes_[2] = newAxis(energyChart, Qt::AlignBottom, 0, windowS_);
     energyAxis_ = newAxis(energyChart, Qt::AlignLeft, 0, 1);
-    kinetic_ = newLine(energyChart, QStringLiteral("Ec"), curvecolours::kKinetic, timeAxes_[2],
-                       energyAxis_);
-    potential_ = newLine(energyChart, QStringLiteral("Ep"), curvecolours::kPotential, timeAxes_[2],
+    kinetic_ =
+        newLine(energyChart, QStringLiteral("Ec"), laboratory::kKinetic, timeAxes_[2], energyAxis_);
+    potential_ = newLine(energyChart, QStringLiteral("Ep"), laboratory::kPotential, timeAxes_[2],
                          energyAxis_);
-    mechanical_ = newLine(energyChart, QStringLiteral("Em"), curvecolours::kMechanical,
-                          timeAxes_[2], energyAxis_);
+    mechanical_ = newLine(energyChart, QStringLiteral("Em"), laboratory::kMechanical, timeAxes_[2],
+                          energyAxis_);
     energyChart->legend()->setAlignment(Qt::AlignRight);
 
     timePlots_ = new QWidget(this);
@@ -135,7 +135,7 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
         newChart(QStringLiteral("Portrait de phase\u00a0: ω (rad/s) en fonction de θ (°)"));
     phaseAngleAxis_ = newAxis(phaseChart, Qt::AlignBottom, -10, 10, QStringLiteral("θ (°)"));
     phaseVelocityAxis_ = newAxis(phaseChart, Qt::AlignLeft, -1, 1, QStringLiteral("ω (rad/s)"));
-    phase_ = newLine(phaseChart, QStringLiteral("ω(θ)"), curvecolours::kAngle, phaseAngleAxis_,
+    phase_ = newLine(phaseChart, QStringLiteral("ω(θ)"), laboratory::kAngle, phaseAngleAxis_,
                      phaseVelocityAxis_);
     phaseChart->legend()->hide();
     phaseView_ = newView(phaseChart, "PortraitPhase", QStringLiteral("Portrait de phase"), this);

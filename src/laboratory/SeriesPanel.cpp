@@ -57,8 +57,8 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     : QGroupBox(kTitle, parent),
       lesson_(lesson),
       platform_(platform),
-      recording_(new series::AngleRecording(lesson, this)),
-      lengths_(new series::LengthSeries(lesson, this)) {
+      recording_(new lesson::AngleRecording(lesson, this)),
+      lengths_(new lesson::LengthSeries(lesson, this)) {
     setObjectName(QStringLiteral("Series"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 6, 6, 6);
@@ -68,7 +68,7 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     interval_->setObjectName(QStringLiteral("Intervalle"));
     interval_->setAccessibleName(QStringLiteral("Intervalle d’enregistrement"));
     interval_->setDecimals(2);
-    interval_->setRange(series::kMinIntervalS, series::kMaxIntervalS);
+    interval_->setRange(lesson::kMinIntervalS, lesson::kMaxIntervalS);
     interval_->setSingleStep(0.02);
     interval_->setValue(0.1);
     interval_->setSuffix(QStringLiteral("\u00a0s"));
@@ -122,10 +122,10 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
 
     connect(record_, &QPushButton::clicked, this, &SeriesPanel::recordClicked);
     connect(lengthsButton_, &QPushButton::clicked, this, &SeriesPanel::lengthsClicked);
-    connect(recording_, &series::AngleRecording::progressed, this, &SeriesPanel::refresh);
-    connect(recording_, &series::AngleRecording::finished, this, &SeriesPanel::refresh);
-    connect(lengths_, &series::LengthSeries::progressed, this, &SeriesPanel::refresh);
-    connect(lengths_, &series::LengthSeries::finished, this, &SeriesPanel::refresh);
+    connect(recording_, &lesson::AngleRecording::progressed, this, &SeriesPanel::refresh);
+    connect(recording_, &lesson::AngleRecording::finished, this, &SeriesPanel::refresh);
+    connect(lengths_, &lesson::LengthSeries::progressed, this, &SeriesPanel::refresh);
+    connect(lengths_, &lesson::LengthSeries::finished, this, &SeriesPanel::refresh);
     connect(&lesson_.table(), &ValueTable::changed, this, &SeriesPanel::showColumns);
     connect(&lesson_, &Lesson::exerciseChanged, this, &SeriesPanel::showAids);
     showColumns();
@@ -154,12 +154,12 @@ void SeriesPanel::showColumns() {
                             columnNames(lesson_.aidColumns().place(table, kLengthSeries)));
 }
 
-series::RecordingPlan SeriesPanel::recordingPlan() const {
+lesson::RecordingPlan SeriesPanel::recordingPlan() const {
     const auto places = lesson_.aidColumns().place(lesson_.table(), kRecorded);
     return {interval_->value(), places[0].column, places[1].column, places[2].column};
 }
 
-series::LengthPlan SeriesPanel::lengthPlan() const {
+lesson::LengthPlan SeriesPanel::lengthPlan() const {
     const auto places = lesson_.aidColumns().place(lesson_.table(), kLengthSeries);
     return {centimetres(from_),      centimetres(to_), centimetres(step_),
             double(angle_->value()), places[0].column, places[1].column};
@@ -196,7 +196,7 @@ bool SeriesPanel::mayWrite(const std::vector<table::AidQuantity>& quantities,
                            std::vector<int>& columns, const std::vector<int>& checked) {
     QStringList labels;
     for (int column : checked)
-        if (series::holdsValues(lesson_.table(), {column}))
+        if (lesson::holdsValues(lesson_.table(), {column}))
             labels << table::columnLabel(lesson_.table(), column);
     if (labels.isEmpty())
         return true;
@@ -234,8 +234,8 @@ void SeriesPanel::recordClicked() {
                           ui::Buttons::Ok);
         return;
     }
-    series::RecordingPlan plan = recordingPlan();
-    if (const QString problem = series::checkRecording({plan.intervalS, 0, 1, 2});
+    lesson::RecordingPlan plan = recordingPlan();
+    if (const QString problem = lesson::checkRecording({plan.intervalS, 0, 1, 2});
         !problem.isEmpty()) {
         platform_.message(this, ui::Icon::Warning, kTitle, problem, ui::Buttons::Ok);
         return;
@@ -264,11 +264,11 @@ void SeriesPanel::lengthsClicked() {
         return;
     if (recording_->active())
         recording_->stop();
-    series::LengthPlan plan = lengthPlan();
+    lesson::LengthPlan plan = lengthPlan();
     plan.lengthColumn = 0;
     plan.periodColumn = 1;
     if (const QString problem =
-            series::checkLengths(plan, PendulumSetup::kMinLengthCm, lesson_.setup().maxLengthCm());
+            lesson::checkLengths(plan, PendulumSetup::kMinLengthCm, lesson_.setup().maxLengthCm());
         !problem.isEmpty()) {
         platform_.message(this, ui::Icon::Warning, kTitle, problem, ui::Buttons::Ok);
         return;

@@ -32,17 +32,17 @@ class SeriesPanel : public QGroupBox {
     // The buttons' clicks: each starts its series, or stops it while it runs.
     void recordClicked();
     void lengthsClicked();
-    series::RecordingPlan recordingPlan() const;
-    series::LengthPlan lengthPlan() const;
-    const series::AngleRecording& recording() const { return *recording_; }
-    const series::LengthSeries& lengthSeries() const { return *lengths_; }
+    lesson::RecordingPlan recordingPlan() const;
+    lesson::LengthPlan lengthPlan() const;
+    const lesson::AngleRecording& recording() const { return *recording_; }
+    const lesson::LengthSeries& lengthSeries() const { return *lengths_; }
 
   private:
     // The columns of the quantities, asking where it is not clear; with no
     // room for one, the pupil may replace the table. Nothing when cancelled.
     std::optional<std::vector<int>> columnsFor(const std::vector<table::AidQuantity>& quantities);
     // When any of the `checked` columns holds values: the table replaced (and
-    // `columns` chosen again) on yes, kept on no; false when the pupil cancelled.
+    // `table` chosen again) on yes, kept on no; false when the pupil cancelled.
     bool mayWrite(const std::vector<table::AidQuantity>& quantities, std::vector<int>& columns,
                   const std::vector<int>& checked);
     void showColumns();
@@ -53,8 +53,8 @@ class SeriesPanel : public QGroupBox {
 
     Lesson& lesson_;
     ui::Platform& platform_;
-    series::AngleRecording* recording_;
-    series::LengthSeries* lengths_;
+    lesson::AngleRecording* recording_;
+    lesson::LengthSeries* lengths_;
     QDoubleSpinBox* interval_ = nullptr;
     QLabel* recordColumns_ = nullptr;
     QPushButton* record_ = nullptr;

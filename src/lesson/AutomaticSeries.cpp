@@ -9,7 +9,7 @@
 #include "table/TableNote.h"
 #include "table/ValueTable.h"
 
-namespace series {
+namespace lesson {
 
 namespace {
 
@@ -243,4 +243,4 @@ void LengthSeries::observe() {
     measureNext();
 }
 
-}  // namespace series
+}  // namespace lesson

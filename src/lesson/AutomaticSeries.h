@@ -8,7 +8,7 @@
 class Lesson;
 class ValueTable;
 
-namespace series {
+namespace lesson {
 
 // Whether any data cell of these columns holds a text: the window asks the
 // pupil whether to replace the table or write after its rows.
@@ -114,4 +114,4 @@ class LengthSeries : public QObject {
     bool moving_ = false;  // the series itself is changing the set-up
 };
 
-}  // namespace series
+}  // namespace lesson

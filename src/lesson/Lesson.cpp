@@ -74,7 +74,7 @@ void Lesson::tick() {
 
 void Lesson::advance(int ms) {
     simulatedMs_ += ms;
-    if (stopwatch::tick(stopwatch_, ms))
+    if (pendulum::tick(stopwatch_, ms))
         emit stopwatchTicked();
     setup_.tick(ms);
     periodMeter_.observe(setup_.pendulum(), ms);
@@ -119,7 +119,7 @@ void Lesson::toggleStopwatch() {
 }
 
 void Lesson::resetStopwatch() {
-    stopwatch::reset(stopwatch_);
+    pendulum::reset(stopwatch_);
     emit stopwatchChanged();
 }
 

@@ -136,8 +136,8 @@ class Lesson : public QObject {
     // draws and fits again from the table as it stands. Nothing until then.
     const std::optional<grapher::GraphChoice>& lastGraph() const { return lastGraph_; }
     void setLastGraph(const grapher::GraphChoice& choice) { lastGraph_ = choice; }
-    const std::optional<fitting::ModelChoice>& lastModel() const { return lastModel_; }
-    void setLastModel(const fitting::ModelChoice& choice) { lastModel_ = choice; }
+    const std::optional<grapher::ModelChoice>& lastModel() const { return lastModel_; }
+    void setLastModel(const grapher::ModelChoice& choice) { lastModel_ = choice; }
 
   signals:
     // The pupils' names or class changed.
@@ -176,7 +176,7 @@ class Lesson : public QObject {
     PeriodMeter periodMeter_;
     ValueTable table_;
     // The computed columns follow their sources, whoever writes them.
-    calc::DependentColumns dependentColumns_{table_};
+    calculator::DependentColumns dependentColumns_{table_};
     table::AidColumns aidColumns_;
     CalculatorState calculator_;
     QTextDocument text_;
@@ -184,6 +184,6 @@ class Lesson : public QObject {
     QString setupFile_;
     PupilNames pupils_;
     std::optional<grapher::GraphChoice> lastGraph_;
-    std::optional<fitting::ModelChoice> lastModel_;
+    std::optional<grapher::ModelChoice> lastModel_;
     QTimer clock_;
 };

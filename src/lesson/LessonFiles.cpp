@@ -3,17 +3,17 @@
 
 #include <QFileInfo>
 
-#include "config/ConfigurationWriter.h"
-#include "config/SaveName.h"
 #include "lesson/Lesson.h"
+#include "setup/SaveName.h"
+#include "setup/SetupWriter.h"
 
 namespace lesson {
 
 SetupSave saveSetup(Lesson& lesson, const QString& path) {
-    const SavedConfiguration saved = savedConfiguration(lesson.setup(), lesson.table());
-    if (const std::optional<QString> problem = config::unstorableText(saved))
+    const SavedSetup saved = savedSetup(lesson.setup(), lesson.table());
+    if (const std::optional<QString> problem = setup::unstorableText(saved))
         return {SetupSave::Status::UnstorableText, *problem};
-    if (!writeConfiguration(path, saved))
+    if (!writeSetupFile(path, saved))
         return {SetupSave::Status::WriteError, {}};
     lesson.table().markSaved();
     lesson.setSetupFile(path);
@@ -21,23 +21,22 @@ SetupSave saveSetup(Lesson& lesson, const QString& path) {
     return {SetupSave::Status::Saved, {}};
 }
 
-config::ReadConfiguration readSetup(const Lesson& lesson, const QString& path) {
-    return config::readConfigurationFile(path, lesson.table().rowCount());
+setup::ReadSetup readSetup(const Lesson& lesson, const QString& path) {
+    return setup::readSetupFile(path, lesson.table().rowCount());
 }
 
 bool tableHoldsUnsavedValues(const Lesson& lesson) {
     return lesson.table().hasUnsavedValues();
 }
 
-void applySetup(Lesson& lesson, const config::ReadConfiguration& read, const QString& path,
+void applySetup(Lesson& lesson, const setup::ReadSetup& read, const QString& path,
                 TableChoice table, SetupSource source) {
-    if (read.outcome != config::LoadOutcome::Applied)
+    if (read.outcome != setup::LoadOutcome::Applied)
         return;
     // A kept table takes the file's aside, where it is dropped.
     ValueTable aside;
     const bool keep = table == TableChoice::Keep;
-    config::applyReadConfiguration(read.configuration, lesson.setup(),
-                                   keep ? aside : lesson.table());
+    setup::putSavedSetup(read.saved, lesson.setup(), keep ? aside : lesson.table());
     if (!keep)
         lesson.table().markSaved();
     if (source == SetupSource::PupilFile) {
@@ -61,7 +60,7 @@ StartFile startFileKind(const QString& path) {
     if (!file.isFile())
         return StartFile::Missing;
     const QString suffix = u'.' + file.suffix();
-    if (suffix.compare(QString::fromUtf16(config::kExtension), Qt::CaseInsensitive) == 0)
+    if (suffix.compare(QString::fromUtf16(setup::kExtension), Qt::CaseInsensitive) == 0)
         return StartFile::Setup;
     if (suffix.compare(QString::fromUtf16(kExerciseExtension), Qt::CaseInsensitive) == 0)
         return StartFile::Exercise;

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "config/ConfigurationLoader.h"
+#include "setup/SetupReader.h"
 
 class Lesson;
 
@@ -32,7 +32,7 @@ struct SetupSave {
 SetupSave saveSetup(Lesson& lesson, const QString& path);
 
 // Reads a set-up file whole, changing nothing.
-config::ReadConfiguration readSetup(const Lesson& lesson, const QString& path);
+setup::ReadSetup readSetup(const Lesson& lesson, const QString& path);
 // Whether opening a set-up would replace values not saved: the pupil is asked
 // first, and may keep the table.
 bool tableHoldsUnsavedValues(const Lesson& lesson);
@@ -40,7 +40,7 @@ bool tableHoldsUnsavedValues(const Lesson& lesson);
 // table counts as saved. A pupil's file becomes the lesson's set-up file; an
 // exercise's set-up leaves no file named, unless the pupil kept their table,
 // and starts afresh: the stopwatch stopped at zero, the first cell active.
-void applySetup(Lesson& lesson, const config::ReadConfiguration& read, const QString& path,
+void applySetup(Lesson& lesson, const setup::ReadSetup& read, const QString& path,
                 TableChoice table, SetupSource source);
 
 // What the program does with a file named at start.

@@ -13,11 +13,11 @@
 #include <QUuid>
 #include <algorithm>
 
-#include "config/ConfigurationLoader.h"
-#include "config/ConfigurationWriter.h"
 #include "lesson/Lesson.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
+#include "setup/SetupReader.h"
+#include "setup/SetupWriter.h"
 
 namespace lesson {
 
@@ -29,7 +29,7 @@ const QByteArray kMagic = QByteArrayLiteral("TAVORIN-RECUPERATION");
 constexpr quint32 kVersion = 3;
 constexpr quint32 kVersionWithoutNames = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
-constexpr int kColumns = SavedConfiguration::kColumnCount;
+constexpr int kColumns = SavedSetup::kColumnCount;
 
 QString lockPath(const QString& copy) {
     return copy.chopped(int(std::char_traits<char16_t>::length(RecoveryCopy::kExtension))) +
@@ -39,7 +39,7 @@ QString lockPath(const QString& copy) {
 // Everything a copy holds, read whole before anything is applied.
 struct Work {
     QDateTime writtenAt;
-    SavedConfiguration setupAndTable;
+    SavedSetup setupAndTable;
     std::array<FormulaOptions, kColumns> formulaOptions{};
     QString exercisePath;
     QString exerciseDirectory;
@@ -52,7 +52,7 @@ struct Work {
 };
 
 void write(QDataStream& out, const Work& w) {
-    const SavedConfiguration& c = w.setupAndTable;
+    const SavedSetup& c = w.setupAndTable;
     out << w.writtenAt << c.tallMast << qint32(c.placeIndex) << qint32(c.massPosition)
         << qint32(c.lengthCm) << c.releaseAngle << qint32(c.rowCount)
         << QStringList(c.cells.begin(), c.cells.end());
@@ -69,7 +69,7 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
     QDataStream in(payload);
     in.setVersion(kStreamVersion);
     Work w;
-    SavedConfiguration& c = w.setupAndTable;
+    SavedSetup& c = w.setupAndTable;
     qint32 place = 0, mass = 0, length = 0, rows = 0;
     QStringList cells;
     in >> w.writtenAt >> c.tallMast >> place >> mass >> length >> c.releaseAngle >> rows >> cells;
@@ -196,7 +196,7 @@ bool RecoveryCopy::holdsUnsavedWork() const {
 QByteArray RecoveryCopy::contents() const {
     Work w;
     w.writtenAt = QDateTime::currentDateTime();
-    w.setupAndTable = savedConfiguration(lesson_.setup(), lesson_.table());
+    w.setupAndTable = savedSetup(lesson_.setup(), lesson_.table());
     for (int column = 0; column < kColumns; ++column)
         w.formulaOptions[size_t(column)] = lesson_.table().formulaOptions(column);
     const ExerciseState& exercise = lesson_.exercise();
@@ -276,7 +276,7 @@ RecoveryCopy::Restore RecoveryCopy::restore(const QString& copy) {
         QFile::rename(copy, setAsidePath(copy));
         return Restore::Damaged;
     }
-    config::applyReadConfiguration(work->setupAndTable, lesson_.setup(), lesson_.table());
+    setup::putSavedSetup(work->setupAndTable, lesson_.setup(), lesson_.table());
     for (int column = 0; column < kColumns; ++column)
         lesson_.table().setFormula(column, work->setupAndTable.formulas[size_t(column)],
                                    work->formulaOptions[size_t(column)]);

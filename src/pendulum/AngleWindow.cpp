@@ -34,13 +34,13 @@ AngleWindow::AngleWindow(double& dialogAngleDeg, Release release, QWidget* paren
     instruction->setObjectName(QStringLiteral("Label1"));
     instruction->setGeometry(16, 8, 289, 41);
     instruction->setWordWrap(true);
-    instruction->setFont(ui::arial(9.75));
+    instruction->setFont(ui::sansFont(9.75));
     instruction->setStyleSheet(QStringLiteral("color: rgb(255,255,230);"));
 
     angleReading = new QLabel(this);
     angleReading->setObjectName(QStringLiteral("Label2"));
     angleReading->setGeometry(112, 48, 81, 25);
-    angleReading->setFont(ui::arial(14.25));
+    angleReading->setFont(ui::sansFont(14.25));
     angleReading->setStyleSheet(QStringLiteral("color: white;"));
 
     angleBar = new QScrollBar(Qt::Horizontal, this);

@@ -4,7 +4,7 @@
 #include <QColor>
 
 // The colours of the pendulum scene and of the main window's own painting.
-namespace palette {
+namespace pendulum {
 
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kWhite{255, 255, 255};
@@ -17,4 +17,4 @@ inline const QColor kCaptionBlue{0, 0, 200};
 inline const QColor kFaceBlue{20, 100, 180};
 inline const QColor kPaleYellow{255, 255, 230};
 
-}  // namespace palette
+}  // namespace pendulum

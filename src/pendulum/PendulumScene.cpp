@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace palette;
+using namespace pendulum;
 
 constexpr int kMastFootTop = 410;
 
@@ -28,7 +28,7 @@ PendulumScene::PendulumScene() : background_(blank()), picture_(background_.copy
 QImage PendulumScene::blank() const {
     QImage image(qRound(kWidth * ratio_), qRound(kHeight * ratio_), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio_);
-    image.fill(scene::kSurfaceColour);
+    image.fill(pendulum::kSurfaceColour);
     return image;
 }
 
@@ -115,17 +115,17 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
     // putting back what that layer wrote over gives the same pixels as a fresh
     // copy. When every piece of it was written directly, its trail holds that;
     // otherwise the background's rectangle does.
-    const scene::MovingLayer parts = scene::movingLayer(s, sphere.size(), shadow.size());
-    const QRect now = scene::layerBounds(parts);
+    const pendulum::MovingLayer parts = pendulum::movingLayer(s, sphere.size(), shadow.size());
+    const QRect now = pendulum::layerBounds(parts);
     const QRect changed = moving_ | now;
     changedRegion_ = ratio_ == 1 && !moving_.isEmpty()
-                         ? scene::bandsCovering(movingParts_, parts, changed)
+                         ? pendulum::bandsCovering(movingParts_, parts, changed)
                          : QRegion(changed);
     movingParts_ = parts;
     if (trailComplete_)
         trail_.restore(picture_);
     else
-        scene::copyPixels(background_, picture_, moving_);
+        pendulum::copyPixels(background_, picture_, moving_);
     moving_ = now;
     trail_.clear();
 
@@ -163,15 +163,16 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
     const bool direct = ratio_ == 1;
     trailComplete_ = direct;
     for (const Line& line : lines) {
-        if (direct && scene::drawThinLine(picture_, line.from, line.to, line.colour.rgb(), &trail_))
+        if (direct &&
+            pendulum::drawThinLine(picture_, line.from, line.to, line.colour.rgb(), &trail_))
             continue;
         trailComplete_ = false;
         drawLine(open(), linePen(line.colour), line.from, line.to);
     }
-    const auto drawSprite = [&](QPoint at, const QImage& sprite, scene::KeyedSprite& keyed) {
+    const auto drawSprite = [&](QPoint at, const QImage& sprite, pendulum::KeyedSprite& keyed) {
         if (direct) {
             if (keyed.key() != sprite.cacheKey())
-                keyed = scene::KeyedSprite(sprite);
+                keyed = pendulum::KeyedSprite(sprite);
             if (keyed.draw(picture_, at, &trail_))
                 return;
         }
@@ -187,7 +188,7 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
     return changed;
 }
 
-namespace scene {
+namespace pendulum {
 
 MovingLayer movingLayer(const PendulumState& s, QSize sphere, QSize shadow) {
     const int half = PendulumScene::kSpriteSize / 2;
@@ -304,4 +305,4 @@ QString angleLabelText(double angle, const QLocale& locale) {
     return angleLabelText(angle, ReadingLocale(locale));
 }
 
-}  // namespace scene
+}  // namespace pendulum

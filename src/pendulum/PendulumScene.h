@@ -14,7 +14,7 @@
 #include "pendulum/ReadingLocale.h"
 #include "pendulum/SceneRaster.h"
 
-namespace scene {
+namespace pendulum {
 
 // The pieces of the moving layer drawn for a state, each with the margin that
 // holds its pixels: the rod and its shadow line (every pixel within
@@ -27,7 +27,7 @@ struct MovingLayer {
     QRect shadow;
 };
 
-}  // namespace scene
+}  // namespace pendulum
 
 // The pendulum picture, in two layers: a background (the photograph of the place
 // with the mast and its hinge) built when the place or the mast changes, and the
@@ -87,17 +87,17 @@ class PendulumScene {
     QImage picture_;
     // Where the moving layer stands in picture_; empty when it shows only the background.
     QRect moving_;
-    scene::MovingLayer movingParts_;
+    pendulum::MovingLayer movingParts_;
     QRegion changedRegion_;
     // The pixels the moving layer wrote, when all of it was written directly.
-    scene::PixelTrail trail_;
+    pendulum::PixelTrail trail_;
     bool trailComplete_ = false;
     // The sprites last drawn, read into rows of opaque pixels.
-    scene::KeyedSprite sphereSprite_;
-    scene::KeyedSprite shadowSprite_;
+    pendulum::KeyedSprite sphereSprite_;
+    pendulum::KeyedSprite shadowSprite_;
 };
 
-namespace scene {
+namespace pendulum {
 
 // The surface colour under the photograph.
 inline const QColor kSurfaceColour{0, 64, 0};
@@ -130,4 +130,4 @@ QImage keyedSprite(const QImage& sprite);
 QString angleLabelText(double angle, const ReadingLocale& locale);
 QString angleLabelText(double angle, const QLocale& locale = QLocale());
 
-}  // namespace scene
+}  // namespace pendulum

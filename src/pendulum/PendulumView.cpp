@@ -84,7 +84,7 @@ void PendulumView::paintEvent(QPaintEvent* event) {
     const QImage& shown = picture();
     const QRect area = event->rect();
     if (!QRectF(QPointF(0, 0), shown.deviceIndependentSize()).contains(area))
-        p.fillRect(area, scene::kSurfaceColour);
+        p.fillRect(area, pendulum::kSurfaceColour);
     if (shown.devicePixelRatio() == 1) {
         // Around a slanted rod the event's region is bands holding far fewer
         // pixels than the rectangle around them. Each is copied under a clip of

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace scene {
+namespace pendulum {
 
 namespace {
 
@@ -169,4 +169,4 @@ bool KeyedSprite::draw(QImage& image, QPoint at, PixelTrail* trail) const {
     return true;
 }
 
-}  // namespace scene
+}  // namespace pendulum

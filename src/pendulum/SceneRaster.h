@@ -14,7 +14,7 @@
 // give exactly the pixels the raster painter gives for the same drawing; where
 // they cannot (a line leaving the picture, a picture of another kind), they
 // draw nothing and say so, and the scene draws that piece with a painter.
-namespace scene {
+namespace pendulum {
 
 // What a step wrote over in the picture, kept so that the next step puts it
 // back: far fewer pixels than the rectangle around the rod, and the values are
@@ -82,4 +82,4 @@ class KeyedSprite {
     std::vector<Run> runs_;
 };
 
-}  // namespace scene
+}  // namespace pendulum

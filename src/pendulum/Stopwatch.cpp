@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace stopwatch {
+namespace pendulum {
 
 bool tick(Stopwatch& watch, int intervalMs) {
     if (!watch.running)
@@ -41,4 +41,4 @@ QString displayText(const Stopwatch& watch, const ReadingLocale& reading) {
            seconds + QStringLiteral(" s");
 }
 
-}  // namespace stopwatch
+}  // namespace pendulum

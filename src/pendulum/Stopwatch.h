@@ -14,7 +14,7 @@ struct Stopwatch {
     bool running = false;
 };
 
-namespace stopwatch {
+namespace pendulum {
 
 // Adds one timer interval when running; returns whether the display changed.
 bool tick(Stopwatch& watch, int intervalMs);
@@ -27,4 +27,4 @@ inline QString resetText() {
     return QStringLiteral("0");
 }
 
-}  // namespace stopwatch
+}  // namespace pendulum

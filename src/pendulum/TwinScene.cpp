@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace twinscene {
+namespace pendulum {
 
 namespace {
 
@@ -75,4 +75,4 @@ QImage icon() {
     return picture;
 }
 
-}  // namespace twinscene
+}  // namespace pendulum

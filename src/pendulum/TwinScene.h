@@ -10,7 +10,7 @@
 // The laboratory's own picture: a copy of the lesson's pendulum and, beside it,
 // the second pendulum, hung from one beam at one scale so that their lengths
 // compare at a glance. The main window's picture is not this one.
-namespace twinscene {
+namespace pendulum {
 
 inline const QColor kFirstColour{20, 100, 180};
 inline const QColor kSecondColour{210, 110, 20};
@@ -41,4 +41,4 @@ void draw(QImage& picture, const Pendulum& first, const Pendulum& second,
 // out: the icon of its button, without the numbers that its size would cut off.
 QImage icon();
 
-}  // namespace twinscene
+}  // namespace pendulum

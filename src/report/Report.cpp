@@ -121,12 +121,12 @@ bool hasGraph(const ReportInput& input) {
 }
 
 // The law fitted again to the table as it stands; nothing when it no longer fits.
-std::optional<fitting::Fit> currentFit(const ReportInput& input) {
+std::optional<grapher::Fit> currentFit(const ReportInput& input) {
     if (!input.model || !input.table)
         return std::nullopt;
-    const fitting::TablePoints points =
-        fitting::tablePoints(*input.table, input.model->abscissa, input.model->ordinate);
-    return fitting::fitModel(input.model->model, points.x, points.y).fit;
+    const grapher::TablePoints points =
+        grapher::tablePoints(*input.table, input.model->abscissa, input.model->ordinate);
+    return grapher::fitModel(input.model->model, points.x, points.y).fit;
 }
 
 QString columnName(const ValueTable& table, int column) {
@@ -220,14 +220,14 @@ void writeTable(QTextCursor& cursor, const ValueTable& table) {
 }
 
 void writeGraph(QTextCursor& cursor, const ReportInput& input,
-                const std::optional<fitting::Fit>& fit, QObject* owner) {
+                const std::optional<grapher::Fit>& fit, QObject* owner) {
     heading(cursor, sectionTitle(Section::Graph));
     const ValueTable& table = *input.table;
     const grapher::GraphChoice& g = input.graph;
     grapher::GraphCurve curve;
     if (fit && input.model->abscissa == g.abscissa && input.model->ordinate == g.ordinate)
         curve = [model = fit->model, parameters = fit->parameters](double x) {
-            return fitting::modelValue(model, parameters, x);
+            return grapher::modelValue(model, parameters, x);
         };
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
@@ -241,7 +241,7 @@ void writeGraph(QTextCursor& cursor, const ReportInput& input,
                       charFormat(10));
 }
 
-void writeModel(QTextCursor& cursor, const ReportInput& input, const fitting::Fit& fit) {
+void writeModel(QTextCursor& cursor, const ReportInput& input, const grapher::Fit& fit) {
     heading(cursor, sectionTitle(Section::Model));
     const ValueTable& table = *input.table;
     const int x = input.model->abscissa, y = input.model->ordinate;
@@ -249,11 +249,11 @@ void writeModel(QTextCursor& cursor, const ReportInput& input, const fitting::Fi
     lines << labelled(
         QStringLiteral("Grandeurs"),
         columnName(table, y) + QStringLiteral(" en fonction de ") + columnName(table, x));
-    lines << labelled(QStringLiteral("Loi"), fitting::modelText(fit.model));
-    lines << fitting::fitLines(fit);
+    lines << labelled(QStringLiteral("Loi"), grapher::modelText(fit.model));
+    lines << grapher::fitLines(fit);
     // An exercise that asks the pupil to compute g gets no answer in the report.
     if (input.gravityLine)
-        if (const auto g = fitting::gravityLine(fit, table.cellText(0, x), table.cellText(0, y)))
+        if (const auto g = grapher::gravityLine(fit, table.cellText(0, x), table.cellText(0, y)))
             lines << *g;
     // The results are read together: one block, never split across pages.
     QTextBlockFormat together;
@@ -352,7 +352,7 @@ std::unique_ptr<QTextDocument> buildReport(const ReportInput& input, const Secti
     const auto included = [&](Section s) {
         return chosen.has(s) && std::find(filled.begin(), filled.end(), s) != filled.end();
     };
-    const std::optional<fitting::Fit> fit = currentFit(input);
+    const std::optional<grapher::Fit> fit = currentFit(input);
     if (included(Section::Text))
         writeText(cursor, input);
     if (included(Section::Table))

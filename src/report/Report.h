@@ -42,7 +42,7 @@ struct ReportInput {
     const QTextDocument* text = nullptr;  // the answers; none when nobody's work
     const ValueTable* table = nullptr;
     grapher::GraphChoice graph;
-    std::optional<fitting::ModelChoice> model;
+    std::optional<grapher::ModelChoice> model;
     // The exercise lets the program compute g from the model's slope.
     bool gravityLine = true;
 };

@@ -11,10 +11,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "config/UserFolders.h"
 #include "lesson/Lesson.h"
 #include "printing/ProgramPrinter.h"
 #include "report/ReportPages.h"
+#include "setup/UserFolders.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ bool askPupilNames(ui::Platform& platform, QWidget* parent, Lesson& lesson) {
 }
 
 ReportWindow::ReportWindow(Lesson& lesson, QString exerciseTitle, QPrinter& printer,
-                           ui::Platform& platform, config::UserFolders& folders, QWidget* parent)
+                           ui::Platform& platform, setup::UserFolders& folders, QWidget* parent)
     : QDialog(parent),
       lesson_(lesson),
       exerciseTitle_(std::move(exerciseTitle)),
@@ -139,7 +139,7 @@ bool ReportWindow::savePdf() {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     if (folders_.inDataFolder(path)) {
-        writeError(config::dataFolderRefusal());
+        writeError(setup::dataFolderRefusal());
         return false;
     }
     if (!report::writeReportPdf(path, input(), chosenSections())) {

@@ -14,7 +14,7 @@ class QPrinter;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
-namespace config {
+namespace setup {
 class UserFolders;
 }
 
@@ -29,7 +29,7 @@ class ReportWindow : public QDialog {
     Q_OBJECT
   public:
     ReportWindow(Lesson& lesson, QString exerciseTitle, QPrinter& printer, ui::Platform& platform,
-                 config::UserFolders& folders, QWidget* parent = nullptr);
+                 setup::UserFolders& folders, QWidget* parent = nullptr);
 
     struct SectionBox {
         report::Section section;
@@ -61,7 +61,7 @@ class ReportWindow : public QDialog {
     const QString exerciseTitle_;
     QPrinter& printer_;
     ui::Platform& platform_;
-    config::UserFolders& folders_;
+    setup::UserFolders& folders_;
     QWidget* pagesHolder_ = nullptr;
     QVBoxLayout* pagesLayout_ = nullptr;
     int pageCount_ = 0;

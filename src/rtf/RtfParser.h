@@ -25,7 +25,7 @@
 
 class QTextDocument;
 
-namespace rtf_reader {
+namespace rtf {
 
 // Limits that keep a damaged or hostile file from exhausting time or memory.
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
@@ -58,8 +58,6 @@ enum class Destination : uint8_t {
 
 // Whether a group the reader cannot show is written back as it was read.
 enum class Keep : uint8_t { No, IfNothingShown, Always };
-
-using Kw = RtfKeyword;
 
 struct CharState {
     int font = -1;  // -1: the default font
@@ -112,7 +110,7 @@ struct DeferredGroup {
 };
 
 // Words that start a destination of their own, ignored in the document's own group.
-bool isPartOrShape(Kw kw);
+bool isPartOrShape(RtfKeyword keyword);
 
 // The code page of the text written with a font of the given character set.
 int codePageForCharset(int charset, int ansiCodePage);
@@ -181,7 +179,7 @@ class RtfParser {
     void controlSequence();
     // A control word with its parameter, as the handlers below receive it.
     struct Word {
-        Kw kw;
+        RtfKeyword keyword;
         bool hasParameter;
         int parameter;
         // Toggles such as \b are on without a parameter or with one other than 0.
@@ -190,7 +188,7 @@ class RtfParser {
 
     void controlWord(std::string_view word, bool hasParameter, int parameter);
     // Starts the destination a word names in the current group; true when it did.
-    bool enterDestination(Kw kw, std::string_view word, bool starred);
+    bool enterDestination(RtfKeyword keyword, std::string_view word, bool starred);
     // The words of the font table, the colour table and a picture.
     void fontTableWord(const Word& w);
     void colorTableWord(const Word& w);
@@ -206,12 +204,12 @@ class RtfParser {
     void listOverrideWord(const Word& w);
 
     // Headers, footers, footnotes, shapes, text boxes, drawing objects, embedded
-    // objects, fields and the list tables: true when kw started one of them.
-    bool enterPartOrShape(Kw kw);
-    bool enterPart(Kw kw);
-    bool enterShape(Kw kw);
-    bool enterField(Kw kw);
-    bool enterListDestination(Kw kw);
+    // objects, fields and the list tables: true when keyword started one of them.
+    bool enterPartOrShape(RtfKeyword keyword);
+    bool enterPart(RtfKeyword keyword);
+    bool enterShape(RtfKeyword keyword);
+    bool enterField(RtfKeyword keyword);
+    bool enterListDestination(RtfKeyword keyword);
     void beginPart(RtfPart part);
     void defer(RtfPart part);
     void replayDeferred();
@@ -303,4 +301,4 @@ class RtfParser {
     }
 };
 
-}  // namespace rtf_reader
+}  // namespace rtf

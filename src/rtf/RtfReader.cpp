@@ -7,7 +7,7 @@
 
 #include "rtf/RtfParser.h"
 
-namespace rtf_reader {
+namespace rtf {
 
 void RtfParser::run() {
     stack_.reserve(64);
@@ -174,8 +174,8 @@ void RtfParser::controlSequence() {
 }
 
 void RtfParser::controlWord(std::string_view word, bool hasParameter, int parameter) {
-    const Kw kw = rtfKeyword(word);
-    if (kw == Kw::Bin) {
+    const RtfKeyword keyword = rtfKeyword(word);
+    if (keyword == RtfKeyword::Bin) {
         skipBinary(hasParameter ? std::max(parameter, 0) : 0);
         return;
     }
@@ -187,11 +187,11 @@ void RtfParser::controlWord(std::string_view word, bool hasParameter, int parame
         return;
     }
     const bool starred = std::exchange(starPending_, false);
-    if (state().destination == Destination::Skip || enterDestination(kw, word, starred)) {
+    if (state().destination == Destination::Skip || enterDestination(keyword, word, starred)) {
         return;
     }
     flushBytes();
-    const Word w{kw, hasParameter, parameter};
+    const Word w{keyword, hasParameter, parameter};
     switch (state().destination) {
         case Destination::FontTable:
             fontTableWord(w);
@@ -210,7 +210,7 @@ void RtfParser::controlWord(std::string_view word, bool hasParameter, int parame
             return;
         case Destination::FieldInstruction:
         case Destination::LevelText:
-            if (kw == Kw::U || kw == Kw::Uc) {
+            if (keyword == RtfKeyword::U || keyword == RtfKeyword::Uc) {
                 documentWord(w);  // Unicode characters are part of these texts
             }
             return;
@@ -231,43 +231,45 @@ void RtfParser::controlWord(std::string_view word, bool hasParameter, int parame
     }
 }
 
-bool RtfParser::enterDestination(Kw kw, std::string_view word, bool starred) {
+bool RtfParser::enterDestination(RtfKeyword keyword, std::string_view word, bool starred) {
     GroupState& group = state();
     // Destinations belong to groups: in the document's own group (a damaged
     // file) they would swallow the rest of the text.
     const bool inDocumentGroup = stack_.size() == 1;
-    if (inDocumentGroup && (starred || kw == Kw::FontTable || kw == Kw::ColorTable ||
-                            kw == Kw::SkipDestination || kw == Kw::Pict || isPartOrShape(kw))) {
+    if (inDocumentGroup &&
+        (starred || keyword == RtfKeyword::FontTable || keyword == RtfKeyword::ColorTable ||
+         keyword == RtfKeyword::SkipDestination || keyword == RtfKeyword::Pict ||
+         isPartOrShape(keyword))) {
         return true;
     }
-    if (enterPartOrShape(kw)) {
+    if (enterPartOrShape(keyword)) {
         return true;
     }
-    if (starred && word != "shppict" && kw != Kw::Pict) {
+    if (starred && word != "shppict" && keyword != RtfKeyword::Pict) {
         // An optional destination the reader does not know: skip the whole
         // group, and write it back as it was if it stands in the text.
         flushText();
         const bool inText = group.destination == Destination::Text;
         group.destination = Destination::Skip;
-        if (inText && kw != Kw::SkipDestination) {
+        if (inText && keyword != RtfKeyword::SkipDestination) {
             keepGroup(Keep::Always);
         }
         return true;
     }
-    switch (kw) {
-        case Kw::FontTable:
+    switch (keyword) {
+        case RtfKeyword::FontTable:
             flushBytes();
             group.destination = Destination::FontTable;
             return true;
-        case Kw::ColorTable:
+        case RtfKeyword::ColorTable:
             flushBytes();
             group.destination = Destination::ColorTable;
             return true;
-        case Kw::SkipDestination:
+        case RtfKeyword::SkipDestination:
             flushText();
             group.destination = Destination::Skip;
             return true;
-        case Kw::Pict:
+        case RtfKeyword::Pict:
             flushText();
             // In a shape, only the shape's own picture (its "pib" property) is shown.
             if (group.destination == Destination::Picture ||
@@ -409,10 +411,10 @@ void RtfParser::textByte(char byte) {
     }
 }
 
-}  // namespace rtf_reader
+}  // namespace rtf
 
-using rtf_reader::kMaxFileSize;
-using rtf_reader::RtfParser;
+using rtf::kMaxFileSize;
+using rtf::RtfParser;
 
 bool looksLikeRtf(QByteArrayView data) {
     qsizetype i = 0;

@@ -4,20 +4,20 @@
 
 #include "rtf/RtfSymbols.h"
 
-namespace rtf_reader {
+namespace rtf {
 
 // A field's instruction is read for the SYMBOL fields; its result is shown
 // unless the instruction gave the character already.
-bool RtfParser::enterField(Kw kw) {
+bool RtfParser::enterField(RtfKeyword keyword) {
     GroupState& group = state();
     const bool inText = group.destination == Destination::Text;
-    switch (kw) {
-        case Kw::FieldInstruction:
+    switch (keyword) {
+        case RtfKeyword::FieldInstruction:
             flushText();
             group.destination = inText ? Destination::FieldInstruction : Destination::Skip;
             fieldInstruction_.clear();
             return true;
-        case Kw::FieldResult:
+        case RtfKeyword::FieldResult:
             if (group.fieldResultShown) {
                 group.destination = Destination::Skip;
             }
@@ -43,4 +43,4 @@ void RtfParser::finishFieldInstruction() {
     addToDocument(QString(QChar(field->character)), format);
 }
 
-}  // namespace rtf_reader
+}  // namespace rtf

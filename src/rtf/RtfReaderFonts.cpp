@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace rtf_reader {
+namespace rtf {
 
 namespace {
 
@@ -87,16 +87,16 @@ bool isLeadByte(int codePage, char c) {
 }
 
 void RtfParser::fontTableWord(const Word& w) {
-    switch (w.kw) {
-        case Kw::Font:
+    switch (w.keyword) {
+        case RtfKeyword::Font:
             commitFont();
             fontIndex_ = w.parameter;
             fontDepth_ = stack_.size();
             break;
-        case Kw::FCharset:
+        case RtfKeyword::FCharset:
             fontCharset_ = w.parameter;
             break;
-        case Kw::Cpg:
+        case RtfKeyword::Cpg:
             fontCodePage_ = w.parameter;
             break;
         default:
@@ -106,14 +106,14 @@ void RtfParser::fontTableWord(const Word& w) {
 
 void RtfParser::colorTableWord(const Word& w) {
     const int component = std::clamp(w.parameter, 0, 255);
-    switch (w.kw) {
-        case Kw::Red:
+    switch (w.keyword) {
+        case RtfKeyword::Red:
             red_ = component;
             break;
-        case Kw::Green:
+        case RtfKeyword::Green:
             green_ = component;
             break;
-        case Kw::Blue:
+        case RtfKeyword::Blue:
             blue_ = component;
             break;
         default:
@@ -172,4 +172,4 @@ QStringDecoder& RtfParser::decoder(int codePage) {
     return *slot;
 }
 
-}  // namespace rtf_reader
+}  // namespace rtf

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-namespace rtf_reader {
+namespace rtf {
 
 // The list table and its overrides give the labels of list paragraphs.
-bool RtfParser::enterListDestination(Kw kw) {
+bool RtfParser::enterListDestination(RtfKeyword keyword) {
     GroupState& group = state();
-    switch (kw) {
-        case Kw::ListTable:
+    switch (keyword) {
+        case RtfKeyword::ListTable:
             group.destination = Destination::ListTable;
             return true;
-        case Kw::ListOverrideTable:
+        case RtfKeyword::ListOverrideTable:
             group.destination = Destination::ListOverrideTable;
             return true;
-        case Kw::LevelText:
+        case RtfKeyword::LevelText:
             if (group.destination == Destination::ListTable) {
                 group.destination = Destination::LevelText;
             }
@@ -27,22 +27,22 @@ bool RtfParser::enterListDestination(Kw kw) {
 }
 
 void RtfParser::listTableWord(const Word& w) {
-    switch (w.kw) {
-        case Kw::List:
+    switch (w.keyword) {
+        case RtfKeyword::List:
             lists_.beginList();
             break;
-        case Kw::ListLevel:
+        case RtfKeyword::ListLevel:
             lists_.beginLevel();
             break;
-        case Kw::ListId:
+        case RtfKeyword::ListId:
             lists_.setListId(w.parameter);
             break;
-        case Kw::LevelFormat:
+        case RtfKeyword::LevelFormat:
             if (RtfLists::Level* level = lists_.currentLevel()) {
                 level->format = w.parameter;
             }
             break;
-        case Kw::LevelStartAt:
+        case RtfKeyword::LevelStartAt:
             if (RtfLists::Level* level = lists_.currentLevel()) {
                 level->startAt = std::clamp(w.parameter, 0, 1'000'000);
             }
@@ -53,14 +53,14 @@ void RtfParser::listTableWord(const Word& w) {
 }
 
 void RtfParser::listOverrideWord(const Word& w) {
-    switch (w.kw) {
-        case Kw::ListOverride:
+    switch (w.keyword) {
+        case RtfKeyword::ListOverride:
             lists_.beginOverride();
             break;
-        case Kw::ListId:
+        case RtfKeyword::ListId:
             lists_.setOverrideListId(w.parameter);
             break;
-        case Kw::ListNumber:
+        case RtfKeyword::ListNumber:
             lists_.setOverrideNumber(w.parameter);
             break;
         default:
@@ -86,4 +86,4 @@ QString RtfParser::listLabel() {
     return lists_.nextLabel(para.listNumber, para.listLevel);
 }
 
-}  // namespace rtf_reader
+}  // namespace rtf

@@ -3,28 +3,28 @@
 // and the groups it cannot show, kept to be written back.
 #include "rtf/RtfParser.h"
 
-namespace rtf_reader {
+namespace rtf {
 
 // Words that start a destination of their own, ignored in the document's own group.
-bool isPartOrShape(Kw kw) {
-    switch (kw) {
-        case Kw::KeptDestination:
-        case Kw::Header:
-        case Kw::Footer:
-        case Kw::Footnote:
-        case Kw::Shape:
-        case Kw::ShapeInstructions:
-        case Kw::ShapeResult:
-        case Kw::ShapePropertyName:
-        case Kw::ShapePropertyValue:
-        case Kw::TextBox:
-        case Kw::DrawingObject:
-        case Kw::Object:
-        case Kw::FieldInstruction:
-        case Kw::FieldResult:
-        case Kw::ListTable:
-        case Kw::ListOverrideTable:
-        case Kw::LevelText:
+bool isPartOrShape(RtfKeyword keyword) {
+    switch (keyword) {
+        case RtfKeyword::KeptDestination:
+        case RtfKeyword::Header:
+        case RtfKeyword::Footer:
+        case RtfKeyword::Footnote:
+        case RtfKeyword::Shape:
+        case RtfKeyword::ShapeInstructions:
+        case RtfKeyword::ShapeResult:
+        case RtfKeyword::ShapePropertyName:
+        case RtfKeyword::ShapePropertyValue:
+        case RtfKeyword::TextBox:
+        case RtfKeyword::DrawingObject:
+        case RtfKeyword::Object:
+        case RtfKeyword::FieldInstruction:
+        case RtfKeyword::FieldResult:
+        case RtfKeyword::ListTable:
+        case RtfKeyword::ListOverrideTable:
+        case RtfKeyword::LevelText:
             return true;
         default:
             return false;
@@ -52,34 +52,35 @@ bool holdsContent(QByteArrayView group) {
     return false;
 }
 
-bool RtfParser::enterPartOrShape(Kw kw) {
-    return enterPart(kw) || enterShape(kw) || enterField(kw) || enterListDestination(kw);
+bool RtfParser::enterPartOrShape(RtfKeyword keyword) {
+    return enterPart(keyword) || enterShape(keyword) || enterField(keyword) ||
+           enterListDestination(keyword);
 }
 
 // Headers, footers and footnotes, and the groups written back as they were.
-bool RtfParser::enterPart(Kw kw) {
+bool RtfParser::enterPart(RtfKeyword keyword) {
     GroupState& group = state();
     const bool inText = group.destination == Destination::Text;
-    switch (kw) {
-        case Kw::KeptDestination:
+    switch (keyword) {
+        case RtfKeyword::KeptDestination:
             flushText();
             group.destination = Destination::Skip;
             if (inText) {
                 keepGroup(Keep::Always);
             }
             return true;
-        case Kw::Header:
+        case RtfKeyword::Header:
             if (!inText || replaying_) {
                 group.destination = Destination::Skip;
             } else {
                 beginPart(RtfPart::Header);
             }
             return true;
-        case Kw::Footer:
-        case Kw::Footnote:
+        case RtfKeyword::Footer:
+        case RtfKeyword::Footnote:
             // Read once the main text is in: footers and footnotes go after it.
             if (inText && !replaying_) {
-                defer(kw == Kw::Footer ? RtfPart::Footer : RtfPart::Footnote);
+                defer(keyword == RtfKeyword::Footer ? RtfPart::Footer : RtfPart::Footnote);
             }
             flushText();
             group.destination = Destination::Skip;
@@ -91,27 +92,27 @@ bool RtfParser::enterPart(Kw kw) {
 
 // Shapes, text boxes, drawing objects and embedded objects: only their text and
 // their picture are shown; the rest is kept.
-bool RtfParser::enterShape(Kw kw) {
+bool RtfParser::enterShape(RtfKeyword keyword) {
     GroupState& group = state();
     const bool inText = group.destination == Destination::Text;
-    switch (kw) {
-        case Kw::Shape:
+    switch (keyword) {
+        case RtfKeyword::Shape:
             shapeInstructionsSeen_ = false;
             if (inText) {
                 keepGroup(Keep::IfNothingShown);
             }
             return true;
-        case Kw::DrawingObject:
+        case RtfKeyword::DrawingObject:
             if (inText) {
                 keepGroup(Keep::IfNothingShown);
             }
             [[fallthrough]];
-        case Kw::ShapeInstructions:
+        case RtfKeyword::ShapeInstructions:
             shapeInstructionsSeen_ = true;
             flushText();
             group.destination = inText ? Destination::Shape : Destination::Skip;
             return true;
-        case Kw::ShapeResult:
+        case RtfKeyword::ShapeResult:
             // What a word processor shows in place of a shape it cannot draw:
             // the shape itself is shown, or kept, already.
             if (shapeInstructionsSeen_) {
@@ -119,24 +120,24 @@ bool RtfParser::enterShape(Kw kw) {
                 group.destination = Destination::Skip;
             }
             return true;
-        case Kw::ShapePropertyName:
+        case RtfKeyword::ShapePropertyName:
             if (group.destination == Destination::Shape) {
                 group.destination = Destination::ShapePropertyName;
                 propertyName_.clear();
             }
             return true;
-        case Kw::ShapePropertyValue:
+        case RtfKeyword::ShapePropertyValue:
             if (group.destination == Destination::Shape) {
                 group.destination = Destination::ShapePropertyValue;
             }
             return true;
-        case Kw::TextBox:
+        case RtfKeyword::TextBox:
             if (group.destination == Destination::Shape) {
                 group.destination = Destination::Text;
                 beginPart(group.part == RtfPart::Body ? RtfPart::TextBox : group.part);
             }
             return true;
-        case Kw::Object:
+        case RtfKeyword::Object:
             if (inText) {
                 keepGroup(Keep::IfNothingShown);
             }
@@ -215,8 +216,8 @@ void RtfParser::insertKept(QByteArrayView raw) {
 }
 
 bool RtfParser::partWord(const Word& w) {
-    switch (w.kw) {
-        case Kw::FootnoteMark: {
+    switch (w.keyword) {
+        case RtfKeyword::FootnoteMark: {
             // Footnotes are numbered in the order of their marks.
             const int number = replaying_ ? replayedFootnote_ : ++footnoteCount_;
             if (number > 0) {
@@ -225,7 +226,7 @@ bool RtfParser::partWord(const Word& w) {
             }
             return true;
         }
-        case Kw::ListText:
+        case RtfKeyword::ListText:
             listTextSeen_ = true;
             return true;
         default:
@@ -233,4 +234,4 @@ bool RtfParser::partWord(const Word& w) {
     }
 }
 
-}  // namespace rtf_reader
+}  // namespace rtf

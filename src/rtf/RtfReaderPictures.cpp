@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <algorithm>
 
-namespace rtf_reader {
+namespace rtf {
 
 namespace {
 
@@ -34,23 +34,23 @@ const char* pictureFormat(const QByteArray& data) {
 // \pngblip), so the format is found from the data itself.
 void RtfParser::pictureWord(const Word& w) {
     const int p = w.parameter;
-    switch (w.kw) {
-        case Kw::PicW:
+    switch (w.keyword) {
+        case RtfKeyword::PicW:
             picture_.width = p;
             break;
-        case Kw::PicH:
+        case RtfKeyword::PicH:
             picture_.height = p;
             break;
-        case Kw::PicWGoal:
+        case RtfKeyword::PicWGoal:
             picture_.goalWidth = p;
             break;
-        case Kw::PicHGoal:
+        case RtfKeyword::PicHGoal:
             picture_.goalHeight = p;
             break;
-        case Kw::PicScaleX:
+        case RtfKeyword::PicScaleX:
             picture_.scaleX = p;
             break;
-        case Kw::PicScaleY:
+        case RtfKeyword::PicScaleY:
             picture_.scaleY = p;
             break;
         default:
@@ -121,4 +121,4 @@ void RtfParser::finishPicture() {
     addToDocument(QString(QChar::ObjectReplacementCharacter), imageFormat);
 }
 
-}  // namespace rtf_reader
+}  // namespace rtf

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-namespace rtf_reader {
+namespace rtf {
 
 namespace {
 
@@ -15,17 +15,17 @@ namespace {
 const QColor kHeaderFooterBackground(0xEE, 0xEE, 0xEE);
 const QColor kTextBoxBackground(0xE8, 0xF0, 0xFA);
 
-QTextCharFormat::UnderlineStyle underlineStyle(Kw kw) {
-    switch (kw) {
-        case Kw::UnderlineDotted:
+QTextCharFormat::UnderlineStyle underlineStyle(RtfKeyword keyword) {
+    switch (keyword) {
+        case RtfKeyword::UnderlineDotted:
             return QTextCharFormat::DotLine;
-        case Kw::UnderlineDash:
+        case RtfKeyword::UnderlineDash:
             return QTextCharFormat::DashUnderline;
-        case Kw::UnderlineDashDot:
+        case RtfKeyword::UnderlineDashDot:
             return QTextCharFormat::DashDotLine;
-        case Kw::UnderlineDashDotDot:
+        case RtfKeyword::UnderlineDashDotDot:
             return QTextCharFormat::DashDotDotLine;
-        case Kw::UnderlineWave:
+        case RtfKeyword::UnderlineWave:
             return QTextCharFormat::WaveUnderline;
         default:
             return QTextCharFormat::SingleUnderline;
@@ -36,30 +36,30 @@ QTextCharFormat::UnderlineStyle underlineStyle(Kw kw) {
 
 bool RtfParser::documentWord(const Word& w) {
     const int p = w.parameter;
-    switch (w.kw) {
-        case Kw::Ansi:
+    switch (w.keyword) {
+        case RtfKeyword::Ansi:
             ansiCodePage_ = kDefaultCodePage;
             return true;
-        case Kw::Mac:
+        case RtfKeyword::Mac:
             ansiCodePage_ = 10000;
             return true;
-        case Kw::Pc:
+        case RtfKeyword::Pc:
             ansiCodePage_ = 437;
             return true;
-        case Kw::Pca:
+        case RtfKeyword::Pca:
             ansiCodePage_ = 850;
             return true;
-        case Kw::AnsiCpg:
+        case RtfKeyword::AnsiCpg:
             ansiCodePage_ = p > 0 ? p : kDefaultCodePage;
             return true;
-        case Kw::Deff:
+        case RtfKeyword::Deff:
             defaultFont_ = p;
             formatDirty_ = true;
             return true;
-        case Kw::Uc:
+        case RtfKeyword::Uc:
             state().unicodeSkip = std::clamp(p, 0, 16);
             return true;
-        case Kw::U:
+        case RtfKeyword::U:
             if (w.hasParameter) {
                 emitChar(p < -32768 || p > 65535 ? char16_t(QChar::ReplacementCharacter)
                                                  : char16_t(p < 0 ? p + 65536 : p));
@@ -79,57 +79,57 @@ bool RtfParser::characterWord(const Word& w) {
         flushText();
         return charsForChange();
     };
-    switch (w.kw) {
-        case Kw::Plain:
+    switch (w.keyword) {
+        case RtfKeyword::Plain:
             change() = CharState{};
             return true;
-        case Kw::Bold:
+        case RtfKeyword::Bold:
             change().bold = on;
             return true;
-        case Kw::Italic:
+        case RtfKeyword::Italic:
             change().italic = on;
             return true;
-        case Kw::Strike:
+        case RtfKeyword::Strike:
             change().strike = on;
             return true;
-        case Kw::Hidden:
+        case RtfKeyword::Hidden:
             change().hidden = on;
             return true;
-        case Kw::Underline:
+        case RtfKeyword::Underline:
             change().underline =
                 on ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline;
             return true;
-        case Kw::UnderlineNone:
+        case RtfKeyword::UnderlineNone:
             change().underline = QTextCharFormat::NoUnderline;
             return true;
-        case Kw::UnderlineDotted:
-        case Kw::UnderlineDash:
-        case Kw::UnderlineDashDot:
-        case Kw::UnderlineDashDotDot:
-        case Kw::UnderlineWave:
-            change().underline = on ? underlineStyle(w.kw) : QTextCharFormat::NoUnderline;
+        case RtfKeyword::UnderlineDotted:
+        case RtfKeyword::UnderlineDash:
+        case RtfKeyword::UnderlineDashDot:
+        case RtfKeyword::UnderlineDashDotDot:
+        case RtfKeyword::UnderlineWave:
+            change().underline = on ? underlineStyle(w.keyword) : QTextCharFormat::NoUnderline;
             return true;
-        case Kw::Super:
+        case RtfKeyword::Super:
             change().verticalAlignment =
                 on ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal;
             return true;
-        case Kw::Sub:
+        case RtfKeyword::Sub:
             change().verticalAlignment =
                 on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal;
             return true;
-        case Kw::NoSuperSub:
+        case RtfKeyword::NoSuperSub:
             change().verticalAlignment = QTextCharFormat::AlignNormal;
             return true;
-        case Kw::Font:
+        case RtfKeyword::Font:
             change().font = p;
             return true;
-        case Kw::FontSize:
+        case RtfKeyword::FontSize:
             change().halfPoints = w.hasParameter ? std::clamp(p, 2, 3276) : 24;
             return true;
-        case Kw::ForeColor:
+        case RtfKeyword::ForeColor:
             change().foreColor = p;
             return true;
-        case Kw::BackColor:
+        case RtfKeyword::BackColor:
             change().backColor = p;
             return true;
         default:
@@ -140,59 +140,59 @@ bool RtfParser::characterWord(const Word& w) {
 bool RtfParser::paragraphWord(const Word& w) {
     ParagraphState& para = state().paragraph;
     const int p = w.parameter;
-    switch (w.kw) {
-        case Kw::Pard:
+    switch (w.keyword) {
+        case RtfKeyword::Pard:
             para = ParagraphState{};
             return true;
-        case Kw::AlignLeft:
+        case RtfKeyword::AlignLeft:
             para.alignment = Qt::AlignLeft;
             return true;
-        case Kw::AlignRight:
+        case RtfKeyword::AlignRight:
             para.alignment = Qt::AlignRight;
             return true;
-        case Kw::AlignCenter:
+        case RtfKeyword::AlignCenter:
             para.alignment = Qt::AlignHCenter;
             return true;
-        case Kw::AlignJustify:
+        case RtfKeyword::AlignJustify:
             para.alignment = Qt::AlignJustify;
             return true;
-        case Kw::LeftIndent:
+        case RtfKeyword::LeftIndent:
             para.leftIndent = p;
             return true;
-        case Kw::RightIndent:
+        case RtfKeyword::RightIndent:
             para.rightIndent = p;
             return true;
-        case Kw::FirstIndent:
+        case RtfKeyword::FirstIndent:
             para.firstIndent = p;
             return true;
-        case Kw::SpaceBefore:
+        case RtfKeyword::SpaceBefore:
             para.spaceBefore = p;
             return true;
-        case Kw::SpaceAfter:
+        case RtfKeyword::SpaceAfter:
             para.spaceAfter = p;
             return true;
-        case Kw::LineSpacing:
+        case RtfKeyword::LineSpacing:
             para.lineSpacing = w.hasParameter ? p : 0;
             return true;
-        case Kw::LineMultiple:
+        case RtfKeyword::LineMultiple:
             para.lineMultiple = w.on();
             return true;
-        case Kw::InTable:
+        case RtfKeyword::InTable:
             para.inTable = true;
             return true;
-        case Kw::TableLevel:
+        case RtfKeyword::TableLevel:
             para.inTable = p > 0;
             return true;
-        case Kw::PageBreakBefore:
+        case RtfKeyword::PageBreakBefore:
             para.pageBreakBefore = w.on();
             return true;
-        case Kw::ParagraphBox:
+        case RtfKeyword::ParagraphBox:
             para.boxed = true;
             return true;
-        case Kw::ListNumber:
+        case RtfKeyword::ListNumber:
             para.listNumber = p;
             return true;
-        case Kw::ListLevelNumber:
+        case RtfKeyword::ListLevelNumber:
             para.listLevel = p;
             return true;
         default:
@@ -202,55 +202,55 @@ bool RtfParser::paragraphWord(const Word& w) {
 
 bool RtfParser::specialCharacterWord(const Word& w) {
     char16_t c = 0;
-    switch (w.kw) {
-        case Kw::Par:
+    switch (w.keyword) {
+        case RtfKeyword::Par:
             endParagraph();
             return true;
-        case Kw::Page:
+        case RtfKeyword::Page:
             endParagraph();
             pageBreakPending_ = true;
             return true;
-        case Kw::Line:
+        case RtfKeyword::Line:
             c = QChar::LineSeparator;
             break;
-        case Kw::Tab:
-        case Kw::NestCell:
+        case RtfKeyword::Tab:
+        case RtfKeyword::NestCell:
             c = u'\t';
             break;
-        case Kw::Emdash:
+        case RtfKeyword::Emdash:
             c = u'\u2014';
             break;
-        case Kw::Endash:
+        case RtfKeyword::Endash:
             c = u'\u2013';
             break;
-        case Kw::Bullet:
+        case RtfKeyword::Bullet:
             c = u'\u2022';
             break;
-        case Kw::LQuote:
+        case RtfKeyword::LQuote:
             c = u'\u2018';
             break;
-        case Kw::RQuote:
+        case RtfKeyword::RQuote:
             c = u'\u2019';
             break;
-        case Kw::LDblQuote:
+        case RtfKeyword::LDblQuote:
             c = u'\u201C';
             break;
-        case Kw::RDblQuote:
+        case RtfKeyword::RDblQuote:
             c = u'\u201D';
             break;
-        case Kw::EmSpace:
+        case RtfKeyword::EmSpace:
             c = u'\u2003';
             break;
-        case Kw::EnSpace:
+        case RtfKeyword::EnSpace:
             c = u'\u2002';
             break;
-        case Kw::QmSpace:
+        case RtfKeyword::QmSpace:
             c = u'\u2005';
             break;
-        case Kw::Zwj:
+        case RtfKeyword::Zwj:
             c = u'\u200D';
             break;
-        case Kw::Zwnj:
+        case RtfKeyword::Zwnj:
             c = u'\u200C';
             break;
         default:
@@ -261,40 +261,40 @@ bool RtfParser::specialCharacterWord(const Word& w) {
 }
 
 bool RtfParser::tableWord(const Word& w) {
-    switch (w.kw) {
-        case Kw::Cell:
+    switch (w.keyword) {
+        case RtfKeyword::Cell:
             flushText();
             builder_.endCell(blockFormat(), charFormat());
             paragraphHasContent_ = listTextSeen_ = false;
             return true;
-        case Kw::Row:
+        case RtfKeyword::Row:
             flushText();
             builder_.endRow(row_);
             return true;
-        case Kw::TRowD:
+        case RtfKeyword::TRowD:
             row_ = std::make_shared<RtfDocumentBuilder::RowDefinition>();
             return true;
-        case Kw::CellX:
+        case RtfKeyword::CellX:
             if (row_->rightEdges.size() <= size_t(RtfDocumentBuilder::kMaxColumns)) {
                 rowForChange().rightEdges.push_back(w.parameter);
             }
             return true;
-        case Kw::TrGaph:
+        case RtfKeyword::TrGaph:
             rowForChange().gapTwips = w.parameter;
             return true;
-        case Kw::TrLeft:
+        case RtfKeyword::TrLeft:
             rowForChange().leftTwips = w.parameter;
             return true;
-        case Kw::TrAlignLeft:
+        case RtfKeyword::TrAlignLeft:
             rowForChange().alignment = Qt::AlignLeft;
             return true;
-        case Kw::TrAlignCenter:
+        case RtfKeyword::TrAlignCenter:
             rowForChange().alignment = Qt::AlignHCenter;
             return true;
-        case Kw::TrAlignRight:
+        case RtfKeyword::TrAlignRight:
             rowForChange().alignment = Qt::AlignRight;
             return true;
-        case Kw::Border:
+        case RtfKeyword::Border:
             rowForChange().borders = true;
             return true;
         default:
@@ -484,4 +484,4 @@ QTextBlockFormat RtfParser::blockFormat() {
     return f;
 }
 
-}  // namespace rtf_reader
+}  // namespace rtf

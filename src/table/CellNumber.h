@@ -13,8 +13,8 @@ namespace table {
 inline const QString kFreeFormat = QString();
 inline const QString kTwoDecimals = QStringLiteral("########0.00");
 inline const QString kThreeDecimals = QStringLiteral("########0.000");
-inline const QString kScientific3 = QStringLiteral("0.00E+00");
-inline const QString kScientific4 = QStringLiteral("0.000E+00");
+inline const QString kScientificThreeFigures = QStringLiteral("0.00E+00");
+inline const QString kScientificFourFigures = QStringLiteral("0.000E+00");
 // Every digit of the value as typed, at most 30 after the comma; used while sorting.
 inline const QString kFullPrecision =
     QStringLiteral("#############################0.##############################");
@@ -37,7 +37,7 @@ std::optional<float> parseCellNumber(const QString& text);
 // for a float, 15 for a double, correctly rounded), so that a computed 0,70000005
 // is 0,7.
 //
-// The pattern is read this way, so that any text a configuration file carries
+// The pattern is read this way, so that any text a set-up file carries
 // gives a number and never a failure:
 // - no 0 or # at all (the empty pattern, or a word): the free format, those 7 or
 //   15 significant digits without trailing zeros, the

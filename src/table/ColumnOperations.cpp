@@ -9,7 +9,7 @@
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
 
-namespace columns {
+namespace table {
 namespace {
 
 using Row = std::array<QString, ValueTable::kColumnCount>;
@@ -94,4 +94,4 @@ void deleteActiveRow(ValueTable& table) {
     table.setRowCount(rows - 1);
 }
 
-}  // namespace columns
+}  // namespace table

@@ -9,7 +9,7 @@ class ValueTable;
 // table itself: clearing, naming and sorting a column, inserting and deleting
 // rows, clearing the whole table. Each works on the table's active cell where
 // it needs a row or a column, and does nothing beyond the table's limits.
-namespace columns {
+namespace table {
 
 // "Effacer C" + n: empties the column's data cells; its title and formula stay.
 void clearColumn(ValueTable& table, int column);
@@ -36,4 +36,4 @@ void appendRow(ValueTable& table);
 // last row is dropped; the only data row is never deleted.
 void deleteActiveRow(ValueTable& table);
 
-}  // namespace columns
+}  // namespace table

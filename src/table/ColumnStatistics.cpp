@@ -25,9 +25,9 @@ const QString kResolutionExplanation = QStringLiteral(
 
 namespace {
 
-using commatext::chars;
-using commatext::parsed;
-using commatext::withComma;
+using expression::chars;
+using expression::parsed;
+using expression::withComma;
 
 // Digits can only be written fixed within these bounds; beyond, the E form.
 constexpr int kMaxDecimals = 20;

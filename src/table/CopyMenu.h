@@ -31,7 +31,7 @@ class CopyMenu : public QObject {
     QAction* copyPendulumPictureItem = nullptr;  // enceinte: "copier l'image"
 
   signals:
-    // Something was put on the clipboard: the main window shows its copyMessage.
+    // Something was put on the clipboard: the main window shows its copy message.
     void copied();
 
   private slots:

@@ -14,8 +14,8 @@ const std::array<NumberFormatWindow::Choice, 5> NumberFormatWindow::kChoices = {
     {"Standard1: 2 chiffres après la virgule", table::kTwoDecimals},
     {"Standard2: 3 chiffres après la virgule", table::kThreeDecimals},
     {"Standard3: libre", table::kFreeFormat},
-    {"Scientifique1: 3 chiffres significatifs", table::kScientific3},
-    {"Scientifique2: 4 chiffres significatifs", table::kScientific4},
+    {"Scientifique1: 3 chiffres significatifs", table::kScientificThreeFigures},
+    {"Scientifique2: 4 chiffres significatifs", table::kScientificFourFigures},
 }};
 
 namespace {

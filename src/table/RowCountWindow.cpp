@@ -11,9 +11,9 @@
 #include "ui/Fonts.h"
 #include "ui/UpDown.h"
 
-const QString RowCountWindow::kLine1 =
+const QString RowCountWindow::kInstruction =
     QStringLiteral("Modifier le nombre de lignes du tableau (de 1 à 100)");
-const QString RowCountWindow::kLine2 = QStringLiteral("sans compter la première ligne.");
+const QString RowCountWindow::kInstructionEnd = QStringLiteral("sans compter la première ligne.");
 const QString RowCountWindow::kLabelCaption = QStringLiteral("Nombre de lignes...");
 
 namespace {
@@ -25,13 +25,13 @@ RowCountWindow::RowCountWindow(ValueTable& table, QWidget* parent)
     : QDialog(parent), table_(table) {
     setObjectName(QStringLiteral("fnblignes"));
     setWindowTitle(QStringLiteral("Nombre de lignes du tableau"));
-    setFont(ui::arial(10, true));
-    const int width = fontMetrics().horizontalAdvance(kLine1) + 30;
+    setFont(ui::sansFont(10, true));
+    const int width = fontMetrics().horizontalAdvance(kInstruction) + 30;
     setFixedSize(width, 140);
 
     rowCountLabel = new QLabel(this);
     rowCountLabel->setObjectName(QStringLiteral("Label1"));
-    rowCountLabel->setFont(ui::arial(12, true));
+    rowCountLabel->setFont(ui::sansFont(12, true));
     rowCountLabel->setAlignment(Qt::AlignCenter);
     rowCountLabel->setFrameShape(QFrame::Panel);
     rowCountLabel->setFrameShadow(QFrame::Sunken);
@@ -71,8 +71,8 @@ void RowCountWindow::applyRowCount() {
 void RowCountWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
-    table::drawShadowedText(painter, 10, 10, kLine1);
-    table::drawShadowedText(painter, 10, 30, kLine2);
+    table::drawShadowedText(painter, 10, 10, kInstruction);
+    table::drawShadowedText(painter, 10, 30, kInstructionEnd);
     const QFontMetrics metrics(font());
     const QRect label = rowCountLabel->geometry();
     const int x = label.left() - metrics.horizontalAdvance(kLabelCaption);

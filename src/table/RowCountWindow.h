@@ -13,9 +13,9 @@ class ValueTable;
 class RowCountWindow : public QDialog {
     Q_OBJECT
   public:
-    static const QString kLine1;         // "Modifier le nombre de lignes du tableau (de 1 à 100)"
-    static const QString kLine2;         // "sans compter la première ligne."
-    static const QString kLabelCaption;  // "Nombre de lignes..."
+    static const QString kInstruction;  // "Modifier le nombre de lignes du tableau (de 1 à 100)"
+    static const QString kInstructionEnd;  // "sans compter la première ligne."
+    static const QString kLabelCaption;    // "Nombre de lignes..."
 
     RowCountWindow(ValueTable& table, QWidget* parent = nullptr);
 

@@ -74,7 +74,7 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
 
     resultsLabel = new QLabel(this);
     resultsLabel->setObjectName(QStringLiteral("Resultats"));
-    resultsLabel->setFont(ui::arial(10));
+    resultsLabel->setFont(ui::sansFont(10));
     resultsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A screen reader speaks the results themselves (the label's text is its
     // name); "Résultats" says what they are.

@@ -22,7 +22,7 @@ inline constexpr int kCsvColumns = 5;
 // A file this large cannot be a table of 100 rows of five numbers: it is refused
 // before it is parsed.
 inline constexpr qsizetype kCsvMaxBytes = 4 * 1024 * 1024;
-// A saved configuration holds a title in one record; longer titles are cut there.
+// A saved set-up holds a title in one record; longer titles are cut there.
 inline constexpr int kCsvMaxTitleLength = 126;
 
 // Every row of the table (titles first, then every data row, empty ones
@@ -36,7 +36,7 @@ struct CsvContent {
     std::vector<std::array<QString, kCsvColumns>> rows;  // data texts, decimal comma
     int rowsDropped = 0;                                 // data rows beyond the 100th
     int columnsDropped = 0;  // columns beyond the fifth that held something
-    int titlesCut = 0;       // titles longer than a configuration keeps
+    int titlesCut = 0;       // titles longer than a saved set-up keeps
 };
 
 // Reads the bytes of a CSV file: ";", tab or "," between fields (the first of

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-QFont arial(double points, bool bold) {
+QFont sansFont(double points, bool bold) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -13,7 +13,7 @@ QFont arial(double points, bool bold) {
 }
 
 QFont windowFont() {
-    return arial(kWindowFontPoints);
+    return sansFont(kWindowFontPoints);
 }
 
 }  // namespace ui

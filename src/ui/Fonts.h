@@ -11,7 +11,7 @@ namespace ui {
 inline constexpr double kWindowFontPoints = 8.25;
 
 // Arial at the given size.
-QFont arial(double points, bool bold = false);
+QFont sansFont(double points, bool bold = false);
 
 // The font every window of the program takes: Arial 8.25 points.
 QFont windowFont();

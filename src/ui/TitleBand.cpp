@@ -17,7 +17,7 @@ QColor titleCharColour(int i, int length) {
 void paintTitleBand(QPainter& painter, const QRect& band, const QString& title) {
     painter.save();
     painter.fillRect(band, kTitleBandColour);
-    painter.setFont(arial(24, true));
+    painter.setFont(sansFont(24, true));
     const QFontMetrics metrics = painter.fontMetrics();
     const int top = band.top() + (band.height() - metrics.height()) / 2 - 2;
     const int length = int(title.size());

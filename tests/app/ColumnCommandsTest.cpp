@@ -16,14 +16,14 @@
 #include "LessonWindow.h"
 #include "ScriptedPlatform.h"
 #include "app/ColumnCommands.h"
-#include "calculator/Machine.h"
+#include "calculator/CalculatorWindow.h"
 #include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
 #include "table/StatisticsWindow.h"
 #include "table/TableFrame.h"
 #include "table/ValueTable.h"
 
-using calc::Key;
+using calculator::Key;
 
 namespace {
 
@@ -50,12 +50,12 @@ class ColumnCommandsTest : public ColumnCommandsFixture {
 
 TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
     platform.onModal = [&](QDialog& dialog) {
-        auto& machine = dynamic_cast<Machine&>(dialog);
-        EXPECT_EQ(machine.windowTitle(), "Calculer: C2 =");
-        EXPECT_FALSE(machine.columnKeys[1]->isEnabled());
-        machine.button(Key::Column1)->click();
-        machine.button(Key::Square)->click();
-        machine.executeKey->click();
+        auto& calculatorWindow = dynamic_cast<CalculatorWindow&>(dialog);
+        EXPECT_EQ(calculatorWindow.windowTitle(), "Calculer: C2 =");
+        EXPECT_FALSE(calculatorWindow.columnKeys[1]->isEnabled());
+        calculatorWindow.button(Key::Column1)->click();
+        calculatorWindow.button(Key::Square)->click();
+        calculatorWindow.executeKey->click();
     };
     commands.computeColumn();
     EXPECT_EQ(table.formula(1), "C1 ^ 2");
@@ -66,9 +66,9 @@ TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
     commands.clearColumn();
     EXPECT_EQ(table.cellText(3, 1), "");
     platform.onModal = [&](QDialog& dialog) {
-        auto& machine = dynamic_cast<Machine&>(dialog);
-        EXPECT_EQ(machine.display->text(), "C1 ^ 2");
-        machine.executeKey->click();
+        auto& calculatorWindow = dynamic_cast<CalculatorWindow&>(dialog);
+        EXPECT_EQ(calculatorWindow.display->text(), "C1 ^ 2");
+        calculatorWindow.executeKey->click();
     };
     commands.recomputeColumn();
     EXPECT_EQ(table.cellText(3, 1), "9");
@@ -77,8 +77,8 @@ TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
 TEST_F(ColumnCommandsTest, ClosingTheCalculatorWithoutExeChangesNothing) {
     table.setFormula(1, "C1 + 1");
     platform.onModal = [&](QDialog& dialog) {
-        auto& machine = dynamic_cast<Machine&>(dialog);
-        machine.button(Key::Digit5)->click();
+        auto& calculatorWindow = dynamic_cast<CalculatorWindow&>(dialog);
+        calculatorWindow.button(Key::Digit5)->click();
     };
     commands.recomputeColumn();
     EXPECT_EQ(table.formula(1), "C1 + 1");
@@ -169,14 +169,14 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
     table.setActiveCell(1, 2);
     std::vector<QString> titles;
     platform.onModal = [&](QDialog& dialog) {
-        auto& machine = dynamic_cast<Machine&>(dialog);
-        titles.push_back(machine.windowTitle());
-        if (machine.columnMode()) {
-            machine.button(Key::Column1)->click();
-            machine.button(Key::Square)->click();
-            machine.executeKey->click();
+        auto& calculatorWindow = dynamic_cast<CalculatorWindow&>(dialog);
+        titles.push_back(calculatorWindow.windowTitle());
+        if (calculatorWindow.columnMode()) {
+            calculatorWindow.button(Key::Column1)->click();
+            calculatorWindow.button(Key::Square)->click();
+            calculatorWindow.executeKey->click();
         } else {
-            EXPECT_EQ(machine.display->geometry().top(), 16);
+            EXPECT_EQ(calculatorWindow.display->geometry().top(), 16);
         }
     };
     window.findChild<TableFrame*>("Frame4")->computeColumnItem->trigger();

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
+#include "app/StatusLine.h"
 #include "pendulum/AngleWindow.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
@@ -32,7 +33,7 @@ TEST_F(MainWindowTest, LengthBarAndMassSpinnerTakeTabAndArrowKeys) {
     ASSERT_TRUE(takesTabFocus(mass));
 
     length->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(window->infoText(),
+    EXPECT_EQ(window->statusLine().text(),
               QStringLiteral("Utiliser ce curseur pour modifier la longueur du pendule"));
     QTest::keyClick(length, Qt::Key_Right);
     EXPECT_EQ(window->lesson().setup().lengthCm(), 151);
@@ -118,7 +119,7 @@ TEST_F(MainWindowTest, KeysTypedAfterClickingTheLengthFieldNeverReachTheTable) {
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
         EXPECT_EQ(window->lesson().setup().lengthCm(), c.lengthCm) << c.name;
         EXPECT_EQ(panel->lengthReading->text(), QString::fromUtf8(c.shown)) << c.name;
-        EXPECT_TRUE(window->infoText().startsWith(QString::fromUtf8(c.status))) << c.name;
+        EXPECT_TRUE(window->statusLine().text().startsWith(QString::fromUtf8(c.status))) << c.name;
         EXPECT_EQ(table.cellText(2, 1), QStringLiteral("8,88")) << c.name;
         EXPECT_FALSE(table.editing()) << c.name;
     }

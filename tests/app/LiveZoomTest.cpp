@@ -18,7 +18,7 @@ namespace {
 // Back to 100 % whatever a test did, for the tests after it.
 struct NormalSize {
     QScreen& screen;
-    ~NormalSize() { zoom::applyNow(screen, 100); }
+    ~NormalSize() { app::applyNow(screen, 100); }
 };
 
 QSize screenPixels(QWidget& window) {
@@ -37,7 +37,7 @@ TEST(LiveZoom, ARunningWindowGrowsAndStaysSharp) {
     NormalSize normal{*window.screen()};
     const qreal start = window.devicePixelRatioF();
 
-    zoom::applyNow(*window.screen(), 150);
+    app::applyNow(*window.screen(), 150);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.size(), QSize(200, 100)) << "the same size in the program's pixels";
     EXPECT_EQ(window.devicePixelRatioF(), 1.5);
@@ -47,7 +47,7 @@ TEST(LiveZoom, ARunningWindowGrowsAndStaysSharp) {
     EXPECT_EQ(shown.size(), QSize(300, 150)) << "painted at the screen's pixels";
     EXPECT_EQ(window.grab().size(), QSize(300, 150));
 
-    zoom::applyNow(*window.screen(), 100);
+    app::applyNow(*window.screen(), 100);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.devicePixelRatioF(), start);
     EXPECT_EQ(screenPixels(window), QSize(200, 100));
@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, TheSceneIsDrawnAnewAtTheNewSize) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     NormalSize normal{*window->screen()};
-    zoom::applyNow(*window->screen(), 125);
+    app::applyNow(*window->screen(), 125);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->scene().pixelRatio() == 1.25; }));
     EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("0°"))
         << "the reading is kept";

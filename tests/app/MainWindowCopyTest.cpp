@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "app/MainWindowFixture.h"
+#include "app/StatusLine.h"
 #include "table/CopyMenu.h"
 #include "table/TableFrame.h"
 #include "table/TableGrid.h"
@@ -27,11 +28,12 @@ TEST_F(MainWindowTest, EachCopyConfirmsInTheStatusLine) {
     CopyMenu* copy = window->findChild<CopyMenu*>();
     for (QAction* item :
          {copy->copyPendulumPictureItem, copy->copyTextItem, copy->copyGridPictureItem}) {
-        window->setInfo(QString());
+        window->statusLine().setText(QString());
         item->trigger();
-        EXPECT_EQ(window->infoText(), window->copyMessage()) << item->objectName().toStdString();
+        EXPECT_EQ(window->statusLine().text(), StatusLine::kCopyMessage)
+            << item->objectName().toStdString();
     }
-    EXPECT_EQ(window->copyMessage(),
+    EXPECT_EQ(StatusLine::kCopyMessage,
               QStringLiteral("L'image est copiée: vous pouvez la retrouver depuis toute "
                              "application Windows (coller)"));
 }
@@ -43,12 +45,12 @@ TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
     window->findChild<CopyMenu*>()->copyGridPictureItem->trigger();
     QEnterEvent closing(QPointF(5, 5), QPointF(5, 5), QPointF(itemPlace));
     QCoreApplication::sendEvent(window->findChild<QPushButton*>("RAZ"), &closing);
-    EXPECT_EQ(window->infoText(), window->copyMessage());
+    EXPECT_EQ(window->statusLine().text(), StatusLine::kCopyMessage);
 
     QCursor::setPos(itemPlace + QPoint(2, 0));
     QEnterEvent moved(QPointF(7, 5), QPointF(7, 5), QPointF(itemPlace + QPoint(2, 0)));
     QCoreApplication::sendEvent(window->findChild<QPushButton*>("RAZ"), &moved);
-    EXPECT_EQ(window->infoText(), QStringLiteral("Initialiser le chronomètre"));
+    EXPECT_EQ(window->statusLine().text(), QStringLiteral("Initialiser le chronomètre"));
 }
 
 TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {

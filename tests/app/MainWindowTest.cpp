@@ -20,12 +20,13 @@
 #include "MainWindowFixture.h"
 #include "app/Presentation.h"
 #include "app/ScreenFit.h"
+#include "app/StatusLine.h"
 #include "app/Translations.h"
-#include "config/SaveWindow.h"
-#include "config/SetupMessages.h"
 #include "exercises/ExerciseCommands.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
+#include "setup/SaveWindow.h"
+#include "setup/SetupMessages.h"
 #include "table/TableFrame.h"
 #include "ui/ClickableLabel.h"
 
@@ -61,7 +62,7 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
     EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")
                     ->toPlainText()
                     .startsWith(QStringLiteral("Tavorin\n")));
-    EXPECT_EQ(window->infoText(),
+    EXPECT_EQ(window->statusLine().text(),
               QStringLiteral("Vous pouvez modifier les paramètres,\r\nouvrir une configuration "
                              "ou un exercice"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
@@ -165,7 +166,7 @@ TEST_F(MainWindowTest, EnterKeepsThePupilsWorkInEveryQuestionThatCouldLoseIt) {
         std::function<void()> ask;
         ui::Answer keeps;
     } cases[] = {
-        {"Mesures non enregistrées", [&] { config::keepsTable(platform, window.get()); },
+        {"Mesures non enregistrées", [&] { setup::keepsTable(platform, window.get()); },
          ui::Answer::No},
         {"Abandon des données?", [&] { lossCheck(platform, window.get(), true); },
          ui::Answer::Cancel},
@@ -305,7 +306,7 @@ TEST_F(MainWindowTest, TableFrameShowsWithTheToggleAndHidesFromItsMenu) {
     EXPECT_TRUE(window->findChild<TableFrame*>("Frame4")->isHidden());
     EXPECT_FALSE(window->findChild<QToolButton*>("Check1")->isChecked());
     emit window->findChild<TableFrame*>("Frame4")->statusText(TableFrame::kTitleStatus);
-    EXPECT_EQ(window->infoText(), TableFrame::kTitleStatus);
+    EXPECT_EQ(window->statusLine().text(), TableFrame::kTitleStatus);
 }
 
 TEST_F(MainWindowTest, WindowBackgroundAndOpaqueLabels) {

@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     EXPECT_TRUE(window->lesson().setup().running());
 
     // Stopped, the meter shows nothing rather than the swing that is over.
-    window->stopPendulum();
+    window->lesson().setup().stop();
     window->lesson().tick();
     EXPECT_EQ(panel->periodReading->text(), QStringLiteral("Période\u00a0: —"));
     EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées\u00a0: 0"));
@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
     for (int i = 0; i < 100; ++i)
         window->lesson().tick();
-    window->stopPendulum();
+    window->lesson().setup().stop();
     ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
     EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées\u00a0: 0"));
     for (int i = 0; i < 60; ++i)

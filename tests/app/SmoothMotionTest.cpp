@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
     window->smoothMotion().setOn(true);
     for (MainWindow* w : {window.get(), static_cast<MainWindow*>(&plain.window)}) {
         ASSERT_TRUE(w->lesson().setup().releaseAt(1.0));
-        w->toggleStopwatch();
+        w->lesson().toggleStopwatch();
     }
     for (int tick = 0; tick < 12; ++tick) {
         const QImage before = window->scene().picture();
@@ -60,12 +60,12 @@ TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
     }
     // A reset waits for the frame as well, and is not undone by a waiting count.
     window->lesson().tick();
-    window->resetStopwatch();
+    window->lesson().resetStopwatch();
     window->smoothMotion().drawBetweenTicks(0.25);
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     // Off again: the last tick at once, then a drawing at every tick.
     plain.window.lesson().tick();
-    plain.window.resetStopwatch();
+    plain.window.lesson().resetStopwatch();
     window->smoothMotion().setOn(false);
     window->lesson().tick();
     plain.window.lesson().tick();

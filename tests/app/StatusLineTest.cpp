@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/MainWindowFixture.h"
+#include "app/StatusLine.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
 #include "ui/ClickableLabel.h"
@@ -48,14 +49,14 @@ TEST_F(MainWindowTest, EnteringAControlExplainsItInTheStatusLine) {
          "Utiliser la souris sur la figure pour écarter le pendule de sa position d'équilibre"},
     };
     for (const Case& c : cases) {
-        window->setInfo(QString());
+        window->statusLine().setText(QString());
         enter(c.control);
-        EXPECT_EQ(window->infoText(), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(window->statusLine().text(), QString::fromUtf8(c.text)) << c.name;
     }
     // Leaving a control keeps its text.
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(window->findChild<QToolButton*>("Command2"), &leave);
-    EXPECT_EQ(window->infoText(),
+    EXPECT_EQ(window->statusLine().text(),
               QStringLiteral("Utiliser la souris sur la figure pour écarter le pendule de sa "
                              "position d'équilibre"));
 }

@@ -16,11 +16,11 @@
 
 #include "LessonWindow.h"
 #include "ScriptedPlatform.h"
-#include "config/FileBrowser.h"
-#include "config/OpenWindow.h"
-#include "config/SaveWindow.h"
 #include "exercises/ExerciseChooser.h"
 #include "exercises/ExerciseCommands.h"
+#include "setup/FileBrowser.h"
+#include "setup/OpenWindow.h"
+#include "setup/SaveWindow.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Enregistrement impossible"));
     EXPECT_EQ(platform.messages[1].title, QStringLiteral("Erreur d'écriture."));
     for (const auto& message : platform.messages)
-        EXPECT_EQ(message.text, config::dataFolderRefusal());
+        EXPECT_EQ(message.text, setup::dataFolderRefusal());
     EXPECT_EQ(bytesOf(shipped), shippedBytes);
     EXPECT_FALSE(QFileInfo::exists(data("copie.rtf")));
     EXPECT_EQ(platform.fileDialogFolders, std::vector<QString>{own});

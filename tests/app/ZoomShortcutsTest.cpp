@@ -23,14 +23,14 @@ TEST(ZoomShortcuts, KeysApplyTheChoiceAndKeepItForTheNextStart) {
     QString status;
     new ZoomShortcuts(
         window, settings, {}, [&status](const QString& text) { status = text; }, true);
-    const auto chosen = [&] { return zoom::stored(settings).value(screen->name(), 100); };
+    const auto chosen = [&] { return app::stored(settings).value(screen->name(), 100); };
 
     QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
-    const zoom::Step step = zoom::zoomIn(100, screen->availableGeometry().size(), 100);
+    const app::Step step = app::zoomIn(100, screen->availableGeometry().size(), 100);
     EXPECT_EQ(chosen(), step.percent);
-    EXPECT_EQ(status, zoom::appliedText(step.percent, step.limited));
+    EXPECT_EQ(status, app::appliedText(step.percent, step.limited));
 
-    zoom::store(settings, {{screen->name(), 200}});
+    app::store(settings, {{screen->name(), 200}});
     QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(chosen(), 150);
     EXPECT_EQ(window.devicePixelRatioF(), normal * 1.5) << "applied at once";
@@ -41,16 +41,16 @@ TEST(ZoomShortcuts, KeysApplyTheChoiceAndKeepItForTheNextStart) {
     EXPECT_EQ(window.devicePixelRatioF(), normal);
 
     // On a French keyboard: = for +, à for 0.
-    zoom::store(settings, {{screen->name(), 150}});
+    app::store(settings, {{screen->name(), 150}});
     QTest::keyClick(&window, Qt::Key_Agrave, Qt::ControlModifier);
     EXPECT_EQ(chosen(), 100);
     QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(chosen(), step.percent);
     // The keypad's - too.
-    zoom::store(settings, {{screen->name(), 150}});
+    app::store(settings, {{screen->name(), 150}});
     QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_EQ(chosen(), 125);
-    zoom::applyNow(*screen, 100);
+    app::applyNow(*screen, 100);
 }
 
 // With Qt's scale factors set by the user, a choice waits for the next start.
@@ -64,7 +64,7 @@ TEST(ZoomShortcuts, UsersOwnFactorsKeepTheChoiceForTheNextStart) {
     QString status;
     new ZoomShortcuts(
         window, settings, {}, [&status](const QString& text) { status = text; }, false);
-    zoom::store(settings, {{window.screen()->name(), 200}});
+    app::store(settings, {{window.screen()->name(), 200}});
     QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(window.devicePixelRatioF(), normal);
     EXPECT_EQ(status, QStringLiteral("Agrandissement à 150\u00a0%\u00a0: il s'appliquera au "

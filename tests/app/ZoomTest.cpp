@@ -17,8 +17,8 @@ TEST(Zoom, StepsThroughTheProjectorSizes) {
         {"largest", 200, 200, 150}, {"unknown value", 173, 125, 100},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(zoom::larger(c.from), c.larger) << c.name;
-        EXPECT_EQ(zoom::smaller(c.from), c.smaller) << c.name;
+        EXPECT_EQ(app::larger(c.from), c.larger) << c.name;
+        EXPECT_EQ(app::smaller(c.from), c.smaller) << c.name;
     }
 }
 
@@ -39,7 +39,7 @@ TEST(Zoom, OffersOnlySizesAtWhichTheWindowFits) {
         {"smaller than the window", {640, 480}, 100, 100},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(zoom::largestFitting(c.available, c.current), c.largest) << c.name;
+        EXPECT_EQ(app::largestFitting(c.available, c.current), c.largest) << c.name;
 }
 
 TEST(Zoom, EnlargingStopsAtTheLargestThatFits) {
@@ -48,7 +48,7 @@ TEST(Zoom, EnlargingStopsAtTheLargestThatFits) {
         const char* name;
         int chosen;
         QSize available;
-        zoom::Step step;
+        app::Step step;
     } cases[] = {
         {"first step", 100, fullHd, {125, false}},
         {"next step", 125, fullHd, {150, false}},
@@ -58,7 +58,7 @@ TEST(Zoom, EnlargingStopsAtTheLargestThatFits) {
         {"the largest step", 200, {3840, 2110}, {200, true}},
     };
     for (const auto& c : cases) {
-        const zoom::Step step = zoom::zoomIn(c.chosen, c.available, 100);
+        const app::Step step = app::zoomIn(c.chosen, c.available, 100);
         EXPECT_EQ(step.percent, c.step.percent) << c.name;
         EXPECT_EQ(step.limited, c.step.limited) << c.name;
     }
@@ -80,24 +80,24 @@ TEST(Zoom, TellsWhatTheChoiceDoes) {
          u"s'appliquera au prochain démarrage de Tavorin."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(zoom::choiceText(c.percent, c.current, c.limited), QString::fromUtf16(c.text))
+        EXPECT_EQ(app::choiceText(c.percent, c.current, c.limited), QString::fromUtf16(c.text))
             << c.percent << " " << c.current;
 }
 
 TEST(Zoom, ChoicesAreKeptByScreenAndAppliedAtStart) {
     QTemporaryDir dir;
     QSettings settings(dir.filePath("Tavorin.conf"), QSettings::IniFormat);
-    EXPECT_TRUE(zoom::stored(settings).isEmpty()) << "nothing stored: 100 % everywhere";
-    EXPECT_EQ(zoom::startFactors({}), QByteArray()) << "at 100 % Qt starts as without the zoom";
+    EXPECT_TRUE(app::stored(settings).isEmpty()) << "nothing stored: 100 % everywhere";
+    EXPECT_EQ(app::startFactors({}), QByteArray()) << "at 100 % Qt starts as without the zoom";
 
-    zoom::store(settings, {{"HDMI-1", 150}, {"eDP-1", 100}, {":0.0", 125}, {"odd=name", 200}});
+    app::store(settings, {{"HDMI-1", 150}, {"eDP-1", 100}, {":0.0", 125}, {"odd=name", 200}});
     QSettings reread(dir.filePath("Tavorin.conf"), QSettings::IniFormat);
-    const zoom::Choices back = zoom::stored(reread);
-    EXPECT_EQ(back, (zoom::Choices{{"HDMI-1", 150}, {":0.0", 125}, {"odd=name", 200}}));
-    EXPECT_EQ(zoom::startFactors(back), QByteArray(":0.0=1.25;HDMI-1=1.5"))
+    const app::Choices back = app::stored(reread);
+    EXPECT_EQ(back, (app::Choices{{"HDMI-1", 150}, {":0.0", 125}, {"odd=name", 200}}));
+    EXPECT_EQ(app::startFactors(back), QByteArray(":0.0=1.25;HDMI-1=1.5"))
         << "a name the variable cannot carry is left out";
 
-    zoom::store(reread, {{"HDMI-1", 150}});
+    app::store(reread, {{"HDMI-1", 150}});
     reread.setValue("agrandissement/1/pourcentage", 333);
-    EXPECT_EQ(zoom::stored(reread).value("HDMI-1", 100), 100) << "an unknown size is 100 %";
+    EXPECT_EQ(app::stored(reread).value("HDMI-1", 100), 100) << "an unknown size is 100 %";
 }

@@ -8,8 +8,8 @@
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
 
-using calc::computeColumn;
-using calc::DisplayMode;
+using calculator::computeColumn;
+using calculator::DisplayMode;
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST(ColumnComputation, ABadlyWrittenFormulaTouchesNothing) {
         {"a trailing plus fails row by row", "C1 + ", std::nullopt, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(calc::formulaSyntaxFault(c.formula), c.fault) << c.name;
+        EXPECT_EQ(calculator::formulaSyntaxFault(c.formula), c.fault) << c.name;
         ValueTable table;
         fillColumn(table, 0, {"1", "4"});
         fillColumn(table, 1, {"0", "9"});
@@ -203,10 +203,12 @@ TEST(ColumnComputation, ReferencesReplacedByTheRowsNumbers) {
     table.setCellText(1, 0, "1,5");
     table.setCellText(1, 1, "-2E-7");
     table.setCellText(2, 1, "x");
-    EXPECT_EQ(calc::replaceReferences(table, 1, "C1 + C2 * C1").text, "1.5 + -2E-07 * 1.5");
-    EXPECT_EQ(calc::replaceReferences(table, 2, "C2").fault, calc::ReferenceFault::NotANumber);
-    EXPECT_EQ(calc::replaceReferences(table, 2, "C1").fault, calc::ReferenceFault::BlankCell);
-    EXPECT_EQ(calc::replaceReferences(table, 1, "C6 + C0").text, "C6 + C0");
+    EXPECT_EQ(calculator::replaceReferences(table, 1, "C1 + C2 * C1").text, "1.5 + -2E-07 * 1.5");
+    EXPECT_EQ(calculator::replaceReferences(table, 2, "C2").fault,
+              calculator::ReferenceFault::NotANumber);
+    EXPECT_EQ(calculator::replaceReferences(table, 2, "C1").fault,
+              calculator::ReferenceFault::BlankCell);
+    EXPECT_EQ(calculator::replaceReferences(table, 1, "C6 + C0").text, "C6 + C0");
 }
 
 // Rows with no values are normal in a table being filled; the rows that hold
@@ -266,10 +268,10 @@ TEST(ColumnComputation, MessagesNameTheFailedRowsAndOnlyCountTheEmptyOnes) {
         {"one empty row", {}, 1, "Une ligne sans valeur est restée vide.", false},
     };
     for (const auto& c : cases) {
-        calc::ColumnOutcome outcome;
+        calculator::ColumnOutcome outcome;
         outcome.failedRows = c.failedRows;
         outcome.emptyRows = c.emptyRows;
-        const calc::UncomputedMessage message = calc::uncomputedMessage(outcome);
+        const calculator::UncomputedMessage message = calculator::uncomputedMessage(outcome);
         EXPECT_EQ(message.text, c.text) << c.name;
         EXPECT_EQ(message.failed, c.failed) << c.name;
     }

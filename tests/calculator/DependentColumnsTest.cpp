@@ -8,8 +8,8 @@
 #include "calculator/DependentColumns.h"
 #include "table/ValueTable.h"
 
-using calc::DependentColumns;
-using calc::DisplayMode;
+using calculator::DependentColumns;
+using calculator::DisplayMode;
 
 namespace {
 
@@ -25,7 +25,7 @@ struct PeriodTable {
     }
     void compute(int column, const char* formula, AngleUnit unit = AngleUnit::Degrees) {
         CalculatorState state;
-        calc::computeColumn(table, column, formula, unit, DisplayMode::Standard, state);
+        calculator::computeColumn(table, column, formula, unit, DisplayMode::Standard, state);
     }
     void type(const char* keys) {
         for (const char* k = keys; *k; ++k)

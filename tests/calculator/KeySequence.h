@@ -9,9 +9,9 @@
 // One step of a key sequence: a key of the keypad, or EXE (which is the
 // window's, since it depends on its mode) evaluating as outside the column mode.
 struct KeyStep {
-    KeyStep(calc::Key pressed) : key(pressed) {}  // NOLINT: sequences list keys as they are
+    KeyStep(calculator::Key pressed) : key(pressed) {}  // NOLINT: sequences list keys as they are
     static KeyStep execute() { return KeyStep(); }
-    std::optional<calc::Key> key;
+    std::optional<calculator::Key> key;
 
   private:
     KeyStep() = default;
@@ -22,7 +22,7 @@ inline const KeyStep Execute = KeyStep::execute();
 using KeySequence = std::vector<KeyStep>;
 
 // Presses the keys in turn; returns the beeps they asked for.
-inline int pressKeys(calc::Keypad& keypad, const KeySequence& sequence) {
+inline int pressKeys(calculator::Keypad& keypad, const KeySequence& sequence) {
     ExpressionEngine engine;
     int beeps = 0;
     for (const KeyStep& step : sequence)

@@ -9,10 +9,10 @@
 #include "calculator/DisplayFormat.h"
 #include "calculator/Keypad.h"
 
-using calc::DisplayMode;
-using calc::Key;
-using calc::Keypad;
-using enum calc::Key;
+using calculator::DisplayMode;
+using calculator::Key;
+using calculator::Keypad;
+using enum calculator::Key;
 
 namespace {
 
@@ -268,8 +268,8 @@ TEST(DisplayFormat, StandardAndScientificTexts) {
     };
     // clang-format on
     for (const FormatCase& c : cases) {
-        EXPECT_EQ(calc::standardText(c.value), c.standard) << c.value;
-        EXPECT_EQ(calc::scientificText(c.value), c.scientific) << c.value;
+        EXPECT_EQ(calculator::standardText(c.value), c.standard) << c.value;
+        EXPECT_EQ(calculator::scientificText(c.value), c.scientific) << c.value;
     }
 }
 
@@ -290,7 +290,7 @@ TEST(DisplayFormat, ReferenceTextsHaveSevenSignificantDigits) {
         {2.0f / 3, ".6666667"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(calc::referenceText(value), text) << value;
+        EXPECT_EQ(calculator::referenceText(value), text) << value;
 }
 
 }  // namespace

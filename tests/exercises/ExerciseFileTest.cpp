@@ -17,7 +17,7 @@ using namespace exercises;
 namespace {
 
 QByteArray records(const QStringList& texts) {
-    records::RecordWriter writer;
+    files::RecordWriter writer;
     for (const QString& text : texts)
         writer.append(text);
     return writer.bytes();
@@ -33,9 +33,9 @@ TEST(ExerciseFile, WrittenFileReadsBackWithNamesKeptAsStored) {
     QTemporaryDir dir;
     ExerciseFile exercise;
     exercise.statement = QStringLiteral(" énoncé.rtf");
-    exercise.configuration = QStringLiteral("départ.P07 ");
+    exercise.setupFile = QStringLiteral("départ.P07 ");
     exercise.correction = QStringLiteral("corrigé.rtf");
-    exercise.correctionConfiguration = QStringLiteral("corrigé.P07");
+    exercise.correctionSetupFile = QStringLiteral("corrigé.P07");
     exercise.difficulty = QStringLiteral(" 2");
     exercise.topics = {QStringLiteral("Période, "), QStringLiteral("longueur")};
     exercise.title = QStringLiteral("  Le pendule qui bat la seconde ");
@@ -46,11 +46,11 @@ TEST(ExerciseFile, WrittenFileReadsBackWithNamesKeptAsStored) {
     const auto statement = readStatementNames(path);
     ASSERT_TRUE(statement);
     EXPECT_EQ(statement->text, exercise.statement);
-    EXPECT_EQ(statement->configuration, exercise.configuration);
+    EXPECT_EQ(statement->setupFile, exercise.setupFile);
     const auto correction = readCorrectionNames(path);
     ASSERT_TRUE(correction);
     EXPECT_EQ(correction->text, exercise.correction);
-    EXPECT_EQ(correction->configuration, exercise.correctionConfiguration);
+    EXPECT_EQ(correction->setupFile, exercise.correctionSetupFile);
 
     const ExercisePreview shown = readPreviewFile(path);
     EXPECT_TRUE(shown.complete);

@@ -10,12 +10,12 @@
 
 #include "app/MainWindowFixture.h"
 #include "app/WindowCommands.h"
-#include "config/ConfigurationWriter.h"
-#include "config/FileBrowser.h"
 #include "exercises/ExerciseChooser.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
 #include "rtf/RtfWriter.h"
+#include "setup/FileBrowser.h"
+#include "setup/SetupWriter.h"
 
 // A main window and a folder of small exercises:
 //   A.E10  statement, start set-up (Lune, 1,20 m), correction, correction set-up
@@ -83,18 +83,18 @@ class ExerciseTest : public MainWindowTest {
         ASSERT_TRUE(writeRtfFile(path(name), document));
     }
     void writeSetup(const QString& name, int place, int lengthCm) {
-        SavedConfiguration setup;
+        SavedSetup setup;
         setup.placeIndex = place;
         setup.lengthCm = lengthCm;
         ValueTable table;
         setup.takeTable(table);
-        ASSERT_TRUE(writeConfiguration(path(name), setup));
+        ASSERT_TRUE(writeSetupFile(path(name), setup));
     }
     // Records 1 to 5, then the topics (7 and 8) and the title (11) when given.
     void writeExercise(const QString& name, const std::vector<const char*>& fields) {
         exercises::ExerciseFile exercise;
-        QString* const fieldsOf[] = {&exercise.statement,  &exercise.configuration,
-                                     &exercise.correction, &exercise.correctionConfiguration,
+        QString* const fieldsOf[] = {&exercise.statement,  &exercise.setupFile,
+                                     &exercise.correction, &exercise.correctionSetupFile,
                                      &exercise.difficulty, &exercise.topics[0],
                                      &exercise.topics[1],  &exercise.title};
         for (size_t i = 0; i < fields.size(); ++i)

@@ -17,10 +17,10 @@
 
 #include "ExerciseFixture.h"
 #include "app/WindowCommands.h"
-#include "config/ConfigurationLoader.h"
-#include "config/FileBrowser.h"
-#include "config/SetupMessages.h"
 #include "pendulum/ParameterPanel.h"
+#include "setup/FileBrowser.h"
+#include "setup/SetupMessages.h"
+#include "setup/SetupReader.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
 
     platform.answers = {ui::Answer::No};  // keep the table
     choose(&ExerciseCommands::correctionItem);
-    ASSERT_EQ(platform.titles(), QStringList{QString::fromUtf16(config::kKeepTableTitle)});
+    ASSERT_EQ(platform.titles(), QStringList{QString::fromUtf16(setup::kKeepTableTitle)});
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question);
     EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("2,2"));
     EXPECT_EQ(window->lesson().setup().lengthCm(), 80)
@@ -178,7 +178,7 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
         {"set-up cut by a copy: it changes nothing, the rest of the opening completes",
          "T.E10",
          {"Erreur lors du chargement du fichier"},
-         config::incompleteFileText(40, 68),
+         setup::incompleteFileText(40, 68),
          true},
     };
     QFile cut(path("coupe.P07"));

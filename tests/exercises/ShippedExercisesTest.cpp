@@ -162,8 +162,8 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
         ++rows;
         ASSERT_TRUE(window->lesson().setup().changeLength(int(std::lround(*length * 100))));
         window->lesson().setup().releaseAt(5 / pendulum::kDegreesPerRadian);
-        window->resetStopwatch();
-        window->toggleStopwatch();
+        window->lesson().resetStopwatch();
+        window->lesson().toggleStopwatch();
         // The pupil stops the watch on the tick where the sphere shows at the
         // top of its tenth swing back.
         double before = window->lesson().setup().pendulum().angle;
@@ -178,8 +178,8 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
             before = now;
             now = next;
         }
-        window->toggleStopwatch();
-        window->stopPendulum();
+        window->lesson().toggleStopwatch();
+        window->lesson().setup().stop();
         EXPECT_NEAR(reading, *tenPeriods * 1000, pendulum::kTimerIntervalMs + 1);
     }
     EXPECT_GE(rows, 5);

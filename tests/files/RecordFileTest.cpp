@@ -7,7 +7,7 @@
 #include "files/RecordFile.h"
 #include "files/RecordNumber.h"
 
-using namespace records;
+using namespace files;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "pendulum/Stopwatch.h"
 #include "table/ValueTable.h"
 
-using fitting::Model;
+using grapher::Model;
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Certified {
     Model model;
     std::vector<double> x;
     std::vector<double> y;
-    std::vector<double> parameters;  // in the order of fitting::parameterNames
+    std::vector<double> parameters;  // in the order of grapher::parameterNames
     std::vector<double> sd;
     double residualSd;
     double rSquared;   // NaN where the certificate's R² is not about the mean
@@ -80,9 +80,9 @@ void expectRelative(double actual, double expected, double tolerance, const char
 TEST(CurveFit, MatchesTheCertifiedReferenceResults) {
     for (const Certified& set : certified()) {
         SCOPED_TRACE(set.name);
-        const auto outcome = fitting::fitModel(set.model, set.x, set.y);
+        const auto outcome = grapher::fitModel(set.model, set.x, set.y);
         ASSERT_TRUE(outcome.fit) << outcome.error.toStdString();
-        const fitting::Fit& fit = *outcome.fit;
+        const grapher::Fit& fit = *outcome.fit;
         ASSERT_EQ(fit.parameters.size(), set.parameters.size());
         ASSERT_EQ(fit.uncertainties.size(), set.sd.size());
         for (size_t k = 0; k < set.parameters.size(); ++k) {
@@ -114,8 +114,8 @@ TEST(CurveFit, RecoversExactLaws) {
         SCOPED_TRACE(c.name);
         std::vector<double> y;
         for (double x : c.x)
-            y.push_back(fitting::modelValue(c.model, c.parameters, x));
-        const auto outcome = fitting::fitModel(c.model, c.x, y);
+            y.push_back(grapher::modelValue(c.model, c.parameters, x));
+        const auto outcome = grapher::fitModel(c.model, c.x, y);
         ASSERT_TRUE(outcome.fit) << outcome.error.toStdString();
         for (size_t k = 0; k < c.parameters.size(); ++k)
             EXPECT_NEAR(outcome.fit->parameters[k], c.parameters[k],
@@ -151,7 +151,7 @@ TEST(CurveFit, FitsTheExponentialByLeastSquaresOnY) {
         a += (jbb * ga - jab * gb) / det;
         b += (jaa * gb - jab * ga) / det;
     }
-    const auto outcome = fitting::fitModel(Model::Exponential, x, y);
+    const auto outcome = grapher::fitModel(Model::Exponential, x, y);
     ASSERT_TRUE(outcome.fit);
     EXPECT_NEAR(outcome.fit->parameters[0], a, 1e-8);
     EXPECT_NEAR(outcome.fit->parameters[1], b, 1e-8);
@@ -209,7 +209,7 @@ TEST(CurveFit, RefusesWhatCannotBeFittedWithAFrenchReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto outcome = fitting::fitModel(c.model, c.x, c.y);
+        const auto outcome = grapher::fitModel(c.model, c.x, c.y);
         EXPECT_FALSE(outcome.fit);
         EXPECT_EQ(outcome.error, QString::fromUtf8(c.message));
     }
@@ -233,16 +233,16 @@ TEST(CurveFit, ExtremeTablesGiveAFitOrAReason) {
         {"mixed signs", {1, 2, 3, 4}, {-5, 7, -9, 11}},
     };
     for (const Case& c : cases) {
-        for (Model model : fitting::kModels) {
-            SCOPED_TRACE(std::string(c.name) + ", " + fitting::modelTitle(model).toStdString());
-            const auto outcome = fitting::fitModel(model, c.x, c.y);
+        for (Model model : grapher::kModels) {
+            SCOPED_TRACE(std::string(c.name) + ", " + grapher::modelTitle(model).toStdString());
+            const auto outcome = grapher::fitModel(model, c.x, c.y);
             if (!outcome.fit) {
                 EXPECT_FALSE(outcome.error.isEmpty());
                 continue;
             }
             for (double p : outcome.fit->parameters)
                 EXPECT_TRUE(std::isfinite(p));
-            for (const QString& line : fitting::fitLines(*outcome.fit))
+            for (const QString& line : grapher::fitLines(*outcome.fit))
                 EXPECT_FALSE(line.contains(u'?')) << line.toStdString();
         }
     }
@@ -250,13 +250,13 @@ TEST(CurveFit, ExtremeTablesGiveAFitOrAReason) {
 
 TEST(CurveFit, AsManyPointsAsParametersGiveTheValuesWithoutUncertainties) {
     const std::vector<double> x{1, 3}, y{2, 6};
-    const auto outcome = fitting::fitModel(Model::Affine, x, y);
+    const auto outcome = grapher::fitModel(Model::Affine, x, y);
     ASSERT_TRUE(outcome.fit);
     EXPECT_NEAR(outcome.fit->parameters[0], 2, 1e-12);
     EXPECT_NEAR(outcome.fit->parameters[1], 0, 1e-12);
     EXPECT_TRUE(outcome.fit->uncertainties.empty());
     EXPECT_TRUE(
-        fitting::fitLines(*outcome.fit)
+        grapher::fitLines(*outcome.fit)
             .contains(QStringLiteral(
                 "Incertitudes non calculables\u00a0: autant de points que de paramètres.")));
 }
@@ -282,7 +282,7 @@ TEST(CurveFit, FindsTheProgramsGravityFromItsPendulumPeriods) {
         double previousVelocity = 0;
         int32_t previousMs = 0;
         while (returns < kSwings) {
-            stopwatch::tick(watch, pendulum::kTimerIntervalMs);
+            pendulum::tick(watch, pendulum::kTimerIntervalMs);
             stepPendulum(pendulum, pendulum::kTimerIntervalMs);
             if (previousVelocity > 0 && pendulum.angularVelocity <= 0 && pendulum.angle > 0) {
                 ++returns;
@@ -298,7 +298,7 @@ TEST(CurveFit, FindsTheProgramsGravityFromItsPendulumPeriods) {
         lengths.push_back(cm / 100.0);
         squares.push_back(period * period);
     }
-    const auto outcome = fitting::fitModel(Model::Proportional, lengths, squares);
+    const auto outcome = grapher::fitModel(Model::Proportional, lengths, squares);
     ASSERT_TRUE(outcome.fit);
     const double g = 4 * M_PI * M_PI / outcome.fit->parameters[0];
     EXPECT_NEAR(g, 9.80, 9.80 * 0.001);
@@ -311,20 +311,20 @@ TEST(FitText, WritesNumbersWithADecimalCommaAndSensibleFigures) {
         const char* expected;
     };
     const Case cases[] = {
-        {"two figures of uncertainty", fitting::measureText(9.81234, 0.01234), "9,812 ± 0,012"},
-        {"uncertainty rounding up a decade", fitting::measureText(4.0278, 0.00996),
+        {"two figures of uncertainty", grapher::measureText(9.81234, 0.01234), "9,812 ± 0,012"},
+        {"uncertainty rounding up a decade", grapher::measureText(4.0278, 0.00996),
          "4,028 ± 0,010"},
-        {"large uncertainty", fitting::measureText(12345.6, 234), "12350 ± 230"},
-        {"negative value", fitting::measureText(-0.2623, 0.2328), "-0,26 ± 0,23"},
-        {"tiny values", fitting::measureText(2.998e-9, 1.2e-11), "(2,998 ± 0,012)E-09"},
-        {"huge values", fitting::measureText(6.02e23, 3e21), "(6,020 ± 0,030)E+23"},
-        {"no uncertainty", fitting::measureText(1.23456, std::nan("")), "1,235"},
-        {"three figures", fitting::significantText(0.0884796, 3), "0,0885"},
-        {"rounding into the next decade", fitting::significantText(9.9996, 3), "10,0"},
-        {"small in exponent form", fitting::significantText(1.234e-7, 3), "1,23E-07"},
-        {"R² close to one", fitting::rSquaredText(0.999993745883712), "0,9999937"},
-        {"R² far from one", fitting::rSquaredText(0.5), "0,500"},
-        {"R² of constant data", fitting::rSquaredText(std::nan("")), "non défini"},
+        {"large uncertainty", grapher::measureText(12345.6, 234), "12350 ± 230"},
+        {"negative value", grapher::measureText(-0.2623, 0.2328), "-0,26 ± 0,23"},
+        {"tiny values", grapher::measureText(2.998e-9, 1.2e-11), "(2,998 ± 0,012)E-09"},
+        {"huge values", grapher::measureText(6.02e23, 3e21), "(6,020 ± 0,030)E+23"},
+        {"no uncertainty", grapher::measureText(1.23456, std::nan("")), "1,235"},
+        {"three figures", grapher::significantText(0.0884796, 3), "0,0885"},
+        {"rounding into the next decade", grapher::significantText(9.9996, 3), "10,0"},
+        {"small in exponent form", grapher::significantText(1.234e-7, 3), "1,23E-07"},
+        {"R² close to one", grapher::rSquaredText(0.999993745883712), "0,9999937"},
+        {"R² far from one", grapher::rSquaredText(0.5), "0,500"},
+        {"R² of constant data", grapher::rSquaredText(std::nan("")), "non défini"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected)) << c.name;
@@ -337,15 +337,15 @@ TEST(FitText, WritesTheSameNumbersUnderAFrenchCLocale) {
     if (!std::setlocale(LC_ALL, "fr_FR.UTF-8"))
         GTEST_SKIP() << "the fr_FR.UTF-8 locale is not generated (localedef -i fr_FR -f UTF-8 "
                         "fr_FR.UTF-8)";
-    fitting::Fit fit;
-    fit.model = fitting::Model::Proportional;
+    grapher::Fit fit;
+    fit.model = grapher::Model::Proportional;
     fit.parameters = {4.0278};
     fit.uncertainties = {0.00996};
     fit.residualSd = 7.58e-03;
     fit.rSquared = 0.99993;
     fit.points = 9;
-    const QStringList lines = fitting::fitLines(fit);
-    const QString significant = fitting::significantText(0.0884796, 3);
+    const QStringList lines = grapher::fitLines(fit);
+    const QString significant = grapher::significantText(0.0884796, 3);
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(lines.value(1), QStringLiteral("Écart-type des résidus : 0,00758"));
     EXPECT_EQ(lines.value(0), QStringLiteral("a = 4,028 ± 0,010"));
@@ -353,34 +353,34 @@ TEST(FitText, WritesTheSameNumbersUnderAFrenchCLocale) {
 }
 
 TEST(FitText, GivesGravityForASquaredPeriodAgainstALength) {
-    fitting::Fit fit;
-    fit.model = fitting::Model::Proportional;
+    grapher::Fit fit;
+    fit.model = grapher::Model::Proportional;
     fit.parameters = {4.0278};
     fit.uncertainties = {0.0100};
     const struct {
         const char* name;
-        fitting::Model model;
+        grapher::Model model;
         const char* x;
         const char* y;
         const char* expected;  // nullptr: no line
     } cases[] = {
-        {"metres", fitting::Model::Proportional, "L (m)", "T² (s²)",
+        {"metres", grapher::Model::Proportional, "L (m)", "T² (s²)",
          "g = 4π²/a = (9,801 ± 0,024)\u00a0N/kg"},
-        {"centimetres", fitting::Model::Proportional, "Longueur (cm)", "T^2",
+        {"centimetres", grapher::Model::Proportional, "Longueur (cm)", "T^2",
          "g = 4π²/a = "
          "(980,1 ± 2,4)\u00a0N/kg"},
-        {"affine law", fitting::Model::Affine, "l", "T2 (s2)",
+        {"affine law", grapher::Model::Affine, "l", "T2 (s2)",
          "g = 4π²/a = (9,801 ± 0,024)\u00a0N/kg"},
-        {"period not squared", fitting::Model::Proportional, "L (m)", "T (s)", nullptr},
-        {"abscissa no length", fitting::Model::Proportional, "m (kg)", "T²", nullptr},
-        {"default titles", fitting::Model::Proportional, "C1", "C2", nullptr},
-        {"power law", fitting::Model::Power, "L (m)", "T²", nullptr},
+        {"period not squared", grapher::Model::Proportional, "L (m)", "T (s)", nullptr},
+        {"abscissa no length", grapher::Model::Proportional, "m (kg)", "T²", nullptr},
+        {"default titles", grapher::Model::Proportional, "C1", "C2", nullptr},
+        {"power law", grapher::Model::Power, "L (m)", "T²", nullptr},
     };
     for (const auto& c : cases) {
         fit.model = c.model;
-        fit.parameters.resize(size_t(fitting::parameterCount(c.model)), 0.5);
+        fit.parameters.resize(size_t(grapher::parameterCount(c.model)), 0.5);
         fit.uncertainties.resize(fit.parameters.size(), 0.01);
-        const auto line = fitting::gravityLine(fit, QString::fromUtf8(c.x), QString::fromUtf8(c.y));
+        const auto line = grapher::gravityLine(fit, QString::fromUtf8(c.x), QString::fromUtf8(c.y));
         if (c.expected)
             EXPECT_EQ(line.value_or(QString()), QString::fromUtf8(c.expected)) << c.name;
         else
@@ -399,15 +399,15 @@ TEST(ModelColumn, ReportsTheLawIntoAnEmptyColumn) {
     table.setCellText(1, 3, QStringLiteral("7"));
     table.setFormula(2, QStringLiteral("C1*2"));
 
-    const auto points = fitting::tablePoints(table, 0, 1);
+    const auto points = grapher::tablePoints(table, 0, 1);
     EXPECT_EQ(points.rows, (std::vector<int>{1, 2}));
-    EXPECT_EQ(fitting::emptyColumns(table), (std::vector<int>{2, 4}));
+    EXPECT_EQ(grapher::emptyColumns(table), (std::vector<int>{2, 4}));
 
     table.setNumberFormat(QStringLiteral("########0.00"));
-    fitting::Fit fit;
+    grapher::Fit fit;
     fit.model = Model::Affine;
     fit.parameters = {2, 0.25};
-    fitting::reportModel(table, 2, 0, fit);
+    grapher::reportModel(table, 2, 0, fit);
     EXPECT_EQ(table.cellText(0, 2), QStringLiteral("a·x + b"));
     EXPECT_EQ(table.formula(2), QString());
     const char* expected[] = {"1,25", "2,25", "", "", "4,25"};
@@ -417,14 +417,14 @@ TEST(ModelColumn, ReportsTheLawIntoAnEmptyColumn) {
 }
 
 TEST(FitPlot, ShowsTheOriginForALineThroughItAndKeepsPositiveDataPositive) {
-    fitting::TablePoints points;
+    grapher::TablePoints points;
     points.rows = {1, 2, 3};
     points.x = {0.5, 1, 1.5};
     points.y = {1.1, 1.9, 3.1};
-    fitting::Fit fit;
+    grapher::Fit fit;
     fit.model = Model::Proportional;
     fit.parameters = {2};
-    const auto plot = fitting::plotData(points, fit);
+    const auto plot = grapher::plotData(points, fit);
     EXPECT_EQ(plot.x.low, 0);
     EXPECT_EQ(plot.y.low, 0);
     EXPECT_GT(plot.x.high, 1.5);
@@ -438,9 +438,9 @@ TEST(FitPlot, ShowsTheOriginForALineThroughItAndKeepsPositiveDataPositive) {
 }
 
 TEST(FitPlot, AxisLabelsHaveTheDecimalsTheirStepNeeds) {
-    EXPECT_EQ(fitting::axisLabelFormat(0, 2, 5), QStringLiteral("%.1f"));     // 0,5
-    EXPECT_EQ(fitting::axisLabelFormat(0, 1, 5), QStringLiteral("%.2f"));     // 0,25
-    EXPECT_EQ(fitting::axisLabelFormat(-10, 10, 5), QStringLiteral("%.0f"));  // 5
-    EXPECT_EQ(fitting::axisLabelFormat(0, 0.004, 5), QStringLiteral("%.3f"));
-    EXPECT_EQ(fitting::axisLabelFormat(0, 4e7, 5), QStringLiteral("%.2e"));
+    EXPECT_EQ(grapher::axisLabelFormat(0, 2, 5), QStringLiteral("%.1f"));     // 0,5
+    EXPECT_EQ(grapher::axisLabelFormat(0, 1, 5), QStringLiteral("%.2f"));     // 0,25
+    EXPECT_EQ(grapher::axisLabelFormat(-10, 10, 5), QStringLiteral("%.0f"));  // 5
+    EXPECT_EQ(grapher::axisLabelFormat(0, 0.004, 5), QStringLiteral("%.3f"));
+    EXPECT_EQ(grapher::axisLabelFormat(0, 4e7, 5), QStringLiteral("%.2e"));
 }

@@ -74,8 +74,8 @@ TEST(AxisDivision, LeavesAValueThatHasNoDivisionUnchanged) {
 TEST(GraphDrawing, PositiveDataFillTheAreaFromTheOriginAtTheBottomLeft) {
     const Drawn d = draw({"1", "2", "3"}, {"2", "4", "6"});
     ASSERT_TRUE(d.divisions);
-    EXPECT_DOUBLE_EQ(d.divisions->ux, 0.5);
-    EXPECT_DOUBLE_EQ(d.divisions->uy, 1);
+    EXPECT_DOUBLE_EQ(d.divisions->xStep, 0.5);
+    EXPECT_DOUBLE_EQ(d.divisions->yStep, 1);
 
     // The point (3, 6) is a cross centred at (485, 15), five pixels each way.
     for (int k = -2; k <= 2; ++k) {
@@ -127,7 +127,7 @@ TEST(GraphDrawing, WithoutGridTheDivisionsAreTickMarksAcrossTheAxes) {
 TEST(GraphDrawing, NegativeAbscissaeMoveTheOrdinateAxis) {
     const Drawn d = draw({"-2", "1"}, {"1", "1"}, options(false, false, true));
     ASSERT_TRUE(d.divisions);
-    EXPECT_DOUBLE_EQ(d.divisions->ux, 0.25);
+    EXPECT_DOUBLE_EQ(d.divisions->xStep, 0.25);
     EXPECT_EQ(d.at(325, 250), grapher::kAxisColour);
     EXPECT_EQ(d.at(5, 250), kWhite);
     // Divisions every 40 pixels from x = 5 (at -2) to 485 (at 1); the one at 1,25

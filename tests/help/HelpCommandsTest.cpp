@@ -14,8 +14,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "ScriptedPlatform.h"
 #include "LessonWindow.h"
+#include "ScriptedPlatform.h"
+#include "app/StatusLine.h"
 #include "help/HelpFiles.h"
 #include "help/HelpWindow.h"
 
@@ -104,7 +105,7 @@ TEST(HelpCommands, MissingOrDamagedBookIsNamedAndNothingElseHappens) {
     LessonWindow window(platform, MainWindow::Options{folder.path()});
     Shown shown;
     recordHelp(platform, shown);
-    const QString info = window.infoText();
+    const QString info = window.statusLine().text();
 
     window.findChild<QToolButton*>("Command7")->click();
     window.findChild<QToolButton*>("Command9")->click();
@@ -120,7 +121,7 @@ TEST(HelpCommands, MissingOrDamagedBookIsNamedAndNothingElseHappens) {
     EXPECT_TRUE(platform.messages[1].text.contains(course));
     EXPECT_TRUE(platform.messages[1].text.contains(QStringLiteral("ne peut pas être lu")));
     EXPECT_TRUE(platform.endRequests.empty());
-    EXPECT_EQ(window.infoText(), info);
+    EXPECT_EQ(window.statusLine().text(), info);
 }
 
 TEST(HelpWindow, SearchFindsThePagesAndLinksMoveBackAndForth) {

@@ -70,7 +70,8 @@ TEST_F(MainWindowTest, TheLaboratoryOpensBesideTheMainWindowAndClosesWithIt) {
     EXPECT_TRUE(lab->isWindow());
     EXPECT_EQ(lab->windowTitle(), QStringLiteral("Laboratoire"));
     button->click();
-    EXPECT_EQ(window->commands().laboratory(), lab.data()) << "one laboratory, brought to the front";
+    EXPECT_EQ(window->commands().laboratory(), lab.data())
+        << "one laboratory, brought to the front";
     window.reset();
     EXPECT_TRUE(lab.isNull());
 }
@@ -174,14 +175,14 @@ TEST_F(LaboratoryTest, TheSecondPendulumSwingsBesideACopyOfTheFirst) {
     ASSERT_TRUE(second.state().running);
     const QImage& scene = lab->scene();
     const double scale =
-        twinscene::scaleFor(scene.size(), std::max<int>(lesson().setup().lengthCm(), 50));
+        pendulum::scaleFor(scene.size(), std::max<int>(lesson().setup().lengthCm(), 50));
     const auto at = [&](int index, const PendulumState& state, int mass) {
-        return twinscene::place(scene.size(), index, state, mass, scale).sphere.toPoint();
+        return pendulum::place(scene.size(), index, state, mass, scale).sphere.toPoint();
     };
     EXPECT_EQ(scene.pixelColor(at(0, lesson().setup().pendulum(), lesson().setup().massPosition())),
-              twinscene::kFirstColour);
+              pendulum::kFirstColour);
     EXPECT_EQ(scene.pixelColor(at(1, second.state(), second.massPosition())),
-              twinscene::kSecondColour);
+              pendulum::kSecondColour);
     ticks(200);
     EXPECT_TRUE(lab->findChild<QLabel*>(QStringLiteral("Periode2"))->text().contains(u','));
     // The periods and the series' progress reach a screen reader as they show.

@@ -9,7 +9,7 @@ set(levels
   "files=1" "table=1" "printing=1" "help=1"
   "rtf=2" "calculator=2" "grapher=2"
   "pendulum=3"
-  "config=4"
+  "setup=4"
   "lesson=5"
   "report=6"
   "exercises=7"

@@ -24,7 +24,7 @@ void lengthExercise(ValueTable& t) {
         t.setCellText(row, 0, lengths[row - 1]);
 }
 
-void runToTheEnd(Lesson& lesson, const series::LengthSeries& run) {
+void runToTheEnd(Lesson& lesson, const lesson::LengthSeries& run) {
     for (int i = 0; i < 20000 && run.active(); ++i)
         lesson.tick();
 }
@@ -42,7 +42,7 @@ TEST(AidSeries, ALengthSeriesCompletesTheExercisesRowsInItsColumns) {
         lesson.table(), {table::AidQuantity::Length, table::AidQuantity::Period});
     ASSERT_EQ(places[0].column, 0);
     ASSERT_EQ(places[1].column, 2) << "never the 10 T column";
-    series::LengthSeries run(lesson);
+    lesson::LengthSeries run(lesson);
     ASSERT_TRUE(run.start({40, 80, 20, 5, places[0].column, places[1].column}));
     runToTheEnd(lesson, run);
     ASSERT_EQ(run.done(), 3);
@@ -62,7 +62,7 @@ TEST(AidSeries, ALengthSeriesCompletesTheExercisesRowsInItsColumns) {
 // Free format: the period has four significant figures, not fifteen.
 TEST(AidSeries, ALengthSeriesWritesTheFiguresTheMeterHas) {
     Lesson lesson;
-    series::LengthSeries run(lesson);
+    lesson::LengthSeries run(lesson);
     ASSERT_TRUE(run.start({20, 120, 100, 5, 0, 1}));
     runToTheEnd(lesson, run);
     ASSERT_EQ(run.done(), 2);
@@ -82,7 +82,7 @@ TEST(AidSeries, ARecordingWritesAfterTheLastFilledRow) {
     lesson.table().setRowCount(41);
     lesson.table().setCellText(40, 4, QStringLiteral("7"));
     lesson.setup().releaseAt(10 / pendulum::kDegreesPerRadian);
-    series::AngleRecording recording(lesson);
+    lesson::AngleRecording recording(lesson);
     ASSERT_TRUE(recording.start({0.1, 0, 1, 2}));
     EXPECT_EQ(recording.capacity(), 60);
     for (int i = 0; i < 2000 && recording.active(); ++i)
@@ -93,6 +93,6 @@ TEST(AidSeries, ARecordingWritesAfterTheLastFilledRow) {
     EXPECT_EQ(lesson.table().cellText(100, 0), QStringLiteral("5,9"));
     EXPECT_EQ(lesson.table().cellText(41, 1), QStringLiteral("10"));
 
-    series::AngleRecording another(lesson);
+    lesson::AngleRecording another(lesson);
     EXPECT_FALSE(another.start({0.1, 0, 1, 2})) << "no row left";
 }

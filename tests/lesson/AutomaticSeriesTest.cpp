@@ -30,9 +30,9 @@ double exactPeriod(double lengthM, double g, double amplitude) {
 TEST(LengthSeries, FillsTheTableWithPeriodsThatGiveThePlacesGravity) {
     Lesson lesson;
     lesson.setup().changePlace(0);
-    series::LengthSeries run(lesson);
-    QSignalSpy finished(&run, &series::LengthSeries::finished);
-    const series::LengthPlan plan{20, 180, 20, 5, 0, 1};
+    lesson::LengthSeries run(lesson);
+    QSignalSpy finished(&run, &lesson::LengthSeries::finished);
+    const lesson::LengthPlan plan{20, 180, 20, 5, 0, 1};
     ASSERT_TRUE(run.start(plan));
     EXPECT_EQ(run.count(), 9);
     for (int i = 0; i < 20000 && run.active(); ++i)
@@ -61,8 +61,8 @@ TEST(LengthSeries, FillsTheTableWithPeriodsThatGiveThePlacesGravity) {
 
 TEST(LengthSeries, AStopItDidNotMakeInterruptsItAndKeepsTheRows) {
     Lesson lesson;
-    series::LengthSeries run(lesson);
-    QSignalSpy finished(&run, &series::LengthSeries::finished);
+    lesson::LengthSeries run(lesson);
+    QSignalSpy finished(&run, &lesson::LengthSeries::finished);
     ASSERT_TRUE(run.start({50, 100, 10, 10, 2, 3}));
     for (int i = 0; i < 2000 && run.done() < 2; ++i)
         lesson.tick();
@@ -78,7 +78,7 @@ TEST(LengthSeries, AStopItDidNotMakeInterruptsItAndKeepsTheRows) {
 TEST(LengthSeries, RefusesAPlanThatCannotRun) {
     struct Case {
         const char* name;
-        series::LengthPlan plan;
+        lesson::LengthPlan plan;
     };
     const Case cases[] = {
         {"shorter than the shortest rod", {10, 100, 10, 5, 0, 1}},
@@ -92,13 +92,13 @@ TEST(LengthSeries, RefusesAPlanThatCannotRun) {
         {"more lengths than rows", {20, 180, 1, 5, 0, 1}},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(series::checkLengths(c.plan, 20, 180).isEmpty()) << c.name;
+        EXPECT_FALSE(lesson::checkLengths(c.plan, 20, 180).isEmpty()) << c.name;
         Lesson lesson;
-        series::LengthSeries run(lesson);
+        lesson::LengthSeries run(lesson);
         EXPECT_FALSE(run.start(c.plan)) << c.name;
         EXPECT_FALSE(lesson.setup().running()) << c.name;
     }
-    EXPECT_TRUE(series::checkLengths({20, 180, 2, 5, 0, 1}, 20, 180).isEmpty()) << "81 rows";
+    EXPECT_TRUE(lesson::checkLengths({20, 180, 2, 5, 0, 1}, 20, 180).isEmpty()) << "81 rows";
 }
 
 // Samples fall every interval of simulated time, in slow motion too, placed
@@ -115,7 +115,7 @@ TEST(AngleRecording, SamplesEveryIntervalUpToTheLastRowThenStops) {
         lesson.setup().releaseAt(30 / pendulum::kDegreesPerRadian);
         lesson.setSpeedDivisor(c.divisor);
         PendulumState alone = lesson.setup().pendulum();
-        series::AngleRecording recording(lesson);
+        lesson::AngleRecording recording(lesson);
         ASSERT_TRUE(recording.start({c.interval, 2, 0, 4}));
         int ticks = 0;
         while (recording.active() && ticks < 20000) {
@@ -139,9 +139,9 @@ TEST(AngleRecording, SamplesEveryIntervalUpToTheLastRowThenStops) {
 
 TEST(AutomaticSeries, KnowsWhenColumnsHoldValues) {
     Lesson lesson;
-    EXPECT_FALSE(series::holdsValues(lesson.table(), {0, 1}));
+    EXPECT_FALSE(lesson::holdsValues(lesson.table(), {0, 1}));
     lesson.table().setRowCount(60);
     lesson.table().setCellText(50, 1, QStringLiteral("3"));
-    EXPECT_TRUE(series::holdsValues(lesson.table(), {0, 1}));
-    EXPECT_FALSE(series::holdsValues(lesson.table(), {0, 2}));
+    EXPECT_TRUE(lesson::holdsValues(lesson.table(), {0, 1}));
+    EXPECT_FALSE(lesson::holdsValues(lesson.table(), {0, 2}));
 }

@@ -54,8 +54,8 @@ TEST_F(LessonFilesTest, OnlyThePupilsOwnFileNamesTheLesson) {
         QSignalSpy titles(&lesson, &Lesson::setupFileChanged);
         lesson.table().setCellText(2, 1, QStringLiteral("20,20"));
 
-        const config::ReadConfiguration read = lesson::readSetup(lesson, exercise);
-        ASSERT_EQ(read.outcome, config::LoadOutcome::Applied);
+        const setup::ReadSetup read = lesson::readSetup(lesson, exercise);
+        ASSERT_EQ(read.outcome, setup::LoadOutcome::Applied);
         lesson::applySetup(lesson, read, exercise, c.table, c.source);
         EXPECT_EQ(lesson.setup().lengthCm(), 80) << "the pendulum is always set";
         const QString expected = c.ownFileKept                        ? file("mesures.P07")

@@ -57,11 +57,11 @@ TEST(ReadingLocale, StopwatchAndAngleReadingsAreUnchanged) {
         for (int32_t d = -2000; d <= 2000; d += 5)
             counts.push_back(hour + d);
     for (const int32_t ms : counts)
-        ASSERT_EQ(stopwatch::displayText(Stopwatch{ms, true}, reading), throughQLocale(ms)) << ms;
+        ASSERT_EQ(pendulum::displayText(Stopwatch{ms, true}, reading), throughQLocale(ms)) << ms;
 
     for (double degrees = -190; degrees <= 190; degrees += 0.0125) {
         const double angle = degrees / pendulum::kDegreesPerRadian;
-        ASSERT_EQ(scene::angleLabelText(angle, reading),
+        ASSERT_EQ(pendulum::angleLabelText(angle, reading),
                   french.toString(std::fabs(angle * pendulum::kDegreesPerRadian), 'f', 1) +
                       QStringLiteral("°"))
             << degrees;

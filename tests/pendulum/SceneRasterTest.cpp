@@ -78,7 +78,7 @@ TEST(SceneRaster, ThinLinesGiveThePaintersPixels) {
 
     for (const auto& [from, to] : lines) {
         QImage drawn = paper();
-        ASSERT_TRUE(scene::drawThinLine(drawn, from, to, kInk.rgb()))
+        ASSERT_TRUE(pendulum::drawThinLine(drawn, from, to, kInk.rgb()))
             << qPrintable(describe(from, to));
         ASSERT_EQ(drawn, paintedLine(from, to)) << qPrintable(describe(from, to));
     }
@@ -87,22 +87,22 @@ TEST(SceneRaster, ThinLinesGiveThePaintersPixels) {
 TEST(SceneRaster, RefusesWhatItCannotDrawExactly) {
     QImage image = paper();
     const QImage untouched = image;
-    EXPECT_FALSE(scene::drawThinLine(image, QPointF(-0.5, 10), QPointF(20, 10), kInk.rgb()));
-    EXPECT_FALSE(scene::drawThinLine(image, QPointF(10, 10), QPointF(10, 456), kInk.rgb()));
+    EXPECT_FALSE(pendulum::drawThinLine(image, QPointF(-0.5, 10), QPointF(20, 10), kInk.rgb()));
+    EXPECT_FALSE(pendulum::drawThinLine(image, QPointF(10, 10), QPointF(10, 456), kInk.rgb()));
     QImage scaled = paper();
     scaled.setDevicePixelRatio(1.5);
-    EXPECT_FALSE(scene::drawThinLine(scaled, QPointF(1, 1), QPointF(20, 10), kInk.rgb()));
+    EXPECT_FALSE(pendulum::drawThinLine(scaled, QPointF(1, 1), QPointF(20, 10), kInk.rgb()));
 
     QImage keyed(32, 32, QImage::Format_RGB32);
     keyed.fill(Qt::red);
-    const scene::KeyedSprite sprite(scene::keyedSprite(keyed));
+    const pendulum::KeyedSprite sprite(pendulum::keyedSprite(keyed));
     EXPECT_FALSE(sprite.draw(image, QPoint(390, 5)));
     EXPECT_FALSE(sprite.draw(image, QPoint(5, -1)));
     // A sprite with a half-clear pixel is not one the rows can draw.
     QImage soft(8, 8, QImage::Format_ARGB32_Premultiplied);
     soft.fill(qRgba(200, 30, 30, 255));
     soft.setPixel(3, 4, qRgba(20, 20, 20, 128));
-    EXPECT_FALSE(scene::KeyedSprite(soft).draw(image, QPoint(5, 5)));
+    EXPECT_FALSE(pendulum::KeyedSprite(soft).draw(image, QPoint(5, 5)));
     EXPECT_EQ(image, untouched);
 }
 
@@ -112,10 +112,10 @@ TEST(SceneRaster, KeyedSpriteGivesThePaintersPixels) {
     std::mt19937 random(5);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            source.setPixel(x, y,
-                            random() % 3 == 0 ? scene::kSpriteKey.rgb() : (random() | 0xff000000u));
-    const QImage sprite = scene::keyedSprite(source);
-    const scene::KeyedSprite rows(sprite);
+            source.setPixel(
+                x, y, random() % 3 == 0 ? pendulum::kSpriteKey.rgb() : (random() | 0xff000000u));
+    const QImage sprite = pendulum::keyedSprite(source);
+    const pendulum::KeyedSprite rows(sprite);
     for (const QPoint at : {QPoint(0, 0), QPoint(184, 404), QPoint(372, 424), QPoint(91, 3)}) {
         for (const QImage::Format format :
              {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {

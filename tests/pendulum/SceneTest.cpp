@@ -18,8 +18,8 @@ const QColor kShadow(0, 0, 90);
 QImage sprite(const QColor& colour) {
     QImage image(32, 32, QImage::Format_RGB32);
     image.fill(colour);
-    image.setPixelColor(0, 0, scene::kSpriteKey);
-    return scene::keyedSprite(image);
+    image.setPixelColor(0, 0, pendulum::kSpriteKey);
+    return pendulum::keyedSprite(image);
 }
 
 QImage photo() {
@@ -99,10 +99,10 @@ TEST(PendulumScene, SwungRodAndItsShadow) {
 
 TEST(PendulumScene, AngleLabelShowsDegreesWithTheLocaleSeparator) {
     const QLocale french(QLocale::French, QLocale::France);
-    EXPECT_EQ(scene::angleLabelText(0.5235988, french), QStringLiteral("30,0°"));
-    EXPECT_EQ(scene::angleLabelText(-0.5235988, french), QStringLiteral("30,0°"));
-    EXPECT_EQ(scene::angleLabelText(0, french), QStringLiteral("0,0°"));
-    EXPECT_EQ(scene::angleLabelText(3.1415927, QLocale::c()), QStringLiteral("180.0°"));
+    EXPECT_EQ(pendulum::angleLabelText(0.5235988, french), QStringLiteral("30,0°"));
+    EXPECT_EQ(pendulum::angleLabelText(-0.5235988, french), QStringLiteral("30,0°"));
+    EXPECT_EQ(pendulum::angleLabelText(0, french), QStringLiteral("0,0°"));
+    EXPECT_EQ(pendulum::angleLabelText(3.1415927, QLocale::c()), QStringLiteral("180.0°"));
 }
 
 namespace {
@@ -131,7 +131,7 @@ QImage fullRedraw(const QImage& photo, int pivotY, const PendulumState& s, const
 // Every pixel where the two pictures (32 bits a pixel) differ lies inside `area`,
 // given in scene pixels.
 bool differencesInside(const QImage& a, const QImage& b, const QRect& sceneArea) {
-    const QRect area = scene::imagePixels(a, sceneArea);
+    const QRect area = pendulum::imagePixels(a, sceneArea);
     const auto same = [&](int y, int from, int to) {
         const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));

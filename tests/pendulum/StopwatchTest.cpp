@@ -11,7 +11,7 @@ Stopwatch countedFor(int ticks) {
     Stopwatch watch;
     watch.running = true;
     for (int i = 0; i < ticks; ++i)
-        stopwatch::tick(watch, 60);
+        pendulum::tick(watch, 60);
     return watch;
 }
 
@@ -30,9 +30,9 @@ TEST(Stopwatch, DisplayAfterCounting) {
     };
     for (const Case& c : cases) {
         Stopwatch watch{c.elapsedMs, true};
-        EXPECT_EQ(stopwatch::displayText(watch, kFrench), QString::fromUtf8(c.french));
+        EXPECT_EQ(pendulum::displayText(watch, kFrench), QString::fromUtf8(c.french));
     }
-    EXPECT_EQ(stopwatch::displayText(Stopwatch{3000, false}, QLocale::c()),
+    EXPECT_EQ(pendulum::displayText(Stopwatch{3000, false}, QLocale::c()),
               QStringLiteral("0 h 00 min 03.00 s"));
 }
 
@@ -40,20 +40,20 @@ TEST(Stopwatch, CountsTicksOnlyWhileRunning) {
     Stopwatch watch = countedFor(50);
     EXPECT_EQ(watch.elapsedMs, 3000);
     watch.running = false;
-    EXPECT_FALSE(stopwatch::tick(watch, 60));
+    EXPECT_FALSE(pendulum::tick(watch, 60));
     EXPECT_EQ(watch.elapsedMs, 3000);
 }
 
 TEST(Stopwatch, ResetKeepsItsRunningState) {
     Stopwatch running = countedFor(10);
-    stopwatch::reset(running);
+    pendulum::reset(running);
     EXPECT_TRUE(running.running);
-    stopwatch::tick(running, 60);
-    EXPECT_EQ(stopwatch::displayText(running, kFrench), QStringLiteral("0 h 00 min 00,06 s"));
+    pendulum::tick(running, 60);
+    EXPECT_EQ(pendulum::displayText(running, kFrench), QStringLiteral("0 h 00 min 00,06 s"));
 
     Stopwatch stopped = countedFor(10);
     stopped.running = false;
-    stopwatch::reset(stopped);
+    pendulum::reset(stopped);
     EXPECT_EQ(stopped.elapsedMs, 0);
     EXPECT_FALSE(stopped.running);
 }

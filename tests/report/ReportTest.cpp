@@ -37,7 +37,7 @@ void fillLesson(Lesson& lesson) {
         table.setCellText(row + 1, 1, QString::fromUtf8(squares[row]));
     }
     lesson.setLastGraph({0, 1});
-    lesson.setLastModel({fitting::Model::Proportional, 0, 1});
+    lesson.setLastModel({grapher::Model::Proportional, 0, 1});
 }
 
 QString run(const QString& program, const QStringList& arguments) {

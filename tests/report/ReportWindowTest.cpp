@@ -11,11 +11,11 @@
 #include <QTextEdit>
 
 #include "ScriptedPlatform.h"
-#include "config/UserFolders.h"
 #include "exercises/ExerciseCommands.h"
 #include "lesson/Lesson.h"
 #include "printing/ProgramPrinter.h"
 #include "report/ReportWindow.h"
+#include "setup/UserFolders.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct ReportWindowTest : ::testing::Test {
     QWidget window;
     QTextEdit textArea;
     ScriptedPlatform platform;
-    config::UserFolders folders{documents.path(), data.path()};
+    setup::UserFolders folders{documents.path(), data.path()};
     printing::SharedPrinter printer;
     ExerciseCommands commands{lesson, window, textArea, platform, folders, printer, data.path()};
 };
@@ -99,7 +99,7 @@ TEST_F(ReportWindowTest, SavingInTheDataFolderIsRefusedAndElsewhereWritten) {
     EXPECT_FALSE(QFile::exists(refused));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Erreur d'écriture."));
-    EXPECT_EQ(platform.messages[0].text, config::dataFolderRefusal());
+    EXPECT_EQ(platform.messages[0].text, setup::dataFolderRefusal());
     EXPECT_TRUE(secondSaved);
     EXPECT_TRUE(QFile::exists(kept + QStringLiteral(".pdf")));
 }

@@ -84,14 +84,14 @@ TEST(CellNumber, FormatsSingleValuesWithEachPattern) {
         {"three decimals carry", 9.9996f, kThreeDecimals, "10,000"},
         {"three decimals round once from eight digits", 12345.678f, kThreeDecimals, "12345,678"},
         {"two decimals round once from eight digits", 12345.675f, kTwoDecimals, "12345,68"},
-        {"scientific 3", 2000.0f, kScientific3, "2,00E+03"},
-        {"scientific 3 pi", 3.14159f, kScientific3, "3,14E+00"},
-        {"scientific 3 small", 0.0258f, kScientific3, "2,58E-02"},
-        {"scientific 3 carry", 9.999f, kScientific3, "1,00E+01"},
-        {"scientific 3 zero", 0.0f, kScientific3, "0,00E+00"},
-        {"scientific 4 negative", -32135.35f, kScientific4, "-3,214E+04"},
+        {"scientific 3", 2000.0f, kScientificThreeFigures, "2,00E+03"},
+        {"scientific 3 pi", 3.14159f, kScientificThreeFigures, "3,14E+00"},
+        {"scientific 3 small", 0.0258f, kScientificThreeFigures, "2,58E-02"},
+        {"scientific 3 carry", 9.999f, kScientificThreeFigures, "1,00E+01"},
+        {"scientific 3 zero", 0.0f, kScientificThreeFigures, "0,00E+00"},
+        {"scientific 4 negative", -32135.35f, kScientificFourFigures, "-3,214E+04"},
         // 3,403E+38 would be beyond the range: a cell could not read it again
-        {"scientific largest is cut, not rounded up", FLT_MAX, kScientific4, "3,402E+38"},
+        {"scientific largest is cut, not rounded up", FLT_MAX, kScientificFourFigures, "3,402E+38"},
         {"full precision", 0.1f, kFullPrecision, "0,1"},
         {"full precision whole", 2000.0f, kFullPrecision, "2000"},
         {"full precision large", 3e10f, kFullPrecision, "30000000000"},
@@ -111,7 +111,7 @@ TEST(CellNumber, DoubleValuesKeepFifteenDigitsInTheFreeFormatOnly) {
     EXPECT_EQ(formatCellNumber(1.0 / 3.0, table::kFreeFormat), "0,333333333333333");
     EXPECT_EQ(formatCellNumber(1e20, table::kFreeFormat), "1E+20");
     EXPECT_EQ(formatCellNumber(1.0 / 3.0, table::kTwoDecimals), "0,33");
-    EXPECT_EQ(formatCellNumber(1e300, table::kScientific3), "1,00E+300");
+    EXPECT_EQ(formatCellNumber(1e300, table::kScientificThreeFigures), "1,00E+300");
 }
 
 TEST(CellNumber, NonFiniteValuesGiveTheEmptyText) {
@@ -162,8 +162,8 @@ TEST(CellNumber, WrittenNumbersReadBackAndAreStable) {
     const QString patterns[] = {table::kFreeFormat,
                                 table::kTwoDecimals,
                                 table::kThreeDecimals,
-                                table::kScientific3,
-                                table::kScientific4,
+                                table::kScientificThreeFigures,
+                                table::kScientificFourFigures,
                                 table::kFullPrecision,
                                 "0.0E-0",
                                 "000.#"};

@@ -8,7 +8,7 @@
 #include "table/ColumnOperations.h"
 #include "table/ValueTable.h"
 
-using columns::Order;
+using table::Order;
 
 namespace {
 
@@ -33,14 +33,14 @@ TEST(Sort, WholeRowsFollowTheirKeyBothWays) {
     ValueTable table;
     fill(table, {{"10", "3", "c"}, {"20", "1", "a"}, {"30", "2", "b"}});
     table.setCellText(2, 3, "x1");  // a stray text is emptied, whatever its column
-    columns::sortRows(table, 1, Order::Ascending);
+    table::sortRows(table, 1, Order::Ascending);
     EXPECT_EQ(column(table, 1), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(column(table, 0), (QStringList{"20", "30", "10"}));
     EXPECT_EQ(column(table, 2), (QStringList{"", "", ""}));
     EXPECT_EQ(column(table, 3), (QStringList{"", "", ""}));
     EXPECT_EQ(table.cellText(0, 1), "C2");
 
-    columns::sortRows(table, 1, Order::Descending);
+    table::sortRows(table, 1, Order::Descending);
     EXPECT_EQ(column(table, 1), (QStringList{"3", "2", "1"}));
     EXPECT_EQ(column(table, 0), (QStringList{"10", "30", "20"}));
 }
@@ -48,9 +48,9 @@ TEST(Sort, WholeRowsFollowTheirKeyBothWays) {
 TEST(Sort, EmptyKeysGoLastAndEqualKeysKeepTheirOrder) {
     ValueTable table;
     fill(table, {{"", "1"}, {"2", "2"}, {"-1", "3"}, {"2", "4"}, {"", "5"}});
-    columns::sortRows(table, 0, Order::Descending);
+    table::sortRows(table, 0, Order::Descending);
     EXPECT_EQ(column(table, 1), (QStringList{"2", "4", "3", "1", "5"}));
-    columns::sortRows(table, 0, Order::Ascending);
+    table::sortRows(table, 0, Order::Ascending);
     EXPECT_EQ(column(table, 0), (QStringList{"-1", "2", "2", "", ""}));
     EXPECT_EQ(column(table, 1), (QStringList{"3", "2", "4", "1", "5"}));
 }
@@ -58,10 +58,10 @@ TEST(Sort, EmptyKeysGoLastAndEqualKeysKeepTheirOrder) {
 TEST(Sort, RestoresTheFormatAndKeepsTheValues) {
     ValueTable table;
     fill(table, {{"3,00E+00", "1,23E+04"}, {"1,00E+00", "-5,00E-03"}});
-    table.setNumberFormat(table::kScientific3);
+    table.setNumberFormat(table::kScientificThreeFigures);
     table.setFormula(0, "C2 * 2");
-    columns::sortRows(table, 0, Order::Ascending);
-    EXPECT_EQ(table.numberFormat(), table::kScientific3);
+    table::sortRows(table, 0, Order::Ascending);
+    EXPECT_EQ(table.numberFormat(), table::kScientificThreeFigures);
     EXPECT_EQ(column(table, 0), (QStringList{"1,00E+00", "3,00E+00"}));
     EXPECT_EQ(column(table, 1), (QStringList{"-5,00E-03", "1,23E+04"}));
     EXPECT_EQ(table.formula(0), "C2 * 2");
@@ -74,7 +74,7 @@ TEST(Sort, RestoresTheFormatAndKeepsTheValues) {
         free.setCellText(r + 1, 0, texts[r]);
         free.setCellText(r + 1, 1, QString::number(r));
     }
-    columns::sortRows(free, 1, Order::Ascending);
+    table::sortRows(free, 1, Order::Ascending);
     EXPECT_EQ(column(free, 0), texts);
 }
 
@@ -83,21 +83,21 @@ TEST(Rows, InsertAtTheActiveRow) {
     for (int r = 1; r < 11; ++r)
         table.setCellText(r, 2, QString::number(r));
     table.setActiveCell(1, 2);
-    columns::insertRowAtActive(table);
+    table::insertRowAtActive(table);
     EXPECT_EQ(table.rowCount(), 12);
     EXPECT_EQ(table.activeRow(), 1);
     EXPECT_EQ(column(table, 2),
               (QStringList{"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
 
     table.setActiveCell(11, 0);
-    columns::insertRowAtActive(table);  // above the last data row
+    table::insertRowAtActive(table);  // above the last data row
     EXPECT_EQ(table.cellText(11, 2), "");
     EXPECT_EQ(table.cellText(12, 2), "10");
 
     table.setRowCount(101);
     table.setCellText(100, 0, "last");
-    columns::insertRowAtActive(table);
-    columns::appendRow(table);
+    table::insertRowAtActive(table);
+    table::appendRow(table);
     EXPECT_EQ(table.rowCount(), 101);
     EXPECT_EQ(table.cellText(100, 0), "last");
 }
@@ -105,7 +105,7 @@ TEST(Rows, InsertAtTheActiveRow) {
 TEST(Rows, AppendAddsAnEmptyRowAtTheEnd) {
     ValueTable table;
     table.setCellText(10, 0, "1");
-    columns::appendRow(table);
+    table::appendRow(table);
     EXPECT_EQ(table.rowCount(), 12);
     EXPECT_EQ(table.cellText(10, 0), "1");
     EXPECT_EQ(table.cellText(11, 0), "");
@@ -115,28 +115,28 @@ TEST(Rows, DeleteTheActiveRow) {
     ValueTable table;
     fill(table, {{"1", "a"}, {"2", "b"}});
     table.setActiveCell(1, 0);
-    columns::deleteActiveRow(table);
+    table::deleteActiveRow(table);
     EXPECT_EQ(table.rowCount(), 2);
     EXPECT_EQ(table.cellText(1, 0), "2");
     EXPECT_EQ(table.cellText(1, 1), "b");
 
-    columns::deleteActiveRow(table);  // the only data row stays
+    table::deleteActiveRow(table);  // the only data row stays
     EXPECT_EQ(table.rowCount(), 2);
     EXPECT_EQ(table.cellText(1, 0), "2");
 
     fill(table, {{"1"}, {"2"}, {"3"}});
     table.setActiveCell(3, 0);
-    columns::deleteActiveRow(table);  // the last data row
+    table::deleteActiveRow(table);  // the last data row
     EXPECT_EQ(column(table, 0), (QStringList{"1", "2"}));
     EXPECT_EQ(table.activeRow(), 2);
 }
 
 TEST(Columns, RenameKeepsBlanksButIgnoresBlankAnswers) {
     ValueTable table;
-    EXPECT_FALSE(columns::renameColumn(table, 1, "   "));
-    EXPECT_FALSE(columns::renameColumn(table, 1, QString()));
+    EXPECT_FALSE(table::renameColumn(table, 1, "   "));
+    EXPECT_FALSE(table::renameColumn(table, 1, QString()));
     EXPECT_EQ(table.cellText(0, 1), "C2");
-    EXPECT_TRUE(columns::renameColumn(table, 1, "  T (s) "));
+    EXPECT_TRUE(table::renameColumn(table, 1, "  T (s) "));
     EXPECT_EQ(table.cellText(0, 1), "  T (s) ");
 }
 
@@ -144,15 +144,16 @@ TEST(Columns, ClearingKeepsTitleAndFormulaSoTheColumnCanBeRecomputed) {
     ValueTable table;
     fill(table, {{"1"}, {"2"}});
     CalculatorState state;
-    calc::computeColumn(table, 1, "C1 ^ 2", AngleUnit::Degrees, calc::DisplayMode::Standard, state);
-    columns::renameColumn(table, 1, "T²");
-    columns::clearColumn(table, 1);
+    calculator::computeColumn(table, 1, "C1 ^ 2", AngleUnit::Degrees,
+                              calculator::DisplayMode::Standard, state);
+    table::renameColumn(table, 1, "T²");
+    table::clearColumn(table, 1);
     EXPECT_EQ(column(table, 1), (QStringList{"", ""}));
     EXPECT_EQ(table.cellText(0, 1), "T²");
     EXPECT_EQ(table.formula(1), "C1 ^ 2");
 
-    calc::computeColumn(table, 1, table.formula(1).toStdString(), AngleUnit::Degrees,
-                        calc::DisplayMode::Standard, state);
+    calculator::computeColumn(table, 1, table.formula(1).toStdString(), AngleUnit::Degrees,
+                              calculator::DisplayMode::Standard, state);
     EXPECT_EQ(column(table, 1), (QStringList{"1", "4"}));
 }
 

@@ -67,10 +67,14 @@ TEST(TableCsv, ExportIsWhatFrenchSpreadsheetsOpen) {
 }
 
 // Export, import into a fresh table of the same format, export again: the same
-// bytes, for every format the table offers and for a configuration's odd one.
+// bytes, for every format the table offers and for a saved set-up's odd one.
 TEST(TableCsv, RoundTripKeepsEveryByteUnderEveryFormat) {
-    const QString formats[] = {table::kFreeFormat,  table::kTwoDecimals, table::kThreeDecimals,
-                               table::kScientific3, table::kScientific4, QStringLiteral("0.0#")};
+    const QString formats[] = {table::kFreeFormat,
+                               table::kTwoDecimals,
+                               table::kThreeDecimals,
+                               table::kScientificThreeFigures,
+                               table::kScientificFourFigures,
+                               QStringLiteral("0.0#")};
     for (const QString& format : formats) {
         ValueTable original;
         original.setNumberFormat(format);
@@ -322,7 +326,7 @@ TEST(TableCsv, LibreOfficeReadsTheExportedValues) {
     }
     QTemporaryDir dir;
     ValueTable t;
-    t.setNumberFormat(table::kScientific4);
+    t.setNumberFormat(table::kScientificFourFigures);
     fillEveryKind(t);
     t.reformatAll();
     ASSERT_FALSE(table::writeCsvFile(dir.filePath("mesures.csv"), t).has_value());

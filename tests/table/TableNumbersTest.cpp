@@ -7,9 +7,9 @@
 
 #include <functional>
 
-#include "config/ConfigurationLoader.h"
-#include "config/ConfigurationWriter.h"
 #include "pendulum/PendulumSetup.h"
+#include "setup/SetupReader.h"
+#include "setup/SetupWriter.h"
 #include "table/CellNumber.h"
 #include "table/ColumnOperations.h"
 #include "table/TableArithmetic.h"
@@ -115,16 +115,16 @@ TEST(TableNumbers, FollowEveryKindOfChange) {
         {"a row inserted",
          [](ValueTable& t) {
              t.setActiveCell(2, 0);
-             columns::insertRowAtActive(t);
+             table::insertRowAtActive(t);
          }},
-        {"a row appended", [](ValueTable& t) { columns::appendRow(t); }},
+        {"a row appended", [](ValueTable& t) { table::appendRow(t); }},
         {"a row deleted",
          [](ValueTable& t) {
              t.setActiveCell(2, 0);
-             columns::deleteActiveRow(t);
+             table::deleteActiveRow(t);
          }},
-        {"rows sorted", [](ValueTable& t) { columns::sortRows(t, 0, columns::Order::Descending); }},
-        {"a column cleared", [](ValueTable& t) { columns::clearColumn(t, 0); }},
+        {"rows sorted", [](ValueTable& t) { table::sortRows(t, 0, table::Order::Descending); }},
+        {"a column cleared", [](ValueTable& t) { table::clearColumn(t, 0); }},
         {"a block pasted",
          [](ValueTable& t) {
              t.setActiveCell(9, 0);
@@ -144,7 +144,7 @@ TEST(TableNumbers, FollowEveryKindOfChange) {
              saved.setCellText(0, 1, "T");
              saved.setCellText(1, 1, "1,25");
              saved.setCellText(4, 0, "-2");
-             config::applyReadConfiguration(savedConfiguration(setup, saved), setup, t);
+             setup::putSavedSetup(savedSetup(setup, saved), setup, t);
          }},
         {"an arithmetic fill", [](ValueTable& t) { applyArithmeticFill(t, 0, 0.5f, 30); }},
         {"values noted", [](ValueTable& t) { table::noteValues(t, 2, 0.5, 3, 1.42); }},

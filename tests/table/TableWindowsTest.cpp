@@ -24,7 +24,8 @@ TEST(RowCountWindow, ShowsTheDataRowsAndSetsTheRowCountOnOk) {
         table.setCellText(r, 0, QString::number(r));
     RowCountWindow window(table);
     EXPECT_EQ(window.windowTitle(), "Nombre de lignes du tableau");
-    EXPECT_EQ(window.width(), window.fontMetrics().horizontalAdvance(RowCountWindow::kLine1) + 30);
+    EXPECT_EQ(window.width(),
+              window.fontMetrics().horizontalAdvance(RowCountWindow::kInstruction) + 30);
     EXPECT_EQ(window.rowCountLabel->text(), "10");
     EXPECT_EQ(window.rowCountLabel->font().pointSize(), 12);
 

@@ -72,7 +72,7 @@ TEST(ValueTable, TypedTextIsNormalisedWhenTheCellIsLeft) {
         {"full stop becomes comma", "1.5", table::kFreeFormat, "1,5", "1,5"},
         {"two decimals", "1.5", table::kTwoDecimals, "1,5", "1,50"},
         {"exponent free", "2e3", table::kFreeFormat, "2E3", "2000"},
-        {"exponent scientific", "2e3", table::kScientific3, "2E3", "2,00E+03"},
+        {"exponent scientific", "2e3", table::kScientificThreeFigures, "2E3", "2,00E+03"},
         {"two minus signs", "--3", table::kFreeFormat, "--3", "--3"},
         {"rounded by the format", "1,23456", table::kTwoDecimals, "1,23456", "1,23"},
         {"negative three decimals", "-.5", table::kThreeDecimals, "-,5", "-0,500"},
@@ -255,7 +255,7 @@ TEST(ValueTable, ReformatAllRewritesFromTheTexts) {
     ValueTable t;
     t.setCellText(1, 0, "3,14159");
     t.setCellText(2, 2, "1E");  // typed but never left
-    t.setNumberFormat(table::kScientific3);
+    t.setNumberFormat(table::kScientificThreeFigures);
     t.reformatAll();
     EXPECT_EQ(t.cellText(1, 0), "3,14E+00");
     EXPECT_EQ(t.cellText(2, 2), "");

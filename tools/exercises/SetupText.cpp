@@ -237,9 +237,9 @@ bool fillTable(const SetupText& setup, ValueTable& table, QString& error) {
         const QString& quantity = setup.columns[size_t(c)].quantity;
         if (!isFormula(quantity))
             continue;
-        const calc::ColumnOutcome outcome =
-            calc::computeColumn(table, c, formulaText(quantity), AngleUnit::Degrees,
-                                calc::DisplayMode::Standard, calculator);
+        const calculator::ColumnOutcome outcome =
+            calculator::computeColumn(table, c, formulaText(quantity), AngleUnit::Degrees,
+                                      calculator::DisplayMode::Standard, calculator);
         // Rows without measures stay empty; every measured row must be computed.
         if (outcome.uncomputed > table.rowCount() - 1 - dataRows) {
             error = QStringLiteral("la formule de C%1 ne se calcule pas partout").arg(c + 1);
@@ -249,11 +249,11 @@ bool fillTable(const SetupText& setup, ValueTable& table, QString& error) {
     return true;
 }
 
-std::optional<SavedConfiguration> configuration(const SetupText& setup, QString& error) {
+std::optional<SavedSetup> savedSetup(const SetupText& setup, QString& error) {
     ValueTable table;
     if (!fillTable(setup, table, error))
         return std::nullopt;
-    SavedConfiguration saved;
+    SavedSetup saved;
     saved.tallMast = setup.tallMast;
     saved.placeIndex = setup.base.placeIndex;
     saved.massPosition = setup.base.massPosition;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "config/ConfigurationWriter.h"
+#include "setup/SetupWriter.h"
 #include "table/ValueTable.h"
 
 // The set-ups of the exercises, written as small text files of "key = value"
@@ -72,6 +72,6 @@ bool fillTable(const SetupText& setup, ValueTable& table, QString& error);
 std::string typedFormula(const QString& formula);
 
 // The whole set-up file to write.
-std::optional<SavedConfiguration> configuration(const SetupText& setup, QString& error);
+std::optional<SavedSetup> savedSetup(const SetupText& setup, QString& error);
 
 }  // namespace setup_text

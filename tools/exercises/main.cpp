@@ -64,7 +64,6 @@
 #include <cstdio>
 
 #include "SetupText.h"
-#include "config/ConfigurationWriter.h"
 #include "exercises/ExerciseFile.h"
 #include "expression/ExpressionEngine.h"
 #include "grapher/CurveFit.h"
@@ -72,6 +71,7 @@
 #include "pendulum/PeriodModel.h"
 #include "pendulum/Planet.h"
 #include "rtf/RtfWriter.h"
+#include "setup/SetupWriter.h"
 #include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
 #include "table/TableCsv.h"
@@ -161,7 +161,7 @@ table::Statistics statistics(const ValueTable& table, int column) {
 }
 
 // The modelling window's fit of y = a·x, the x column first.
-fitting::Fit proportionalFit(const ValueTable& table, int xColumn, int yColumn) {
+grapher::Fit proportionalFit(const ValueTable& table, int xColumn, int yColumn) {
     std::vector<double> x;
     std::vector<double> y;
     for (int row = 1; row < table.rowCount(); ++row) {
@@ -172,7 +172,7 @@ fitting::Fit proportionalFit(const ValueTable& table, int xColumn, int yColumn) 
             y.push_back(*yv);
         }
     }
-    const fitting::FitOutcome outcome = fitting::fitModel(fitting::Model::Proportional, x, y);
+    const grapher::FitOutcome outcome = grapher::fitModel(grapher::Model::Proportional, x, y);
     if (!outcome.fit || outcome.fit->uncertainties.empty())
         throw Failure{QStringLiteral("ajustement de C%1 en fonction de C%2 impossible : ")
                           .arg(yColumn + 1)
@@ -229,7 +229,7 @@ QString withReferences(const QString& formula, const ValueTable* table) {
                     : what == u"max"   ? st.maximum
                                        : double(st.count);
         } else {
-            const fitting::Fit fit =
+            const grapher::Fit fit =
                 proportionalFit(*table, columnIndex(m.captured(4)), columnIndex(m.captured(5)));
             value = m.captured(3) == u"a" ? fit.parameters[0] : fit.uncertainties[0];
         }
@@ -262,7 +262,7 @@ QString calculation(const QString& what, const ValueTable* table) {
     const int figures = what.mid(bar + 1).trimmed().toInt(&ok);
     if (!ok || figures < 1 || figures > 15)
         throw Failure{QStringLiteral("nombre de chiffres impossible : ") + what};
-    return fitting::significantText(evaluated(what.left(bar), table), figures);
+    return grapher::significantText(evaluated(what.left(bar), table), figures);
 }
 
 QString measurement(const QString& what, const ValueTable* table) {
@@ -301,7 +301,7 @@ QString among(const ValueTable& table, int keyColumn, double target, double marg
     if (!found)
         throw Failure{
             QStringLiteral("aucune ligne où C%1 est dans l'intervalle").arg(keyColumn + 1)};
-    return fitting::fixedText(*found, decimals);
+    return grapher::fixedText(*found, decimals);
 }
 
 // The body of the report template, shared by the measuring exercises.
@@ -346,7 +346,7 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
         } else if (const auto m = meanRef.match(what); m.hasMatch()) {
             value = mean(*table, columnIndex(m.captured(1)));
         } else if (const auto m = roundRef.match(what); m.hasMatch()) {
-            value = fitting::fixedText(
+            value = grapher::fixedText(
                 cellNumber(*table, m.captured(2).toInt(), columnIndex(m.captured(1))),
                 m.captured(3).toInt());
         } else if (const auto m = windowRef.match(what); m.hasMatch()) {
@@ -356,7 +356,7 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
                           m.captured(3).toDouble(), m.captured(4) == u"maximum",
                           columnIndex(m.captured(5)), m.captured(6).toInt());
         } else if (const auto m = fitRef.match(what); m.hasMatch()) {
-            value = fitting::fitLines(proportionalFit(*table, columnIndex(m.captured(1)),
+            value = grapher::fitLines(proportionalFit(*table, columnIndex(m.captured(1)),
                                                       columnIndex(m.captured(2))))
                         .front();
         } else if (const auto m = nearRef.match(what); m.hasMatch()) {
@@ -365,7 +365,7 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
                         m.captured(2).replace(u',', u'.').toDouble(), columnIndex(m.captured(3)));
             if (const std::optional<float> number = parseCellNumber(value);
                 number && !m.captured(4).isEmpty())
-                value = fitting::fixedText(*number, m.captured(4).toInt());
+                value = grapher::fixedText(*number, m.captured(4).toInt());
         } else {
             throw Failure{source + QStringLiteral(" : repère inconnu {{") + what + "}}"};
         }
@@ -434,10 +434,10 @@ void writeSetup(const QString& source, const QString& output, ValueTable& table)
         throw Failure{source + QStringLiteral(" : ") + error};
     if (!setup_text::fillTable(*setup, table, error))
         throw Failure{source + QStringLiteral(" : ") + error};
-    const std::optional<SavedConfiguration> saved = setup_text::configuration(*setup, error);
+    const std::optional<SavedSetup> saved = setup_text::savedSetup(*setup, error);
     if (!saved)
         throw Failure{source + QStringLiteral(" : ") + error};
-    if (!writeConfiguration(output, *saved))
+    if (!writeSetupFile(output, *saved))
         throw Failure{output + QStringLiteral(" : écriture impossible (un texte trop long ou "
                                               "hors de Windows-1252 ?)")};
 }
@@ -489,16 +489,16 @@ QStringList writeExercise(const QDir& source, const QDir& output) {
     ValueTable correctionTable;
     const ValueTable* numbers = nullptr;
     if (source.exists(QStringLiteral("correction.txt"))) {
-        exercise.correctionConfiguration = stem + QStringLiteral("-correction.P07");
+        exercise.correctionSetupFile = stem + QStringLiteral("-correction.P07");
         writeSetup(source.filePath(QStringLiteral("correction.txt")),
-                   output.filePath(exercise.correctionConfiguration), correctionTable);
+                   output.filePath(exercise.correctionSetupFile), correctionTable);
         numbers = &correctionTable;
     }
     if (source.exists(QStringLiteral("depart.txt"))) {
         ValueTable table;
-        exercise.configuration = stem + QStringLiteral("-depart.P07");
+        exercise.setupFile = stem + QStringLiteral("-depart.P07");
         writeSetup(source.filePath(QStringLiteral("depart.txt")),
-                   output.filePath(exercise.configuration), table);
+                   output.filePath(exercise.setupFile), table);
     }
     exercise.statement = stem + QStringLiteral("-enonce.rtf");
     writeRichText(source.filePath(QStringLiteral("enonce.html")),

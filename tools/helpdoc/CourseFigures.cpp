@@ -95,8 +95,8 @@ QString fitExample() {
         x.push_back(l);
         y.push_back(std::round(t * t * 1000) / 1000);
     }
-    const fitting::FitOutcome outcome = fitting::fitModel(fitting::Model::Proportional, x, y);
-    return outcome.fit ? fitting::fitLines(*outcome.fit).front() : QStringLiteral("—");
+    const grapher::FitOutcome outcome = grapher::fitModel(grapher::Model::Proportional, x, y);
+    return outcome.fit ? grapher::fitLines(*outcome.fit).front() : QStringLiteral("—");
 }
 
 // Periods measured on the simulation at 10° for the lengths of the T² = f(L) graph.

@@ -26,10 +26,9 @@
 #include <numbers>
 
 #include "app/MainWindow.h"
-#include "app/WindowCommands.h"
 #include "app/StatusLine.h"
+#include "app/WindowCommands.h"
 #include "calculator/ComputingWindow.h"
-#include "config/FileBrowser.h"
 #include "exercises/ExerciseChooser.h"
 #include "exercises/ExerciseCommands.h"
 #include "grapher/GraphWindow.h"
@@ -40,6 +39,7 @@
 #include "pendulum/PendulumState.h"
 #include "pendulum/PeriodModel.h"
 #include "pendulum/Planet.h"
+#include "setup/FileBrowser.h"
 #include "table/TableFrame.h"
 #include "ui/Platform.h"
 
@@ -240,7 +240,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
 
     window.show();
     settle();
-    window.setInfo(StatusLine::kBackgroundText);
+    window.statusLine().setText(StatusLine::kBackgroundText);
     shots.save(QStringLiteral("fenetre-principale"), grabWidget(window));
     shots.save(QStringLiteral("parametres"),
                window.findChild<ParameterPanel*>("Picparam")->grab().toImage());
@@ -251,17 +251,18 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     swingFrom(window, 30);
     window.lesson().stopwatch().elapsedMs = 12480;
     window.findChild<ReadoutLabel*>("labelchro")
-        ->setText(stopwatch::displayText(window.lesson().stopwatch()));
+        ->setText(pendulum::displayText(window.lesson().stopwatch()));
     settle();
-    window.setInfo(QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude"));
+    window.statusLine().setText(
+        QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude"));
     shots.save(QStringLiteral("oscillation"), window.grab().toImage());
     shots.save(QStringLiteral("scene-30"), window.scene().picture());
-    window.stopPendulum();
+    window.lesson().setup().stop();
 
     fillLengthSeries(window.lesson().table());
     window.findChild<QToolButton*>("Check1")->setChecked(true);
     settle();
-    window.setInfo(TableFrame::kDataStatus);
+    window.statusLine().setText(TableFrame::kDataStatus);
     shots.save(QStringLiteral("tableau"), window.grab().toImage());
     window.findChild<TableFrame*>("Frame4")->prepareTableMenu();
     shots.save(QStringLiteral("menu-tableau"),
@@ -279,7 +280,8 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     window.commands().showCopyMenu();
     platform.onMenu = nullptr;
 
-    shots.modal(platform, QStringLiteral("calculatrice"), [&] { window.commands().showCalculator(); });
+    shots.modal(platform, QStringLiteral("calculatrice"),
+                [&] { window.commands().showCalculator(); });
     shots.modal(platform, QStringLiteral("calculatrice-colonne"),
                 [&] { window.findChild<TableFrame*>("Frame4")->computeColumnItem->trigger(); });
     shots.modal(platform, QStringLiteral("nombre-lignes"),

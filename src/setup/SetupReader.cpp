@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setup/SetupReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <climits>
+#include <cmath>
+#include <optional>
+
+#include "files/RecordFile.h"
+#include "files/RecordNumber.h"
+#include "pendulum/PendulumSetup.h"
+#include "pendulum/Planet.h"
+#include "table/ValueTable.h"
+
+namespace setup {
+
+namespace {
+
+constexpr int kSettingRecords = 7;  // the header, five settings, the row count
+constexpr int kColumns = SavedSetup::kColumnCount;
+
+// The number of records a file of that many rows holds.
+int recordCount(int rows) {
+    return kSettingRecords + rows * kColumns + kColumns + 1;
+}
+
+// A number rounded to the nearest integer, halves to even; nothing when it is
+// beyond a double or does not fit an int (a value no control accepts).
+std::optional<int> integerOf(const QString& text) {
+    const std::optional<double> value = files::readNumber(text);
+    if (!value)
+        return std::nullopt;
+    const double rounded = std::nearbyint(*value);
+    if (!(rounded >= INT_MIN && rounded <= INT_MAX))
+        return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+// The values the set-up's controls take, whatever set-up they are given to: the
+// mast is applied first, so the length is checked against the file's own mast.
+bool acceptable(const SetupValues& v) {
+    const int maxLength =
+        v.tallMast ? PendulumSetup::kTallMastMaxCm : PendulumSetup::kShortMastMaxCm;
+    return v.placeIndex >= 0 && v.placeIndex < int(planets().size()) &&
+           v.massPosition >= PendulumSetup::kMinMass && v.massPosition <= PendulumSetup::kMaxMass &&
+           v.lengthCm >= PendulumSetup::kMinLengthCm && v.lengthCm <= maxLength;
+}
+
+// Reads records in order; the first failure decides the outcome.
+class Records {
+  public:
+    explicit Records(QIODevice& device) : reader_(device) {}
+
+    // The texts of the next count records; false when one is missing, cut or bad.
+    bool take(int count, QStringList& texts) {
+        for (int i = 0; i < count; ++i) {
+            const int record = int(texts.size()) + 1;
+            if (reader_.beyondEnd(record)) {
+                failure_ = LoadOutcome::Incomplete;
+                return false;
+            }
+            const std::optional<QString> text = reader_.read(record);
+            if (!text) {
+                failure_ = reader_.error() == files::RecordError::Truncated
+                               ? LoadOutcome::Incomplete
+                               : LoadOutcome::ReadError;
+                return false;
+            }
+            texts.append(*text);
+        }
+        return true;
+    }
+    LoadOutcome failure() const { return failure_; }
+
+  private:
+    files::RecordReader reader_;
+    LoadOutcome failure_ = LoadOutcome::ReadError;
+};
+
+// The settings of records 2 to 6; false when one is refused.
+bool takeSettings(const QStringList& texts, SetupValues& values) {
+    values.tallMast = texts[1] != QLatin1String("OPT1");
+    const std::optional<int> place = integerOf(texts[2]);
+    const std::optional<int> mass = integerOf(texts[3]);
+    const std::optional<int> length = integerOf(texts[4]);
+    const std::optional<double> angle = files::readNumber(texts[5]);
+    if (!place || !mass || !length || !angle)
+        return false;
+    values.placeIndex = *place;
+    values.massPosition = *mass;
+    values.lengthCm = *length;
+    values.releaseAngle = *angle;
+    return acceptable(values);
+}
+
+// The row count record 7 gives: the current one for a value of 1 or less,
+// nothing for a count the table cannot hold (the cells that follow would be
+// read from the wrong records).
+std::optional<int> rowCountOf(const QString& text, int currentRowCount) {
+    const std::optional<double> rows = files::readNumber(text);
+    if (!rows)
+        return std::nullopt;
+    if (!(*rows > 1))
+        return currentRowCount;
+    const double rounded = std::nearbyint(*rows);
+    if (rounded < ValueTable::kMinRowCount || rounded > ValueTable::kMaxRowCount)
+        return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+ReadSetup readConfiguration(QIODevice& device, int currentRowCount) {
+    ReadSetup result;
+    Records in(device);
+    QStringList texts;
+    // A file too short for a header, or whose first length field is out of
+    // range (any text file), is no set-up of this program either.
+    if (!in.take(1, texts) || texts[0] != QLatin1String("TAVORIN")) {
+        result.outcome = LoadOutcome::NotThisApplication;
+        return result;
+    }
+    const auto failed = [&] {
+        result.outcome = in.failure();
+        result.recordsFound = int(texts.size());
+        return result;
+    };
+    if (!in.take(kSettingRecords - 1, texts))
+        return failed();
+    SavedSetup& c = result.saved;
+    const std::optional<int> rows = rowCountOf(texts[6], currentRowCount);
+    if (!rows) {
+        result.outcome = LoadOutcome::ReadError;
+        return result;
+    }
+    result.recordsExpected = recordCount(*rows);
+    if (!in.take(result.recordsExpected - kSettingRecords, texts))
+        return failed();
+    if (!takeSettings(texts, c)) {
+        result.outcome = LoadOutcome::ReadError;
+        return result;
+    }
+    c.rowCount = *rows;
+    c.cells.assign(texts.begin() + kSettingRecords,
+                   texts.begin() + kSettingRecords + qsizetype(*rows) * kColumns);
+    for (int column = 0; column < kColumns; ++column)
+        c.formulas[size_t(column)] = texts[kSettingRecords + *rows * kColumns + column];
+    c.numberFormat = texts.back();
+    result.recordsFound = int(texts.size());
+    result.outcome = LoadOutcome::Applied;
+    return result;
+}
+
+ReadSetup readSetupFile(const QString& path, int currentRowCount) {
+    ReadSetup result;
+    if (!QFileInfo(path).isFile()) {
+        result.outcome = LoadOutcome::Missing;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.outcome = LoadOutcome::ReadError;
+        return result;
+    }
+    return readConfiguration(file, currentRowCount);
+}
+
+void putSavedSetup(const SavedSetup& c, PendulumSetup& setup, ValueTable& table) {
+    // The mast comes first: it sets the range of the length.
+    setup.changeMast(c.tallMast);
+    setup.changePlace(c.placeIndex);
+    setup.changeMass(c.massPosition);
+    setup.changeLength(c.lengthCm);
+    setup.releaseAt(c.releaseAngle);
+
+    const ValueTable::UpdateBatch batch(table);
+    table.setRowCount(c.rowCount);
+    for (int row = 0; row < c.rowCount; ++row) {
+        for (int column = 0; column < kColumns; ++column)
+            table.setCellText(row, column, c.cells[size_t(row * kColumns + column)]);
+    }
+    for (int column = 0; column < kColumns; ++column)
+        table.setFormula(column, c.formulas[size_t(column)]);
+    table.setNumberFormat(c.numberFormat);
+}
+
+namespace {
+
+LoadOutcome applyWhole(const ReadSetup& read, PendulumSetup& setup, ValueTable& table) {
+    if (read.outcome == LoadOutcome::Applied)
+        putSavedSetup(read.saved, setup, table);
+    return read.outcome;
+}
+
+}  // namespace
+
+LoadOutcome loadSetupFrom(QIODevice& device, PendulumSetup& setup, ValueTable& table) {
+    return applyWhole(readConfiguration(device, table.rowCount()), setup, table);
+}
+
+LoadOutcome loadSetupFile(const QString& path, PendulumSetup& setup, ValueTable& table) {
+    return applyWhole(readSetupFile(path, table.rowCount()), setup, table);
+}
+
+QString incompleteFileText(int recordsFound, int recordsExpected) {
+    const QString what =
+        recordsExpected > 0
+            ? QStringLiteral("il ne contient que %1 des %2 enregistrements attendus")
+                  .arg(recordsFound)
+                  .arg(recordsExpected)
+            : QStringLiteral(
+                  "il s'arrête après %1 enregistrements, avant même la taille du "
+                  "tableau")
+                  .arg(recordsFound);
+    return QStringLiteral("Ce fichier de configuration est incomplet\u00A0: ") + what +
+           QStringLiteral(" (il a peut-être été coupé pendant une copie). Rien n'a été modifié.");
+}
+
+}  // namespace setup

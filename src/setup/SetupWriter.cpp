@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setup/SetupWriter.h"
+
+#include <QSaveFile>
+
+#include "files/AtomicSave.h"
+#include "files/RecordNumber.h"
+#include "table/ValueTable.h"
+
+void SavedSetup::takeTable(const ValueTable& table) {
+    rowCount = table.rowCount();
+    cells.clear();
+    cells.reserve(size_t(rowCount) * kColumnCount);
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            cells.push_back(table.cellText(row, column));
+        }
+    }
+    for (int column = 0; column < kColumnCount; ++column) {
+        formulas[size_t(column)] = table.formula(column);
+    }
+    numberFormat = table.numberFormat();
+}
+
+SavedSetup savedSetup(const PendulumSetup& setup, const ValueTable& table) {
+    SavedSetup c;
+    static_cast<SetupValues&>(c) = setup.values();
+    c.takeTable(table);
+    return c;
+}
+
+namespace setup {
+
+namespace {
+
+QString quoted(const QString& text) {
+    constexpr qsizetype kShown = 40;
+    const QString shown = text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text;
+    return QStringLiteral("\"") + shown + QStringLiteral("\"");
+}
+
+// A character as the user can find it: itself, and its code when it cannot be
+// seen (a blank or a control character pasted from elsewhere).
+QString characterName(char32_t code) {
+    const QString character = QString::fromUcs4(&code, 1);
+    const QString hex = QString::number(uint(code), 16).toUpper().rightJustified(4, u'0');
+    if (QChar::isPrint(code) && !QChar::isSpace(code))
+        return QStringLiteral("\"") + character + QStringLiteral("\"");
+    return QStringLiteral("U+") + hex;
+}
+
+}  // namespace
+
+QString titleDescription(int column) {
+    return QStringLiteral("titre de la colonne C%1").arg(column + 1);
+}
+
+std::optional<QString> unstorableText(const QString& text, const QString& what) {
+    const files::EncodedText encoded = files::encodeText(text);
+    if (!encoded.error)
+        return std::nullopt;
+    const QString named = QStringLiteral("Le texte ") + quoted(text) + QStringLiteral(" (") + what +
+                          QStringLiteral(")");
+    if (const auto code = files::firstUnencodableCharacter(text)) {
+        return named + QStringLiteral(" contient le caractère ") + characterName(*code) +
+               QStringLiteral(", qu'un fichier de saved ne peut pas contenir.");
+    }
+    return named +
+           QStringLiteral(" est trop long pour un fichier de saved (%1 caractères au plus).")
+               .arg(files::kMaxTextBytes);
+}
+
+std::optional<QString> unstorableText(const SavedSetup& c) {
+    constexpr int kColumns = SavedSetup::kColumnCount;
+    for (std::size_t i = 0; i < c.cells.size(); ++i) {
+        const int row = int(i) / kColumns;
+        const int column = int(i) % kColumns;
+        const QString what =
+            row == 0 ? titleDescription(column)
+                     : QStringLiteral("cellule de la ligne %1 de C%2").arg(row).arg(column + 1);
+        if (auto problem = unstorableText(c.cells[i], what))
+            return problem;
+    }
+    for (int column = 0; column < kColumns; ++column) {
+        if (auto problem = unstorableText(c.formulas[std::size_t(column)],
+                                          QStringLiteral("formule de C%1").arg(column + 1)))
+            return problem;
+    }
+    return unstorableText(c.numberFormat, QStringLiteral("format d'écriture des données"));
+}
+
+}  // namespace setup
+
+std::optional<QByteArray> setupBytes(const SavedSetup& c) {
+    QStringList texts{
+        QStringLiteral("TAVORIN"),
+        c.tallMast ? QStringLiteral("OPT2") : QStringLiteral("OPT1"),
+        files::numberText(c.placeIndex),
+        files::numberText(c.massPosition),
+        files::numberText(c.lengthCm),
+        files::numberText(c.releaseAngle),
+        files::numberText(c.rowCount),
+    };
+    for (const QString& cell : c.cells)
+        texts.append(cell);
+    for (const QString& formula : c.formulas)
+        texts.append(formula);
+    texts.append(c.numberFormat);
+
+    files::RecordWriter writer;
+    for (const QString& text : texts) {
+        if (writer.append(text))
+            return std::nullopt;
+    }
+    return writer.bytes();
+}
+
+bool writeSetupFile(const QString& path, const SavedSetup& saved) {
+    const std::optional<QByteArray> bytes = setupBytes(saved);
+    if (!bytes)
+        return false;
+    QSaveFile file(path);
+    return commitAtomically(file, *bytes);
+}
