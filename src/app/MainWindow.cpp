@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "app/ColumnCommands.h"
+#include "app/HandTimingButton.h"
 #include "app/ScreenFit.h"
 #include "app/ScreenFitter.h"
 #include "app/SmoothMotion.h"
@@ -94,6 +95,7 @@ const Placement kPlacements[] = {
     {"labelchro", {440, 96, 105, 17}},
     {"RAZ", {448, 120, 89, 15}},
     {"marret", {464, 140, 57, 15}},
+    {"MonChrono", {524, 140, 17, 15}},
     {"Checkperiode", {424, 173, 148, 17}},
     {"Commandstop", {440, 192, 105, 57}},
     {"Laboratoire", {426, 260, 42, 33}},
@@ -196,6 +198,7 @@ void MainWindow::buildControls() {
     stopButton_->hide();
     connect(resetButton, &QPushButton::clicked, this, &MainWindow::resetStopwatch);
     connect(startStopButton_, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
+    addHandTimingButton(lesson_, platform_, *this);
     connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopPendulum);
 
     // The period meter: its check box under the stopwatch, its panel over the
@@ -309,7 +312,7 @@ void MainWindow::showStopwatch() {
 }
 
 void MainWindow::toggleStopwatch() {
-    lesson_.toggleStopwatch();
+    lesson_.pressStopwatch(smooth_->shownAfterTickMs());
 }
 
 void MainWindow::resetStopwatch() {
