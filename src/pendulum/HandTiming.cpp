@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "pendulum/PendulumState.h"
-#include "table/ColumnStatistics.h"
 #include "pendulum/VerticalPassage.h"
+#include "table/ColumnStatistics.h"
 
 namespace {
 // The passages a waiting press can still be meant for: far more than a
@@ -164,9 +164,9 @@ QString periodMeaning(const std::vector<double>& delaysMs) {
     const double tenPeriods = s->standardDeviation * std::sqrt(2.0);
     return QStringLiteral(
                "Pour dix périodes, votre retard moyen (le biais, %1) se retrouve à "
-               "«\u00a0Marche\u00a0» et à «\u00a0Arrêt\u00a0» et s'annule dans la durée mesurée, mais "
-               "pas la dispersion de vos appuis (s = %2), qui compte deux fois\u00a0: "
-               "u(10\u00a0T) = s\u00a0×\u00a0√2 ≈ %3, donc u(T) = u(10\u00a0T)/10 ≈ %4 "
+               "«\u00a0Marche\u00a0» et à «\u00a0Arrêt\u00a0» et s'annule dans la durée "
+               "mesurée, mais pas la dispersion de vos appuis (s = %2), qui compte deux "
+               "fois\u00a0: u(10\u00a0T) = s\u00a0×\u00a0√2 ≈ %3, donc u(T) = u(10\u00a0T)/10 ≈ %4 "
                "(incertitude-type de type A).")
         .arg(millisecondsText(s->mean), millisecondsText(s->standardDeviation),
              millisecondsText(tenPeriods), millisecondsText(tenPeriods / 10));

@@ -18,9 +18,9 @@ class HandTimingWindow : public QDialog {
   public:
     explicit HandTimingWindow(const HandTiming& timing, QWidget* parent = nullptr);
 
-    QListWidget* delayList = nullptr;    // "1. Marche : +82 ms"
-    QLabel* resultsLabel = nullptr;      // count, bias, standard deviation
+    QListWidget* delayList = nullptr;     // "1. Marche : +82 ms"
+    QLabel* resultsLabel = nullptr;       // count, bias, standard deviation
     QChartView* histogramView = nullptr;  // the delays' histogram
-    QLabel* meaningLabel = nullptr;      // the sentence on u(T)
-    QPushButton* closeButton = nullptr;  // "Fermer"
+    QLabel* meaningLabel = nullptr;       // the sentence on u(T)
+    QPushButton* closeButton = nullptr;   // "Fermer"
 };

@@ -43,8 +43,8 @@ void PeriodMeter::observe(const PendulumState& state, int intervalMs) {
     // Over the top the angle is brought back by a whole turn: no passage below.
     const bool wrapped = std::abs(state.angle - angle_) > pendulum::kPi;
     if (!wrapped && angle_ < 0 && state.angle >= 0 && h > 0) {
-        const double passage =
-            time_ + pendulum::passageInTick(angle_, velocity_, state.angle, state.angularVelocity, h);
+        const double passage = time_ + pendulum::passageInTick(angle_, velocity_, state.angle,
+                                                               state.angularVelocity, h);
         if (lastPassage_) {
             lastPeriod_ = passage - *lastPassage_;
             ++periodCount_;

@@ -5,8 +5,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QLegendMarker>
-#include <QLocale>
 #include <QLineSeries>
+#include <QLocale>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>

@@ -15,9 +15,9 @@ namespace table {
 
 struct HistogramMarks {
     double mean = 0;
-    double spread = 0;     // no dashed lines when not positive
-    QString spreadName;    // the legend of the dashed lines: "Moyenne ± u"
-    QString axisTitle;     // the values' quantity and unit
+    double spread = 0;   // no dashed lines when not positive
+    QString spreadName;  // the legend of the dashed lines: "Moyenne ± u"
+    QString axisTitle;   // the values' quantity and unit
 };
 
 // A chart view of width × height for such histograms, empty until drawn.

@@ -157,10 +157,9 @@ void StatisticsWindow::drawHistogram(double uncertainty) {
     }
     const double classStep =
         table::spreadBelowResolution(outcome_) && step() > 0 ? step() : outcome_.sample.shownStep;
-    table::drawHistogram(
-        *chart_, outcome_.sample.values, classStep,
-        {outcome_.statistics->mean, uncertainty, QStringLiteral("Moyenne ± u"),
-         title_.isEmpty() ? QStringLiteral("C%1").arg(column_ + 1) : title_});
+    table::drawHistogram(*chart_, outcome_.sample.values, classStep,
+                         {outcome_.statistics->mean, uncertainty, QStringLiteral("Moyenne ± u"),
+                          title_.isEmpty() ? QStringLiteral("C%1").arg(column_ + 1) : title_});
 }
 
 QString StatisticsWindow::text() const {

@@ -56,11 +56,15 @@ TEST_F(MainWindowTest, HandTimingWindowShowsThePupilsDelays) {
         auto& timing = dynamic_cast<HandTimingWindow&>(dialog);
         EXPECT_EQ(timing.windowTitle(), QStringLiteral("Mon chronométrage"));
         ASSERT_EQ(timing.delayList->count(), 4);
-        EXPECT_TRUE(timing.delayList->item(0)->text().startsWith(QStringLiteral("1. Marche\u00a0: +")))
+        EXPECT_TRUE(
+            timing.delayList->item(0)->text().startsWith(QStringLiteral("1. Marche\u00a0: +")))
             << timing.delayList->item(0)->text().toStdString();
-        EXPECT_TRUE(timing.delayList->item(1)->text().startsWith(QStringLiteral("2. Arrêt\u00a0: +")));
-        EXPECT_TRUE(timing.resultsLabel->text().contains(QStringLiteral("Appuis chronométrés\u00a0: 4")));
-        EXPECT_TRUE(timing.resultsLabel->text().contains(QStringLiteral("Retard moyen (biais)\u00a0: ")));
+        EXPECT_TRUE(
+            timing.delayList->item(1)->text().startsWith(QStringLiteral("2. Arrêt\u00a0: +")));
+        EXPECT_TRUE(
+            timing.resultsLabel->text().contains(QStringLiteral("Appuis chronométrés\u00a0: 4")));
+        EXPECT_TRUE(
+            timing.resultsLabel->text().contains(QStringLiteral("Retard moyen (biais)\u00a0: ")));
         EXPECT_TRUE(timing.meaningLabel->text().contains(QStringLiteral("u(T)")));
         int bars = 0;
         for (QAbstractSeries* series : timing.histogramView->chart()->series())

@@ -64,16 +64,22 @@ TEST(HandTiming, PlacesEachPressAgainstItsPassage) {
     };
     const Case cases[] = {
         {"80 ms late every time",
-         {{false, 0, 80}, {true, 2, 80}, {false, 4, 80}, {true, 6, 80}, {false, 8, 80},
+         {{false, 0, 80},
+          {true, 2, 80},
+          {false, 4, 80},
+          {true, 6, 80},
+          {false, 8, 80},
           {true, 10, 80}},
          {80, 80, 80, 80, 80, 80}},
-        {"50 ms early every time", {{false, 1, -50}, {true, 3, -50}, {false, 5, -50}},
+        {"50 ms early every time",
+         {{false, 1, -50}, {true, 3, -50}, {false, 5, -50}},
          {-50, -50, -50}},
         {"late and early, both directions",
          {{false, 1, 120}, {true, 5, -30}, {false, 6, 200}, {true, 8, -250}},
          {120, -30, 200, -250}},
         {"a stop on a half period is left out",
-         {{false, 0, 80}, {true, 3, 80}, {false, 4, 90}, {true, 6, 70}}, {80, 90, 70}},
+         {{false, 0, 80}, {true, 3, 80}, {false, 4, 90}, {true, 6, 70}},
+         {80, 90, 70}},
     };
     for (const Case& c : cases) {
         KnownSwing swing;
