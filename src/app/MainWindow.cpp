@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "app/ColumnCommands.h"
+#include "app/HandTimingButton.h"
 #include "app/ScreenFitter.h"
 #include "app/SmoothMotion.h"
 #include "app/StartFile.h"
@@ -85,6 +86,7 @@ const Placement kPlacements[] = {
     {"labelchro", {440, 96, 105, 17}},
     {"RAZ", {448, 120, 89, 15}},
     {"marret", {464, 140, 57, 15}},
+    {"MonChrono", {524, 140, 17, 15}},
     {"Checkperiode", {424, 173, 148, 17}},
     {"Commandstop", {440, 192, 105, 57}},
     {"Laboratoire", {426, 260, 42, 33}},
@@ -180,6 +182,7 @@ void MainWindow::buildControls() {
         QStringLiteral("Pour replacer le pendule dans sa position d'équilibre"));
     stopButton_->hide();
     connect(stopButton_, &QPushButton::clicked, &lesson_.setup(), &PendulumSetup::stop);
+    addHandTimingButton(lesson_, platform_, *this);
 
     // The period meter: its check box under the stopwatch, its panel over the
     // foot of the text area, which gives it room while it is shown.

@@ -51,8 +51,8 @@ void SmoothMotion::setOn(bool on) {
 void SmoothMotion::showTick(const PendulumState& now) {
     previousTick_ = lastTick_;
     lastTick_ = now;
+    sinceTick_.start();
     if (on_ && now.running) {
-        sinceTick_.start();
         if (!frameTimer_.isActive())
             startFrames();
         return;
@@ -61,6 +61,14 @@ void SmoothMotion::showTick(const PendulumState& now) {
     showWaitingReadings();
     previousTick_ = now;
     drawAt(now);
+}
+
+double SmoothMotion::shownAfterTickMs() const {
+    if (!sinceTick_.isValid())
+        return 0;
+    const double tick = clock_.interval();
+    const double since = std::min(double(sinceTick_.elapsed()), tick);
+    return frameTimer_.isActive() ? since - tick : since;
 }
 
 // One frame per refresh of the screen (60 a second when it does not say), read

@@ -42,6 +42,10 @@ class SmoothMotion : public QObject {
     void showTick(const PendulumState& now);
     // One frame, fraction of a tick after the last tick.
     void drawBetweenTicks(double fraction);
+    // How far past the last tick's state the picture on screen is, in ms of
+    // the clock: the time since that tick, less a tick while the frames run
+    // one tick behind it.
+    double shownAfterTickMs() const;
     // Sets a reading's text at once, or with the next frame while frames run.
     void showReading(ReadoutLabel* label, const QString& text);
 

@@ -23,7 +23,9 @@ StopwatchControls::StopwatchControls(Lesson& lesson, SmoothMotion& smooth,
     startStop_->setObjectName(QStringLiteral("marret"));
     startStop_->setStatusTip(QStringLiteral("Pour activer ou arrêter le chronomètre"));
     connect(reset, &QPushButton::clicked, &lesson_, &Lesson::resetStopwatch);
-    connect(startStop_, &QPushButton::clicked, &lesson_, &Lesson::toggleStopwatch);
+    // The press is timed against the sphere's passages as the pupil saw them.
+    connect(startStop_, &QPushButton::clicked, this,
+            [this] { lesson_.pressStopwatch(smooth_.shownAfterTickMs()); });
 
     connect(&lesson_, &Lesson::stopwatchTicked, this, [this] {
         smooth_.showReading(reading_, pendulum::displayText(lesson_.stopwatch(), locale_));

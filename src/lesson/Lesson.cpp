@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/Lesson.h"
 
+#include <algorithm>
+
 #include "pendulum/PendulumState.h"
 #include "rtf/RtfWriter.h"
 
@@ -12,6 +14,8 @@ Lesson::Lesson(QObject* parent) : QObject(parent) {
     // Every release starts a new measurement, before anyone reads the meter.
     connect(&setup_, &PendulumSetup::released, this, [this] {
         periodMeter_.restart();
+        if (handTiming_.restart())
+            emit handTimingChanged();
         second_.release(setup_.pendulum().gravity);
     });
     connect(&setup_, &PendulumSetup::stopped, this, [this] { second_.stop(); });
@@ -78,6 +82,8 @@ void Lesson::advance(int ms) {
         emit stopwatchTicked();
     setup_.tick(ms);
     periodMeter_.observe(setup_.pendulum(), ms);
+    if (handTiming_.observe(setup_.pendulum(), double(simulatedMs_), ms))
+        emit handTimingChanged();
     if (second_.enabled())
         second_.tick(ms);
     emit ticked();
@@ -118,8 +124,21 @@ void Lesson::toggleStopwatch() {
     emit stopwatchChanged();
 }
 
+void Lesson::pressStopwatch(double shownAfterTickMs) {
+    // In slow motion or in a pause the hand answers another clock than the
+    // pendulum's: its delays would not be the pupil's.
+    if (setup_.running() && speedDivisor_ == 1 && !paused_) {
+        const double tick = clock_.interval();
+        handTiming_.press(stopwatch_.running,
+                          double(simulatedMs_) + std::clamp(shownAfterTickMs, -tick, tick));
+    }
+    toggleStopwatch();
+}
+
 void Lesson::resetStopwatch() {
     pendulum::reset(stopwatch_);
+    handTiming_.clear();
+    emit handTimingChanged();
     emit stopwatchChanged();
 }
 

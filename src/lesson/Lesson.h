@@ -13,6 +13,7 @@
 #include "grapher/ModelChoice.h"
 #include "lesson/ExerciseState.h"
 #include "lesson/TextFile.h"
+#include "pendulum/HandTiming.h"
 #include "pendulum/PendulumSetup.h"
 #include "pendulum/PeriodMeter.h"
 #include "pendulum/SecondPendulum.h"
@@ -49,6 +50,9 @@ class Lesson : public QObject {
     // For a reading set directly (pictures of the window); the buttons go
     // through the operations below, which say what changed.
     Stopwatch& stopwatch() { return stopwatch_; }
+    // « Mon chronométrage »: the pupil's presses on the stopwatch against the
+    // sphere's passages; « Remise à zéro » empties it.
+    const HandTiming& handTiming() const { return handTiming_; }
     const PeriodMeter& periodMeter() const { return periodMeter_; }
     PeriodMeter& periodMeter() { return periodMeter_; }
     ValueTable& table() { return table_; }
@@ -93,6 +97,11 @@ class Lesson : public QObject {
     // The stopwatch's buttons: "Marche"/"Arrêt", "Remise à zéro", and the stop
     // an exercise's start makes.
     void toggleStopwatch();
+    // "Marche"/"Arrêt" pressed by the pupil's hand while the screen showed the
+    // pendulum shownAfterTickMs after the last tick (negative while the
+    // picture runs behind the ticks). On a swinging pendulum at the speed of
+    // life, the press is timed against the sphere's passages.
+    void pressStopwatch(double shownAfterTickMs);
     void resetStopwatch();
     void stopStopwatch();
 
@@ -148,6 +157,8 @@ class Lesson : public QObject {
     void stopwatchTicked();
     // The stopwatch started, stopped or went back to zero.
     void stopwatchChanged();
+    // A press was timed against its passage, or the timings were emptied.
+    void handTimingChanged();
     // A parameter of the set-up changed, or the pendulum was released or stopped.
     void setupChanged();
     void tableChanged();
@@ -173,6 +184,7 @@ class Lesson : public QObject {
     qint64 simulatedMs_ = 0;
     double friction_ = 0;
     Stopwatch stopwatch_;
+    HandTiming handTiming_;
     PeriodMeter periodMeter_;
     ValueTable table_;
     // The computed columns follow their sources, whoever writes them.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/StatisticsWindow.h"
 
-#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -9,17 +8,15 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
 #include "table/CellNumber.h"
+#include "table/HistogramChart.h"
 #include "table/ValueTable.h"
 #include "ui/Fonts.h"
 
@@ -41,20 +38,6 @@ std::pair<int, int> freeCell(const ValueTable& table, int column) {
 // A step as the pupil would type it: "0,01".
 QString stepText(double step) {
     return formatCellNumber(step, table::kFreeFormat);
-}
-
-// A printf format with the decimals a class width needs.
-QString labelFormat(double width) {
-    const int decimals = std::clamp(int(std::ceil(-std::log10(width) - 1e-9)), 0, 6);
-    return QStringLiteral("%.%1f").arg(decimals);
-}
-
-QLineSeries* verticalLine(QChart* chart, double x, double top, const QPen& pen) {
-    auto* line = new QLineSeries(chart);
-    line->append(x, 0);
-    line->append(x, top);
-    line->setPen(pen);
-    return line;
 }
 
 }  // namespace
@@ -100,18 +83,10 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     explanationLabel->setWordWrap(true);
     explanationLabel->setFixedWidth(360);
 
-    chart_ = new QChart();
-    chart_->setLocalizeNumbers(true);
-    chart_->setLocale(QLocale(QLocale::French, QLocale::France));
-    chart_->setBackgroundRoundness(0);
-    chart_->setDropShadowEnabled(false);
-    chart_->setMargins(QMargins(2, 2, 2, 2));
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    histogramView = new QChartView(chart_, this);
+    histogramView = table::newHistogramView(this, 360, 220);
     histogramView->setObjectName(QStringLiteral("Histogramme"));
     histogramView->setAccessibleName(QStringLiteral("Histogramme des valeurs"));
-    histogramView->setRenderHint(QPainter::Antialiasing);
-    histogramView->setFixedSize(360, 220);
+    chart_ = histogramView->chart();
 
     meanColumnBox = new QComboBox(this);
     meanColumnBox->setObjectName(QStringLiteral("ColonneMoyenne"));
@@ -176,80 +151,15 @@ void StatisticsWindow::refresh() {
 }
 
 void StatisticsWindow::drawHistogram(double uncertainty) {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes()) {
-        chart_->removeAxis(axis);
-        delete axis;
-    }
-    if (!outcome_.statistics)
+    if (!outcome_.statistics) {
+        table::drawHistogram(*chart_, {}, 0, {});  // an empty chart
         return;
+    }
     const double classStep =
         table::spreadBelowResolution(outcome_) && step() > 0 ? step() : outcome_.sample.shownStep;
-    const table::Histogram h = table::histogram(outcome_.sample.values, classStep);
-    if (h.counts.empty())
-        return;
-    const int most = *std::max_element(h.counts.begin(), h.counts.end());
-    const double top = most + 1;
-
-    // The bars as one filled staircase over the baseline.
-    auto* outline = new QLineSeries();
-    auto* base = new QLineSeries();
-    const double end = h.start + h.width * double(h.counts.size());
-    outline->append(h.start, 0);
-    for (size_t i = 0; i < h.counts.size(); ++i) {
-        const double left = h.start + h.width * double(i);
-        outline->append(left, h.counts[i]);
-        outline->append(left + h.width, h.counts[i]);
-        outline->append(left + h.width, 0);
-    }
-    base->append(h.start, 0);
-    base->append(end, 0);
-    auto* bars = new QAreaSeries(outline, base);
-    // An area does not own its two lines: they go with it.
-    outline->setParent(bars);
-    base->setParent(bars);
-    bars->setName(QStringLiteral("Effectifs"));
-    bars->setBrush(QColor(0x9d, 0xb7, 0xe0));
-    bars->setPen(QPen(QColor(0x1f, 0x3a, 0x93), 1));
-
-    const double mean = outcome_.statistics->mean;
-    auto* meanLine = verticalLine(chart_, mean, top, QPen(Qt::red, 2));
-    meanLine->setName(QStringLiteral("Moyenne"));
-    QPen dashed(Qt::red, 1, Qt::DashLine);
-    QList<QLineSeries*> series = {meanLine};
-    if (uncertainty > 0) {
-        auto* below = verticalLine(chart_, mean - uncertainty, top, dashed);
-        below->setName(QStringLiteral("Moyenne ± u"));
-        auto* above = verticalLine(chart_, mean + uncertainty, top, dashed);
-        series << below << above;
-    }
-
-    auto* x = new QValueAxis(chart_);
-    auto* y = new QValueAxis(chart_);
-    const double margin = std::max(h.width / 2, uncertainty * 1.2);
-    x->setRange(std::min(h.start, mean - margin), std::max(end, mean + margin));
-    x->setLabelFormat(labelFormat(h.width));
-    x->setTickCount(5);
-    x->setTitleText(title_.isEmpty() ? QStringLiteral("C%1").arg(column_ + 1) : title_);
-    y->setRange(0, top);
-    y->setTickCount(int(top) + 1 <= 8 ? int(top) + 1 : 5);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    y->setTitleText(QStringLiteral("Effectif"));
-    chart_->addAxis(x, Qt::AlignBottom);
-    chart_->addAxis(y, Qt::AlignLeft);
-    chart_->addSeries(bars);
-    bars->attachAxis(x);
-    bars->attachAxis(y);
-    for (QLineSeries* line : series) {
-        chart_->addSeries(line);
-        line->attachAxis(x);
-        line->attachAxis(y);
-    }
-    // One legend entry for the two lines at mean ± u.
-    if (series.size() == 3) {
-        for (QLegendMarker* marker : chart_->legend()->markers(series[2]))
-            marker->setVisible(false);
-    }
+    table::drawHistogram(*chart_, outcome_.sample.values, classStep,
+                         {outcome_.statistics->mean, uncertainty, QStringLiteral("Moyenne ± u"),
+                          title_.isEmpty() ? QStringLiteral("C%1").arg(column_ + 1) : title_});
 }
 
 QString StatisticsWindow::text() const {

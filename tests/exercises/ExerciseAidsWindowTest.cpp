@@ -110,7 +110,7 @@ TEST(ShippedExerciseAids, HandTimingExercisesTurnOffTheMeterAndTheSeries) {
         {"02-AMPLITUDE.E10", handTiming}, {"03-SECONDE.E10", handTiming},
         {"04-PERIODE.E10", handTiming},   {"05-LONGUEUR.E10", findG},
         {"06-CALCUL-G.E10", findG},       {"07-LUNE-MARS.E10", handTiming},
-        {"09-MONTE-CARLO.E10", handTiming},
+        {"09-MONTE-CARLO.E10", handTiming}, {"10-REACTION.E10", handTiming},
     };
     const QString folder = QCoreApplication::applicationDirPath() + QDir::separator();
     for (const Case& c : cases)

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class Lesson;
+class QToolButton;
+class QWidget;
+namespace ui {
+class Platform;
+}
+
+// The small button on the stopwatch that opens « Mon chronométrage » (object
+// name MonChrono), a child of window for its placement table to place.
+QToolButton* addHandTimingButton(const Lesson& lesson, ui::Platform& platform, QWidget& window);
