@@ -11,6 +11,7 @@
 #include "help/HelpFiles.h"
 #include "help/HelpWindow.h"
 #include "laboratory/Laboratory.h"
+#include "laboratory/LiveCurves.h"
 #include "lesson/Lesson.h"
 #include "pendulum/AngleWindow.h"
 #include "printing/PrintWindow.h"
@@ -101,6 +102,17 @@ void WindowCommands::defineAngle() {
     AngleWindow dialog(
         dialogAngleDeg_, [this](double angle) { lesson_.setup().releaseAt(angle); }, &over_);
     platform_.showModal(dialog);
+}
+
+std::optional<report::Figure> WindowCommands::laboratoryCurves() const {
+    if (laboratory_ == nullptr || !laboratory_->curves().hasCurves())
+        return std::nullopt;
+    LiveCurves& curves = laboratory_->curves();
+    // The last points, not on the lines yet, belong to the record.
+    curves.flush();
+    return report::Figure{
+        QSizeF(curves.currentWidget()->size()),
+        [&curves](QPainter& painter, const QRectF& place) { curves.render(painter, place); }};
 }
 
 void WindowCommands::openLaboratory() {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "printing/ProgramPrinter.h"
+#include "report/Report.h"
 
 class CopyMenu;
 class Laboratory;
@@ -56,6 +57,9 @@ class WindowCommands : public QObject {
     // "Laboratoire…" and Ctrl+L.
     void openLaboratory();
     Laboratory* laboratory() const { return laboratory_; }
+    // The laboratory's curves for the report, drawn by their own routine;
+    // nothing when none were recorded.
+    std::optional<report::Figure> laboratoryCurves() const;
 
   signals:
     void copied();

@@ -311,7 +311,8 @@ void ExerciseCommands::showReport() {
     const QString path = state().path;
     const bool exerciseOpen = !path.isEmpty() && !path.startsWith(QStringLiteral("Texte: "));
     const QString title = exerciseOpen ? readPreviewFile(path).title : QString();
-    ReportWindow window(lesson_, title, printer_.printer(), platform_, folders_, &window_);
+    ReportWindow window(lesson_, title, printer_.printer(), platform_, folders_, laboratoryCurves_,
+                        &window_);
     platform_.showModal(window);
 }
 

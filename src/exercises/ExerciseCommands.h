@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "lesson/TextFile.h"
+#include "report/Report.h"
 #include "ui/Platform.h"
 
 struct ExerciseState;
@@ -86,6 +87,9 @@ class ExerciseCommands : public QObject {
     // « Compte rendu… »: the pupils' names asked the first time, then the
     // report's preview.
     void showReport();
+    // Where the report finds the laboratory's curves, which this side of the
+    // program does not see.
+    void setLaboratoryCurves(report::FigureSource curves) { laboratoryCurves_ = std::move(curves); }
 
     // The chooser's "open": loads the statement of the exercise file at path
     // and applies its set-up. False when the exercise file or its statement
@@ -121,4 +125,5 @@ class ExerciseCommands : public QObject {
     config::UserFolders& folders_;
     printing::SharedPrinter& printer_;
     const QString programFolder_;
+    report::FigureSource laboratoryCurves_;
 };

@@ -60,6 +60,7 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
         {"open", [](MainWindow& w) { w.findChild<QToolButton*>("Command2")->click(); }},
         {"save", [](MainWindow& w) { w.findChild<QToolButton*>("Command11")->click(); }},
         {"exercise chooser", [](MainWindow& w) { w.exerciseCommands()->chooseExercise(); }},
+        {"report", [](MainWindow& w) { w.exerciseCommands()->showReport(); }},
     };
     for (const auto& c : cases) {
         bool shown = false;
