@@ -91,6 +91,11 @@ class ExerciseCommands : public QObject {
     // program does not see.
     void setLaboratoryCurves(report::FigureSource curves) { laboratoryCurves_ = std::move(curves); }
 
+    // Shows the pupil's text file at path in the text area, as « Retrouver un
+    // texte » does; false, and nothing changed, when it cannot be read (said
+    // over parent).
+    bool openTextFile(const QString& path, QWidget* parent);
+
     // The chooser's "open": loads the statement of the exercise file at path
     // and applies its set-up. False when the exercise file or its statement
     // cannot be read (the message is shown over parent, nothing is loaded).
