@@ -37,6 +37,8 @@ void fillFullTable(Lesson& lesson) {
     }
     lesson.setLastGraph({0, 3});
     lesson.setLastModel({grapher::Model::Proportional, 0, 3});
+    // The statistics of the periods, computed again from the hundred rows.
+    lesson.setLastStatistics(2, 0);
 }
 
 struct FullLesson {

@@ -131,6 +131,8 @@ void ColumnCommands::showStatistics() {
                           ui::Buttons::Ok);
         return;
     }
-    StatisticsWindow window(table_, column(), outcome, platform_, window_);
+    const int shown = column();
+    StatisticsWindow window(table_, shown, outcome, platform_, window_);
     platform_.showModal(window);
+    emit statisticsShown(shown, window.step());
 }

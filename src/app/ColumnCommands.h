@@ -37,6 +37,11 @@ class ColumnCommands : public QObject {
     void clearTable();       // "Effacer tableau", after confirmation
     void showStatistics();   // "Statistiques de C" + n + "…"
 
+  signals:
+    // The statistics window of the column was shown, and closed with the
+    // instrument's step it used (0 when none).
+    void statisticsShown(int column, double step);
+
   private:
     int column() const;
     QString columnName() const;  // "C" + n

@@ -163,8 +163,11 @@ void MainWindow::buildControls() {
     tableFrame_->hide();
     connect(tableFrame_, &TableFrame::hideRequested, this,
             [this] { tableButton_->setChecked(false); });
-    (new ColumnCommands(lesson_.table(), lesson_.calculator(), platform_, this))
-        ->connectTo(*tableFrame_);
+    auto* columnCommands =
+        new ColumnCommands(lesson_.table(), lesson_.calculator(), platform_, this);
+    columnCommands->connectTo(*tableFrame_);
+    // The report gives the statistics the pupil computed.
+    connect(columnCommands, &ColumnCommands::statisticsShown, &lesson_, &Lesson::setLastStatistics);
     parameterPanel_ = new ParameterPanel(lesson_.setup(), this);
     auto* parametersPicture = named(new ClickableLabel(this), "Image3");
     parametersPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/parametres.png")));
@@ -205,6 +208,8 @@ void MainWindow::buildControls() {
 
     textPanel_ = new TextPanel(lesson_, platform_, userFolders_, commands_->sharedPrinter(),
                                programFolder(), setupCommands_, *this);
+    textPanel_->exerciseCommands()->setLaboratoryCurves(
+        [this] { return commands_->laboratoryCurves(); });
     // Its text changes at every step of the pendulum.
     angleReading_ = named(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle");
     auto* defineButton = named(new QPushButton(QStringLiteral("Définir"), this), "Command3");

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SetupCommands.h"
 
+#include <QFileInfo>
+
+#include "setup/SetupWriter.h"
 #include "lesson/Lesson.h"
 #include "setup/OpenWindow.h"
 #include "setup/SaveWindow.h"
@@ -21,13 +24,43 @@ bool SetupCommands::open(const QString& path, QWidget* parent, lesson::SetupSour
         lesson::tableHoldsUnsavedValues(lesson_) && setup::keepsTable(platform_, parent);
     lesson::applySetup(lesson_, read, path,
                        keep ? lesson::TableChoice::Keep : lesson::TableChoice::Replace, source);
+    if (source == lesson::SetupSource::PupilFile)
+        offerTextReopen(path, parent);
     return true;
+}
+
+void SetupCommands::offerTextReopen(const QString& setupPath, QWidget* parent) {
+    const QString text = lesson::textToReopenWith(lesson_, setupPath);
+    if (text.isEmpty() || !openText_)
+        return;
+    const QString question =
+        QStringLiteral("Rouvrir aussi votre texte %1\u00a0?").arg(QFileInfo(text).fileName());
+    if (platform_.message(parent, ui::Icon::Question, QStringLiteral("Ouvrir"), question,
+                          ui::Buttons::YesNo, ui::Answer::Yes) == ui::Answer::Yes)
+        openText_(text, parent);
+}
+
+void SetupCommands::offerTextSave(const QString& setupPath, QWidget* parent) {
+    if (!lesson::offersTextWithSetup(lesson_))
+        return;
+    const QString text = lesson::textBeside(setupPath);
+    const QString name = QFileInfo(text).fileName();
+    QString question = QStringLiteral("Enregistrer aussi votre texte sous %1\u00a0?").arg(name);
+    if (QFileInfo::exists(text))
+        question += QStringLiteral("\nLe fichier %1 qui s'y trouve déjà sera remplacé.").arg(name);
+    if (platform_.message(parent, ui::Icon::Question, QStringLiteral("Enregistrer"), question,
+                          ui::Buttons::YesNo, ui::Answer::Yes) != ui::Answer::Yes)
+        return;
+    // The set-up is saved; a text that cannot be written stays modified, saved nowhere.
+    if (!lesson_.saveText(text))
+        setup::showError(platform_, parent, setup::kWriteErrorTitle, setup::kWriteErrorText);
 }
 
 bool SetupCommands::save(const QString& path, QWidget* parent) {
     const lesson::SetupSave saved = lesson::saveSetup(lesson_, path);
     switch (saved.status) {
         case lesson::SetupSave::Status::Saved:
+            offerTextSave(path, parent);
             return true;
         case lesson::SetupSave::Status::UnstorableText:
             setup::reportUnstorableText(platform_, parent, saved.problem);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "lesson/LessonFiles.h"
@@ -28,10 +29,17 @@ class SetupCommands {
     // Reads the set-up file at path whole and puts it into the lesson, asking
     // first when it would replace measurements nobody saved; a file that cannot
     // be read changes nothing and is reported over parent. True once applied.
+    // A pupil's file then offers to reopen the text saved beside it.
     bool open(const QString& path, QWidget* parent, lesson::SetupSource source);
     // Saves the lesson's set-up and table to path; a failure is reported over
-    // parent and leaves the old file whole. True once saved.
+    // parent and leaves the old file whole. True once saved. A text holding
+    // unsaved changes is then offered to be saved beside, under the same name.
     bool save(const QString& path, QWidget* parent);
+
+    // Opens a text file in the text area, saying over parent why it could not;
+    // true once it is shown. Given by the text area's side.
+    using TextOpener = std::function<bool(const QString& path, QWidget* parent)>;
+    void setTextOpener(TextOpener opener) { openText_ = std::move(opener); }
 
     // The open and save windows over parent, made and shown; showSaveWindow is
     // true when the lesson was saved.
@@ -44,4 +52,8 @@ class SetupCommands {
     Lesson& lesson_;
     ui::Platform& platform_;
     setup::UserFolders& folders_;
+    TextOpener openText_;
+
+    void offerTextSave(const QString& setupPath, QWidget* parent);
+    void offerTextReopen(const QString& setupPath, QWidget* parent);
 };

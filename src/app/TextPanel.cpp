@@ -55,6 +55,10 @@ TextPanel::TextPanel(Lesson& lesson, ui::Platform& platform, setup::UserFolders&
             [&setups](const QString& path, QWidget* over) {
                 setups.open(path, over, lesson::SetupSource::Exercise);
             });
+    // « Ouvrir » gives back the text saved beside the set-up.
+    setups.setTextOpener([this](const QString& path, QWidget* over) {
+        return exerciseCommands_->openTextFile(path, over);
+    });
     connect(exerciseCommands_, &ExerciseCommands::exerciseClosed, this,
             &TextPanel::writePresentation);
     connect(tab_, &QToolButton::clicked, this, [this] { exerciseCommands_->popUpUnder(*tab_); });

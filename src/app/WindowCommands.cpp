@@ -16,6 +16,7 @@
 #include "help/HelpFiles.h"
 #include "help/HelpWindow.h"
 #include "laboratory/Laboratory.h"
+#include "laboratory/LiveCurves.h"
 #include "lesson/Lesson.h"
 #include "pendulum/AngleWindow.h"
 #include "pendulum/TwinScene.h"
@@ -125,6 +126,17 @@ void WindowCommands::addLaboratoryButtonAndKeys() {
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), &over_);
     helpKey->setObjectName(QStringLiteral("helpKey"));
     connect(helpKey, &QShortcut::activated, this, &WindowCommands::showUserGuide);
+}
+
+std::optional<report::Figure> WindowCommands::laboratoryCurves() const {
+    if (laboratory_ == nullptr || !laboratory_->curves().hasCurves())
+        return std::nullopt;
+    LiveCurves& curves = laboratory_->curves();
+    // The last points, not on the lines yet, belong to the record.
+    curves.flush();
+    return report::Figure{
+        QSizeF(curves.currentWidget()->size()),
+        [&curves](QPainter& painter, const QRectF& place) { curves.render(painter, place); }};
 }
 
 void WindowCommands::openLaboratory() {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "printing/ProgramPrinter.h"
+#include "report/Report.h"
 
 class CopyMenu;
 class Laboratory;
@@ -59,6 +60,9 @@ class WindowCommands : public QObject {
     // Ctrl+L for the laboratory, F1 for the user guide.
     void addLaboratoryButtonAndKeys();
     Laboratory* laboratory() const { return laboratory_; }
+    // The laboratory's curves for the report, drawn by their own routine;
+    // nothing when none were recorded.
+    std::optional<report::Figure> laboratoryCurves() const;
 
   signals:
     void copied();

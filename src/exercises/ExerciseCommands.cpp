@@ -262,13 +262,19 @@ void ExerciseCommands::reopenText() {
     QWidget* parent = &window_;
     if (!mayReplaceText())
         return;
-    const bool modified = lesson_.textModified();
-    lesson_.setTextModified(false);
     const QString path =
         platform_.openFileName(parent, QStringLiteral("Retrouver un texte"), folders_.openFolder(),
                                QString::fromUtf16(kTextFilter));
+    // A cancelled choice leaves the text as it was, its unsaved changes with it.
     if (path.isEmpty())
         return;
+    if (openTextFile(path, parent))
+        folders_.rememberFolderOf(path);
+}
+
+bool ExerciseCommands::openTextFile(const QString& path, QWidget* parent) {
+    const bool modified = lesson_.textModified();
+    lesson_.setTextModified(false);
     // A text that cannot be shown changes nothing: the open exercise, its
     // correction and the pupil's unsaved changes stay as they were.
     const TextReadStatus loaded = loadText(path, parent);
@@ -277,14 +283,14 @@ void ExerciseCommands::reopenText() {
             error(parent, u"Erreur de lecture.",
                   QStringLiteral("Vérifier l'état du lecteur et le nom du fichier."));
         lesson_.setTextModified(modified);
-        return;
+        return false;
     }
-    folders_.rememberFolderOf(path);
     state().exerciseHasCorrection = false;
     state().aids = {};  // the pupil's own text, no exercise's
     textArea_.setReadOnly(false);
     setPath(QStringLiteral("Texte: ") + QDir::toNativeSeparators(path));
     lesson_.setTextModified(false);
+    return true;
 }
 
 void ExerciseCommands::printText() {
@@ -311,7 +317,8 @@ void ExerciseCommands::showReport() {
     const QString path = state().path;
     const bool exerciseOpen = !path.isEmpty() && !path.startsWith(QStringLiteral("Texte: "));
     const QString title = exerciseOpen ? readPreviewFile(path).title : QString();
-    ReportWindow window(lesson_, title, printer_.printer(), platform_, folders_, &window_);
+    ReportWindow window(lesson_, title, printer_.printer(), platform_, folders_, laboratoryCurves_,
+                        &window_);
     platform_.showModal(window);
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "lesson/TextFile.h"
+#include "report/Report.h"
 #include "ui/Platform.h"
 
 struct ExerciseState;
@@ -86,6 +87,14 @@ class ExerciseCommands : public QObject {
     // « Compte rendu… »: the pupils' names asked the first time, then the
     // report's preview.
     void showReport();
+    // Where the report finds the laboratory's curves, which this side of the
+    // program does not see.
+    void setLaboratoryCurves(report::FigureSource curves) { laboratoryCurves_ = std::move(curves); }
+
+    // Shows the pupil's text file at path in the text area, as « Retrouver un
+    // texte » does; false, and nothing changed, when it cannot be read (said
+    // over parent).
+    bool openTextFile(const QString& path, QWidget* parent);
 
     // The chooser's "open": loads the statement of the exercise file at path
     // and applies its set-up. False when the exercise file or its statement
@@ -121,4 +130,5 @@ class ExerciseCommands : public QObject {
     setup::UserFolders& folders_;
     printing::SharedPrinter& printer_;
     const QString programFolder_;
+    report::FigureSource laboratoryCurves_;
 };

@@ -51,6 +51,8 @@ class LiveCurves : public QTabWidget {
     static constexpr int kPointsPerSpan = 250;
     // Starts again from no point (a new release).
     void clear();
+    // Whether the curves hold points recorded since the last release.
+    bool hasCurves() const { return !samples_.empty(); }
     // The sliding window's length, in seconds (clamped to 10 to 60).
     void setWindowSeconds(int seconds);
     int windowSeconds() const { return windowS_; }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTextDocument>
 #include <QTimer>
+#include <map>
 #include <optional>
 
 #include "calculator/CalculatorState.h"
@@ -147,6 +148,11 @@ class Lesson : public QObject {
     void setLastGraph(const grapher::GraphChoice& choice) { lastGraph_ = choice; }
     const std::optional<grapher::ModelChoice>& lastModel() const { return lastModel_; }
     void setLastModel(const grapher::ModelChoice& choice) { lastModel_ = choice; }
+    // The columns whose statistics the pupil computed, each with the
+    // instrument's step its window last used (0 when none was typed): the
+    // report computes them again from the table as it stands.
+    const std::map<int, double>& lastStatistics() const { return lastStatistics_; }
+    void setLastStatistics(int column, double step) { lastStatistics_[column] = step; }
 
   signals:
     // The pupils' names or class changed.
@@ -197,5 +203,6 @@ class Lesson : public QObject {
     PupilNames pupils_;
     std::optional<grapher::GraphChoice> lastGraph_;
     std::optional<grapher::ModelChoice> lastModel_;
+    std::map<int, double> lastStatistics_;
     QTimer clock_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/LessonFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "lesson/Lesson.h"
@@ -53,6 +54,28 @@ void applySetup(Lesson& lesson, const setup::ReadSetup& read, const QString& pat
     lesson.stopStopwatch();
     lesson.resetStopwatch();
     lesson.table().setActiveCell(1, 0);
+}
+
+QString textBeside(const QString& setupPath) {
+    const QFileInfo setup(setupPath);
+    const QDir folder = setup.dir();
+    const QString name = setup.completeBaseName();
+    for (const QString& upper : {name + QStringLiteral(".RTF"), name + QStringLiteral(".Rtf")}) {
+        if (folder.exists(upper) && !folder.exists(name + QStringLiteral(".rtf")))
+            return folder.filePath(upper);
+    }
+    return folder.filePath(name + QStringLiteral(".rtf"));
+}
+
+bool offersTextWithSetup(const Lesson& lesson) {
+    return lesson.textModified();
+}
+
+QString textToReopenWith(const Lesson& lesson, const QString& setupPath) {
+    if (lesson.textModified())
+        return {};
+    const QString text = textBeside(setupPath);
+    return QFileInfo(text).isFile() ? text : QString();
 }
 
 StartFile startFileKind(const QString& path) {

@@ -43,6 +43,18 @@ bool tableHoldsUnsavedValues(const Lesson& lesson);
 void applySetup(Lesson& lesson, const setup::ReadSetup& read, const QString& path,
                 TableChoice table, SetupSource source);
 
+// The pupil's text kept beside a set-up under the same name: NAME.rtf beside
+// NAME.P07 (or the NAME.RTF already there, which « Enregistrer le texte »
+// names so), so that « Enregistrer » saves the work whole and « Ouvrir »
+// gives it back whole.
+QString textBeside(const QString& setupPath);
+// « Enregistrer » offers to save the text too: it holds changes not saved.
+bool offersTextWithSetup(const Lesson& lesson);
+// The text file « Ouvrir » offers to reopen with the set-up at setupPath:
+// the one beside it, when it is there and the text area holds no unsaved
+// change it would lose; empty otherwise.
+QString textToReopenWith(const Lesson& lesson, const QString& setupPath);
+
 // What the program does with a file named at start.
 enum class StartFile { Setup, Exercise, Missing, Unknown };
 StartFile startFileKind(const QString& path);

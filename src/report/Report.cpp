@@ -3,6 +3,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QLocale>
+#include <QPainter>
+#include <QPicture>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -11,8 +13,10 @@
 #include "grapher/CurveFit.h"
 #include "grapher/FitText.h"
 #include "grapher/ModelColumn.h"
+#include "report/ReportFigureObject.h"
 #include "report/ReportGraphObject.h"
 #include "table/CellNumber.h"
+#include "table/ColumnStatistics.h"
 #include "table/ValueTable.h"
 
 namespace report {
@@ -129,6 +133,34 @@ std::optional<grapher::Fit> currentFit(const ReportInput& input) {
     return grapher::fitModel(input.model->model, points.x, points.y).fit;
 }
 
+// The statistics computed during the lesson, computed again from the table
+// as it stands; a column left with fewer than two values gives none.
+struct ShownStatistics {
+    int column;
+    table::StatisticsText text;
+};
+std::vector<ShownStatistics> currentStatistics(const ReportInput& input) {
+    std::vector<ShownStatistics> shown;
+    if (!input.table)
+        return shown;
+    const ValueTable& table = *input.table;
+    for (const auto& [column, step] : input.statistics) {
+        if (column < 0 || column >= ValueTable::kColumnCount)
+            continue;
+        const table::ColumnStatistics outcome = table::columnStatistics(table, column);
+        if (!outcome.statistics)
+            continue;
+        shown.push_back({column, table::statisticsText(outcome, column, table.cellText(0, column),
+                                                       table.numberFormat(), step)});
+    }
+    return shown;
+}
+
+bool hasLaboratoryCurves(const ReportInput& input) {
+    return input.laboratoryCurves && input.laboratoryCurves->draw &&
+           !input.laboratoryCurves->size.isEmpty();
+}
+
 QString columnName(const ValueTable& table, int column) {
     const QString title = table.cellText(0, column).trimmed();
     const QString name = QStringLiteral("C%1").arg(column + 1);
@@ -239,6 +271,17 @@ void writeGraph(QTextCursor& cursor, const ReportInput& input,
     cursor.insertText(columnName(table, g.ordinate) + QStringLiteral(" en fonction de ") +
                           columnName(table, g.abscissa),
                       charFormat(10));
+    // The graph has no numbers on its axes: the window says what a division
+    // is worth beside it, and so does the report, or the graph cannot be read.
+    QPicture probe;
+    QPainter painter(&probe);
+    const std::optional<grapher::Divisions> divisions = grapher::paintGraph(painter, table, g);
+    painter.end();
+    if (divisions) {
+        QString scale = grapher::divisionText(*divisions);
+        scale.replace(QStringLiteral("\r\n\r\n"), QString(QChar::LineSeparator));
+        cursor.insertText(QChar(QChar::LineSeparator) + scale, charFormat(9.5));
+    }
 }
 
 void writeModel(QTextCursor& cursor, const ReportInput& input, const grapher::Fit& fit) {
@@ -260,6 +303,43 @@ void writeModel(QTextCursor& cursor, const ReportInput& input, const grapher::Fi
     together.setProperty(kTogetherProperty, true);
     cursor.setBlockFormat(together);
     cursor.insertText(lines.join(QChar::LineSeparator), charFormat(11));
+}
+
+void writeStatistics(QTextCursor& cursor, const ReportInput& input,
+                     const std::vector<ShownStatistics>& shown) {
+    heading(cursor, sectionTitle(Section::Statistics));
+    bool first = true;
+    for (const ShownStatistics& s : shown) {
+        if (!first)
+            cursor.insertBlock(QTextBlockFormat(), charFormat(11));
+        first = false;
+        // The window's heading, with the column's title when it has one.
+        QStringList lines = s.text.lines;
+        const QString title = input.table->cellText(0, s.column).trimmed();
+        if (!title.isEmpty() && title != QStringLiteral("C%1").arg(s.column + 1))
+            lines[0] += QStringLiteral(" ") + quoted(title);
+        QTextBlockFormat together;
+        together.setProperty(kTogetherProperty, true);
+        cursor.setBlockFormat(together);
+        cursor.insertText(lines[0], charFormat(11, true));
+        cursor.insertText(QChar(QChar::LineSeparator) + lines.mid(1).join(QChar::LineSeparator),
+                          charFormat(11));
+        QTextCharFormat note = charFormat(9.5, false, QColor(60, 60, 60));
+        note.setFontItalic(true);
+        cursor.insertText(QChar(QChar::LineSeparator) + s.text.explanation, note);
+    }
+}
+
+void writeLaboratory(QTextCursor& cursor, const ReportInput& input, QObject* owner) {
+    heading(cursor, sectionTitle(Section::Laboratory));
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setNonBreakableLines(true);
+    // A figure pushed to the next page takes its heading with it.
+    centred.setProperty(kTogetherProperty, true);
+    cursor.setBlockFormat(centred);
+    auto* object = new FigureObject(*input.laboratoryCurves, owner);
+    object->insertAt(cursor);
 }
 
 int pageOf(const QTextDocument& document, const QTextBlock& block, bool bottom = false) {
@@ -296,6 +376,10 @@ QString sectionTitle(Section section) {
             return QStringLiteral("Graphique");
         case Section::Model:
             return QStringLiteral("Modélisation");
+        case Section::Statistics:
+            return QStringLiteral("Statistiques");
+        case Section::Laboratory:
+            return QStringLiteral("Courbes du laboratoire");
     }
     return {};
 }
@@ -310,6 +394,7 @@ ReportInput reportInput(const Lesson& lesson, const QString& exerciseTitle, QDat
     input.table = &lesson.table();
     input.model = lesson.lastModel();
     input.gravityLine = lesson.exercise().aids.gravityLine;
+    input.statistics = lesson.lastStatistics();
     if (lesson.lastGraph())
         input.graph = *lesson.lastGraph();
     else if (input.model)
@@ -327,6 +412,10 @@ std::vector<Section> filledSections(const ReportInput& input) {
         filled.push_back(Section::Graph);
     if (currentFit(input))
         filled.push_back(Section::Model);
+    if (!currentStatistics(input).empty())
+        filled.push_back(Section::Statistics);
+    if (hasLaboratoryCurves(input))
+        filled.push_back(Section::Laboratory);
     return filled;
 }
 
@@ -361,6 +450,10 @@ std::unique_ptr<QTextDocument> buildReport(const ReportInput& input, const Secti
         writeGraph(cursor, input, included(Section::Model) ? fit : std::nullopt, document.get());
     if (included(Section::Model))
         writeModel(cursor, input, *fit);
+    if (included(Section::Statistics))
+        writeStatistics(cursor, input, currentStatistics(input));
+    if (included(Section::Laboratory))
+        writeLaboratory(cursor, input, document.get());
     cursor.endEditBlock();
     document->documentLayout()->setPaintDevice(&device);
     document->setPageSize(pageBody);

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QDate>
+#include <QRectF>
 #include <QString>
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,26 +16,40 @@
 #include "lesson/Lesson.h"
 
 class QPaintDevice;
+class QPainter;
 class QTextDocument;
 class ValueTable;
 
 // The pupil's report: one document built from the lesson as it stands (the
-// names, the answers, the table, the graph and the model), laid out in pages
-// for a printer, a PDF file or the preview.
+// names, the answers, the table, the graph, the model, the statistics and the
+// laboratory's curves), laid out in pages for a printer, a PDF file or the
+// preview.
 namespace report {
 
-enum class Section { Text, Table, Graph, Model };
-inline constexpr std::array<Section, 4> kSections{Section::Text, Section::Table, Section::Graph,
-                                                  Section::Model};
+enum class Section { Text, Table, Graph, Model, Statistics, Laboratory };
+inline constexpr std::array<Section, 6> kSections{Section::Text,       Section::Table,
+                                                  Section::Graph,      Section::Model,
+                                                  Section::Statistics, Section::Laboratory};
 // The section's heading in the report and in the preview's check boxes.
 QString sectionTitle(Section section);
 
 // The sections the pupil kept ticked.
 struct SectionChoice {
-    std::array<bool, kSections.size()> on{true, true, true, true};
+    std::array<bool, kSections.size()> on{true, true, true, true, true, true};
     bool has(Section s) const { return on[size_t(s)]; }
     void set(Section s, bool value) { on[size_t(s)] = value; }
 };
+
+// A figure drawn by another window's own routine (the laboratory's curves),
+// painted into the report's rectangle on any device. Its size gives only its
+// proportions.
+struct Figure {
+    QSizeF size;
+    std::function<void(QPainter&, const QRectF&)> draw;
+};
+
+// Gives the figure when there is one to show.
+using FigureSource = std::function<std::optional<Figure>()>;
 
 // What the report is built from; the pointers outlive the document.
 struct ReportInput {
@@ -45,11 +62,17 @@ struct ReportInput {
     std::optional<grapher::ModelChoice> model;
     // The exercise lets the program compute g from the model's slope.
     bool gravityLine = true;
+    // The columns whose statistics were computed, with the instrument's step
+    // their window used (0 when none).
+    std::map<int, double> statistics;
+    // The laboratory's curves, when they were recorded.
+    std::optional<Figure> laboratoryCurves;
 };
 
 // The report's input from the lesson: the graph last drawn (C2 against C1
-// when none was), the law last fitted, the pupil's text while an exercise or
-// a text is open (the presentation shown otherwise is nobody's work).
+// when none was), the law last fitted, the statistics computed, the pupil's
+// text while an exercise or a text is open (the presentation shown otherwise
+// is nobody's work). The laboratory's curves are the caller's to add.
 ReportInput reportInput(const Lesson& lesson, const QString& exerciseTitle, QDate date);
 
 // The sections that hold something; the others are left out, and the

@@ -15,6 +15,7 @@
 #include "printing/ProgramPrinter.h"
 #include "report/ReportPages.h"
 #include "setup/UserFolders.h"
+#include "ui/FitOnScreen.h"
 
 namespace {
 
@@ -46,13 +47,15 @@ bool askPupilNames(ui::Platform& platform, QWidget* parent, Lesson& lesson) {
 }
 
 ReportWindow::ReportWindow(Lesson& lesson, QString exerciseTitle, QPrinter& printer,
-                           ui::Platform& platform, setup::UserFolders& folders, QWidget* parent)
+                           ui::Platform& platform, setup::UserFolders& folders,
+                           report::FigureSource laboratoryCurves, QWidget* parent)
     : QDialog(parent),
       lesson_(lesson),
       exerciseTitle_(std::move(exerciseTitle)),
       printer_(printer),
       platform_(platform),
-      folders_(folders) {
+      folders_(folders),
+      laboratoryCurves_(std::move(laboratoryCurves)) {
     setObjectName(QStringLiteral("CompteRendu"));
     setWindowTitle(QStringLiteral("Compte rendu"));
     auto* layout = new QHBoxLayout(this);
@@ -92,11 +95,15 @@ ReportWindow::ReportWindow(Lesson& lesson, QString exerciseTitle, QPrinter& prin
     connect(printButton, &QPushButton::clicked, this, &ReportWindow::printReport);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     resize(820, 720);
+    ui::fitOnScreen(*this);
     refresh();
 }
 
 report::ReportInput ReportWindow::input() const {
-    return report::reportInput(lesson_, exerciseTitle_, QDate::currentDate());
+    report::ReportInput input = report::reportInput(lesson_, exerciseTitle_, QDate::currentDate());
+    if (laboratoryCurves_)
+        input.laboratoryCurves = laboratoryCurves_();
+    return input;
 }
 
 report::SectionChoice ReportWindow::chosenSections() const {
@@ -111,11 +118,17 @@ void ReportWindow::refresh() {
         delete item->widget();
         delete item;
     }
-    const std::vector<QImage> pages = report::previewPages(input(), chosenSections(), kPreviewDpi);
+    // Drawn in the screen's own pixels: on a zoomed screen (the projector)
+    // pages drawn at 72 dpi and enlarged would be blurred.
+    const qreal ratio = devicePixelRatioF();
+    const std::vector<QImage> pages =
+        report::previewPages(input(), chosenSections(), kPreviewDpi * ratio);
     pageCount_ = int(pages.size());
     for (size_t n = 0; n < pages.size(); ++n) {
         auto* label = new QLabel(pagesHolder_);
-        label->setPixmap(QPixmap::fromImage(pages[n]));
+        QPixmap page = QPixmap::fromImage(pages[n]);
+        page.setDevicePixelRatio(ratio);
+        label->setPixmap(page);
         label->setAccessibleName(report::pageNumberText(int(n) + 1, pageCount_));
         pagesLayout_->addWidget(label, 0, Qt::AlignHCenter);
     }

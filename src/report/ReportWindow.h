@@ -28,8 +28,10 @@ bool askPupilNames(ui::Platform& platform, QWidget* parent, Lesson& lesson);
 class ReportWindow : public QDialog {
     Q_OBJECT
   public:
+    // laboratoryCurves gives the laboratory's curves when they were recorded.
     ReportWindow(Lesson& lesson, QString exerciseTitle, QPrinter& printer, ui::Platform& platform,
-                 setup::UserFolders& folders, QWidget* parent = nullptr);
+                 setup::UserFolders& folders, report::FigureSource laboratoryCurves = {},
+                 QWidget* parent = nullptr);
 
     struct SectionBox {
         report::Section section;
@@ -62,6 +64,7 @@ class ReportWindow : public QDialog {
     QPrinter& printer_;
     ui::Platform& platform_;
     setup::UserFolders& folders_;
+    report::FigureSource laboratoryCurves_;
     QWidget* pagesHolder_ = nullptr;
     QVBoxLayout* pagesLayout_ = nullptr;
     int pageCount_ = 0;

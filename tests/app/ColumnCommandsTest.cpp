@@ -199,6 +199,24 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
     EXPECT_EQ(table.cellText(1, 2), "4");
 }
 
+// The statistics a pupil computed go into the report: the lesson keeps the
+// column and the instrument's step its window last used.
+TEST(MainWindowMenus, TheLessonKeepsTheStatisticsShownForTheReport) {
+    ScriptedPlatform platform;
+    LessonWindow window(platform);
+    ValueTable& table = window.lesson().table();
+    for (int row = 1; row <= 3; ++row)
+        table.setCellText(row, 1, QStringLiteral("1,50"));
+    table.setActiveCell(1, 1);
+    platform.onModal = [&](QDialog& dialog) {
+        dynamic_cast<StatisticsWindow&>(dialog).stepEdit->setText(QStringLiteral("0,05"));
+    };
+    window.findChild<TableFrame*>("Frame4")->statisticsItem->trigger();
+    ASSERT_EQ(window.lesson().lastStatistics().size(), 1u);
+    EXPECT_EQ(window.lesson().lastStatistics().begin()->first, 1);
+    EXPECT_NEAR(window.lesson().lastStatistics().begin()->second, 0.05, 1e-7);
+}
+
 }  // namespace
 
 namespace {

@@ -61,6 +61,7 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
         {"save", [](MainWindow& w) { w.findChild<QToolButton*>("Command11")->click(); }},
         {"exercise chooser", [](MainWindow& w) { w.exerciseCommands()->chooseExercise(); }},
         {"hand timing", [](MainWindow& w) { w.findChild<QToolButton*>("MonChrono")->click(); }},
+        {"report", [](MainWindow& w) { w.exerciseCommands()->showReport(); }},
     };
     for (const auto& c : cases) {
         bool shown = false;

@@ -99,3 +99,36 @@ TEST_F(LessonFilesTest, AFileNamedAtStartIsTakenByItsExtension) {
     for (const Case& c : cases)
         EXPECT_EQ(lesson::startFileKind(file(c.name)), c.kind) << c.name;
 }
+
+// The text goes beside the set-up under the same name, into the NAME.RTF the
+// pupil already saved there when there is one, so that no second file differs
+// only by the case of its extension; « Ouvrir » offers it back only when the
+// text area would lose nothing.
+TEST_F(LessonFilesTest, TheTextIsKeptBesideTheSetupUnderItsName) {
+    const auto touch = [&](const char* name) {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    touch("ancien.RTF");
+    const struct Case {
+        const char* name;
+        const char* setup;
+        const char* text;
+    } cases[] = {
+        {"a new text", "mesures.P07", "mesures.rtf"},
+        {"an upper-case extension", "MESURES.p07", "MESURES.rtf"},
+        {"a dotted name", "tp.pendule.P07", "tp.pendule.rtf"},
+        {"the text already there", "ancien.P07", "ancien.RTF"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lesson::textBeside(file(c.setup)), file(c.text)) << c.name;
+
+    Lesson lesson;
+    EXPECT_EQ(lesson::textToReopenWith(lesson, file("mesures.P07")), QString()) << "none there";
+    EXPECT_EQ(lesson::textToReopenWith(lesson, file("ancien.P07")), file("ancien.RTF"));
+    lesson.setExercisePath(QStringLiteral("/cours/A.E10"));
+    lesson.setTextModified(true);
+    EXPECT_TRUE(lesson::offersTextWithSetup(lesson));
+    EXPECT_EQ(lesson::textToReopenWith(lesson, file("ancien.P07")), QString())
+        << "the unsaved text would be lost";
+}

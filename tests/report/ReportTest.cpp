@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -38,6 +39,24 @@ void fillLesson(Lesson& lesson) {
     }
     lesson.setLastGraph({0, 1});
     lesson.setLastModel({grapher::Model::Proportional, 0, 1});
+    // Five timings of the same swing, and their statistics.
+    table.setCellText(0, 2, QStringLiteral("T (s)"));
+    const char* timings[] = {"2,01", "2,03", "1,99", "2,02", "2,00"};
+    for (int row = 0; row < 5; ++row)
+        table.setCellText(row + 1, 2, QString::fromUtf8(timings[row]));
+    lesson.setLastStatistics(2, 0);
+}
+
+// The laboratory's curves as the report takes them: a figure drawn by its
+// routine, here a frame and a diagonal, which a PDF keeps as vectors.
+report::Figure drawnCurves() {
+    return {QSizeF(600, 400), [](QPainter& painter, const QRectF& place) {
+                painter.setPen(QPen(Qt::blue, 0));
+                painter.drawRect(place.adjusted(2, 2, -2, -2));
+                painter.drawLine(place.bottomLeft(), place.topRight());
+                painter.drawText(place, Qt::AlignCenter,
+                                 QStringLiteral("θ (°) en fonction de t (s)"));
+            }};
 }
 
 QString run(const QString& program, const QStringList& arguments) {
@@ -54,8 +73,10 @@ struct ReportTest : ::testing::Test {
         fillLesson(lesson);
     }
     report::ReportInput input() const {
-        return report::reportInput(lesson, QStringLiteral("Période et longueur du fil"),
-                                   QDate(2026, 12, 13));
+        report::ReportInput in = report::reportInput(
+            lesson, QStringLiteral("Période et longueur du fil"), QDate(2026, 12, 13));
+        in.laboratoryCurves = drawnCurves();
+        return in;
     }
     // The report written as PDF, read back as text by Poppler.
     QString pdfText(const report::SectionChoice& chosen = {}) {
@@ -79,12 +100,19 @@ TEST_F(ReportTest, ThePdfHoldsTheWorkAsSearchableText) {
     const QString text = pdfText();
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the report";
-    const QString flat = QString(text).replace(u'\n', u' ');
+    // The no-break spaces of French typography read as spaces.
+    const QString flat = QString(text)
+                             .replace(u'\n', u' ')
+                             .replace(QChar(0x00A0), u' ')
+                             .replace(QChar(0x202F), u' ');
     for (const QString& expected :
          {QStringLiteral("Léa Martin, Hugo Bernard"), QStringLiteral("1re G3"),
           QStringLiteral("Période et longueur du fil"), QStringLiteral("13 décembre 2026"),
           QStringLiteral("T augmente avec la longueur"), QStringLiteral("0,750"),
-          QStringLiteral("6,04"), QStringLiteral("y = a·x"), QStringLiteral("Page 1 sur")}) {
+          QStringLiteral("6,04"), QStringLiteral("y = a·x"), QStringLiteral("Page 1 sur"),
+          QStringLiteral("Statistiques de C3 « T (s) »"), QStringLiteral("n = 5"),
+          QStringLiteral("T = (2,010 ± 0,007) s"), QStringLiteral("θ (°) en fonction de t (s)"),
+          QStringLiteral("En ordonnée, une division correspond à 1 unités")}) {
         EXPECT_TRUE(flat.contains(expected)) << expected.toStdString() << "\n"
                                              << text.toStdString();
     }
@@ -93,8 +121,8 @@ TEST_F(ReportTest, ThePdfHoldsTheWorkAsSearchableText) {
     EXPECT_TRUE(flat.contains(QStringLiteral("g = 4π²/a"))) << text.toStdString();
 }
 
-// The graph is the graph's own drawing as vectors: the file holds no picture
-// at all (the answers here have none), and its lines are in the page's content.
+// The graph and the laboratory's curves are their own routines' drawing as
+// vectors: the file holds no picture at all (the answers here have none).
 TEST_F(ReportTest, TheGraphIsDrawnAsVectors) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
         GTEST_SKIP() << "pdfimages (poppler-utils) is needed to list the report's pictures";
@@ -118,7 +146,9 @@ TEST_F(ReportTest, UntickedSectionsAreAbsent) {
     } cases[] = {
         {"answers", Section::Text, QStringLiteral("T augmente")},
         {"table", Section::Table, QStringLiteral("0,750")},
-        {"model", Section::Model, QStringLiteral("±")},
+        {"model", Section::Model, QStringLiteral("a =")},
+        {"statistics", Section::Statistics, QStringLiteral("n = 5")},
+        {"laboratory", Section::Laboratory, QStringLiteral("θ (°) en fonction")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,13 +174,19 @@ TEST_F(ReportTest, EmptySectionsAreLeftOut) {
     Lesson fresh;
     EXPECT_TRUE(report::filledSections(report::reportInput(fresh, {}, {})).empty());
 
-    EXPECT_EQ(
-        report::filledSections(input()),
-        (std::vector<Section>{Section::Text, Section::Table, Section::Graph, Section::Model}));
-    for (int row = 1; row < lesson.table().rowCount(); ++row)
-        lesson.table().setCellText(row, 1, QString());
     EXPECT_EQ(report::filledSections(input()),
-              (std::vector<Section>{Section::Text, Section::Table}));
+              (std::vector<Section>{Section::Text, Section::Table, Section::Graph, Section::Model,
+                                    Section::Statistics, Section::Laboratory}));
+    // Timings cleared down to one leave no statistics; no recorded curves, no
+    // laboratory section.
+    for (int row = 1; row < lesson.table().rowCount(); ++row) {
+        lesson.table().setCellText(row, 1, QString());
+        if (row > 1)
+            lesson.table().setCellText(row, 2, QString());
+    }
+    report::ReportInput left = input();
+    left.laboratoryCurves.reset();
+    EXPECT_EQ(report::filledSections(left), (std::vector<Section>{Section::Text, Section::Table}));
 }
 
 // A folder that refuses the file, or a disk that is full, leaves no file and

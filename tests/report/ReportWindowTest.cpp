@@ -5,11 +5,14 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "PdfPages.h"
 #include "ScriptedPlatform.h"
 #include "exercises/ExerciseCommands.h"
 #include "lesson/Lesson.h"
@@ -102,4 +105,42 @@ TEST_F(ReportWindowTest, SavingInTheDataFolderIsRefusedAndElsewhereWritten) {
     EXPECT_EQ(platform.messages[0].text, setup::dataFolderRefusal());
     EXPECT_TRUE(secondSaved);
     EXPECT_TRUE(QFile::exists(kept + QStringLiteral(".pdf")));
+}
+
+// « Imprimer » goes through the platform's print dialog, as every printing
+// does: cancelled, it prints nothing; accepted, the printer gets the pages the
+// preview shows, each with its number.
+TEST_F(ReportWindowTest, PrintingGivesThePrinterThePreviewsPages) {
+    lesson.setPupils({QStringLiteral("Léa Martin"), QStringLiteral("1re G3")});
+    lesson.table().setRowCount(81);
+    for (int row = 1; row <= 80; ++row) {
+        lesson.table().setCellText(row, 0, QString::number(row));
+        lesson.table().setCellText(row, 1, QStringLiteral("%1,5").arg(2 * row));
+    }
+    QPrinter& paper = printer.printer();
+    paper.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = documents.filePath(QStringLiteral("imprime.pdf"));
+    paper.setOutputFileName(printed);
+    platform.printerAnswers = {false, true};
+    int pages = 0;
+    bool printedOnCancel = true;
+    openReport([&](ReportWindow& preview) {
+        preview.printButton->click();
+        printedOnCancel = QFile::exists(printed);
+        preview.printButton->click();
+        pages = preview.pageCount();
+    });
+    EXPECT_FALSE(printedOnCancel);
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(pdfPageCount(printed), pages);
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {printed, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(20000))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read what was printed";
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const QString& expected : {QStringLiteral("Léa Martin"), QStringLiteral("Réponse 1"),
+                                    QStringLiteral("Tableau de mesures"), QStringLiteral("160,5"),
+                                    QStringLiteral("Page %1 sur %1").arg(pages)})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
