@@ -63,10 +63,10 @@ std::optional<QString> unstorableText(const QString& text, const QString& what) 
                           QStringLiteral(")");
     if (const auto code = files::firstUnencodableCharacter(text)) {
         return named + QStringLiteral(" contient le caractère ") + characterName(*code) +
-               QStringLiteral(", qu'un fichier de saved ne peut pas contenir.");
+               QStringLiteral(", qu'un fichier de configuration ne peut pas contenir.");
     }
     return named +
-           QStringLiteral(" est trop long pour un fichier de saved (%1 caractères au plus).")
+           QStringLiteral(" est trop long pour un fichier de configuration (%1 caractères au plus).")
                .arg(files::kMaxTextBytes);
 }
 
