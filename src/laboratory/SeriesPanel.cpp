@@ -230,7 +230,7 @@ void SeriesPanel::recordClicked() {
         return;
     if (lengths_->active()) {
         platform_.message(this, ui::Icon::Information, kTitle,
-                          QStringLiteral("Attendre la fin de la série de longueurs ou l’arrêter."),
+                          QStringLiteral("Attendez la fin de la série de longueurs, ou arrêtez-la."),
                           ui::Buttons::Ok);
         return;
     }
