@@ -14,6 +14,7 @@
 #include "grapher/ModellingWindow.h"
 #include "printing/PicturePrinting.h"
 #include "printing/ProgramPrinter.h"
+#include "table/ColumnName.h"
 #include "table/ValueTable.h"
 #include "ui/Clipboard.h"
 #include "ui/FitOnScreen.h"
@@ -139,7 +140,7 @@ void GraphWindow::fillLists() {
     for (QComboBox* list : {abscissaList, ordinateList}) {
         QSignalBlocker block(list);
         for (int column = 0; column < ValueTable::kColumnCount; ++column)
-            list->addItem(QStringLiteral("C%1").arg(column + 1));
+            list->addItem(table::columnName(table_, column));
         list->setCurrentIndex(-1);
     }
     // Each selection draws; the second one shows C2 against C1.

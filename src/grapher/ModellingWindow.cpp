@@ -18,6 +18,7 @@
 #include "grapher/FitPlot.h"
 #include "grapher/FitText.h"
 #include "printing/ProgramPrinter.h"
+#include "table/ColumnName.h"
 #include "table/ValueTable.h"
 #include "ui/Clipboard.h"
 #include "ui/FitOnScreen.h"
@@ -29,13 +30,13 @@ const QColor kPointColour{255, 0, 0};
 const QColor kCurveColour{0, 0, 128};
 const QColor kErrorColour{128, 0, 0};
 
-QComboBox* columnList(QWidget* parent, const char* name, const QString& accessibleName,
-                      int column) {
+QComboBox* columnList(QWidget* parent, const ValueTable& table, const char* name,
+                      const QString& accessibleName, int column) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessibleName);
     for (int c = 0; c < ValueTable::kColumnCount; ++c)
-        list->addItem(QStringLiteral("C%1").arg(c + 1));
+        list->addItem(table::columnName(table, c));
     list->setCurrentIndex(std::clamp(column, 0, ValueTable::kColumnCount - 1));
     return list;
 }
@@ -93,8 +94,8 @@ ModellingWindow::ModellingWindow(ValueTable& table, QPrinter& printer, ui::Platf
     setModal(true);
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    abscissaList = columnList(this, "Combo1", QStringLiteral("Abscisse"), xColumn);
-    ordinateList = columnList(this, "Combo2", QStringLiteral("Ordonnée"), yColumn);
+    abscissaList = columnList(this, table_, "Combo1", QStringLiteral("Abscisse"), xColumn);
+    ordinateList = columnList(this, table_, "Combo2", QStringLiteral("Ordonnée"), yColumn);
     buildControls();
     buildCharts();
 
@@ -286,7 +287,7 @@ void ModellingWindow::drawPlots(const fitting::TablePoints& points) {
 void ModellingWindow::fillEmptyColumns() {
     modelColumnList->clear();
     for (int c : fitting::emptyColumns(table_))
-        modelColumnList->addItem(QStringLiteral("C%1").arg(c + 1), c);
+        modelColumnList->addItem(table::columnName(table_, c), c);
 }
 
 void ModellingWindow::reportModel() {
@@ -295,7 +296,7 @@ void ModellingWindow::reportModel() {
     if (modelColumnList->count() == 0) {
         platform_.message(
             this, ui::Icon::Information, kWindowTitle,
-            QStringLiteral("Aucune colonne vide\u00a0: effacer une colonne du tableau "
+            QStringLiteral("Aucune colonne vide\u00a0: effacez une colonne du tableau "
                            "pour y reporter le modèle."),
             ui::Buttons::Ok);
         return;

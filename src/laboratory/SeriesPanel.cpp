@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "lesson/Lesson.h"
+#include "table/ColumnName.h"
 #include "table/ColumnQuestion.h"
 #include "table/ValueTable.h"
 #include "ui/Platform.h"
@@ -197,7 +198,7 @@ bool SeriesPanel::mayWrite(const std::vector<table::AidQuantity>& quantities,
     QStringList labels;
     for (int column : checked)
         if (series::holdsValues(lesson_.table(), {column}))
-            labels << table::columnLabel(lesson_.table(), column);
+            labels << table::columnName(lesson_.table(), column);
     if (labels.isEmpty())
         return true;
     const ui::Answer answer = platform_.message(

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "table/CellNumber.h"
+#include "table/ColumnName.h"
 #include "table/ValueTable.h"
 #include "ui/Fonts.h"
 
@@ -117,7 +118,7 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     meanColumnBox->setObjectName(QStringLiteral("ColonneMoyenne"));
     meanColumnBox->setAccessibleName(QStringLiteral("Colonne de la moyenne"));
     for (int c = 0; c < ValueTable::kColumnCount; ++c)
-        meanColumnBox->addItem(QStringLiteral("C%1").arg(c + 1));
+        meanColumnBox->addItem(table::columnName(table, c));
     meanRowBox = new QSpinBox(this);
     meanRowBox->setObjectName(QStringLiteral("LigneMoyenne"));
     meanRowBox->setAccessibleName(QStringLiteral("Ligne de la moyenne"));

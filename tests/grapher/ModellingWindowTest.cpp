@@ -155,7 +155,7 @@ TEST_F(ModellingWindowTest, WithoutAnEmptyColumnReportingSaysSo) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
     EXPECT_EQ(platform.messages[0].text,
-              QStringLiteral("Aucune colonne vide\u00a0: effacer une colonne du tableau pour y "
+              QStringLiteral("Aucune colonne vide\u00a0: effacez une colonne du tableau pour y "
                              "reporter le modèle."));
 }
 

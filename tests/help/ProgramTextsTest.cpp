@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 // The French typography of the texts the program itself writes: captions,
 // status tips, questions and messages, read from the string literals of src/.
@@ -146,6 +148,17 @@ const std::vector<Rule>& rules() {
         {"three full stops instead of …", QRegularExpression(QStringLiteral("\\.\\.\\."))},
         {"ordinal written « 100e » instead of « 100ᵉ »",
          QRegularExpression(QStringLiteral("(?<![\\w.%])\\d+(?:e|ème|eme)(?=[\\s\u00a0,.]|$)"))},
+        // Inside a sentence (« Aucune colonne vide : effacer une colonne »)
+        // any verb is an instruction, unless it asks (« Remplacer le tableau ? »);
+        // at its start only a gesture is.
+        {"instruction in the infinitive",
+         QRegularExpression(
+             QStringLiteral("[.:!?]\\s+(?:effacer|vider|ouvrir|fermer|enregistrer|"
+                            "arrêter|relancer|recommencer|remplacer|modifier|"
+                            "changer|nommer|calculer|régler|réduire|augmenter|"
+                            "diminuer|supprimer|ajouter|insérer|mesurer|noter|"
+                            "lancer|refaire|revoir|réinstaller)\\s+\\S(?![^.:!]*\\?)"),
+             QRegularExpression::CaseInsensitiveOption)},
         {"instruction in the infinitive",
          QRegularExpression(QStringLiteral("(?:^|[.:!?]\\s+|\\bpuis\\s+|\\bet\\s+)") + kGestures +
                                 QStringLiteral("\\s+(?:sur|le|la|les|l'|l’|un|une|des|du|d'|d’|"
@@ -298,6 +311,8 @@ TEST(ProgramTexts, CatchesEachFaultAndAcceptsItsCorrectForm) {
         {"infinitive after a colon", "Rien\u00a0: lâcher le pendule.", 1},
         {"imperative instruction", "Choisissez des colonnes du tableau.", 0},
         {"action named by a button", "Imprimer le graphe", 0},
+        {"infinitive inside a sentence", "Aucune colonne vide\u00a0: effacer une colonne.", 1},
+        {"question in the infinitive", "Déjà rempli. Remplacer tout le tableau\u00a0?", 0},
         {"one-word button", "Choisir", 0},
         {"one-word label before its field", "lâcher à", 0},
         {"formula", "C2 / 10 != 0", 0},
