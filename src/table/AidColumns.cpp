@@ -202,7 +202,7 @@ double decimalFigures(double value, int decimals) {
 }
 
 void writeValue(ValueTable& table, int row, int column, double value) {
-    table.setCellText(row, column, formatCellNumber(value, table.numberFormat()));
+    table.setCellText(row, column, formatCellNumber(value, table.numberFormat(column)));
 }
 
 }  // namespace table

@@ -170,7 +170,7 @@ double StatisticsWindow::step() const {
 }
 
 void StatisticsWindow::refresh() {
-    text_ = table::statisticsText(outcome_, column_, title_, table_.numberFormat(), step());
+    text_ = table::statisticsText(outcome_, column_, title_, table_.numberFormat(column_), step());
     resultsLabel->setText(text_.lines.mid(1).join(u'\n'));
     explanationLabel->setText(text_.explanation);
     drawHistogram(table::resultUncertainty(outcome_, step()));
@@ -276,6 +276,6 @@ void StatisticsWindow::writeMean() {
                           ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
     const double mean = outcome_.statistics ? outcome_.statistics->mean : 0;
-    table_.setCellText(row, column, formatCellNumber(float(mean), table_.numberFormat()));
+    table_.setCellText(row, column, formatCellNumber(float(mean), table_.numberFormat(column)));
     accept();
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextEdit>
 
 #include "ExerciseFixture.h"
@@ -34,6 +35,26 @@ const Shipped kShipped[] = {
     {"08-GRANDS-ANGLES.E10", "Grands angles\u00a0: la formule corrigée de la période", "terminale"},
     {"09-MONTE-CARLO.E10", "Incertitude sur g par la méthode de Monte-Carlo", "terminale"},
 };
+
+// The faults of a shipped table's columns: a column mixing « 0,2 » and « 0,200 »,
+// or lengths not in « 0,20 ».
+QStringList formatFaults(const ValueTable& table) {
+    QStringList faults;
+    for (int column = 0; column < ValueTable::kColumnCount; ++column) {
+        QSet<qsizetype> decimals;
+        for (int row = 1; row < table.rowCount(); ++row) {
+            const QString text = table.cellText(row, column);
+            if (!text.isEmpty())
+                decimals << (text.contains(u',') ? text.size() - text.indexOf(u',') - 1 : 0);
+        }
+        const QString title = table.cellText(0, column);
+        if (decimals.size() > 1)
+            faults << title + QStringLiteral(": mixed decimals");
+        if (title == QStringLiteral("L (m)") && decimals != QSet<qsizetype>{2})
+            faults << title + QStringLiteral(": not in hundredths");
+    }
+    return faults;
+}
 
 QString programFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
@@ -96,6 +117,7 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_FALSE(text().startsWith(QStringLiteral("Tavorin")));
         EXPECT_GT(text().size(), 200);
         EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
+        EXPECT_EQ(formatFaults(window->lesson().table()), QStringList()) << "starting table";
         // The exercise's set-up is applied without becoming the pupil's file.
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
         if (file == QStringLiteral("TAVORIN.PEM"))
@@ -107,6 +129,7 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_NE(text(), statement);
         EXPECT_FALSE(text().contains(QStringLiteral("{{")));
         EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
+        EXPECT_EQ(formatFaults(window->lesson().table()), QStringList()) << "corrected table";
     }
 }
 
