@@ -188,6 +188,11 @@ void ModellingWindow::buildCharts() {
     residualX_ = axis(residualChart_, Qt::AlignBottom);
     residualY_ = axis(residualChart_, Qt::AlignLeft);
     residualY_->setTitleText(QStringLiteral("Résidus"));
+    // The residuals' strip is a quarter of the plots: five numbers on its
+    // short axis leave each less than a line's height, and the charts then
+    // write « … » for them (a window fitted to a small screen, or at 150 %).
+    // Their range is symmetric about 0: −r, 0 and r say all there is.
+    residualY_->setTickCount(3);
     zero_ = new QLineSeries(residualChart_);
     zero_->setPen(QPen(kCurveColour, 1));
     residuals_ = new QScatterSeries(residualChart_);
@@ -254,7 +259,10 @@ void ModellingWindow::fitLaw() {
                                                          "(calcul automatique désactivé "
                                                          "pour cet exercice)"));
         results->setStyleSheet(QString());
-        results->setText(lines.join(u'\n'));
+        // The label wraps long lines at the panel's width, and a slash lets a
+        // line break: a word joiner keeps « N/kg » whole.
+        results->setText(
+            lines.join(u'\n').replace(QStringLiteral("/kg"), QStringLiteral("/\u2060kg")));
     } else {
         results->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
                                    .arg(kErrorColour.red())
