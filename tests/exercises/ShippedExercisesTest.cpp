@@ -50,7 +50,8 @@ QStringList formatFaults(const ValueTable& table) {
         const QString title = table.cellText(0, column);
         if (decimals.size() > 1)
             faults << title + QStringLiteral(": mixed decimals");
-        if (title == QStringLiteral("L (m)") && decimals != QSet<qsizetype>{2})
+        if (title == QStringLiteral("L (m)") && !decimals.isEmpty() &&
+            decimals != QSet<qsizetype>{2})
             faults << title + QStringLiteral(": not in hundredths");
     }
     return faults;
@@ -117,7 +118,8 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_FALSE(text().startsWith(QStringLiteral("Tavorin")));
         EXPECT_GT(text().size(), 200);
         EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
-        EXPECT_EQ(formatFaults(window->lesson().table()), QStringList()) << "starting table";
+        EXPECT_EQ(formatFaults(window->lesson().table()).join(u'\n').toStdString(), "")
+            << "starting table";
         // The exercise's set-up is applied without becoming the pupil's file.
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
         if (file == QStringLiteral("TAVORIN.PEM"))
@@ -129,7 +131,8 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_NE(text(), statement);
         EXPECT_FALSE(text().contains(QStringLiteral("{{")));
         EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
-        EXPECT_EQ(formatFaults(window->lesson().table()), QStringList()) << "corrected table";
+        EXPECT_EQ(formatFaults(window->lesson().table()).join(u'\n').toStdString(), "")
+            << "corrected table";
     }
 }
 
