@@ -74,6 +74,14 @@ void angleCaption(QPainter& p, QFont font, const QRect& label) {
 
 }  // namespace
 
+QRect stopwatchFaceBounds() {
+    // The outer outline's radius, one pixel off the centre each way.
+    constexpr int kRadius = 70 + 1;
+    const int halfHeight = int(std::ceil(kRadius * kAspect));
+    return QRect(kFaceCentre - QPoint(kRadius, halfHeight),
+                 kFaceCentre + QPoint(kRadius, halfHeight));
+}
+
 void paintMainBackground(QPainter& p, const MainBackgroundGeometry& g) {
     gradient(p);
     p.fillRect(QRect(QPoint(g.textArea.left() + 3, g.fileBox.top() + 3),

@@ -24,6 +24,10 @@ struct MainBackgroundGeometry {
 // two captions with their shadows.
 void paintMainBackground(QPainter& painter, const MainBackgroundGeometry& geometry);
 
+// The stopwatch's face with its outlines, in the window's pixels: with the
+// stopwatch's controls, what a picture of the stopwatch shows.
+QRect stopwatchFaceBounds();
+
 // The main window's background, painted once into a picture of the window's
 // size and pixel ratio; every repaint copies from it only what it needs.
 class MainBackdrop {

@@ -94,6 +94,7 @@ ColumnResult evaluateColumn(const ValueTable& table, const std::string& formula,
     result.options = {angleUnit == AngleUnit::Radians, mode == DisplayMode::Scientific};
     ColumnOutcome& outcome = result.outcome;
     result.cells.resize(size_t(table.rowCount()));
+    result.values.resize(size_t(table.rowCount()));
     for (int row = 1; row < table.rowCount(); ++row) {
         if (progress)
             progress(row);
@@ -109,8 +110,10 @@ ColumnResult evaluateColumn(const ValueTable& table, const std::string& formula,
             if (evaluation.status == EvalStatus::Ok) {
                 // In "Scientifique" the displayed result, rounded to 8 digits, is
                 // the one written down.
-                if (const auto value = readNumber(evaluation.result))
+                if (const auto value = readNumber(evaluation.result)) {
                     cell = formatCellNumber(*value, format);
+                    result.values[size_t(row)] = *value;
+                }
                 outcome.lastFailure.reset();
             } else {
                 outcome.lastFailure = evaluation.status;
@@ -135,10 +138,15 @@ void storeColumn(ValueTable& table, int column, const std::string& formula,
     ValueTable::UpdateBatch batch(table);
     table.setFormula(column, QString::fromStdString(formula), result.options);
     const int rows = std::min(table.rowCount(), int(result.cells.size()));
+    const bool ownFormat = !table.columnFormat(column).isEmpty();
     for (int row = 1; row < rows; ++row) {
         if (progress)
             progress(row);
-        table.setCellText(row, column, result.cells[size_t(row)]);
+        const auto r = size_t(row);
+        const bool reformat = ownFormat && r < result.values.size() && result.values[r];
+        table.setCellText(row, column,
+                          reformat ? formatCellNumber(*result.values[r], table.numberFormat(column))
+                                   : result.cells[r]);
     }
 }
 
@@ -155,7 +163,7 @@ ColumnOutcome computeColumn(ValueTable& table, int column, const std::string& fo
     return result.outcome;
 }
 
-QString computeCell(const ValueTable& table, int row, const std::string& formula,
+QString computeCell(const ValueTable& table, int row, int column, const std::string& formula,
                     AngleUnit angleUnit, DisplayMode mode) {
     const RowFormula rowFormula = replaceReferences(table, row, formula);
     if (rowFormula.fault)
@@ -165,7 +173,7 @@ QString computeCell(const ValueTable& table, int row, const std::string& formula
     if (evaluation.status != EvalStatus::Ok)
         return {};
     const auto value = readNumber(evaluation.result);
-    return value ? formatCellNumber(*value, table.numberFormat()) : QString();
+    return value ? formatCellNumber(*value, table.numberFormat(column)) : QString();
 }
 
 UncomputedMessage uncomputedMessage(const ColumnOutcome& outcome) {

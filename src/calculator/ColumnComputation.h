@@ -38,6 +38,9 @@ struct ColumnOutcome {
 struct ColumnResult {
     ColumnOutcome outcome;
     std::vector<QString> cells;  // indexed by row; row 0 unused
+    // The numbers behind the cells, written again with the column's own
+    // format when it has one.
+    std::vector<std::optional<double>> values;
     // The calculator's options it was computed with, stored with the formula.
     ValueTable::FormulaOptions options;
 };
@@ -83,10 +86,10 @@ void storeColumn(ValueTable& table, int column, const std::string& formula,
                  const ColumnResult& result, const std::function<void(int row)>& progress = {});
 
 // One data row of `formula` computed as a column computation computes it: the
-// cell's text, written with the table's number format, or empty when a
+// cell's text, written with the column's number format, or empty when a
 // referenced cell is blank or no number or when the evaluation fails. The
 // calculator's state is left alone.
-QString computeCell(const ValueTable& table, int row, const std::string& formula,
+QString computeCell(const ValueTable& table, int row, int column, const std::string& formula,
                     AngleUnit angleUnit, DisplayMode mode);
 
 // The message after a column computation, empty when every row was computed.

@@ -89,7 +89,7 @@ void DependentColumns::computeRow(int row, int column) {
     const ValueTable::FormulaOptions options = table_.formulaOptions(column);
     table_.setCellText(
         row, column,
-        computeCell(table_, row, table_.formula(column).toStdString(),
+        computeCell(table_, row, column, table_.formula(column).toStdString(),
                     options.radians ? AngleUnit::Radians : AngleUnit::Degrees,
                     options.scientific ? DisplayMode::Scientific : DisplayMode::Standard));
 }

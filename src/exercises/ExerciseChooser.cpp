@@ -89,7 +89,7 @@ ExerciseChooser::ExerciseChooser(ExerciseCommands& commands, QWidget& mainWindow
 
     // The browser starts on the program's folder, where the exercises lie.
     browser =
-        new FileBrowser(QStringLiteral("Dossiers:"), QStringLiteral("Liste des exercices:"), this);
+        new FileBrowser(QStringLiteral("Dossiers\u00a0:"), QStringLiteral("Liste des exercices:"), this);
     browser->setObjectName(QStringLiteral("fichiers"));
     browser->setFilePattern(QStringLiteral("*") + QString::fromUtf16(kExtension));
     browser->setDirectory(commands.programFolder());

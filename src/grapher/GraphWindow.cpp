@@ -2,6 +2,7 @@
 #include "grapher/GraphWindow.h"
 #include "ui/Place.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "grapher/ModellingWindow.h"
 #include "printing/PicturePrinting.h"
 #include "printing/ProgramPrinter.h"
+#include "table/ColumnName.h"
 #include "table/ValueTable.h"
 #include "ui/Clipboard.h"
 #include "ui/FitOnScreen.h"
@@ -97,8 +99,10 @@ void GraphWindow::buildPanel() {
     titleBand = place(new TitleBand(this), "tito", 0, 0, 792, kTitleHeight);
     titleBand->setAccessibleName(grapher::kTitle);
 
-    abscissaList = place(new QComboBox(this), "Combo1", 84, 82, 60, 21);
-    ordinateList = place(new QComboBox(this), "Combo2", 84, 114, 60, 21);
+    // Wide enough for a column's address and a short title (« C1 — L (m) »);
+    // the captions are drawn right before them.
+    abscissaList = place(new QComboBox(this), "Combo1", 58, 82, 92, 21);
+    ordinateList = place(new QComboBox(this), "Combo2", 58, 114, 92, 21);
     abscissaList->setAccessibleName(QStringLiteral("Abscisse"));
     ordinateList->setAccessibleName(QStringLiteral("Ordonnée"));
 
@@ -139,7 +143,9 @@ void GraphWindow::fillLists() {
     for (QComboBox* list : {abscissaList, ordinateList}) {
         QSignalBlocker block(list);
         for (int column = 0; column < ValueTable::kColumnCount; ++column)
-            list->addItem(QStringLiteral("C%1").arg(column + 1));
+            list->addItem(table::columnName(table_, column));
+        // The open list shows every name whole, however long its title.
+        list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 8);
         list->setCurrentIndex(-1);
     }
     // Each selection draws; the second one shows C2 against C1.

@@ -44,7 +44,7 @@ void reportModel(ValueTable& table, int column, int xColumn, const Fit& fit) {
             const double y = modelValue(fit.model, fit.parameters, *x);
             // Cells hold single-precision values: a larger one would not read back.
             if (std::isfinite(y) && std::abs(y) <= std::numeric_limits<float>::max())
-                text = formatCellNumber(float(y), table.numberFormat());
+                text = formatCellNumber(float(y), table.numberFormat(column));
         }
         table.setCellText(r, column, text);
     }

@@ -18,6 +18,7 @@
 #include "grapher/FitPlot.h"
 #include "grapher/FitText.h"
 #include "printing/ProgramPrinter.h"
+#include "table/ColumnName.h"
 #include "table/ValueTable.h"
 #include "ui/Clipboard.h"
 #include "ui/FitOnScreen.h"
@@ -29,13 +30,13 @@ const QColor kPointColour{255, 0, 0};
 const QColor kCurveColour{0, 0, 128};
 const QColor kErrorColour{128, 0, 0};
 
-QComboBox* columnList(QWidget* parent, const char* name, const QString& accessibleName,
-                      int column) {
+QComboBox* columnList(QWidget* parent, const ValueTable& table, const char* name,
+                      const QString& accessibleName, int column) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessibleName);
     for (int c = 0; c < ValueTable::kColumnCount; ++c)
-        list->addItem(QStringLiteral("C%1").arg(c + 1));
+        list->addItem(table::columnName(table, c));
     list->setCurrentIndex(std::clamp(column, 0, ValueTable::kColumnCount - 1));
     return list;
 }
@@ -93,8 +94,8 @@ ModellingWindow::ModellingWindow(ValueTable& table, QPrinter& printer, ui::Platf
     setModal(true);
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    abscissaList = columnList(this, "Combo1", QStringLiteral("Abscisse"), xColumn);
-    ordinateList = columnList(this, "Combo2", QStringLiteral("Ordonnée"), yColumn);
+    abscissaList = columnList(this, table_, "Combo1", QStringLiteral("Abscisse"), xColumn);
+    ordinateList = columnList(this, table_, "Combo2", QStringLiteral("Ordonnée"), yColumn);
     buildControls();
     buildCharts();
 
@@ -187,6 +188,11 @@ void ModellingWindow::buildCharts() {
     residualX_ = axis(residualChart_, Qt::AlignBottom);
     residualY_ = axis(residualChart_, Qt::AlignLeft);
     residualY_->setTitleText(QStringLiteral("Résidus"));
+    // The residuals' strip is a quarter of the plots: five numbers on its
+    // short axis leave each less than a line's height, and the charts then
+    // write « … » for them (a window fitted to a small screen, or at 150 %).
+    // Their range is symmetric about 0: −r, 0 and r say all there is.
+    residualY_->setTickCount(3);
     zero_ = new QLineSeries(residualChart_);
     zero_->setPen(QPen(kCurveColour, 1));
     residuals_ = new QScatterSeries(residualChart_);
@@ -253,7 +259,10 @@ void ModellingWindow::fitLaw() {
                                                          "(calcul automatique désactivé "
                                                          "pour cet exercice)"));
         results->setStyleSheet(QString());
-        results->setText(lines.join(u'\n'));
+        // The label wraps long lines at the panel's width, and a slash lets a
+        // line break: a word joiner keeps « N/kg » whole.
+        results->setText(
+            lines.join(u'\n').replace(QStringLiteral("/kg"), QStringLiteral("/\u2060kg")));
     } else {
         results->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
                                    .arg(kErrorColour.red())
@@ -286,7 +295,7 @@ void ModellingWindow::drawPlots(const grapher::TablePoints& points) {
 void ModellingWindow::fillEmptyColumns() {
     modelColumnList->clear();
     for (int c : grapher::emptyColumns(table_))
-        modelColumnList->addItem(QStringLiteral("C%1").arg(c + 1), c);
+        modelColumnList->addItem(table::columnName(table_, c), c);
 }
 
 void ModellingWindow::reportModel() {
@@ -295,7 +304,7 @@ void ModellingWindow::reportModel() {
     if (modelColumnList->count() == 0) {
         platform_.message(
             this, ui::Icon::Information, kWindowTitle,
-            QStringLiteral("Aucune colonne vide\u00a0: effacer une colonne du tableau "
+            QStringLiteral("Aucune colonne vide\u00a0: effacez une colonne du tableau "
                            "pour y reporter le modèle."),
             ui::Buttons::Ok);
         return;

@@ -39,7 +39,7 @@ std::optional<QString> fileProblem(const QString& path) {
 QString unreadableMessage(const QString& path) {
     return QStringLiteral("Le fichier d'aide ") + path +
            QStringLiteral(
-               " ne peut pas être lu.\r\nIl est peut-être endommagé: réinstallez "
+               " ne peut pas être lu.\r\nIl est peut-être endommagé\u00a0: réinstallez "
                "l'application.");
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "lesson/Lesson.h"
+#include "table/ColumnName.h"
 #include "table/ColumnQuestion.h"
 #include "table/ValueTable.h"
 #include "ui/Platform.h"
@@ -197,7 +198,7 @@ bool SeriesPanel::mayWrite(const std::vector<table::AidQuantity>& quantities,
     QStringList labels;
     for (int column : checked)
         if (lesson::holdsValues(lesson_.table(), {column}))
-            labels << table::columnLabel(lesson_.table(), column);
+            labels << table::columnName(lesson_.table(), column);
     if (labels.isEmpty())
         return true;
     const ui::Answer answer = platform_.message(
@@ -230,7 +231,7 @@ void SeriesPanel::recordClicked() {
         return;
     if (lengths_->active()) {
         platform_.message(this, ui::Icon::Information, kTitle,
-                          QStringLiteral("Attendre la fin de la série de longueurs ou l’arrêter."),
+                          QStringLiteral("Attendez la fin de la série de longueurs, ou arrêtez-la."),
                           ui::Buttons::Ok);
         return;
     }

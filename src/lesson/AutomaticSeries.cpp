@@ -30,9 +30,9 @@ bool distinct(const std::vector<int>& columns) {
 QString columnsProblem(const std::vector<int>& columns) {
     for (int column : columns)
         if (!isColumn(column))
-            return QStringLiteral("Choisir des colonnes du tableau.");
+            return QStringLiteral("Choisissez des colonnes du tableau.");
     if (!distinct(columns))
-        return QStringLiteral("Choisir une colonne différente pour chaque grandeur.");
+        return QStringLiteral("Choisissez une colonne différente pour chaque grandeur.");
     return {};
 }
 
@@ -66,7 +66,7 @@ QString checkLengths(const LengthPlan& plan, int minLengthCm, int maxLengthCm) {
     if (!(plan.angleDeg != 0 && std::fabs(plan.angleDeg) <= 90))
         return QStringLiteral("L’angle de lâcher doit être non nul et compris entre −90° et 90°.");
     if ((plan.toCm - plan.fromCm) / plan.stepCm + 1 > kLastRow)
-        return QStringLiteral("Au plus 100 longueurs\u00a0: choisir un pas plus grand.");
+        return QStringLiteral("Au plus 100 longueurs\u00a0: choisissez un pas plus grand.");
     return columnsProblem({plan.lengthColumn, plan.periodColumn});
 }
 

@@ -24,9 +24,10 @@ namespace lesson {
 namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("TAVORIN-RECUPERATION");
-// 2 added the pupils' names, 3 the aids the open exercise turns off; an older
+// 2 added the pupils' names, 3 the aids the open exercise turns off, 4 the
+// columns' own number formats; an older
 // copy (left by a previous program) is still restored, without them.
-constexpr quint32 kVersion = 3;
+constexpr quint32 kVersion = 4;
 constexpr quint32 kVersionWithoutNames = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
 constexpr int kColumns = SavedSetup::kColumnCount;
@@ -62,6 +63,8 @@ void write(QDataStream& out, const Work& w) {
     out << c.numberFormat << w.exercisePath << w.exerciseDirectory << w.exerciseHasCorrection
         << w.textModified << w.setupFile << w.text << w.pupils.names << w.pupils.className
         << w.aids.periodMeter << w.aids.series << w.aids.gravityLine << w.aids.statistics;
+    for (const QString& format : c.columnFormats)
+        out << format;
 }
 
 // The work of a payload, when every value is one the lesson takes.
@@ -82,6 +85,10 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
         in >> w.pupils.names >> w.pupils.className;
     if (version >= 3)
         in >> w.aids.periodMeter >> w.aids.series >> w.aids.gravityLine >> w.aids.statistics;
+    if (version >= 4) {
+        for (QString& format : c.columnFormats)
+            in >> format;
+    }
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
     const int maxLength =

@@ -67,8 +67,8 @@ void PeriodPanel::notePeriod() {
     const auto period = meter_.lastPeriod();
     if (!period) {
         platform_.message(this, ui::Icon::Information, title,
-                          QStringLiteral("Aucune période n'a encore été mesurée : lâcher le "
-                                         "pendule et attendre une oscillation complète."),
+                          QStringLiteral("Aucune période n'a encore été mesurée\u00a0: lâchez le "
+                                         "pendule et attendez une oscillation complète."),
                           ui::Buttons::Ok);
         return;
     }

@@ -31,7 +31,7 @@ QString printerName(const QPrinter& printer) {
         return printer.printerName();
     const QString file = printer.outputFileName();
     return file.isEmpty() ? QStringLiteral("Fichier PDF")
-                          : QStringLiteral("Fichier PDF: ") + QDir::toNativeSeparators(file);
+                          : QStringLiteral("Fichier PDF\u00a0: ") + QDir::toNativeSeparators(file);
 }
 
 double screenDpi() {

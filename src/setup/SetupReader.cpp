@@ -149,6 +149,23 @@ ReadSetup readConfiguration(QIODevice& device, int currentRowCount) {
         c.formulas[size_t(column)] = texts[kSettingRecords + *rows * kColumns + column];
     c.numberFormat = texts.back();
     result.recordsFound = int(texts.size());
+    // The columns' own formats follow in newer files; a file without them, or
+    // with them cut or unreadable, keeps one format for the whole table.
+    QStringList columnFormats;
+    const int next = result.recordsExpected + 1;
+    files::RecordReader extra(device);
+    bool whole = true;
+    for (int column = 0; column < kColumns && whole; ++column) {
+        const std::optional<QString> text =
+            extra.beyondEnd(next + column) ? std::nullopt : extra.read(next + column);
+        whole = text.has_value();
+        if (whole)
+            columnFormats.append(*text);
+    }
+    if (whole) {
+        for (int column = 0; column < kColumns; ++column)
+            c.columnFormats[size_t(column)] = columnFormats[column];
+    }
     result.outcome = LoadOutcome::Applied;
     return result;
 }
@@ -184,6 +201,8 @@ void putSavedSetup(const SavedSetup& c, PendulumSetup& setup, ValueTable& table)
     for (int column = 0; column < kColumns; ++column)
         table.setFormula(column, c.formulas[size_t(column)]);
     table.setNumberFormat(c.numberFormat);
+    for (int column = 0; column < kColumns; ++column)
+        table.setColumnFormat(column, c.columnFormats[size_t(column)]);
 }
 
 namespace {

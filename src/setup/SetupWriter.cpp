@@ -2,6 +2,7 @@
 #include "setup/SetupWriter.h"
 
 #include <QSaveFile>
+#include <algorithm>
 
 #include "files/AtomicSave.h"
 #include "files/RecordNumber.h"
@@ -20,6 +21,13 @@ void SavedSetup::takeTable(const ValueTable& table) {
         formulas[size_t(column)] = table.formula(column);
     }
     numberFormat = table.numberFormat();
+    for (int column = 0; column < kColumnCount; ++column)
+        columnFormats[size_t(column)] = table.columnFormat(column);
+}
+
+bool SavedSetup::hasColumnFormats() const {
+    return std::any_of(columnFormats.begin(), columnFormats.end(),
+                       [](const QString& format) { return !format.isEmpty(); });
 }
 
 SavedSetup savedSetup(const PendulumSetup& setup, const ValueTable& table) {
@@ -86,6 +94,11 @@ std::optional<QString> unstorableText(const SavedSetup& c) {
                                           QStringLiteral("formule de C%1").arg(column + 1)))
             return problem;
     }
+    for (int column = 0; column < kColumns; ++column) {
+        if (auto problem = unstorableText(c.columnFormats[std::size_t(column)],
+                                          QStringLiteral("format de C%1").arg(column + 1)))
+            return problem;
+    }
     return unstorableText(c.numberFormat, QStringLiteral("format d'écriture des données"));
 }
 
@@ -106,6 +119,10 @@ std::optional<QByteArray> setupBytes(const SavedSetup& c) {
     for (const QString& formula : c.formulas)
         texts.append(formula);
     texts.append(c.numberFormat);
+    if (c.hasColumnFormats()) {
+        for (const QString& format : c.columnFormats)
+            texts.append(format);
+    }
 
     files::RecordWriter writer;
     for (const QString& text : texts) {

@@ -20,8 +20,14 @@ struct SavedSetup : SetupValues {
     std::vector<QString> cells;  // row by row from the title row, five per row
     std::array<QString, kColumnCount> formulas;
     QString numberFormat;
+    // The columns' own number formats, empty for a column written with
+    // numberFormat. A file holds them in five records after the table's format,
+    // only when one is set: readers that stop at the table's format ignore
+    // them, and a file without them reads as one format for the whole table.
+    std::array<QString, kColumnCount> columnFormats;
 
-    // Takes the row count, the cells, the formulas and the format of a table.
+    bool hasColumnFormats() const;
+    // Takes the row count, the cells, the formulas and the formats of a table.
     void takeTable(const ValueTable& table);
 };
 

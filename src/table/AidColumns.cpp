@@ -111,13 +111,6 @@ bool titleNames(const QString& title, AidQuantity quantity) {
     return false;
 }
 
-QString columnLabel(const ValueTable& table, int column) {
-    const QString address = ValueTable::defaultTitle(column);
-    if (!hasOwnTitle(table, column))
-        return address;
-    return address + QStringLiteral(" «\u00a0%1\u00a0»").arg(table.cellText(0, column).trimmed());
-}
-
 bool suits(const ValueTable& table, int column, AidQuantity quantity) {
     if (column < 0 || column >= ValueTable::kColumnCount || !table.formula(column).isEmpty())
         return false;
@@ -209,7 +202,7 @@ double decimalFigures(double value, int decimals) {
 }
 
 void writeValue(ValueTable& table, int row, int column, double value) {
-    table.setCellText(row, column, formatCellNumber(value, table.numberFormat()));
+    table.setCellText(row, column, formatCellNumber(value, table.numberFormat(column)));
 }
 
 }  // namespace table

@@ -32,9 +32,6 @@ QString quantityWords(AidQuantity quantity);
 // t is a time, T a period.
 bool titleNames(const QString& title, AidQuantity quantity);
 
-// « C3 » for a column with no title of its own, else « C3 « T (s) » ».
-QString columnLabel(const ValueTable& table, int column);
-
 // Where one quantity goes.
 struct ColumnPlace {
     int column = -1;           // the column; -1 when unclear or when none fits

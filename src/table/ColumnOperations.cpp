@@ -44,6 +44,11 @@ bool renameColumn(ValueTable& table, int column, const QString& answer) {
 void sortRows(ValueTable& table, int column, Order order) {
     ValueTable::UpdateBatch batch(table);
     const QString format = table.numberFormat();
+    std::array<QString, ValueTable::kColumnCount> columnFormats;
+    for (int c = 0; c < ValueTable::kColumnCount; ++c) {
+        columnFormats[size_t(c)] = table.columnFormat(c);
+        table.setColumnFormat(c, QString());
+    }
     table.setNumberFormat(table::kFullPrecision);
     table.reformatAll();
 
@@ -63,6 +68,8 @@ void sortRows(ValueTable& table, int column, Order order) {
         setRowTexts(table, int(i) + 1, rows[i].texts);
 
     table.setNumberFormat(format);
+    for (int c = 0; c < ValueTable::kColumnCount; ++c)
+        table.setColumnFormat(c, columnFormats[size_t(c)]);
     table.reformatAll();
 }
 

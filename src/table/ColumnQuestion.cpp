@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "table/ColumnName.h"
 #include "table/ValueTable.h"
 #include "ui/Platform.h"
 
@@ -21,7 +22,7 @@ ColumnQuestion::ColumnQuestion(const ValueTable& table, table::AidQuantity quant
         QStringLiteral("Dans quelle colonne écrire %1\u00a0?").arg(table::quantityWords(quantity)),
         this));
     for (int column : choices) {
-        auto* option = new QRadioButton(table::columnLabel(table, column), this);
+        auto* option = new QRadioButton(table::columnName(table, column), this);
         option->setObjectName(ValueTable::defaultTitle(column));
         group_->addButton(option, column);
         layout->addWidget(option);

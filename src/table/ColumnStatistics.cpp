@@ -10,6 +10,7 @@
 
 #include "expression/CommaText.h"
 #include "table/CellNumber.h"
+#include "table/ColumnName.h"
 #include "table/ValueTable.h"
 
 namespace table {
@@ -135,7 +136,7 @@ ColumnStatistics columnStatistics(const ValueTable& table, int column) {
     outcome.sample = columnSample(table, column);
     outcome.statistics = describe(outcome.sample.values);
     if (!outcome.statistics) {
-        const QString name = QStringLiteral("C%1").arg(column + 1);
+        const QString name = columnName(table, column);
         outcome.error = outcome.sample.values.empty()
                             ? QStringLiteral("La colonne %1 ne contient aucune valeur.").arg(name)
                             : QStringLiteral("La colonne %1 ne contient qu'une valeur.").arg(name);

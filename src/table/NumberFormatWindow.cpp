@@ -61,9 +61,15 @@ NumberFormatWindow::NumberFormatWindow(ValueTable& table, QWidget* parent)
 }
 
 void NumberFormatWindow::applyFormat() {
+    // The format chosen here is the whole table's: a column's own format
+    // (a set-up's lengths in « 0,20 ») gives way to it.
+    ValueTable::UpdateBatch batch(table_);
     for (int i = 0; i < 5; ++i) {
-        if (formatOptions[i]->isChecked())
-            table_.setNumberFormat(kChoices[i].pattern);
+        if (!formatOptions[i]->isChecked())
+            continue;
+        table_.setNumberFormat(kChoices[i].pattern);
+        for (int c = 0; c < ValueTable::kColumnCount; ++c)
+            table_.setColumnFormat(c, QString());
     }
     table_.reformatAll();
     accept();

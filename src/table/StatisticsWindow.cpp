@@ -17,6 +17,7 @@
 
 #include "table/CellNumber.h"
 #include "table/HistogramChart.h"
+#include "table/ColumnName.h"
 #include "table/ValueTable.h"
 #include "ui/Fonts.h"
 
@@ -92,7 +93,7 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     meanColumnBox->setObjectName(QStringLiteral("ColonneMoyenne"));
     meanColumnBox->setAccessibleName(QStringLiteral("Colonne de la moyenne"));
     for (int c = 0; c < ValueTable::kColumnCount; ++c)
-        meanColumnBox->addItem(QStringLiteral("C%1").arg(c + 1));
+        meanColumnBox->addItem(table::columnName(table, c));
     meanRowBox = new QSpinBox(this);
     meanRowBox->setObjectName(QStringLiteral("LigneMoyenne"));
     meanRowBox->setAccessibleName(QStringLiteral("Ligne de la moyenne"));
@@ -144,7 +145,7 @@ double StatisticsWindow::step() const {
 }
 
 void StatisticsWindow::refresh() {
-    text_ = table::statisticsText(outcome_, column_, title_, table_.numberFormat(), step());
+    text_ = table::statisticsText(outcome_, column_, title_, table_.numberFormat(column_), step());
     resultsLabel->setText(text_.lines.mid(1).join(u'\n'));
     explanationLabel->setText(text_.explanation);
     drawHistogram(table::resultUncertainty(outcome_, step()));
@@ -185,6 +186,6 @@ void StatisticsWindow::writeMean() {
                           ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
     const double mean = outcome_.statistics ? outcome_.statistics->mean : 0;
-    table_.setCellText(row, column, formatCellNumber(float(mean), table_.numberFormat()));
+    table_.setCellText(row, column, formatCellNumber(float(mean), table_.numberFormat(column)));
     accept();
 }

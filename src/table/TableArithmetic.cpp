@@ -55,7 +55,7 @@ void applyArithmeticFill(ValueTable& table, float first, float step, int termCou
     const int column = table.activeColumn();
     for (int i = 1; i <= termCount; ++i) {
         const float value = first + step * float(i - 1);
-        table.setCellText(i, column, formatCellNumber(value, table.numberFormat()));
+        table.setCellText(i, column, formatCellNumber(value, table.numberFormat(column)));
     }
 }
 

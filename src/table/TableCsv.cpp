@@ -181,12 +181,12 @@ int droppedColumns(const std::vector<QStringList>& rows) {
 
 QString tooLarge() {
     return QStringLiteral(
-        "Le fichier est trop gros pour le tableau (plus de 4 Mo) : il n'a pas été lu.");
+        "Le fichier est trop gros pour le tableau (plus de 4\u00a0Mo)\u00a0: il n'a pas été lu.");
 }
 
 QString parseError(int line) {
     return QStringLiteral(
-               "Le fichier n'est pas un fichier CSV lisible : un guillemet n'est pas refermé ou "
+               "Le fichier n'est pas un fichier CSV lisible\u00a0: un guillemet n'est pas refermé ou "
                "est mal placé (ligne %1).")
         .arg(line);
 }
@@ -307,7 +307,7 @@ std::variant<CsvContent, QString> readCsv(const QByteArray& bytes) {
     const std::optional<QByteArray> unicode = utf16AsUtf8(bytes);
     if (looksBinary(unicode ? *unicode : bytes))
         return QStringLiteral(
-            "Ce fichier n'est pas un fichier texte CSV : il contient des données binaires.");
+            "Ce fichier n'est pas un fichier texte CSV\u00a0: il contient des données binaires.");
     QByteArray utf8 = unicode ? *unicode : asUtf8(bytes);
     unsigned char separator = 0;
     if (const auto declared = declaredSeparator(utf8)) {
@@ -398,10 +398,10 @@ QString csvSkippedSummary(const CsvContent& content, const CsvCells& cells) {
                      "valeur absolue)\u00A0: les cellules valent 0.")
                      .arg(cells.roundedToZero);
     if (content.rowsDropped > 0)
-        lines << QStringLiteral("%1 ligne(s) au-delà de la 100e ont été ignorées.")
+        lines << QStringLiteral("%1 ligne(s) au-delà de la 100ᵉ ont été ignorées.")
                      .arg(content.rowsDropped);
     if (content.columnsDropped > 0)
-        lines << QStringLiteral("%1 colonne(s) au-delà de la 5e ont été ignorées.")
+        lines << QStringLiteral("%1 colonne(s) au-delà de la 5ᵉ ont été ignorées.")
                      .arg(content.columnsDropped);
     if (content.titlesCut > 0)
         lines << QStringLiteral("%1 titre(s) trop long(s) ont été raccourcis à %2 caractères.")

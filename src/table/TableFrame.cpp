@@ -139,8 +139,8 @@ void TableFrame::buildTableMenu() {
     tableMenu->addSeparator();
     numberFormatItem =
         addItem(tableMenu, "formatsc", QStringLiteral("Format d'écriture des données"));
-    exportCsvItem = addItem(tableMenu, "exportcsv", QStringLiteral("Exporter le tableau (CSV)..."));
-    importCsvItem = addItem(tableMenu, "importcsv", QStringLiteral("Importer un fichier CSV..."));
+    exportCsvItem = addItem(tableMenu, "exportcsv", QStringLiteral("Exporter le tableau (CSV)…"));
+    importCsvItem = addItem(tableMenu, "importcsv", QStringLiteral("Importer un fichier CSV…"));
     tableMenu->addSeparator();
     QAction* graphItem =
         addItem(tableMenu, "repgraphe", QStringLiteral("Représentation graphique"));
@@ -280,7 +280,7 @@ void TableFrame::importCsv() {
     }
     if (holdsData(table_) &&
         platform_.message(this, ui::Icon::Question, kImportTitle,
-                          QStringLiteral("Attention: les données du tableau seront remplacées."),
+                          QStringLiteral("Attention\u00a0: les données du tableau seront remplacées."),
                           ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
     const auto& content = std::get<table::CsvContent>(read);

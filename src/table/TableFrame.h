@@ -60,8 +60,8 @@ class TableFrame : public QFrame {
     QAction* appendRowItem = nullptr;     // insereligne: "Insérer une ligne à la fin du tableau"
     QAction* deleteRowItem = nullptr;     // efflig: "Supprimer la ligne de la cellule active"
     QAction* numberFormatItem = nullptr;  // formatsc: "Format d'écriture des données"
-    QAction* exportCsvItem = nullptr;     // exportcsv: "Exporter le tableau (CSV)..."
-    QAction* importCsvItem = nullptr;     // importcsv: "Importer un fichier CSV..."
+    QAction* exportCsvItem = nullptr;     // exportcsv: "Exporter le tableau (CSV)…"
+    QAction* importCsvItem = nullptr;     // importcsv: "Importer un fichier CSV…"
     // repgraphe "Représentation graphique" emits graphRequested(), modelis
     // "Modélisation" (a law fitted to two columns) modellingRequested().
     QAction* clearTableItem = nullptr;    // efftableau: "Effacer tableau"

@@ -115,6 +115,22 @@ void ValueTable::setNumberFormat(const QString& pattern) {
     notify();
 }
 
+QString ValueTable::columnFormat(int column) const {
+    return isColumn(column) ? columnFormats_[column] : QString();
+}
+
+void ValueTable::setColumnFormat(int column, const QString& pattern) {
+    if (!isColumn(column) || columnFormats_[column] == pattern)
+        return;
+    columnFormats_[column] = pattern;
+    notify();
+}
+
+QString ValueTable::numberFormat(int column) const {
+    const QString own = columnFormat(column);
+    return own.isEmpty() ? numberFormat_ : own;
+}
+
 void ValueTable::setActiveCell(int row, int column) {
     row = std::clamp(row, 1, rowCount() - 1);
     column = std::clamp(column, 0, kColumnCount - 1);
@@ -177,7 +193,7 @@ void ValueTable::normaliseCell(int row, int column) {
     const bool rejected = typed && !value;
     if (rejected)
         value = parseCellNumber(origin);
-    setCellText(row, column, value ? formatCellNumber(*value, numberFormat_) : QString());
+    setCellText(row, column, value ? formatCellNumber(*value, numberFormat(column)) : QString());
     if (rejected)
         emit typingRejected();
 }

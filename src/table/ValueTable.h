@@ -79,6 +79,13 @@ class ValueTable : public QObject {
     // does not rewrite the cells: reformatAll() does.
     QString numberFormat() const { return numberFormat_; }
     void setNumberFormat(const QString& pattern);
+    // A column's own number pattern, so that lengths show « 0,20 » beside
+    // periods in « 2,010 »; empty when the column writes with the table's.
+    // Setting it does not rewrite the cells either.
+    QString columnFormat(int column) const;
+    void setColumnFormat(int column, const QString& pattern);
+    // The pattern a column's numbers are written with: its own, else the table's.
+    QString numberFormat(int column) const;
 
     int activeRow() const { return activeRow_; }
     int activeColumn() const { return activeColumn_; }
@@ -98,7 +105,7 @@ class ValueTable : public QObject {
     // Normalises every data cell, column by column.
     void reformatAll();
     // Back to 11 rows, titles C1 to C5, empty cells and formulas, active cell
-    // (1, 0); the number format is kept.
+    // (1, 0); the number formats are kept.
     void resetTable();
 
     // Typing into the active cell (there is no in-place editor), as in a
@@ -188,6 +195,7 @@ class ValueTable : public QObject {
     std::array<QString, kColumnCount> formulas_;
     std::array<FormulaOptions, kColumnCount> formulaOptions_;
     QString numberFormat_;
+    std::array<QString, kColumnCount> columnFormats_;
     int activeRow_ = 1;
     int activeColumn_ = 0;
     // The active cell's text before the typing in progress began; empty when no

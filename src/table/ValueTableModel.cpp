@@ -3,6 +3,7 @@
 
 #include <QBrush>
 
+#include "table/ColumnName.h"
 #include "table/ValueTable.h"
 
 ValueTableModel::ValueTableModel(ValueTable& table, QObject* parent)
@@ -39,9 +40,12 @@ QVariant ValueTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ValueTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < ValueTable::kColumnCount)
-        return table_.cellText(0, section);
+    // A titled column keeps its address beside its title: formulas, the graph
+    // and the modelling window name columns by their address. The tip shows a
+    // name the narrow header cuts.
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole) &&
+        section >= 0 && section < ValueTable::kColumnCount)
+        return table::columnName(table_, section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -61,9 +61,9 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Imprimante:"), printerChoice);
-    form->addRow(QStringLiteral("&Papier:"), pageChoice);
-    form->addRow(QStringLiteral("Orientation:"), orientation);
+    form->addRow(QStringLiteral("&Imprimante\u00a0:"), printerChoice);
+    form->addRow(QStringLiteral("&Papier\u00a0:"), pageChoice);
+    form->addRow(QStringLiteral("Orientation\u00a0:"), orientation);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

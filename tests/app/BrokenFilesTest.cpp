@@ -58,6 +58,15 @@ Seen seen(MainWindow& window) {
             window.findChild<QTextEdit*>("supertext")->toPlainText()};
 }
 
+// A set-up's records up to its number format, which follows the cells and the
+// five formulas (the columns' own formats, when it has them, come after it).
+QByteArray cutBeforeNumberFormat(const QByteArray& setUp) {
+    const QByteArray rowCount = setUp.mid(6 * 128, 128);
+    const int length = uchar(rowCount[0]) | uchar(rowCount[1]) << 8;
+    const int rows = rowCount.mid(2, length).trimmed().toInt();
+    return setUp.left((7 + rows * 5 + 5) * 128);
+}
+
 }  // namespace
 
 TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
@@ -93,7 +102,7 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
          "Erreur lors du chargement du fichier", openSetUp},
         {"set-up cut on a record boundary in its table", "coupe.P07", setUp.left(40 * 128),
          "Erreur lors du chargement du fichier", openSetUp},
-        {"set-up cut before its number format", "coupe.P07", setUp.left(setUp.size() - 128),
+        {"set-up cut before its number format", "coupe.P07", cutBeforeNumberFormat(setUp),
          "Erreur lors du chargement du fichier", openSetUp},
         {"exercise cut inside its first record", "coupe.E10", exercise.left(10),
          "Lecture impossible", openExercise},

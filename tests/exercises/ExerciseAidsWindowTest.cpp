@@ -48,7 +48,8 @@ class ExerciseAidsTest : public ExerciseTest {
             if (auto* modelling = dynamic_cast<ModellingWindow*>(&dialog)) {
                 modelling->lawList->setCurrentIndex(0);
                 modelling->fitLaw();
-                results = modelling->results->text();
+                // Without the word joiner that keeps « N/kg » on one line.
+                results = modelling->results->text().remove(QChar(0x2060));
             }
         };
         window->commands().showModelling();

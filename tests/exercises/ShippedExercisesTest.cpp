@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextEdit>
 
 #include "ExerciseFixture.h"
@@ -35,6 +36,27 @@ const Shipped kShipped[] = {
     {"09-MONTE-CARLO.E10", "Incertitude sur g par la méthode de Monte-Carlo", "terminale"},
     {"10-REACTION.E10", "Mon temps de réaction et l'incertitude sur T", "première"},
 };
+
+// The faults of a shipped table's columns: a column mixing « 0,2 » and « 0,200 »,
+// or lengths not in « 0,20 ».
+QStringList formatFaults(const ValueTable& table) {
+    QStringList faults;
+    for (int column = 0; column < ValueTable::kColumnCount; ++column) {
+        QSet<qsizetype> decimals;
+        for (int row = 1; row < table.rowCount(); ++row) {
+            const QString text = table.cellText(row, column);
+            if (!text.isEmpty())
+                decimals << (text.contains(u',') ? text.size() - text.indexOf(u',') - 1 : 0);
+        }
+        const QString title = table.cellText(0, column);
+        if (decimals.size() > 1)
+            faults << title + QStringLiteral(": mixed decimals");
+        if (title == QStringLiteral("L (m)") && !decimals.isEmpty() &&
+            decimals != QSet<qsizetype>{2})
+            faults << title + QStringLiteral(": not in hundredths");
+    }
+    return faults;
+}
 
 QString programFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
@@ -97,6 +119,8 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_FALSE(text().startsWith(QStringLiteral("Tavorin")));
         EXPECT_GT(text().size(), 200);
         EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
+        EXPECT_EQ(formatFaults(window->lesson().table()).join(u'\n').toStdString(), "")
+            << "starting table";
         // The exercise's set-up is applied without becoming the pupil's file.
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
         if (file == QStringLiteral("TAVORIN.PEM"))
@@ -108,6 +132,8 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_NE(text(), statement);
         EXPECT_FALSE(text().contains(QStringLiteral("{{")));
         EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
+        EXPECT_EQ(formatFaults(window->lesson().table()).join(u'\n').toStdString(), "")
+            << "corrected table";
     }
 }
 

@@ -59,8 +59,10 @@ TEST_F(GraphWindowTest, OpensOverTheMainWindowShowingC2AgainstC1) {
     EXPECT_EQ(window.windowTitle(), main.windowTitle());
     for (QComboBox* list : {window.abscissaList, window.ordinateList}) {
         ASSERT_EQ(list->count(), 5);
+        // Formulas name columns by their address: a title shows beside it.
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(list->itemText(i), QStringLiteral("C%1").arg(i + 1));
+            EXPECT_EQ(list->itemText(i),
+                      i == 1 ? QStringLiteral("C2 — Période") : QStringLiteral("C%1").arg(i + 1));
     }
     EXPECT_EQ(window.abscissaList->currentIndex(), 0);
     EXPECT_EQ(window.ordinateList->currentIndex(), 1);

@@ -6,6 +6,8 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrinter>
@@ -79,8 +81,8 @@ TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
             << model->results->text().toStdString();
         EXPECT_TRUE(model->results->text().contains(QStringLiteral(" ± 0,0")));
         // T² against L: g read out directly, and the results reach a screen reader.
-        EXPECT_TRUE(model->results->text().contains(
-            QRegularExpression(QStringLiteral("\ng = 4π²/a = \\(9,\\d+ ± 0,\\d+\\)\u00a0N/kg"))))
+        EXPECT_TRUE(model->results->text().contains(QRegularExpression(
+            QStringLiteral("\ng = 4π²/a = \\(9,\\d+ ± 0,\\d+\\)\u00a0N/\u2060kg"))))
             << model->results->text().toStdString();
         QAccessibleInterface* results = QAccessible::queryAccessibleInterface(model->results);
         ASSERT_NE(results, nullptr);
@@ -155,8 +157,32 @@ TEST_F(ModellingWindowTest, WithoutAnEmptyColumnReportingSaysSo) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
     EXPECT_EQ(platform.messages[0].text,
-              QStringLiteral("Aucune colonne vide\u00a0: effacer une colonne du tableau pour y "
+              QStringLiteral("Aucune colonne vide\u00a0: effacez une colonne du tableau pour y "
                              "reporter le modèle."));
+}
+
+// The texts a chart shows cut to fit (axis numbers, titles), as Qt Charts cuts
+// them: ending in three dots.
+QStringList cutTexts(QChartView& view) {
+    QStringList cut;
+    for (QGraphicsItem* item : view.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            if (text->isVisible() && (text->toPlainText().endsWith(QStringLiteral("...")) ||
+                                      text->toPlainText().endsWith(QStringLiteral("…"))))
+                cut << text->toPlainText();
+    return cut;
+}
+
+// At its smallest, as on a small screen or at 150 %, the window still writes
+// every number of its axes whole.
+TEST_F(ModellingWindowTest, AtItsSmallestTheAxesWriteTheirNumbersWhole) {
+    ModellingWindow window(table, printer, platform, 0, 2);
+    window.resize(window.minimumSize());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cutTexts(*window.residualView), QStringList());
+    EXPECT_EQ(cutTexts(*window.curveView), QStringList());
 }
 
 // The plots show red markers; the same picture goes to the clipboard and,

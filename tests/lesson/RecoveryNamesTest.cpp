@@ -61,14 +61,16 @@ TEST_F(RecoveryNamesTest, ACopyOfThePreviousFormatIsStillRestored) {
     QByteArray magic, payload, check;
     quint32 version = 0;
     in >> magic >> version >> payload >> check;
-    ASSERT_EQ(version, 3u);
-    // The first payload is the current one without the two name strings and
-    // the exercise's four aids, all given back.
+    ASSERT_EQ(version, 4u);
+    // The first payload is the current one without the two name strings, the
+    // exercise's four aids, all given back, and the columns' five formats.
     QByteArray names;
     {
         QDataStream out(&names, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
         out << QString() << QString() << true << true << true << true;
+        for (int column = 0; column < 5; ++column)
+            out << QString();
     }
     ASSERT_TRUE(payload.endsWith(names));
     payload.chop(names.size());

@@ -149,6 +149,45 @@ TEST(SetupWriter, AFullSetUpComesBackAsItWasSaved) {
     EXPECT_EQ(read.numberFormat, saved.numberFormat);
 }
 
+// The columns' own formats ride after the table's format, where a reader that
+// stops at the table's format never looks; a file without them, or cut among
+// them, gives one format to the whole table.
+TEST(SetupWriter, ColumnFormatsComeBackAndOlderFilesReadAsBefore) {
+    ValueTable table;
+    table.setNumberFormat(QStringLiteral("########0.000"));
+    table.setColumnFormat(0, QStringLiteral("########0.00"));
+    table.setColumnFormat(1, QStringLiteral("########0.00"));
+    SavedSetup saved = defaultSavedSetup();
+    saved.takeTable(table);
+    const std::optional<QByteArray> withFormats = setupBytes(saved);
+    SavedSetup plain = saved;
+    plain.columnFormats = {};
+    const std::optional<QByteArray> withoutFormats = setupBytes(plain);
+    ASSERT_TRUE(withFormats && withoutFormats);
+    ASSERT_EQ(withoutFormats->size(), 68 * 128);
+    ASSERT_EQ(withFormats->size(), 73 * 128);
+    EXPECT_EQ(withFormats->left(68 * 128), *withoutFormats) << "what older readers read";
+
+    struct Case {
+        const char* name;
+        qsizetype bytes;
+        const char* firstColumn;
+    };
+    const Case cases[] = {
+        {"with the columns' formats", 73 * 128, "########0.00"},
+        {"older file", 68 * 128, ""},
+        {"cut among the columns' formats", 70 * 128 + 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupAndTable target;
+        target.table.setColumnFormat(0, QStringLiteral("0"));  // from a file opened before
+        ASSERT_EQ(load(withFormats->left(c.bytes), target), LoadOutcome::Applied);
+        EXPECT_EQ(target.table.columnFormat(0), QString::fromUtf8(c.firstColumn));
+        EXPECT_EQ(target.table.numberFormat(2), QStringLiteral("########0.000"));
+    }
+}
+
 TEST(SetupWriter, ATextTooLongOrNotStorableWritesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("essai.P07"));

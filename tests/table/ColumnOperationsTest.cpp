@@ -157,4 +157,37 @@ TEST(Columns, ClearingKeepsTitleAndFormulaSoTheColumnCanBeRecomputed) {
     EXPECT_EQ(column(table, 1), (QStringList{"1", "4"}));
 }
 
+// A set-up gives lengths two decimals and periods three: whatever writes into a
+// column (typing, computing, sorting) writes with that column's format.
+TEST(Columns, EachColumnWritesWithItsOwnFormat) {
+    ValueTable table;
+    table.setNumberFormat(table::kThreeDecimals);
+    table.setColumnFormat(0, table::kTwoDecimals);
+    table.setColumnFormat(2, table::kTwoDecimals);
+    fill(table, {{"0,4", "2,5"}, {"0,2", "1,8"}});
+    table.reformatAll();
+    EXPECT_EQ(column(table, 0), (QStringList{"0,40", "0,20"}));
+    EXPECT_EQ(column(table, 1), (QStringList{"2,500", "1,800"}));
+
+    table.setActiveCell(1, 0);
+    for (QChar key : QStringLiteral("1,2"))
+        table.keyTyped(key);
+    table.enterPressed();
+    EXPECT_EQ(table.cellText(1, 0), "1,20") << "typed";
+
+    CalculatorState state;
+    calculator::computeColumn(table, 2, "C2 / 3", AngleUnit::Degrees, calculator::DisplayMode::Standard, state);
+    EXPECT_EQ(column(table, 2), (QStringList{"0,83", "0,60"})) << "computed";
+    table.setCellText(2, 1, "1,5");  // the computed column follows in its own format
+    EXPECT_EQ(
+        calculator::computeCell(table, 2, 2, "C2 / 3", AngleUnit::Degrees, calculator::DisplayMode::Standard),
+        "0,50");
+
+    table::sortRows(table, 0, Order::Ascending);
+    EXPECT_EQ(column(table, 0), (QStringList{"0,20", "1,20"})) << "sorted";
+    EXPECT_EQ(column(table, 1), (QStringList{"1,500", "2,500"}));
+    EXPECT_EQ(table.columnFormat(0), table::kTwoDecimals);
+    EXPECT_EQ(table.columnFormat(1), QString());
+}
+
 }  // namespace

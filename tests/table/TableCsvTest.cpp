@@ -247,8 +247,8 @@ TEST(TableCsv, LeavesOutWhatDoesNotFitAndSaysIt) {
     EXPECT_EQ(t.cellText(0, 0).size(), table::kCsvMaxTitleLength);
     EXPECT_EQ(table::csvSkippedSummary(content, cells),
               QStringLiteral("100 cellule(s) ne contenai(en)t pas un nombre et sont restées "
-                             "vides.\n9900 ligne(s) au-delà de la 100e ont été ignorées.\n"
-                             "2 colonne(s) au-delà de la 5e ont été ignorées.\n1 titre(s) trop "
+                             "vides.\n9900 ligne(s) au-delà de la 100ᵉ ont été ignorées.\n"
+                             "2 colonne(s) au-delà de la 5ᵉ ont été ignorées.\n1 titre(s) trop "
                              "long(s) ont été raccourcis à 126 caractères."));
     EXPECT_EQ(table::csvSkippedSummary(readOk("a\n1\n"), {}), QString());
 }

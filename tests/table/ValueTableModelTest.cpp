@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "QtPrinters.h"
+#include "table/ColumnName.h"
 #include "table/ValueTable.h"
 #include "table/ValueTableModel.h"
 
@@ -17,11 +18,36 @@ void expectShowsTable(const ValueTableModel& model, const ValueTable& table, con
     ASSERT_EQ(model.rowCount(), table.rowCount() - 1) << name;
     ASSERT_EQ(model.columnCount(), ValueTable::kColumnCount) << name;
     for (int c = 0; c < ValueTable::kColumnCount; ++c) {
-        EXPECT_EQ(model.headerData(c, Qt::Horizontal).toString(), table.cellText(0, c)) << name;
+        EXPECT_EQ(model.headerData(c, Qt::Horizontal).toString(), table::columnName(table, c))
+            << name;
         for (int r = 0; r < model.rowCount(); ++r)
             EXPECT_EQ(model.index(r, c).data().toString(), table.cellText(r + 1, c))
                 << name << " row " << r + 1 << " column " << c;
     }
+}
+
+// Formulas and the graph name columns by their address: a title never hides it.
+TEST(ColumnName, KeepsTheAddressBesideTheTitle) {
+    struct Case {
+        const char* name;
+        int column;
+        const char* title;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"untitled", 1, "C2", "C2"},
+        {"emptied title", 1, "", "C2"},
+        {"titled", 1, "10 T (s)", "C2 — 10 T (s)"},
+        {"title of spaces and a line break", 3, " T² \n (s²) ", "C4 — T² (s²)"},
+        {"another column's address as title", 0, "C3", "C1 — C3"},
+    };
+    for (const Case& c : cases) {
+        ValueTable table;
+        table.setCellText(0, c.column, QString::fromUtf8(c.title));
+        EXPECT_EQ(table::columnName(table, c.column), QString::fromUtf8(c.shown)) << c.name;
+    }
+    const ValueTable table;
+    EXPECT_EQ(table::columnName(table, 7), QStringLiteral("C8")) << "outside the table";
 }
 
 TEST(ValueTableModel, ShowsDataRowsTitlesAndTheRefusedTextWithoutEditors) {
@@ -30,6 +56,7 @@ TEST(ValueTableModel, ShowsDataRowsTitlesAndTheRefusedTextWithoutEditors) {
     table.setCellText(0, 1, QStringLiteral("T (s)"));
     table.setCellText(1, 1, QStringLiteral("2,46"));
     expectShowsTable(model, table, "filled");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("C2 — T (s)"));
     EXPECT_EQ(model.index(0, 1).flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     EXPECT_FALSE(model.index(0, 1).data(Qt::BackgroundRole).isValid());
 

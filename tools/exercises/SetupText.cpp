@@ -137,7 +137,10 @@ std::optional<SetupText> parse(const QString& text, QString& error) {
         const QString value = line.mid(equals + 1).trimmed();
         QString why;
         static const QRegularExpression column(QStringLiteral("^C([1-5])$"));
-        if (const auto match = column.match(key); match.hasMatch()) {
+        static const QRegularExpression columnFormat(QStringLiteral("^format C([1-5])$"));
+        if (const auto match = columnFormat.match(key); match.hasMatch()) {
+            setup.columns[size_t(match.captured(1).toInt() - 1)].format = value;
+        } else if (const auto match = column.match(key); match.hasMatch()) {
             const qsizetype bar = value.indexOf(u'|');
             Column& c = setup.columns[size_t(match.captured(1).toInt() - 1)];
             c.title = (bar < 0 ? value : value.left(bar)).trimmed();
@@ -201,6 +204,7 @@ bool fillTable(const SetupText& setup, ValueTable& table, QString& error) {
     for (int c = 0; c < ValueTable::kColumnCount; ++c) {
         if (!setup.columns[size_t(c)].title.isEmpty())
             table.setCellText(0, c, setup.columns[size_t(c)].title);
+        table.setColumnFormat(c, setup.columns[size_t(c)].format);
     }
     int row = 1;
     for (const QStringList& cells : setup.typedRows) {
@@ -209,7 +213,7 @@ bool fillTable(const SetupText& setup, ValueTable& table, QString& error) {
         for (int c = 0; c < std::min<int>(int(cells.size()), ValueTable::kColumnCount); ++c) {
             const std::optional<float> number = parseCellNumber(cells[c]);
             table.setCellText(row, c,
-                              number ? formatCellNumber(*number, setup.numberFormat) : cells[c]);
+                              number ? formatCellNumber(*number, table.numberFormat(c)) : cells[c]);
         }
         ++row;
     }
@@ -228,7 +232,7 @@ bool fillTable(const SetupText& setup, ValueTable& table, QString& error) {
                 return false;
             }
             // What the pupil types, normalised as the table does it.
-            table.setCellText(row, c, formatCellNumber(float(*value), setup.numberFormat));
+            table.setCellText(row, c, formatCellNumber(float(*value), table.numberFormat(c)));
         }
         ++row;
     }

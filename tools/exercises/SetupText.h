@@ -18,7 +18,8 @@
 //   longueur = 100            in centimetres
 //   angle = 10                the release angle in degrees (0: at rest)
 //   lignes = 11               rows of the table, title row included
-//   format = ########0.00     the table's number format
+//   format = ########0.000    the table's number format
+//   format C1 = ########0.00  a column's own number format (lengths in « 0,20 »)
 //   C1 = L (m) | longueur     a column's title and what fills it in a correction
 //   ligne = 0,50 | | 1,2      cell texts of the next data row, as typed
 //   mesure = longueur 50, angle 5
@@ -48,6 +49,7 @@ struct RowSetup {
 struct Column {
     QString title;
     QString quantity;  // empty: nothing fills the column
+    QString format;    // empty: the table's number format
 };
 
 struct SetupText {

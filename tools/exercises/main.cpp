@@ -135,7 +135,7 @@ QString mean(const ValueTable& table, int column) {
     }
     if (count == 0)
         throw Failure{QStringLiteral("colonne C%1 sans valeur").arg(column + 1)};
-    return formatCellNumber(float(sum / count), table.numberFormat());
+    return formatCellNumber(float(sum / count), table.numberFormat(column));
 }
 
 QString nearest(const ValueTable& table, int column, double target, int shown) {

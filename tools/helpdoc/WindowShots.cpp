@@ -25,6 +25,7 @@
 #include <functional>
 #include <numbers>
 
+#include "app/MainBackground.h"
 #include "app/MainWindow.h"
 #include "app/StatusLine.h"
 #include "app/WindowCommands.h"
@@ -185,6 +186,16 @@ void fillRepeatedTimings(ValueTable& table) {
     table.setActiveCell(1, 1);
 }
 
+// The stopwatch whole: its face, its caption inside it, its reading, its
+// buttons and the period check box below it, with a little of the window
+// around them; not the pendulum's stop button, two pixels under the box.
+QRect stopwatchArea(const QWidget& window) {
+    QRect area = stopwatchFaceBounds();
+    for (const char* name : {"labelchro", "RAZ", "marret", "Checkperiode"})
+        area |= window.findChild<QWidget*>(QLatin1String(name))->geometry();
+    return area.adjusted(-4, -4, 4, 1);
+}
+
 // Puts the pendulum at `degrees` and draws it swinging from there.
 void swingFrom(MainWindow& window, double degrees) {
     window.lesson().setup().releaseAt(degrees * std::numbers::pi / 180);
@@ -244,7 +255,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.save(QStringLiteral("fenetre-principale"), grabWidget(window));
     shots.save(QStringLiteral("parametres"),
                window.findChild<ParameterPanel*>("Picparam")->grab().toImage());
-    shots.save(QStringLiteral("chronometre"), window.grab(QRect(432, 88, 120, 170)).toImage());
+    shots.save(QStringLiteral("chronometre"), window.grab(stopwatchArea(window)).toImage());
     shots.save(QStringLiteral("commandes"), window.grab(QRect(0, 0, 801, 41)).toImage());
 
     shots.modal(platform, QStringLiteral("angle"), [&] { window.commands().defineAngle(); });
