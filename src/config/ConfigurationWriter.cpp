@@ -5,6 +5,7 @@
 
 #include "files/AtomicSave.h"
 #include "files/RecordNumber.h"
+#include "pendulum/Planet.h"
 #include "table/ValueTable.h"
 
 void SavedConfiguration::takeTable(const ValueTable& table) {
@@ -91,11 +92,23 @@ std::optional<QString> unstorableText(const SavedConfiguration& c) {
 
 }  // namespace config
 
+namespace {
+
+// Record 3: the place's index; Planète X's code follows it as four decimals,
+// so that the file never holds its g, and an older program refuses the file.
+QString placeText(const SetupValues& values) {
+    if (values.placeIndex == kPlanetXIndex)
+        return records::numberText(values.placeIndex) + u'.' + planetCodeText(values.planetCode);
+    return records::numberText(values.placeIndex);
+}
+
+}  // namespace
+
 std::optional<QByteArray> configurationBytes(const SavedConfiguration& c) {
     QStringList texts{
         QStringLiteral("TAVORIN"),
         c.tallMast ? QStringLiteral("OPT2") : QStringLiteral("OPT1"),
-        records::numberText(c.placeIndex),
+        placeText(c),
         records::numberText(c.massPosition),
         records::numberText(c.lengthCm),
         records::numberText(c.releaseAngle),

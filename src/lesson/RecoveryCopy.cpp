@@ -16,6 +16,7 @@
 #include "config/ConfigurationLoader.h"
 #include "config/ConfigurationWriter.h"
 #include "lesson/Lesson.h"
+#include "pendulum/Planet.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 
@@ -24,9 +25,10 @@ namespace lesson {
 namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("TAVORIN-RECUPERATION");
-// 2 added the pupils' names, 3 the aids the open exercise turns off; an older
-// copy (left by a previous program) is still restored, without them.
-constexpr quint32 kVersion = 3;
+// 2 added the pupils' names, 3 the aids the open exercise turns off, 4 Planète
+// X's code; an older copy (left by a previous program) is still restored,
+// without them.
+constexpr quint32 kVersion = 4;
 constexpr quint32 kVersionWithoutNames = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
 constexpr int kColumns = SavedConfiguration::kColumnCount;
@@ -61,7 +63,8 @@ void write(QDataStream& out, const Work& w) {
             << w.formulaOptions[size_t(column)].scientific;
     out << c.numberFormat << w.exercisePath << w.exerciseDirectory << w.exerciseHasCorrection
         << w.textModified << w.setupFile << w.text << w.pupils.names << w.pupils.className
-        << w.aids.periodMeter << w.aids.series << w.aids.gravityLine << w.aids.statistics;
+        << w.aids.periodMeter << w.aids.series << w.aids.gravityLine << w.aids.statistics
+        << qint32(c.planetCode);
 }
 
 // The work of a payload, when every value is one the lesson takes.
@@ -70,7 +73,7 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
     in.setVersion(kStreamVersion);
     Work w;
     SavedConfiguration& c = w.setupAndTable;
-    qint32 place = 0, mass = 0, length = 0, rows = 0;
+    qint32 place = 0, mass = 0, length = 0, rows = 0, planetCode = 0;
     QStringList cells;
     in >> w.writtenAt >> c.tallMast >> place >> mass >> length >> c.releaseAngle >> rows >> cells;
     for (int column = 0; column < kColumns; ++column)
@@ -82,18 +85,23 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
         in >> w.pupils.names >> w.pupils.className;
     if (version >= 3)
         in >> w.aids.periodMeter >> w.aids.series >> w.aids.gravityLine >> w.aids.statistics;
+    if (version >= 4)
+        in >> planetCode;
+    // Planète X came with the code: an older copy names only the first three places.
+    const int lastPlace = version >= 4 ? kPlanetXIndex : kPlanetXIndex - 1;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
     const int maxLength =
         c.tallMast ? PendulumSetup::kTallMastMaxCm : PendulumSetup::kShortMastMaxCm;
-    const bool valid = place >= 0 && place <= 2 && mass >= PendulumSetup::kMinMass &&
-                       mass <= PendulumSetup::kMaxMass && length >= PendulumSetup::kMinLengthCm &&
-                       length <= maxLength && rows >= 2 && rows <= 101 &&
-                       cells.size() == qsizetype(rows) * kColumns &&
+    const bool valid = place >= 0 && place <= lastPlace && isPlanetCode(planetCode) &&
+                       mass >= PendulumSetup::kMinMass && mass <= PendulumSetup::kMaxMass &&
+                       length >= PendulumSetup::kMinLengthCm && length <= maxLength && rows >= 2 &&
+                       rows <= 101 && cells.size() == qsizetype(rows) * kColumns &&
                        std::abs(c.releaseAngle) <= 4 && w.writtenAt.isValid();
     if (!valid)
         return std::nullopt;
     c.placeIndex = place;
+    c.planetCode = planetCode;
     c.massPosition = mass;
     c.lengthCm = length;
     c.rowCount = rows;
