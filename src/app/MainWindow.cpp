@@ -171,7 +171,7 @@ void MainWindow::buildControls() {
             [this] { tableButton_->setChecked(false); });
     (new ColumnCommands(lesson_.table(), lesson_.calculator(), platform_, this))
         ->connectTo(*tableFrame_);
-    parameterPanel_ = new ParameterPanel(lesson_.setup(), this);
+    parameterPanel_ = new ParameterPanel(lesson_.setup(), platform_, this);
     auto* parametersPicture = named(new ClickableLabel(this), "Image3");
     parametersPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/parametres.png")));
     parametersPicture->setToolTip(QStringLiteral("Modifier les paramètres"));
