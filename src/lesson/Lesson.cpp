@@ -2,6 +2,7 @@
 #include "lesson/Lesson.h"
 
 #include "pendulum/PendulumState.h"
+#include "pendulum/Planet.h"
 #include "rtf/RtfWriter.h"
 
 Lesson::Lesson(QObject* parent) : QObject(parent) {
@@ -157,4 +158,8 @@ void Lesson::setExercisePath(const QString& path) {
         exercise_.textModified = false;
     }
     emit exerciseChanged();
+}
+
+bool Lesson::gravityLineShown() const {
+    return exercise_.aids.gravityLine && gravityShown(setup_.placeIndex());
 }
