@@ -33,6 +33,7 @@ const Shipped kShipped[] = {
     {"07-LUNE-MARS.E10", "Sur la Lune et sur Mars\u00a0: mesurer g", "terminale"},
     {"08-GRANDS-ANGLES.E10", "Grands angles\u00a0: la formule corrigée de la période", "terminale"},
     {"09-MONTE-CARLO.E10", "Incertitude sur g par la méthode de Monte-Carlo", "terminale"},
+    {"10-PLANETE-X.E10", "La planète inconnue\u00a0: mesurer g sur la planète X", "terminale"},
 };
 
 QString programFolder() {
