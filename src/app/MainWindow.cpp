@@ -168,7 +168,7 @@ void MainWindow::buildControls() {
     columnCommands->connectTo(*tableFrame_);
     // The report gives the statistics the pupil computed.
     connect(columnCommands, &ColumnCommands::statisticsShown, &lesson_, &Lesson::setLastStatistics);
-    parameterPanel_ = new ParameterPanel(lesson_.setup(), this);
+    parameterPanel_ = new ParameterPanel(lesson_.setup(), platform_, this);
     auto* parametersPicture = named(new ClickableLabel(this), "Image3");
     parametersPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/parametres.png")));
     parametersPicture->setToolTip(QStringLiteral("Modifier les paramètres"));

@@ -19,6 +19,13 @@ void EnergyBars::show(const Energies& energies, double scaleJoules) {
     update();
 }
 
+void EnergyBars::setJoulesShown(bool shown) {
+    if (shown == joulesShown_)
+        return;
+    joulesShown_ = shown;
+    update();
+}
+
 void EnergyBars::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
@@ -42,8 +49,10 @@ void EnergyBars::paintEvent(QPaintEvent*) {
         painter.drawRect(QRect(i * slot + slot / 4, top, slot / 2, bottom - top));
         painter.drawText(QRect(i * slot, bottom + 2, slot, 16), Qt::AlignCenter,
                          QString::fromLatin1(bars[i].name));
-        painter.drawText(QRect(i * slot, bottom + 16, slot, 16), Qt::AlignCenter,
-                         locale.toString(bars[i].value, 'g', 3) + QStringLiteral("\u00a0J"));
+        if (joulesShown_)
+            painter.drawText(QRect(i * slot, bottom + 16, slot, 16), Qt::AlignCenter,
+                             locale.toString(bars[i].value, 'g', 3) + QStringLiteral("\u00a0J"));
     }
-    painter.drawText(QRect(0, 0, width(), top), Qt::AlignCenter, QStringLiteral("Énergies (J)"));
+    painter.drawText(QRect(0, 0, width(), top), Qt::AlignCenter,
+                     joulesShown_ ? QStringLiteral("Énergies (J)") : QStringLiteral("Énergies"));
 }

@@ -12,6 +12,10 @@ class EnergyBars : public QWidget {
   public:
     explicit EnergyBars(QWidget* parent = nullptr);
     void show(const Energies& energies, double scaleJoules);
+    // Without the joules (a place whose g the pupil must find: Ep = m·g·h
+    // would give it away), the bars keep their heights and lose their values.
+    void setJoulesShown(bool shown);
+    bool joulesShown() const { return joulesShown_; }
     const Energies& energies() const { return energies_; }
     QSize sizeHint() const override { return {200, 170}; }
 
@@ -21,4 +25,5 @@ class EnergyBars : public QWidget {
   private:
     Energies energies_;
     double scale_ = 1;
+    bool joulesShown_ = true;
 };

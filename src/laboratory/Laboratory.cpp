@@ -22,6 +22,7 @@
 #include "laboratory/SeriesPanel.h"
 #include "lesson/Lesson.h"
 #include "pendulum/Energy.h"
+#include "pendulum/Planet.h"
 #include "pendulum/TwinScene.h"
 #include "printing/ProgramPrinter.h"
 #include "ui/Clipboard.h"
@@ -255,6 +256,9 @@ void Laboratory::showSimulation() {
 
 void Laboratory::showSetup() {
     const PendulumState& state = lesson_.setup().pendulum();
+    const bool joules = gravityShown(lesson_.setup().placeIndex());
+    bars_->setJoulesShown(joules);
+    curves_->setEnergyValuesShown(joules);
     const double mass = pendulum::massKg(lesson_.setup().massPosition());
     bars_->show(pendulum::energies(state, mass),
                 state.running ? pendulum::releaseEnergy(state, mass) : 1);

@@ -172,6 +172,16 @@ void LiveCurves::clear() {
     phaseVelocityAxis_->setRange(-1, 1);
 }
 
+void LiveCurves::setEnergyValuesShown(bool shown) {
+    energyAxis_->setLabelsVisible(shown);
+    energyView_->chart()->setTitle(shown ? QStringLiteral("Énergies (J) en fonction de t (s)")
+                                         : QStringLiteral("Énergies en fonction de t (s)"));
+}
+
+bool LiveCurves::energyValuesShown() const {
+    return energyAxis_->labelsVisible();
+}
+
 void LiveCurves::setWindowSeconds(int seconds) {
     windowS_ = std::clamp(seconds, kMinWindowS, kMaxWindowS);
     // Ticks at whole seconds from t = 0: every 2 s up to a window of 15 s,

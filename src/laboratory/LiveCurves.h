@@ -56,6 +56,11 @@ class LiveCurves : public QTabWidget {
     // The sliding window's length, in seconds (clamped to 10 to 60).
     void setWindowSeconds(int seconds);
     int windowSeconds() const { return windowS_; }
+    // Whether the energy axis carries its joules. On a place whose g the pupil
+    // must find, the joules would give it away (Ep = m·g·h): the curves keep
+    // their shapes, without values.
+    void setEnergyValuesShown(bool shown);
+    bool energyValuesShown() const;
 
     // The lines, for the tests and the pictures.
     QXYSeries& angleLine() const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "pendulum/PendulumState.h"
+#include "pendulum/Planet.h"
 #include "rtf/RtfWriter.h"
 
 Lesson::Lesson(QObject* parent) : QObject(parent) {
@@ -176,4 +177,8 @@ void Lesson::setExercisePath(const QString& path) {
         exercise_.textModified = false;
     }
     emit exerciseChanged();
+}
+
+bool Lesson::gravityLineShown() const {
+    return exercise_.aids.gravityLine && gravityShown(setup_.placeIndex());
 }

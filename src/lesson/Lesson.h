@@ -126,6 +126,10 @@ class Lesson : public QObject {
     // The exercise or text open in the text area; its path empty when none is.
     const ExerciseState& exercise() const { return exercise_; }
     ExerciseState& exercise() { return exercise_; }
+    // Whether the modelling window and the report work g out from the slope:
+    // not when the open exercise leaves it to the pupil, nor on Planète X,
+    // whose g is the pupil's to find.
+    bool gravityLineShown() const;
     const QString& exercisePath() const { return exercise_.path; }
     // Opens an exercise or a text under that name, or closes it (an empty
     // path): a closed exercise has no correction and no change to keep, and

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "lesson/Lesson.h"
+#include "pendulum/Planet.h"
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 #include "setup/SetupReader.h"
@@ -25,8 +26,8 @@ namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("TAVORIN-RECUPERATION");
 // 2 added the pupils' names, 3 the aids the open exercise turns off, 4 the
-// columns' own number formats; an older
-// copy (left by a previous program) is still restored, without them.
+// columns' own number formats and Planète X's code; an older copy (left by a
+// previous program) is still restored, without them.
 constexpr quint32 kVersion = 4;
 constexpr quint32 kVersionWithoutNames = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
@@ -65,6 +66,7 @@ void write(QDataStream& out, const Work& w) {
         << w.aids.periodMeter << w.aids.series << w.aids.gravityLine << w.aids.statistics;
     for (const QString& format : c.columnFormats)
         out << format;
+    out << qint32(c.planetCode);
 }
 
 // The work of a payload, when every value is one the lesson takes.
@@ -73,7 +75,7 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
     in.setVersion(kStreamVersion);
     Work w;
     SavedSetup& c = w.setupAndTable;
-    qint32 place = 0, mass = 0, length = 0, rows = 0;
+    qint32 place = 0, mass = 0, length = 0, rows = 0, planetCode = 0;
     QStringList cells;
     in >> w.writtenAt >> c.tallMast >> place >> mass >> length >> c.releaseAngle >> rows >> cells;
     for (int column = 0; column < kColumns; ++column)
@@ -88,19 +90,23 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
     if (version >= 4) {
         for (QString& format : c.columnFormats)
             in >> format;
+        in >> planetCode;
     }
+    // Planète X came with the code: an older copy names only the first three places.
+    const int lastPlace = version >= 4 ? kPlanetXIndex : kPlanetXIndex - 1;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
     const int maxLength =
         c.tallMast ? PendulumSetup::kTallMastMaxCm : PendulumSetup::kShortMastMaxCm;
-    const bool valid = place >= 0 && place <= 2 && mass >= PendulumSetup::kMinMass &&
-                       mass <= PendulumSetup::kMaxMass && length >= PendulumSetup::kMinLengthCm &&
-                       length <= maxLength && rows >= 2 && rows <= 101 &&
-                       cells.size() == qsizetype(rows) * kColumns &&
+    const bool valid = place >= 0 && place <= lastPlace && isPlanetCode(planetCode) &&
+                       mass >= PendulumSetup::kMinMass && mass <= PendulumSetup::kMaxMass &&
+                       length >= PendulumSetup::kMinLengthCm && length <= maxLength && rows >= 2 &&
+                       rows <= 101 && cells.size() == qsizetype(rows) * kColumns &&
                        std::abs(c.releaseAngle) <= 4 && w.writtenAt.isValid();
     if (!valid)
         return std::nullopt;
     c.placeIndex = place;
+    c.planetCode = planetCode;
     c.massPosition = mass;
     c.lengthCm = length;
     c.rowCount = rows;

@@ -6,12 +6,14 @@
 #include <QEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <utility>
 
 #include "pendulum/LengthField.h"
 #include "pendulum/PendulumSetup.h"
 #include "pendulum/Planet.h"
 #include "pendulum/TypedLength.h"
 #include "ui/ClickableLabel.h"
+#include "ui/Platform.h"
 #include "ui/UpDown.h"
 
 using ui::place;
@@ -27,8 +29,8 @@ QLabel* whiteBox(QLabel* label) {
 
 }  // namespace
 
-ParameterPanel::ParameterPanel(PendulumSetup& setup, QWidget* parent)
-    : QFrame(parent), setup_(setup) {
+ParameterPanel::ParameterPanel(PendulumSetup& setup, ui::Platform& platform, QWidget* parent)
+    : QFrame(parent), setup_(setup), platform_(platform) {
     setObjectName(QStringLiteral("Picparam"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -128,10 +130,8 @@ bool ParameterPanel::eventFilter(QObject* watched, QEvent* event) {
 void ParameterPanel::bindToSetup() {
     // Each control runs the set-up's own operation, and every control follows
     // the set-up, whoever changed it (a file, an exercise, the keyboard).
-    connect(placeList, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            setup_.changePlace(index);
-    });
+    connect(placeList, &QComboBox::currentIndexChanged, this, &ParameterPanel::choosePlace);
+    connect(placeList, &QComboBox::activated, this, &ParameterPanel::chooseSamePlace);
     connect(massUpDown, &UpDown::valueChanged, &setup_, &PendulumSetup::changeMass);
     connect(lengthBar, &QScrollBar::valueChanged, &setup_, &PendulumSetup::changeLength);
     connect(shortMast, &QRadioButton::clicked, this, [this] { setup_.changeMast(false); });
@@ -158,6 +158,52 @@ void ParameterPanel::showPlace(int index) {
     if (placeList->currentIndex() != index) {
         QSignalBlocker block(placeList);
         placeList->setCurrentIndex(index);
+    }
+}
+
+void ParameterPanel::choosePlace(int index) {
+    if (index < 0)
+        return;
+    placeJustChosen_ = true;
+    if (index == kPlanetXIndex) {
+        const std::optional<int> code = askPlanetCode();
+        if (!code) {
+            showPlace(setup_.placeIndex());
+            return;
+        }
+        setup_.changePlanetCode(*code);
+    }
+    setup_.changePlace(index);
+}
+
+void ParameterPanel::chooseSamePlace(int index) {
+    if (std::exchange(placeJustChosen_, false) || index != kPlanetXIndex)
+        return;
+    if (const std::optional<int> code = askPlanetCode())
+        setup_.changePlanetCode(*code);
+}
+
+std::optional<int> ParameterPanel::askPlanetCode() {
+    const QString title = QStringLiteral("Code de la planète");
+    QString typed = planetCodeText(setup_.planetCode());
+    for (;;) {
+        const std::optional<QString> answer = platform_.inputText(
+            this, title,
+            QStringLiteral("Planète X\u00A0: tapez le code à quatre chiffres donné par le "
+                           "professeur."),
+            typed);
+        if (!answer)
+            return std::nullopt;
+        if (const std::optional<int> code = readPlanetCode(*answer))
+            return code;
+        platform_.message(
+            this, ui::Icon::Warning, title,
+            QStringLiteral("Le code de la planète est formé de quatre chiffres, "
+                           "de 0000 à 9999 (par exemple 0427)\u202F; «\u00A0%1\u00A0» "
+                           "n'en est pas un.")
+                .arg(answer->trimmed()),
+            ui::Buttons::Ok);
+        typed = *answer;
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <optional>
 
 #include "pendulum/LengthField.h"
 
@@ -12,6 +13,9 @@ class QScrollBar;
 class ClickableLabel;
 class UpDown;
 class PendulumSetup;
+namespace ui {
+class Platform;
+}
 
 // The parameter panel: place, mass, mast height and rod length. Its controls
 // change the set-up through its operations and show it as it is. It explains
@@ -20,7 +24,8 @@ class PendulumSetup;
 class ParameterPanel : public QFrame {
     Q_OBJECT
   public:
-    ParameterPanel(PendulumSetup& setup, QWidget* parent);
+    // platform asks for Planète X's code.
+    ParameterPanel(PendulumSetup& setup, ui::Platform& platform, QWidget* parent);
 
     ClickableLabel* titleBar;  // the title " Paramètres", hides the panel
     QLabel* placeCaption;
@@ -45,6 +50,12 @@ class ParameterPanel : public QFrame {
     void bindToSetup();
     void explainControls();
     void showPlace(int index);
+    // The place chosen in the list; Planète X first asks for its code, and a
+    // cancelled code leaves the place as it was.
+    void choosePlace(int index);
+    std::optional<int> askPlanetCode();
+    // Planète X chosen again from the list: a new code.
+    void chooseSamePlace(int index);
     void showMass(int position);
     void showLength(int lengthCm);
     void showMast(bool tall);
@@ -53,4 +64,8 @@ class ParameterPanel : public QFrame {
     void takeTypedLength(const QString& text);
 
     PendulumSetup& setup_;
+    ui::Platform& platform_;
+    // The list's index changed in the user's current choice, which has been
+    // handled: the « activated » signal that follows it asks nothing more.
+    bool placeJustChosen_ = false;
 };

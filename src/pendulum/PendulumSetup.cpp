@@ -13,7 +13,8 @@ PendulumSetup::PendulumSetup(std::uint32_t seed, QObject* parent)
     : QObject(parent), random_(seed) {}
 
 SetupValues PendulumSetup::values() const {
-    return {tallMast_, placeIndex_, massPosition_, state_.lengthCm, state_.releaseAngle};
+    return {tallMast_,     placeIndex_,     planetCode_,
+            massPosition_, state_.lengthCm, state_.releaseAngle};
 }
 
 QString PendulumSetup::massText(int position) {
@@ -36,8 +37,17 @@ bool PendulumSetup::changePlace(int index) {
     placeIndex_ = index;
     stop();
     // The gravity is the new place's before its photograph is loaded.
-    state_.gravity = planets()[static_cast<size_t>(index)].gravity;
+    state_.gravity = placeGravity(index, planetCode_);
     emit placeChanged(index);
+    return true;
+}
+
+bool PendulumSetup::changePlanetCode(int code) {
+    if (!isPlanetCode(code))
+        return false;
+    planetCode_ = code;
+    if (placeIndex_ == kPlanetXIndex)
+        PendulumSetup::changePlace(kPlanetXIndex);
     return true;
 }
 

@@ -43,6 +43,8 @@ class PendulumSetup : public QObject {
     const PendulumState& pendulum() const { return state_; }
     bool running() const { return state_.running; }
     int placeIndex() const { return placeIndex_; }
+    // The code of Planète X, kept while another place is chosen.
+    int planetCode() const { return planetCode_; }
     int massPosition() const { return massPosition_; }
     bool tallMast() const { return tallMast_; }
     int lengthCm() const { return state_.lengthCm; }
@@ -60,6 +62,9 @@ class PendulumSetup : public QObject {
     // releaseAt() are what a set-up file drives; they are virtual so that a
     // stand-in can watch the order in which it drives them.
     virtual bool changePlace(int index);
+    // A new code for Planète X (0 to 9999); on Planète X its g changes at
+    // once, as a change of place does.
+    virtual bool changePlanetCode(int code);
     virtual bool changeMass(int position);
     virtual bool changeLength(int lengthCm);
     // The short mast cuts a longer rod down to its maximum first.
@@ -96,6 +101,7 @@ class PendulumSetup : public QObject {
   private:
     PendulumState state_;
     int placeIndex_ = 0;
+    int planetCode_ = 0;
     int massPosition_ = kStartMass;
     bool tallMast_ = false;
     std::mt19937 random_;
@@ -105,6 +111,7 @@ class PendulumSetup : public QObject {
 struct SetupValues {
     bool tallMast = false;
     int placeIndex = 0;
+    int planetCode = 0;  // Planète X's; no meaning on the other places
     int massPosition = PendulumSetup::kStartMass;
     int lengthCm = PendulumSetup::kStartLengthCm;
     double releaseAngle = 0;

@@ -393,7 +393,7 @@ ReportInput reportInput(const Lesson& lesson, const QString& exerciseTitle, QDat
         input.text = &lesson.text();
     input.table = &lesson.table();
     input.model = lesson.lastModel();
-    input.gravityLine = lesson.exercise().aids.gravityLine;
+    input.gravityLine = lesson.gravityLineShown();
     input.statistics = lesson.lastStatistics();
     if (lesson.lastGraph())
         input.graph = *lesson.lastGraph();

@@ -38,6 +38,30 @@ std::optional<int> integerOf(const QString& text) {
     return static_cast<int>(rounded);
 }
 
+// The place of record 3: the index rounded as any integer record, except that
+// Planète X carries its code in the four decimals after its index ("3.0427").
+// An older program rounds that to 3 or 4 and refuses the file as a place it
+// does not know, rather than opening it on another place; every value it took
+// reads as it always did.
+bool takePlace(const QString& text, SetupValues& values) {
+    const std::optional<double> value = files::readNumber(text);
+    if (!value)
+        return false;
+    if (*value >= kPlanetXIndex && *value < kPlanetXIndex + 1) {
+        const double code = std::nearbyint((*value - kPlanetXIndex) * 10000);
+        if (!isPlanetCode(int(code)))
+            return false;
+        values.placeIndex = kPlanetXIndex;
+        values.planetCode = int(code);
+        return true;
+    }
+    const std::optional<int> place = integerOf(text);
+    if (!place || *place == kPlanetXIndex)
+        return false;
+    values.placeIndex = *place;
+    return true;
+}
+
 // The values the set-up's controls take, whatever set-up they are given to: the
 // mast is applied first, so the length is checked against the file's own mast.
 bool acceptable(const SetupValues& v) {
@@ -82,13 +106,11 @@ class Records {
 // The settings of records 2 to 6; false when one is refused.
 bool takeSettings(const QStringList& texts, SetupValues& values) {
     values.tallMast = texts[1] != QLatin1String("OPT1");
-    const std::optional<int> place = integerOf(texts[2]);
     const std::optional<int> mass = integerOf(texts[3]);
     const std::optional<int> length = integerOf(texts[4]);
     const std::optional<double> angle = files::readNumber(texts[5]);
-    if (!place || !mass || !length || !angle)
+    if (!takePlace(texts[2], values) || !mass || !length || !angle)
         return false;
-    values.placeIndex = *place;
     values.massPosition = *mass;
     values.lengthCm = *length;
     values.releaseAngle = *angle;
@@ -187,6 +209,9 @@ ReadSetup readSetupFile(const QString& path, int currentRowCount) {
 void putSavedSetup(const SavedSetup& c, PendulumSetup& setup, ValueTable& table) {
     // The mast comes first: it sets the range of the length.
     setup.changeMast(c.tallMast);
+    // Planète X's code comes before the place, which then takes its g.
+    if (c.placeIndex == kPlanetXIndex)
+        setup.changePlanetCode(c.planetCode);
     setup.changePlace(c.placeIndex);
     setup.changeMass(c.massPosition);
     setup.changeLength(c.lengthCm);

@@ -6,6 +6,7 @@
 
 #include "files/AtomicSave.h"
 #include "files/RecordNumber.h"
+#include "pendulum/Planet.h"
 #include "table/ValueTable.h"
 
 void SavedSetup::takeTable(const ValueTable& table) {
@@ -104,11 +105,23 @@ std::optional<QString> unstorableText(const SavedSetup& c) {
 
 }  // namespace setup
 
+namespace {
+
+// Record 3: the place's index; Planète X's code follows it as four decimals,
+// so that the file never holds its g, and an older program refuses the file.
+QString placeText(const SetupValues& values) {
+    if (values.placeIndex == kPlanetXIndex)
+        return files::numberText(values.placeIndex) + u'.' + planetCodeText(values.planetCode);
+    return files::numberText(values.placeIndex);
+}
+
+}  // namespace
+
 std::optional<QByteArray> setupBytes(const SavedSetup& c) {
     QStringList texts{
         QStringLiteral("TAVORIN"),
         c.tallMast ? QStringLiteral("OPT2") : QStringLiteral("OPT1"),
-        files::numberText(c.placeIndex),
+        placeText(c),
         files::numberText(c.massPosition),
         files::numberText(c.lengthCm),
         files::numberText(c.releaseAngle),

@@ -45,7 +45,7 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
               QStringLiteral("1,50 m"));
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentText(),
               QStringLiteral("Terre ( g = 9,8 N / kg )"));
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->count(), 3);
+    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->count(), 4);
     EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->shortMast->isChecked());
     EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("0°"));
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));

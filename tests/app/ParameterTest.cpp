@@ -13,6 +13,7 @@
 #include "pendulum/AngleWindow.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
+#include "pendulum/Planet.h"
 #include "ui/ClickableLabel.h"
 #include "ui/UpDown.h"
 
@@ -110,7 +111,7 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
     EXPECT_TRUE(window->lesson().setup().changePlace(2));
     EXPECT_EQ(window->lesson().setup().pendulum().gravity, 3.71f);
 
-    EXPECT_FALSE(window->lesson().setup().changePlace(3));
+    EXPECT_FALSE(window->lesson().setup().changePlace(4));
     EXPECT_FALSE(window->lesson().setup().changePlace(-1));
     EXPECT_FALSE(window->lesson().setup().changeMass(0));
     EXPECT_FALSE(window->lesson().setup().changeMass(6));
@@ -120,6 +121,43 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massUpDown->value(), 5);
     EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 150);
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// Planète X asks for the teacher's code, insists on four digits, and keeps
+// the place as it was when the pupil cancels; chosen again, it takes a new
+// code. The list is worked from the keyboard, as a pupil may.
+TEST_F(MainWindowTest, PlanetXTakesItsCodeFromTheInputBox) {
+    QComboBox* list = window->findChild<ParameterPanel*>("Picparam")->placeList;
+    const PendulumSetup& setup = window->lesson().setup();
+    EXPECT_EQ(list->itemText(kPlanetXIndex), QStringLiteral("Planète X ( g =\u00A0? )"));
+    list->setCurrentIndex(2);
+
+    platform.inputs = {QStringLiteral("12a4"), QStringLiteral(" 0427 ")};
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(platform.messages.size(), 3u);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Code de la planète"));
+    EXPECT_EQ(platform.messages[1].icon, ui::Icon::Warning);
+    EXPECT_TRUE(platform.messages[1].text.contains(QStringLiteral("«\u00A012a4\u00A0»")));
+    EXPECT_EQ(setup.placeIndex(), kPlanetXIndex);
+    EXPECT_EQ(setup.planetCode(), 427);
+    EXPECT_EQ(setup.pendulum().gravity, planetXGravity(427));
+    EXPECT_TRUE(platform.endRequests.empty()) << "the landscape of Planète X is missing";
+
+    // Chosen again in the open list: the same place, a new code.
+    platform.inputs = {QStringLiteral("2026")};
+    emit list->activated(kPlanetXIndex);
+    EXPECT_EQ(setup.planetCode(), 2026);
+    EXPECT_EQ(setup.pendulum().gravity, planetXGravity(2026));
+
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(setup.placeIndex(), 2);
+    platform.messages.clear();
+    platform.inputs = {QString()};  // « Annuler »
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(setup.placeIndex(), 2);
+    EXPECT_EQ(list->currentIndex(), 2);
+    EXPECT_EQ(setup.pendulum().gravity, 3.71f);
 }
 
 TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {

@@ -35,6 +35,7 @@ const Shipped kShipped[] = {
     {"08-GRANDS-ANGLES.E10", "Grands angles\u00a0: la formule corrigée de la période", "terminale"},
     {"09-MONTE-CARLO.E10", "Incertitude sur g par la méthode de Monte-Carlo", "terminale"},
     {"10-REACTION.E10", "Mon temps de réaction et l'incertitude sur T", "première"},
+    {"11-PLANETE-X.E10", "La planète inconnue\u00a0: mesurer g sur la planète X", "terminale"},
 };
 
 // The faults of a shipped table's columns: a column mixing « 0,2 » and « 0,200 »,

@@ -21,6 +21,7 @@
 #include "laboratory/LiveCurves.h"
 #include "laboratory/SeriesPanel.h"
 #include "pendulum/PendulumState.h"
+#include "pendulum/Planet.h"
 #include "pendulum/TwinScene.h"
 
 namespace {
@@ -228,4 +229,19 @@ TEST_F(LaboratoryTest, APlanThatCannotRunIsExplainedInFrench) {
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Warning);
     EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("1,80\u00a0m")));
     EXPECT_FALSE(lab->seriesPanel().lengthSeries().active());
+}
+
+// On Planète X the energies in joules would give g away (Ep = m·g·h): the bars
+// and the energy curves keep their shapes without values; back on the Earth
+// the joules come back.
+TEST_F(LaboratoryTest, PlanetXHidesTheJoules) {
+    ASSERT_TRUE(lab->energyBars().joulesShown());
+    ASSERT_TRUE(lab->curves().energyValuesShown());
+    lesson().setup().changePlanetCode(427);
+    lesson().setup().changePlace(kPlanetXIndex);
+    EXPECT_FALSE(lab->energyBars().joulesShown());
+    EXPECT_FALSE(lab->curves().energyValuesShown());
+    lesson().setup().changePlace(0);
+    EXPECT_TRUE(lab->energyBars().joulesShown());
+    EXPECT_TRUE(lab->curves().energyValuesShown());
 }

@@ -12,6 +12,7 @@
 
 #include "lesson/Lesson.h"
 #include "pendulum/PendulumState.h"
+#include "pendulum/Planet.h"
 
 namespace {
 
@@ -171,3 +172,26 @@ TEST(Lesson, ThePupilsTextSavedAndReopened) {
 }
 
 }  // namespace
+
+// The modelling window and the report work g out from the slope only where the
+// pupil is not the one to find it: not when the exercise turns the line off,
+// nor on Planète X.
+TEST(Lesson, TheGravityLineIsLeftToThePupilOnPlanetX) {
+    struct Case {
+        const char* name;
+        bool aid;
+        int place;
+        bool shown;
+    } cases[] = {
+        {"Terre", true, 0, true},
+        {"Mars", true, 2, true},
+        {"turned off by the exercise", false, 0, false},
+        {"Planète X", true, kPlanetXIndex, false},
+    };
+    for (const Case& c : cases) {
+        Lesson lesson;
+        lesson.exercise().aids.gravityLine = c.aid;
+        lesson.setup().changePlace(c.place);
+        EXPECT_EQ(lesson.gravityLineShown(), c.shown) << c.name;
+    }
+}

@@ -89,7 +89,9 @@ TEST(PendulumSetup, ValuesOutOfRangeChangeAndSignalNothing) {
         std::function<bool(PendulumSetup&)> change;
     } cases[] = {
         {"place -1", false, [](PendulumSetup& s) { return s.changePlace(-1); }},
-        {"place 3", false, [](PendulumSetup& s) { return s.changePlace(3); }},
+        {"place 4", false, [](PendulumSetup& s) { return s.changePlace(4); }},
+        {"planet code -1", false, [](PendulumSetup& s) { return s.changePlanetCode(-1); }},
+        {"planet code 10000", false, [](PendulumSetup& s) { return s.changePlanetCode(10000); }},
         {"mass 0", false, [](PendulumSetup& s) { return s.changeMass(0); }},
         {"mass 6", false, [](PendulumSetup& s) { return s.changeMass(6); }},
         {"length 19", false, [](PendulumSetup& s) { return s.changeLength(19); }},

@@ -30,7 +30,7 @@ int paintedPixels(const QImage& sprite) {
 
 TEST(Pictures, PlacePhotographsLieBesideTheProgramAtTheSceneSize) {
     const QDir folder(QCoreApplication::applicationDirPath());
-    for (const char* name : {"terre.jpg", "lune.jpg", "mars.jpg"}) {
+    for (const char* name : {"terre.jpg", "lune.jpg", "mars.jpg", "planete-x.jpg"}) {
         const QImage photo(folder.filePath(QLatin1String(name)));
         EXPECT_EQ(photo.size(), QSize(404, 456)) << name;
     }

@@ -14,6 +14,7 @@
 #include "pendulum/PendulumSetup.h"
 #include "setup/SetupReader.h"
 #include "setup/SetupWriter.h"
+#include "pendulum/Planet.h"
 #include "table/ValueTable.h"
 
 using setup::LoadOutcome;
@@ -75,6 +76,10 @@ class LoggingTarget : public SetupAndTable {
     bool changePlace(int index) override {
         log.push_back("place " + std::to_string(index));
         return SetupAndTable::changePlace(index);
+    }
+    bool changePlanetCode(int code) override {
+        log.push_back("code " + std::to_string(code));
+        return SetupAndTable::changePlanetCode(code);
     }
     bool changeMass(int position) override {
         log.push_back("mass " + std::to_string(position));
@@ -463,6 +468,73 @@ TEST(SetupReader, MastAndRowCountRecordsAsTheyAreMeant) {
         EXPECT_EQ(target.table.cellText(c.rowCount - 1, 4), QString::number(c.rowCount * 5 - 1));
         EXPECT_EQ(target.table.formula(4), QStringLiteral("F5"));
         EXPECT_EQ(target.table.numberFormat(), QStringLiteral("0.00"));
+    }
+}
+
+// Planète X is kept by its code in the place record: the file never holds its
+// g, and the set-up reopens on the same planet.
+TEST(SetupWriter, PlanetXIsSavedByItsCodeAndReopensOnIt) {
+    SavedSetup saved = defaultSavedSetup();
+    saved.placeIndex = kPlanetXIndex;
+    saved.planetCode = 427;
+    const std::optional<QByteArray> bytes = setupBytes(saved);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(recordAt(*bytes, 3).left(9), QByteArray("\x07\x00 3.0427", 9));
+    const QString g = QString::number(planetXGravityMilli(427) / 1000.0);
+    EXPECT_FALSE(bytes->contains(g.toLatin1())) << g.toStdString();
+    EXPECT_FALSE(bytes->contains(QString(g).replace(u'.', u',').toLatin1()));
+
+    LoggingTarget target;
+    target.log.clear();
+    ASSERT_EQ(load(*bytes, target), LoadOutcome::Applied);
+    EXPECT_EQ(target.placeIndex(), kPlanetXIndex);
+    EXPECT_EQ(target.planetCode(), 427);
+    EXPECT_EQ(target.pendulum().gravity, planetXGravity(427));
+    // The code is in place before the place takes its g.
+    EXPECT_EQ(target.log, (std::vector<std::string>{"mast 2 m", "code 427", "place 3", "mass 2",
+                                                    "length 150", "release"}));
+}
+
+// The place record of older files reads as it always did; Planète X's form of
+// it ("3." and its code) rounds, in an older program, to a place it refuses.
+TEST(SetupReader, PlaceRecordReadsOlderValuesAsBefore) {
+    struct Case {
+        const char* name;
+        const char* record;
+        LoadOutcome outcome;
+        int place = 0;
+        int code = 0;
+    } cases[] = {
+        {"Terre", " 0", LoadOutcome::Applied, 0},
+        {"Lune", " 1", LoadOutcome::Applied, 1},
+        {"Mars", " 2", LoadOutcome::Applied, 2},
+        {"rounded down", " 1.4", LoadOutcome::Applied, 1},
+        {"half to even", " 2.5", LoadOutcome::Applied, 2},
+        {"half to even below", " .5", LoadOutcome::Applied, 0},
+        {"rounded up to 3, refused as before", " 2.6", LoadOutcome::ReadError},
+        {"Planète X 0427", " 3.0427", LoadOutcome::Applied, kPlanetXIndex, 427},
+        {"Planète X 9999", " 3.9999", LoadOutcome::Applied, kPlanetXIndex, 9999},
+        {"Planète X 0000", " 3", LoadOutcome::Applied, kPlanetXIndex, 0},
+        {"code beyond four digits", " 3.99996", LoadOutcome::ReadError},
+        {"place 4", " 4", LoadOutcome::ReadError},
+        {"negative", "-1", LoadOutcome::ReadError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupAndTable target;
+        target.changePlace(1);
+        const QByteArray file =
+            recordBytes(settingsRecords("OPT1", c.record, " 2", " 150") + defaultTableRecords());
+        ASSERT_EQ(load(file, target), c.outcome);
+        if (c.outcome != LoadOutcome::Applied) {
+            EXPECT_EQ(target.placeIndex(), 1);
+            continue;
+        }
+        EXPECT_EQ(target.placeIndex(), c.place);
+        EXPECT_EQ(target.pendulum().gravity, placeGravity(c.place, c.code));
+        if (c.place == kPlanetXIndex) {
+            EXPECT_EQ(target.planetCode(), c.code);
+        }
     }
 }
 

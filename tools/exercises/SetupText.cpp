@@ -22,13 +22,22 @@ const QStringList kQuantities = {QStringLiteral("longueur"),     QStringLiteral(
                                  QStringLiteral("angle"),        QStringLiteral("gravité"),
                                  QStringLiteral("dix périodes"), QStringLiteral("essai")};
 
-// The index of the place a set-up text names ("Terre"), -1 for none.
-int placeIndex(const QString& name) {
-    for (size_t i = 0; i < planets().size(); ++i) {
-        if (planets()[i].name == name)
-            return int(i);
+// The place a set-up text names ("Terre", or "Planète X 0427" with its code);
+// an index of -1 for none.
+void takePlace(RowSetup& row, const QString& text) {
+    row.placeIndex = -1;
+    const QString planetX = planets()[kPlanetXIndex].name;
+    if (text.startsWith(planetX + u' ')) {
+        if (const std::optional<int> code = readPlanetCode(text.mid(planetX.size()))) {
+            row.placeIndex = kPlanetXIndex;
+            row.planetCode = *code;
+        }
+        return;
     }
-    return -1;
+    for (size_t i = 0; i < planets().size(); ++i) {
+        if (planets()[i].name == text && int(i) != kPlanetXIndex)
+            row.placeIndex = int(i);
+    }
 }
 
 // The position of the mass a set-up text names ("1 kg"), 0 for none.
@@ -44,6 +53,7 @@ int massPosition(const QString& text) {
 // and the set-up files drive: false when the model refuses one of its values.
 bool setUp(PendulumSetup& model, bool tallMast, const RowSetup& row) {
     model.changeMast(tallMast);
+    model.changePlanetCode(row.planetCode);
     return model.changePlace(row.placeIndex) && model.changeMass(row.massPosition) &&
            model.changeLength(row.lengthCm) &&
            PendulumSetup::isReleaseAngle(row.angleDegrees / pendulum::kDegreesPerRadian);
@@ -52,7 +62,7 @@ bool setUp(PendulumSetup& model, bool tallMast, const RowSetup& row) {
 bool setParameter(RowSetup& row, const QString& key, const QString& value, QString& error) {
     bool ok = true;
     if (key == u"lieu") {
-        row.placeIndex = placeIndex(value);
+        takePlace(row, value);
     } else if (key == u"masse") {
         row.massPosition = massPosition(value);
     } else if (key == u"longueur") {
@@ -77,7 +87,7 @@ bool setParameter(RowSetup& row, const QString& key, const QString& value, QStri
 
 // The stopwatch reading for ten periods, in seconds.
 std::optional<double> tenPeriods(const RowSetup& row) {
-    const float gravity = planets()[size_t(row.placeIndex)].gravity;
+    const float gravity = placeGravity(row.placeIndex, row.planetCode);
     const double angle = row.angleDegrees / pendulum::kDegreesPerRadian;
     const std::optional<int32_t> ms =
         exercises::timeTenPeriodsMs(int16_t(row.lengthCm), gravity, angle);
@@ -95,8 +105,10 @@ std::optional<double> measured(const QString& quantity, const RowSetup& row) {
         return kMassKg[row.massPosition - 1];
     if (quantity == u"angle")
         return row.angleDegrees;
+    // Planète X's g stays out of every file a pupil can open.
     if (quantity == u"gravité")
-        return double(planets()[size_t(row.placeIndex)].gravity);
+        return gravityShown(row.placeIndex) ? std::optional<double>(placeGravity(row.placeIndex, 0))
+                                            : std::nullopt;
     if (quantity == u"dix périodes")
         return tenPeriods(row);
     return std::nullopt;
@@ -260,6 +272,7 @@ std::optional<SavedSetup> savedSetup(const SetupText& setup, QString& error) {
     SavedSetup saved;
     saved.tallMast = setup.tallMast;
     saved.placeIndex = setup.base.placeIndex;
+    saved.planetCode = setup.base.planetCode;
     saved.massPosition = setup.base.massPosition;
     saved.lengthCm = setup.base.lengthCm;
     saved.releaseAngle = setup.base.angleDegrees / pendulum::kDegreesPerRadian;

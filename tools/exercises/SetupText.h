@@ -13,7 +13,8 @@
 // lines (a line starting with '#' is a comment):
 //
 //   mat = 2 m                 "2 m" or "4 m"
-//   lieu = Terre              Terre, Lune or Mars
+//   lieu = Terre              Terre, Lune or Mars, or Planète X with its
+//                             four-digit code: "Planète X 0427"
 //   masse = 1 kg              500 g, 1 kg, 2 kg, 5 kg or 10 kg
 //   longueur = 100            in centimetres
 //   angle = 10                the release angle in degrees (0: at rest)
@@ -29,7 +30,8 @@
 //                             0.08 s later than the start (a hand timing)
 //
 // What fills a column: "longueur" (m), "masse" (kg), "angle" (degrees),
-// "gravité" (N/kg of the row's place), "dix périodes" (the stopwatch reading,
+// "gravité" (N/kg of the row's place; refused on Planète X, whose g no file
+// shows), "dix périodes" (the stopwatch reading,
 // in seconds, for ten periods timed on the program), "essai" (the number of
 // the measured row: 1, 2, ...), or "formule TEXT", a
 // formula over C1 to C5 computed by the program's column computation, as the
@@ -38,6 +40,7 @@ namespace setup_text {
 
 struct RowSetup {
     int placeIndex = 0;
+    int planetCode = 0;  // Planète X's
     int massPosition = 2;
     int lengthCm = 150;
     double angleDegrees = 0;

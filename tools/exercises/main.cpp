@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tavorin-exercises SOURCES OUTPUT
+// tavorin-exercises --planete-x CODE...
 // Writes the exercises shipped with the program into OUTPUT (the program's
 // folder) from their sources: each subfolder of SOURCES that holds an
 // "exercice.txt" is one exercise. The tool writes, through the program's own
@@ -37,18 +38,25 @@
 //                          (an angle of 60° that the table shows as 60,000)
 //   {{compte rendu}}       the report template that the pupil fills in
 //                          (compte-rendu.html beside the exercise folders)
+//   {{planète X 0427 3150}}
+//                          the teacher's table of Planète X: each code with
+//                          its g, in N/kg with three decimals
 // Inside a formula, [C3.2] stands for a cell's number; [moyenne C2], [s C2],
 // [u C2], [n C2], [min C2] and [max C2] for the statistics of a column (the
 // numbers of the statistics window); [a C1 C4] and [ua C1 C4] for the slope of
 // y = a·x and its standard uncertainty (the modelling window's); [exacte Terre
 // 100 30] for the exact period of a 100 cm pendulum released at 30° on the
-// Earth (the place's g in the program), all at full precision; so that no
+// Earth (the place's g in the program), [planète X 2026] for the g of Planète
+// X under that code, all at full precision; so that no
 // number of a correction is typed by hand.
 //
 // exercice.txt may also name files shipped beside the exercise: "script =
 // NAME" copies the exercise folder's file NAME into OUTPUT, and "csv = NAME"
 // writes the correction's table into OUTPUT/NAME as the table's CSV export
 // writes it.
+//
+// With --planete-x, the tool writes nothing: it prints, for the teacher's
+// correction, the g of Planète X for each code given, one line per code.
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -199,16 +207,37 @@ QString numberForFormula(double value) {
     return value < 0 ? u'(' + text + u')' : text;
 }
 
+// The codes of a list ("0427 3150"), each checked.
+std::vector<int> planetCodes(const QStringList& texts) {
+    std::vector<int> codes;
+    for (const QString& text : texts) {
+        const std::optional<int> code = readPlanetCode(text);
+        if (!code)
+            throw Failure{QStringLiteral("code de planète à quatre chiffres attendu : ") + text};
+        codes.push_back(*code);
+    }
+    if (codes.empty())
+        throw Failure{QStringLiteral("au moins un code de planète attendu")};
+    return codes;
+}
+
 // Replaces the references to statistics and fits by their numbers.
 QString withReferences(const QString& formula, const ValueTable* table) {
     static const QRegularExpression reference(
         QStringLiteral("\\[(moyenne|s|u|n|min|max) C([1-5])\\]|\\[(a|ua) C([1-5]) C([1-5])\\]|"
-                       "\\[C([1-5])\\.(\\d+)\\]|\\[exacte (\\S+) (\\d+) (\\d+)\\]"));
+                       "\\[C([1-5])\\.(\\d+)\\]|\\[exacte (\\S+) (\\d+) (\\d+)\\]|"
+                       "\\[planète X (\\d{4})\\]"));
     QString result;
     qsizetype from = 0;
     for (auto it = reference.globalMatch(formula); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         double value = 0;
+        if (!m.captured(11).isEmpty()) {
+            value = planetXGravityMilli(planetCodes({m.captured(11)}).front()) / 1000.0;
+            result += formula.mid(from, m.capturedStart() - from) + numberForFormula(value);
+            from = m.capturedEnd();
+            continue;
+        }
         if (!m.captured(8).isEmpty()) {
             value = exactPeriod(m.captured(8), m.captured(9).toInt(), m.captured(10).toInt());
             result += formula.mid(from, m.capturedStart() - from) + numberForFormula(value);
@@ -304,6 +333,22 @@ QString among(const ValueTable& table, int keyColumn, double target, double marg
     return grapher::fixedText(*found, decimals);
 }
 
+// Planète X's g for a code, as the teacher's table writes it: "12,345".
+QString planetXGravityText(int code) {
+    return grapher::fixedText(planetXGravityMilli(code) / 1000.0, 3);
+}
+
+// The teacher's table: one row per code.
+QString planetXTable(const QStringList& codeTexts) {
+    QString html = QStringLiteral(
+        "<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">\n"
+        "<tr><th>Code de la planète</th><th>g (N/kg)</th></tr>\n");
+    for (const int code : planetCodes(codeTexts))
+        html += QStringLiteral("<tr><td align=\"center\">%1</td><td align=\"right\">%2</td></tr>\n")
+                    .arg(planetCodeText(code), planetXGravityText(code));
+    return html + QStringLiteral("</table>");
+}
+
 // The body of the report template, shared by the measuring exercises.
 QString reportTemplate(const QString& htmlPath) {
     const QString path =
@@ -335,6 +380,8 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
         QString value;
         if (what == u"compte rendu") {
             value = reportTemplate(source);
+        } else if (what.startsWith(QStringLiteral("planète X "))) {
+            value = planetXTable(what.mid(10).split(u' ', Qt::SkipEmptyParts));
         } else if (what.startsWith(QStringLiteral("calcul "))) {
             value = calculation(what.mid(7), table);
         } else if (what.startsWith(QStringLiteral("mesure "))) {
@@ -544,8 +591,21 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() >= 2 && args[1] == u"--planete-x") {
+        try {
+            for (const int code : planetCodes(args.mid(2)))
+                std::printf("%s\t%s\n", qPrintable(planetCodeText(code)),
+                            planetXGravityText(code).toUtf8().constData());
+        } catch (const Failure& failure) {
+            std::fprintf(stderr, "tavorin-exercises: %s\n", qPrintable(failure.message));
+            return 1;
+        }
+        return 0;
+    }
     if (args.size() != 3) {
-        std::fprintf(stderr, "utilisation : tavorin-exercises SOURCES SORTIE\n");
+        std::fprintf(stderr,
+                     "utilisation : tavorin-exercises SOURCES SORTIE\n"
+                     "              tavorin-exercises --planete-x CODE...\n");
         return 1;
     }
     const QDir sources(args[1]);

@@ -62,7 +62,11 @@ QString placeTable() {
                      QStringLiteral("T<sub>0</sub> pour L = 1,00 m (s)"),
                      QStringLiteral("T<sub>0</sub> pour L = 1,50 m (s)"),
                      QStringLiteral("Longueur qui bat la seconde (m)")});
-    for (const Planet& planet : planets()) {
+    for (size_t index = 0; index < planets().size(); ++index) {
+        // Planète X's g is for the pupil to find: the course does not give it.
+        if (!gravityShown(int(index)))
+            continue;
+        const Planet& planet = planets()[index];
         const double g = planet.gravity;
         // A pendulum that "beats the second" takes one second for each swing: T0 = 2 s.
         const double secondsLength = g / (std::numbers::pi * std::numbers::pi);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the three place photographs share: their size, the camera that looks at
+// What the place photographs share: their size, the camera that looks at
 // the flat ground, and the per-pixel painting loop.
 #pragma once
 
@@ -60,5 +60,6 @@ void paintRocks(QImage& image, const GroundView& view, const RockStyle& style);
 QImage terre();
 QImage lune();
 QImage mars();
+QImage planeteX();
 
 }  // namespace pictures

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     bool ok = save(pictures::terre(), photos, "terre.jpg", "JPG");
     ok = save(pictures::lune(), photos, "lune.jpg", "JPG") && ok;
     ok = save(pictures::mars(), photos, "mars.jpg", "JPG") && ok;
+    ok = save(pictures::planeteX(), photos, "planete-x.jpg", "JPG") && ok;
     for (int k = 1; k <= 5; ++k) {
         ok = save(pictures::sphere(k), sprites, QString("sphere%1.png").arg(k), "PNG") && ok;
         ok = save(pictures::shadow(k), sprites, QString("shadow%1.png").arg(k), "PNG") && ok;
