@@ -2,6 +2,7 @@
 #include "app/WindowCommands.h"
 
 #include <QCursor>
+#include <QScreen>
 #include <QWidget>
 #include <optional>
 
@@ -11,6 +12,8 @@
 #include "help/HelpFiles.h"
 #include "help/HelpWindow.h"
 #include "laboratory/Laboratory.h"
+#include "laboratory/LaboratoryPlace.h"
+#include "laboratory/SwingHistory.h"
 #include "lesson/Lesson.h"
 #include "pendulum/AngleWindow.h"
 #include "printing/PrintWindow.h"
@@ -25,7 +28,8 @@ WindowCommands::WindowCommands(Lesson& lesson, ui::Platform& platform, QWidget& 
       platform_(platform),
       over_(over),
       picture_(std::move(picture)),
-      programFolder_(std::move(programFolder)) {}
+      programFolder_(std::move(programFolder)),
+      history_(new SwingHistory(lesson, this)) {}
 
 WindowCommands::~WindowCommands() = default;
 
@@ -105,8 +109,25 @@ void WindowCommands::defineAngle() {
 
 void WindowCommands::openLaboratory() {
     if (laboratory_ == nullptr) {
-        laboratory_ = new Laboratory(lesson_, platform_, printer(), &over_);
-        ui::fitOnScreen(*laboratory_);
+        laboratory_ = new Laboratory(lesson_, *history_, platform_, printer(), &over_);
+        placeLaboratory();
     }
     platform_.showWindow(*laboratory_);
+}
+
+// Beside or below the main window where the screen leaves room for it,
+// otherwise over it: the laboratory then has the pendulum's controls itself.
+void WindowCommands::placeLaboratory() {
+    const QScreen* screen = over_.screen();
+    if (screen != nullptr) {
+        const QMargins frame(over_.geometry().left() - over_.frameGeometry().left(),
+                             over_.geometry().top() - over_.frameGeometry().top(),
+                             over_.frameGeometry().right() - over_.geometry().right(),
+                             over_.frameGeometry().bottom() - over_.geometry().bottom());
+        const laboratory::Spot spot =
+            laboratory::spot(screen->availableGeometry(), over_.frameGeometry());
+        laboratory_->resize(spot.frame.marginsRemoved(frame).size());
+        laboratory_->move(spot.frame.topLeft());
+    }
+    ui::fitOnScreen(*laboratory_);
 }

@@ -12,6 +12,7 @@ class CopyMenu;
 class Laboratory;
 class Lesson;
 class QPrinter;
+class SwingHistory;
 class QWidget;
 
 namespace ui {
@@ -62,6 +63,7 @@ class WindowCommands : public QObject {
 
   private:
     void showHelp(bool course);
+    void placeLaboratory();
 
     Lesson& lesson_;
     ui::Platform& platform_;
@@ -70,6 +72,9 @@ class WindowCommands : public QObject {
     const QString programFolder_;
     printing::SharedPrinter printer_;
     CopyMenu* copyMenu_ = nullptr;
+    // The swing's history, kept from the start so that the laboratory, made
+    // later, shows the current swing from its release.
+    SwingHistory* history_ = nullptr;
     Laboratory* laboratory_ = nullptr;
     double dialogAngleDeg_ = 0;
 };

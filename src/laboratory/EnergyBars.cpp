@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "laboratory/EnergyBars.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 
 #include "laboratory/CurveColours.h"
+#include "laboratory/QuantityText.h"
 
 EnergyBars::EnergyBars(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BarresEnergie"));
@@ -22,13 +22,12 @@ void EnergyBars::show(const Energies& energies, double scaleJoules) {
 void EnergyBars::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    const QLocale locale;
     const struct {
         const char* name;
         double value;
         QColor colour;
     } bars[] = {{"Ec", energies_.kinetic, curvecolours::kKinetic},
-                {"Ep", energies_.potential, curvecolours::kPotential},
+                {"Epp", energies_.potential, curvecolours::kPotential},
                 {"Em", energies_.mechanical(), curvecolours::kMechanical}};
     const int top = 20;
     const int bottom = height() - 34;
@@ -43,7 +42,7 @@ void EnergyBars::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(i * slot, bottom + 2, slot, 16), Qt::AlignCenter,
                          QString::fromLatin1(bars[i].name));
         painter.drawText(QRect(i * slot, bottom + 16, slot, 16), Qt::AlignCenter,
-                         locale.toString(bars[i].value, 'g', 3) + QStringLiteral("\u00a0J"));
+                         quantitytext::withUnit(bars[i].value, QStringLiteral("J")));
     }
     painter.drawText(QRect(0, 0, width(), top), Qt::AlignCenter, QStringLiteral("Énergies (J)"));
 }

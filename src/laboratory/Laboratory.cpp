@@ -19,9 +19,12 @@
 
 #include "laboratory/EnergyBars.h"
 #include "laboratory/LiveCurves.h"
+#include "laboratory/QuantityText.h"
 #include "laboratory/SeriesPanel.h"
+#include "laboratory/SwingHistory.h"
 #include "lesson/Lesson.h"
 #include "pendulum/Energy.h"
+#include "pendulum/Planet.h"
 #include "pendulum/TwinScene.h"
 #include "printing/ProgramPrinter.h"
 #include "ui/Clipboard.h"
@@ -40,6 +43,21 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
+// « L = 1,50 m ; m = 1 kg ; Terre ; frottement fluide γ = 0,1 s⁻¹ »
+QString parametersText(int lengthCm, int massPosition, int placeIndex, double friction) {
+    const auto& places = planets();
+    const QString place = placeIndex >= 0 && placeIndex < int(places.size())
+                              ? places[size_t(placeIndex)].name
+                              : QString();
+    const QString rubbing =
+        friction > 0 ? QStringLiteral("frottement fluide γ\u00a0=\u00a0%1\u00a0s⁻¹")
+                           .arg(quantitytext::number(friction))
+                     : QStringLiteral("sans frottement");
+    return QStringLiteral("L\u00a0=\u00a0%1\u00a0m\u00a0; m\u00a0=\u00a0%2\u00a0; %3\u00a0; %4")
+        .arg(QLocale().toString(lengthCm / 100.0, 'f', 2), PendulumSetup::massText(massPosition),
+             place, rubbing);
+}
+
 QString periodText(int pendulum, const std::optional<double>& period) {
     const QString value = period ? QLocale().toString(*period, 'f', 3) + QStringLiteral("\u00a0s")
                                  : QStringLiteral("—");
@@ -48,9 +66,11 @@ QString periodText(int pendulum, const std::optional<double>& period) {
 
 }  // namespace
 
-Laboratory::Laboratory(Lesson& lesson, ui::Platform& platform, QPrinter& printer, QWidget* parent)
+Laboratory::Laboratory(Lesson& lesson, const SwingHistory& history, ui::Platform& platform,
+                       QPrinter& printer, QWidget* parent)
     : QWidget(parent, Qt::Window),
       lesson_(lesson),
+      history_(history),
       platform_(platform),
       printer_(printer),
       scene_(kSceneSize, QImage::Format_RGB32) {
@@ -71,6 +91,9 @@ Laboratory::Laboratory(Lesson& lesson, ui::Platform& platform, QPrinter& printer
 
     auto* left = new QVBoxLayout;
     left->addWidget(sceneLabel_);
+    // Under the scene, in sight at any size of the window: the laboratory may
+    // have to cover the main window's own controls.
+    left->addWidget(buildPendulumControls());
     left->addWidget(firstPeriod_);
     left->addWidget(secondPeriod_);
     left->addWidget(bars_, 1);
@@ -103,6 +126,64 @@ Laboratory::Laboratory(Lesson& lesson, ui::Platform& platform, QPrinter& printer
     connectLesson();
     showSetup();
     showSimulation();
+    showStopwatch();
+}
+
+QGroupBox* Laboratory::buildPendulumControls() {
+    auto* box = new QGroupBox(QStringLiteral("Pendule"), this);
+    box->setObjectName(QStringLiteral("Pendule"));
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setVerticalSpacing(3);
+    releaseAngle_ = new QSpinBox(box);
+    releaseAngle_->setObjectName(QStringLiteral("AngleLacher"));
+    releaseAngle_->setAccessibleName(QStringLiteral("Angle de lâcher"));
+    releaseAngle_->setRange(-PendulumSetup::kMaxReleaseAngleDeg,
+                            PendulumSetup::kMaxReleaseAngleDeg);
+    releaseAngle_->setValue(10);
+    releaseAngle_->setSuffix(QStringLiteral("°"));
+    QPushButton* release = button(box, "Lacher", QStringLiteral("Lâcher"));
+    release->setToolTip(QStringLiteral("Lâcher le pendule à l’angle choisi"));
+    QPushButton* stop = button(box, "ArreterPendule", QStringLiteral("Arrêter le pendule"));
+    stopwatchReading_ = new QLabel(box);
+    stopwatchReading_->setObjectName(QStringLiteral("Chronometre"));
+    stopwatchReading_->setAccessibleDescription(QStringLiteral("Chronomètre"));
+    stopwatchReading_->setMinimumWidth(120);
+    startStop_ = button(box, "MarcheArret", QStringLiteral("Marche"));
+    QPushButton* reset = button(box, "RemiseAZero", QStringLiteral("Remise à zéro"));
+    grid->addWidget(new QLabel(QStringLiteral("Lâcher à"), box), 0, 0);
+    grid->addWidget(releaseAngle_, 0, 1);
+    grid->addWidget(release, 0, 2);
+    grid->addWidget(stop, 0, 3);
+    grid->addWidget(stopwatchReading_, 1, 0, 1, 2);
+    grid->addWidget(startStop_, 1, 2);
+    grid->addWidget(reset, 1, 3);
+    connect(release, &QPushButton::clicked, this, [this] {
+        lesson_.setup().releaseAt(releaseAngle_->value() / pendulum::kDegreesPerRadian);
+    });
+    connect(stop, &QPushButton::clicked, this, [this] { lesson_.setup().stop(); });
+    connect(startStop_, &QPushButton::clicked, this, [this] { lesson_.toggleStopwatch(); });
+    connect(reset, &QPushButton::clicked, this, [this] { lesson_.resetStopwatch(); });
+    return box;
+}
+
+void Laboratory::showStopwatch() {
+    if (!isVisible())
+        return;
+    const Stopwatch& watch = lesson_.stopwatch();
+    stopwatchReading_->setText(QStringLiteral("Chronomètre\u00a0: %1")
+                                   .arg(watch.elapsedMs == 0 && !watch.running
+                                            ? stopwatch::resetText()
+                                            : stopwatch::displayText(watch)));
+    startStop_->setText(watch.running ? QStringLiteral("Arrêt") : QStringLiteral("Marche"));
+}
+
+// The curves missed nothing while the window was closed: they are drawn
+// again from the history.
+void Laboratory::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    curves_->load(history_.samples());
+    showStopwatch();
 }
 
 QWidget* Laboratory::buildSimulationControls() {
@@ -126,7 +207,7 @@ QWidget* Laboratory::buildSimulationControls() {
     speedRow->addWidget(speed_);
     speedRow->addWidget(pause_);
     speedRow->addWidget(step_);
-    form->addRow(QStringLiteral("Vitesse\u00a0:"), speedRow);
+    form->addRow(QStringLiteral("Ralenti\u00a0:"), speedRow);
 
     friction_ = new QDoubleSpinBox(box);
     friction_->setObjectName(QStringLiteral("Frottement"));
@@ -136,7 +217,7 @@ QWidget* Laboratory::buildSimulationControls() {
     friction_->setSingleStep(0.05);
     friction_->setSuffix(QStringLiteral("\u00a0s⁻¹"));
     friction_->setSpecialValueText(QStringLiteral("aucun"));
-    form->addRow(QStringLiteral("Frottement γ\u00a0:"), friction_);
+    form->addRow(QStringLiteral("Frottement fluide\u00a0: γ\u00a0="), friction_);
 
     window_ = new QSpinBox(box);
     window_->setObjectName(QStringLiteral("Fenetre"));
@@ -149,11 +230,18 @@ QWidget* Laboratory::buildSimulationControls() {
 
     connect(speed_, &QComboBox::currentIndexChanged, this,
             [this] { lesson_.setSpeedDivisor(speed_->currentData().toInt()); });
-    connect(pause_, &QPushButton::toggled, this, [this](bool on) { lesson_.setPaused(on); });
+    connect(pause_, &QPushButton::toggled, this, [this](bool on) {
+        // The caption says what a click does next.
+        pause_->setText(on ? QStringLiteral("Reprendre") : QStringLiteral("Pause"));
+        lesson_.setPaused(on);
+    });
     connect(step_, &QPushButton::clicked, this, [this] { lesson_.stepOnce(); });
     connect(friction_, &QDoubleSpinBox::valueChanged, this,
             [this](double gamma) { lesson_.setFriction(gamma); });
-    connect(window_, &QSpinBox::valueChanged, curves_, &LiveCurves::setWindowSeconds);
+    connect(window_, &QSpinBox::valueChanged, this, [this](int seconds) {
+        curves_->setWindowSeconds(seconds);
+        curves_->load(history_.samples());
+    });
     return box;
 }
 
@@ -224,11 +312,10 @@ void Laboratory::connectLesson() {
     connect(&lesson_, &Lesson::ticked, this, &Laboratory::showTick);
     connect(&lesson_, &Lesson::setupChanged, this, &Laboratory::showSetup);
     connect(&lesson_, &Lesson::simulationChanged, this, &Laboratory::showSimulation);
+    connect(&lesson_, &Lesson::stopwatchTicked, this, &Laboratory::showStopwatch);
+    connect(&lesson_, &Lesson::stopwatchChanged, this, &Laboratory::showStopwatch);
     // A release starts the curves again at t = 0.
-    connect(&lesson_.setup(), &PendulumSetup::released, this, [this] {
-        originMs_ = lesson_.simulatedMs();
-        curves_->clear();
-    });
+    connect(&history_, &SwingHistory::restarted, curves_, &LiveCurves::clear);
 }
 
 void Laboratory::changeSecondPendulum() {
@@ -240,9 +327,11 @@ void Laboratory::changeSecondPendulum() {
     second.setReleaseAngleDeg(secondAngle_->value());
     drawScene();
     showPeriods();
+    showLegend();
 }
 
 void Laboratory::showSimulation() {
+    showLegend();
     const int index = speed_->findData(lesson_.speedDivisor());
     if (index >= 0 && index != speed_->currentIndex())
         speed_->setCurrentIndex(index);
@@ -253,7 +342,21 @@ void Laboratory::showSimulation() {
         friction_->setValue(lesson_.friction());
 }
 
+void Laboratory::showLegend() {
+    const PendulumSetup& setup = lesson_.setup();
+    QStringList lines{QStringLiteral("Pendule 1\u00a0: ") +
+                      parametersText(setup.lengthCm(), setup.massPosition(), setup.placeIndex(),
+                                     lesson_.friction())};
+    const SecondPendulum& second = lesson_.secondPendulum();
+    if (second.enabled())
+        lines << QStringLiteral("Pendule 2 (tirets sur ω et les énergies)\u00a0: ") +
+                     parametersText(second.lengthCm(), second.massPosition(),
+                                    setup.placeIndex(), lesson_.friction());
+    curves_->setLegend(lines);
+}
+
 void Laboratory::showSetup() {
+    showLegend();
     const PendulumState& state = lesson_.setup().pendulum();
     const double mass = pendulum::massKg(lesson_.setup().massPosition());
     bars_->show(pendulum::energies(state, mass),
@@ -267,17 +370,9 @@ void Laboratory::showTick() {
     if (!isVisible())
         return;
     const PendulumState& state = lesson_.setup().pendulum();
-    if (state.running) {
+    if (state.running && !history_.samples().empty()) {
         const double mass = pendulum::massKg(lesson_.setup().massPosition());
-        LiveCurves::Sample sample;
-        sample.t = (lesson_.simulatedMs() - originMs_) / 1000.0;
-        sample.angleDeg = state.angle * pendulum::kDegreesPerRadian;
-        sample.velocity = state.angularVelocity;
-        sample.energies = pendulum::energies(state, mass);
-        sample.step = lesson_.paused();
-        const SecondPendulum& second = lesson_.secondPendulum();
-        if (second.enabled() && second.state().running)
-            sample.secondAngleDeg = second.state().angle * pendulum::kDegreesPerRadian;
+        const SwingSample& sample = history_.samples().back();
         curves_->append(sample);
         bars_->show(sample.energies, pendulum::releaseEnergy(state, mass));
     }

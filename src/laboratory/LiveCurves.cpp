@@ -3,6 +3,9 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
+#include <QLabel>
+#include <QResizeEvent>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
@@ -50,15 +53,33 @@ QValueAxis* newAxis(QChart* chart, Qt::Alignment side, double low, double high,
 }
 
 QLineSeries* newLine(QChart* chart, const QString& name, const QColor& colour, QValueAxis* x,
-                     QValueAxis* y) {
+                     QValueAxis* y, Qt::PenStyle style = Qt::SolidLine) {
     auto* line = new QLineSeries(chart);
     line->setName(name);
-    QPen pen(colour, 1);
+    QPen pen(colour, 1, style);
     line->setPen(pen);
     chart->addSeries(line);
     line->attachAxis(x);
     line->attachAxis(y);
     return line;
+}
+
+// A line of the legend over a tab's charts: a pendulum in its colour, with
+// what it is. Plain text, which a screen reader speaks as shown.
+QLabel* newLegend(QWidget* parent, int pendulum, const QColor& colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("Legende%1").arg(pendulum));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setContentsMargins(6, 1, 6, 1);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour.darker(120));
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setPointSize(9);
+    label->setFont(font);
+    label->hide();
+    return label;
 }
 
 QChartView* newView(QChart* chart, const char* name, const QString& accessible, QWidget* parent) {
@@ -91,7 +112,6 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
                      angleAxis_);
     secondAngle_ = newLine(angleChart, QStringLiteral("θ pendule 2"), curvecolours::kSecondAngle,
                            timeAxes_[0], angleAxis_);
-    secondAngle_->setVisible(false);
     angleChart->legend()->hide();
 
     QChart* velocityChart = newChart(QStringLiteral("ω (rad/s) en fonction de t (s)"));
@@ -99,18 +119,36 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     velocityAxis_ = newAxis(velocityChart, Qt::AlignLeft, -1, 1);
     velocity_ = newLine(velocityChart, QStringLiteral("ω"), curvecolours::kVelocity, timeAxes_[1],
                         velocityAxis_);
+    secondVelocity_ = newLine(velocityChart, QStringLiteral("ω pendule 2"),
+                              curvecolours::kVelocity, timeAxes_[1], velocityAxis_, Qt::DashLine);
     velocityChart->legend()->hide();
 
-    QChart* energyChart = newChart(QStringLiteral("Énergies (J) en fonction de t (s)"));
+    // Qt Charts takes a title as rich text: the names of the lines in their
+    // colours are the legend, and leave the plot its whole width.
+    const auto named = [](const QString& name, const QColor& colour) {
+        return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), name);
+    };
+    QChart* energyChart = newChart(
+        QStringLiteral("Énergies (J) en fonction de t (s)\u00a0: %1, %2, %3")
+            .arg(named(QStringLiteral("Ec"), curvecolours::kKinetic),
+                 named(QStringLiteral("Epp"), curvecolours::kPotential),
+                 named(QStringLiteral("Em"), curvecolours::kMechanical)));
     timeAxes_[2] = newAxis(energyChart, Qt::AlignBottom, 0, windowS_);
     energyAxis_ = newAxis(energyChart, Qt::AlignLeft, 0, 1);
     kinetic_ = newLine(energyChart, QStringLiteral("Ec"), curvecolours::kKinetic, timeAxes_[2],
                        energyAxis_);
-    potential_ = newLine(energyChart, QStringLiteral("Ep"), curvecolours::kPotential, timeAxes_[2],
+    potential_ = newLine(energyChart, QStringLiteral("Epp"), curvecolours::kPotential, timeAxes_[2],
                          energyAxis_);
     mechanical_ = newLine(energyChart, QStringLiteral("Em"), curvecolours::kMechanical,
                           timeAxes_[2], energyAxis_);
-    energyChart->legend()->setAlignment(Qt::AlignRight);
+    secondKinetic_ = newLine(energyChart, QStringLiteral("Ec pendule 2"), curvecolours::kKinetic,
+                             timeAxes_[2], energyAxis_, Qt::DashLine);
+    secondPotential_ = newLine(energyChart, QStringLiteral("Epp pendule 2"),
+                               curvecolours::kPotential, timeAxes_[2], energyAxis_, Qt::DashLine);
+    secondMechanical_ = newLine(energyChart, QStringLiteral("Em pendule 2"),
+                                curvecolours::kMechanical, timeAxes_[2], energyAxis_, Qt::DashLine);
+    // A legend beside the plot would narrow it: the title names the lines.
+    energyChart->legend()->hide();
 
     timePlots_ = new QWidget(this);
     timePlots_->setObjectName(QStringLiteral("CourbesTemps"));
@@ -121,6 +159,11 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     auto* column = new QVBoxLayout(timePlots_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    for (int i = 0; i < 2; ++i) {
+        legends_[0][i] = newLegend(timePlots_, i + 1, i == 0 ? curvecolours::kAngle
+                                                             : curvecolours::kSecondAngle);
+        column->addWidget(legends_[0][i]);
+    }
     angleView_ = newView(angleChart, "CourbeAngle", QStringLiteral("Courbe θ(t)"), timePlots_);
     velocityView_ =
         newView(velocityChart, "CourbeVitesse", QStringLiteral("Courbe ω(t)"), timePlots_);
@@ -129,6 +172,8 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     column->addWidget(angleView_);
     column->addWidget(velocityView_);
     column->addWidget(energyView_);
+    for (QChartView* view : {angleView_, velocityView_, energyView_})
+        view->installEventFilter(this);
     addTab(timePlots_, QStringLiteral("Courbes en fonction du temps"));
 
     QChart* phaseChart =
@@ -137,10 +182,34 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     phaseVelocityAxis_ = newAxis(phaseChart, Qt::AlignLeft, -1, 1, QStringLiteral("ω (rad/s)"));
     phase_ = newLine(phaseChart, QStringLiteral("ω(θ)"), curvecolours::kAngle, phaseAngleAxis_,
                      phaseVelocityAxis_);
+    secondPhase_ = newLine(phaseChart, QStringLiteral("ω(θ) pendule 2"),
+                           curvecolours::kSecondAngle, phaseAngleAxis_, phaseVelocityAxis_);
     phaseChart->legend()->hide();
-    phaseView_ = newView(phaseChart, "PortraitPhase", QStringLiteral("Portrait de phase"), this);
-    addTab(phaseView_, QStringLiteral("Portrait de phase"));
+    phasePlots_ = new QWidget(this);
+    phasePlots_->setObjectName(QStringLiteral("CourbesPhase"));
+    phasePlots_->setPalette(white);
+    phasePlots_->setAutoFillBackground(true);
+    auto* phaseColumn = new QVBoxLayout(phasePlots_);
+    phaseColumn->setContentsMargins(0, 0, 0, 0);
+    phaseColumn->setSpacing(0);
+    for (int i = 0; i < 2; ++i) {
+        legends_[1][i] = newLegend(phasePlots_, i + 1, i == 0 ? curvecolours::kAngle
+                                                              : curvecolours::kSecondAngle);
+        phaseColumn->addWidget(legends_[1][i]);
+    }
+    phaseView_ = newView(phaseChart, "PortraitPhase", QStringLiteral("Portrait de phase"),
+                         phasePlots_);
+    phaseColumn->addWidget(phaseView_);
+    addTab(phasePlots_, QStringLiteral("Portrait de phase"));
     connect(this, &QTabWidget::currentChanged, this, &LiveCurves::redrawShownTab);
+    QLineSeries* const lines[kLineCount] = {
+        angle_,  secondAngle_,    velocity_,        kinetic_,         potential_, mechanical_,
+        phase_,  secondVelocity_, secondKinetic_,   secondPotential_, secondMechanical_,
+        secondPhase_};
+    std::copy(std::begin(lines), std::end(lines), lines_);
+    for (QLineSeries* line : {secondAngle_, secondVelocity_, secondKinetic_, secondPotential_,
+                              secondMechanical_, secondPhase_})
+        line->setVisible(false);
     clear();
     setWindowSeconds(windowS_);
 }
@@ -160,8 +229,7 @@ void LiveCurves::clear() {
     pending_ = 0;
     ticks_ = 0;
     lastMoved_ = false;
-    for (QLineSeries* line :
-         {angle_, secondAngle_, velocity_, kinetic_, potential_, mechanical_, phase_})
+    for (QLineSeries* line : lines_)
         line->clear();
     for (QValueAxis* axis : timeAxes_)
         axis->setRange(0, windowS_ * 1.25);
@@ -213,11 +281,12 @@ bool LiveCurves::slide(double t) {
         axis->setRange(start, start + span);
     while (!samples_.empty() && samples_.front().t < start)
         samples_.pop_front();
-    for (QLineSeries* line : {angle_, secondAngle_, velocity_, kinetic_, potential_, mechanical_})
-        dropBefore(line, start);
-    const int excess = phase_->count() - int(samples_.size() - pending_);
-    if (excess > 0)
-        phase_->removePoints(0, excess);
+    for (int i = 0; i < kLineCount; ++i)
+        if (!isPhaseLine(i))
+            dropBefore(lines_[i], start);
+    // The phase portrait's points hold no time: laid out again from the samples.
+    if (currentIndex() != 0)
+        lastMoved_ = true;
     return true;
 }
 
@@ -231,27 +300,14 @@ void LiveCurves::flush() {
     if (pending_ == 0)
         return;
     const bool timeTab = currentIndex() == 0;
-    QList<QPointF> lines[7];
+    QList<QPointF> lines[kLineCount];
     for (auto s = samples_.end() - std::min<int>(pending_, int(samples_.size()));
-         s != samples_.end(); ++s) {
-        if (!timeTab) {
-            lines[6].append(QPointF(s->angleDeg, s->velocity));
-            continue;
-        }
-        lines[0].append(QPointF(s->t, s->angleDeg));
-        if (s->secondAngleDeg)
-            lines[1].append(QPointF(s->t, *s->secondAngleDeg));
-        lines[2].append(QPointF(s->t, s->velocity));
-        lines[3].append(QPointF(s->t, s->energies.kinetic));
-        lines[4].append(QPointF(s->t, s->energies.potential));
-        lines[5].append(QPointF(s->t, s->energies.mechanical()));
-    }
+         s != samples_.end(); ++s)
+        collect(*s, timeTab, lines);
     pending_ = 0;
-    QLineSeries* series[7] = {angle_,     secondAngle_, velocity_, kinetic_,
-                              potential_, mechanical_,  phase_};
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kLineCount; ++i)
         if (!lines[i].isEmpty())
-            series[i]->append(lines[i]);
+            lines_[i]->append(lines[i]);
 }
 
 // Only at a change of tab or of window, never per tick: the lines of the tab
@@ -261,25 +317,40 @@ void LiveCurves::redrawShownTab() {
     ticks_ = 0;
     lastMoved_ = false;
     const bool timeTab = currentIndex() == 0;
-    QList<QPointF> lines[7];
-    for (const Sample& s : samples_) {
-        if (!timeTab) {
-            lines[6].append(QPointF(s.angleDeg, s.velocity));
-            continue;
-        }
-        lines[0].append(QPointF(s.t, s.angleDeg));
-        if (s.secondAngleDeg)
-            lines[1].append(QPointF(s.t, *s.secondAngleDeg));
-        lines[2].append(QPointF(s.t, s.velocity));
-        lines[3].append(QPointF(s.t, s.energies.kinetic));
-        lines[4].append(QPointF(s.t, s.energies.potential));
-        lines[5].append(QPointF(s.t, s.energies.mechanical()));
+    QList<QPointF> lines[kLineCount];
+    for (const Sample& s : samples_)
+        collect(s, timeTab, lines);
+    for (int i = 0; i < kLineCount; ++i)
+        if (isPhaseLine(i) != timeTab)
+            lines_[i]->replace(lines[i]);
+}
+
+bool LiveCurves::isPhaseLine(int line) {
+    return line == 6 || line == 11;
+}
+
+// The points a sample gives each line of the tab shown, in the order of lines_.
+void LiveCurves::collect(const Sample& s, bool timeTab, QList<QPointF>* lines) {
+    if (!timeTab) {
+        lines[6].append(QPointF(s.angleDeg, s.velocity));
+        if (s.secondAngleDeg && s.secondVelocity)
+            lines[11].append(QPointF(*s.secondAngleDeg, *s.secondVelocity));
+        return;
     }
-    QLineSeries* series[7] = {angle_,     secondAngle_, velocity_, kinetic_,
-                              potential_, mechanical_,  phase_};
-    for (int i = 0; i < 7; ++i)
-        if ((i == 6) != timeTab)
-            series[i]->replace(lines[i]);
+    lines[0].append(QPointF(s.t, s.angleDeg));
+    lines[2].append(QPointF(s.t, s.velocity));
+    lines[3].append(QPointF(s.t, s.energies.kinetic));
+    lines[4].append(QPointF(s.t, s.energies.potential));
+    lines[5].append(QPointF(s.t, s.energies.mechanical()));
+    if (s.secondAngleDeg)
+        lines[1].append(QPointF(s.t, *s.secondAngleDeg));
+    if (s.secondVelocity)
+        lines[7].append(QPointF(s.t, *s.secondVelocity));
+    if (s.secondEnergies) {
+        lines[8].append(QPointF(s.t, s.secondEnergies->kinetic));
+        lines[9].append(QPointF(s.t, s.secondEnergies->potential));
+        lines[10].append(QPointF(s.t, s.secondEnergies->mechanical()));
+    }
 }
 
 bool LiveCurves::keepsLast(const Sample& s) const {
@@ -298,7 +369,7 @@ bool LiveCurves::keepsLast(const Sample& s) const {
                                          *s.secondAngleDeg - *last.secondAngleDeg)));
 }
 
-void LiveCurves::append(const Sample& s) {
+void LiveCurves::take(const Sample& s) {
     if (keepsLast(s)) {
         samples_.push_back(s);
         ++pending_;
@@ -307,15 +378,32 @@ void LiveCurves::append(const Sample& s) {
         if (pending_ == 0)
             lastMoved_ = true;
     }
-    secondAngle_->setVisible(s.secondAngleDeg.has_value());
+    const bool second = s.secondAngleDeg.has_value();
+    for (QLineSeries* line : {secondAngle_, secondVelocity_, secondKinetic_, secondPotential_,
+                              secondMechanical_, secondPhase_})
+        if (line->isVisible() != second)
+            line->setVisible(second);
     // The scales first, so that the point is laid out once, at its scale.
-    if (s.secondAngleDeg)
+    if (s.secondAngleDeg) {
         widen(angleAxis_, *s.secondAngleDeg, false);
+        widen(phaseAngleAxis_, *s.secondAngleDeg, false);
+    }
+    if (s.secondVelocity) {
+        widen(velocityAxis_, *s.secondVelocity, false);
+        widen(phaseVelocityAxis_, *s.secondVelocity, false);
+    }
+    if (s.secondEnergies)
+        widen(energyAxis_,
+              std::max(s.secondEnergies->mechanical(), s.secondEnergies->potential), true);
     widen(angleAxis_, s.angleDeg, false);
     widen(velocityAxis_, s.velocity, false);
     widen(energyAxis_, std::max(s.energies.mechanical(), s.energies.potential), true);
     widen(phaseAngleAxis_, s.angleDeg, false);
     widen(phaseVelocityAxis_, s.velocity, false);
+}
+
+void LiveCurves::append(const Sample& s) {
+    take(s);
     // Points go to the lines two ticks at a time: Qt Charts lays a line out
     // and paints it whole at every change, whatever the number of new points.
     ++ticks_;
@@ -323,8 +411,64 @@ void LiveCurves::append(const Sample& s) {
         flush();
 }
 
+void LiveCurves::load(const std::deque<Sample>& history) {
+    clear();
+    if (history.empty()) {
+        redrawShownTab();
+        return;
+    }
+    const double last = history.back().t;
+    const double span = windowS_ * 1.25;
+    // The axis as append() would have slid it: from 0 until the window and a
+    // quarter are full, then the last window.
+    const double start = last <= span ? 0.0 : last - windowS_;
+    for (QValueAxis* axis : timeAxes_)
+        axis->setRange(start, start + span);
+    auto from = std::lower_bound(history.begin(), history.end(), start,
+                                 [](const Sample& s, double t) { return s.t < t; });
+    for (auto s = from; s != history.end(); ++s)
+        take(*s);
+    redrawShownTab();
+}
+
+// Each time chart keeps its plot area at fixed distances from its view's
+// edges, whatever the width of its axis labels: Qt Charts would otherwise
+// give each chart its own left edge.
+void LiveCurves::placePlotArea(QChartView& view, QSize size) const {
+    view.chart()->setPlotArea(QRectF(kPlotLeft, kPlotTop, size.width() - kPlotLeft - kPlotRight,
+                                     size.height() - kPlotTop - kPlotBottom));
+}
+
+bool LiveCurves::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        for (QChartView* view : {angleView_, velocityView_, energyView_})
+            if (watched == view)
+                placePlotArea(*view, static_cast<QResizeEvent*>(event)->size());
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
+void LiveCurves::setLegend(const QStringList& pendulums) {
+    for (auto& tab : legends_) {
+        for (int i = 0; i < 2; ++i) {
+            const QString text = i < pendulums.size() ? pendulums[i] : QString();
+            if (tab[i]->text() != text)
+                tab[i]->setText(text);
+            tab[i]->setVisible(!text.isEmpty());
+        }
+    }
+}
+
+QStringList LiveCurves::legend() const {
+    QStringList lines;
+    for (QLabel* label : legends_[0])
+        if (!label->text().isEmpty())
+            lines << label->text();
+    return lines;
+}
+
 QWidget* LiveCurves::currentPlots() const {
-    return currentIndex() == 0 ? timePlots_ : static_cast<QWidget*>(phaseView_);
+    return currentIndex() == 0 ? timePlots_ : phasePlots_;
 }
 
 QImage LiveCurves::picture() const {
@@ -337,11 +481,18 @@ void LiveCurves::render(QPainter& painter, const QRectF& place) const {
     size.scale(place.size(), Qt::KeepAspectRatio);
     const double scale = size.width() / plots->width();
     const QPointF corner(place.left() + (place.width() - size.width()) / 2, place.top());
-    if (plots == phaseView_) {
-        phaseView_->render(&painter, QRectF(corner, size), phaseView_->viewport()->rect());
-        return;
+    for (QLabel* legend : legends_[plots == timePlots_ ? 0 : 1]) {
+        if (legend->isHidden())
+            continue;
+        painter.save();
+        painter.translate(corner + QPointF(legend->geometry().topLeft()) * scale);
+        painter.scale(scale, scale);
+        legend->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter.restore();
     }
-    for (QChartView* view : {angleView_, velocityView_, energyView_}) {
+    const auto views = plots == timePlots_ ? QList<QChartView*>{angleView_, velocityView_, energyView_}
+                                           : QList<QChartView*>{phaseView_};
+    for (QChartView* view : views) {
         const QRectF at(corner + QPointF(view->geometry().topLeft()) * scale,
                         QSizeF(view->size()) * scale);
         view->render(&painter, at, view->viewport()->rect());

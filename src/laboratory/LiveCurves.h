@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <QPointF>
+#include <QStringList>
 #include <QTabWidget>
 #include <deque>
 #include <optional>
 
-#include "pendulum/Energy.h"
+#include "laboratory/SwingHistory.h"
 
 class QChart;
+class QLabel;
 class QChartView;
 class QLineSeries;
 class QPainter;
@@ -36,15 +40,11 @@ class LiveCurves : public QTabWidget {
 
     explicit LiveCurves(QWidget* parent = nullptr);
 
-    struct Sample {
-        double t = 0;  // simulated seconds since the curves began
-        double angleDeg = 0;
-        double velocity = 0;
-        Energies energies;
-        std::optional<double> secondAngleDeg;
-        bool step = false;  // one step in pause: a point of its own, always
-    };
+    using Sample = SwingSample;
     void append(const Sample& sample);
+    // The curves drawn again from the swing's history: the last window of it
+    // (a new window's length, or the laboratory shown again).
+    void load(const std::deque<Sample>& history);
     // Puts the samples not drawn yet on the lines (a tick that was not drawn).
     void flush();
     static constexpr int kTicksPerDrawing = 2;
@@ -54,6 +54,22 @@ class LiveCurves : public QTabWidget {
     // The sliding window's length, in seconds (clamped to 10 to 60).
     void setWindowSeconds(int seconds);
     int windowSeconds() const { return windowS_; }
+
+    // The time charts' plot areas, in their views, all at one left edge and
+    // one width, so that one instant is one vertical line through them.
+    static constexpr int kPlotLeft = 56;
+    static constexpr int kPlotRight = 14;
+    static constexpr int kPlotTop = 24;
+    static constexpr int kPlotBottom = 24;
+    QChartView& angleView() const { return *angleView_; }
+    QChartView& velocityView() const { return *velocityView_; }
+    QChartView& energyView() const { return *energyView_; }
+    QWidget& timePlots() const { return *timePlots_; }
+
+    // The legend over the charts, on screen, in the copy and in print: one
+    // line per pendulum, in its colour (nothing shown when empty).
+    void setLegend(const QStringList& pendulums);
+    QStringList legend() const;
 
     // The lines, for the tests and the pictures.
     QXYSeries& angleLine() const;
@@ -65,8 +81,18 @@ class LiveCurves : public QTabWidget {
     QImage picture() const;
     void render(QPainter& painter, const QRectF& place) const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QWidget* currentPlots() const;
+    // Keeps one sample (or puts it in the last one's place) and widens the
+    // scales to it, without drawing.
+    void take(const Sample& sample);
+    void placePlotArea(QChartView& view, QSize size) const;
+    static constexpr int kLineCount = 12;
+    static bool isPhaseLine(int line);
+    static void collect(const Sample& s, bool timeTab, QList<QPointF>* lines);
     // Moves the time axis on when t passed its end; true when it did.
     bool slide(double t);
     void redrawShownTab();
@@ -80,6 +106,8 @@ class LiveCurves : public QTabWidget {
     bool lastMoved_ = false;      // the last sample on the lines was replaced since
     std::deque<Sample> samples_;  // those of the window, for the tab shown later
     QWidget* timePlots_ = nullptr;
+    QWidget* phasePlots_ = nullptr;
+    QLabel* legends_[2][2] = {};  // by tab, by pendulum
     QChartView* angleView_ = nullptr;
     QChartView* velocityView_ = nullptr;
     QChartView* energyView_ = nullptr;
@@ -91,6 +119,13 @@ class LiveCurves : public QTabWidget {
     QLineSeries* potential_ = nullptr;
     QLineSeries* mechanical_ = nullptr;
     QLineSeries* phase_ = nullptr;
+    // The second pendulum's, dashed where they share a chart's colours.
+    QLineSeries* secondVelocity_ = nullptr;
+    QLineSeries* secondKinetic_ = nullptr;
+    QLineSeries* secondPotential_ = nullptr;
+    QLineSeries* secondMechanical_ = nullptr;
+    QLineSeries* secondPhase_ = nullptr;
+    QLineSeries* lines_[kLineCount] = {};
     QValueAxis* timeAxes_[3] = {};
     QValueAxis* angleAxis_ = nullptr;
     QValueAxis* velocityAxis_ = nullptr;

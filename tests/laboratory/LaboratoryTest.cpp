@@ -11,7 +11,10 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QChart>
+#include <QChartView>
 #include <QXYSeries>
+#include <functional>
 
 #include "LabelNames.h"
 #include "app/MainWindowFixture.h"
@@ -85,8 +88,10 @@ TEST_F(LaboratoryTest, CurvesFollowSimulatedTime) {
     EXPECT_EQ(lesson().speedDivisor(), 4);
     ticks(40);
     EXPECT_NEAR(lastTime(), 3.6, 1e-9);
-    lab->findChild<QPushButton*>(QStringLiteral("Pause"))->click();
+    auto* pause = lab->findChild<QPushButton*>(QStringLiteral("Pause"));
+    pause->click();
     EXPECT_TRUE(lesson().paused());
+    EXPECT_EQ(pause->text(), QStringLiteral("Reprendre"));
     lab->curves().flush();
     const int points = lab->curves().angleLine().count();
     ticks(30);
@@ -227,4 +232,96 @@ TEST_F(LaboratoryTest, APlanThatCannotRunIsExplainedInFrench) {
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Warning);
     EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("1,80\u00a0m")));
     EXPECT_FALSE(lab->seriesPanel().lengthSeries().active());
+}
+
+// One instant is one vertical line through θ(t), ω(t) and the energies,
+// whatever the width of each chart's labels, at any width of the window.
+TEST_F(LaboratoryTest, TheTimeChartsShareOneTimeAxisOnScreen) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lab));
+    ticks(300);
+    LiveCurves& curves = lab->curves();
+    curves.flush();
+    for (int width : {1180, 1500}) {
+        lab->resize(width, 700);
+        QApplication::processEvents();
+        const double t = 12.5;
+        QList<double> xs;
+        for (QChartView* view : {&curves.angleView(), &curves.velocityView(), &curves.energyView()}) {
+            const QPointF at = view->chart()->mapToPosition(QPointF(t, 0));
+            xs << view->mapTo(&curves.timePlots(), at.toPoint()).x();
+        }
+        EXPECT_EQ(xs[1], xs[0]) << "ω(t) against θ(t) at a width of " << width;
+        EXPECT_EQ(xs[2], xs[0]) << "the energies against θ(t) at a width of " << width;
+    }
+}
+
+// The laboratory has what a pupil needs of the pendulum when it covers the
+// main window: the release, the stop and the stopwatch.
+TEST_F(LaboratoryTest, ReleasesStopsAndTimesThePendulumItself) {
+    lesson().setup().stop();
+    lab->findChild<QSpinBox*>(QStringLiteral("AngleLacher"))->setValue(15);
+    lab->findChild<QPushButton*>(QStringLiteral("Lacher"))->click();
+    ASSERT_TRUE(lesson().setup().running());
+    EXPECT_NEAR(lesson().setup().pendulum().angle * pendulum::kDegreesPerRadian, 15, 1e-3);
+    auto* startStop = lab->findChild<QPushButton*>(QStringLiteral("MarcheArret"));
+    startStop->click();
+    EXPECT_TRUE(lesson().stopwatch().running);
+    EXPECT_EQ(startStop->text(), QStringLiteral("Arrêt"));
+    ticks(10);
+    EXPECT_TRUE(lab->findChild<QLabel*>(QStringLiteral("Chronometre"))->text().contains(u','));
+    startStop->click();
+    EXPECT_FALSE(lesson().stopwatch().running);
+    EXPECT_EQ(startStop->text(), QStringLiteral("Marche"));
+    lab->findChild<QPushButton*>(QStringLiteral("ArreterPendule"))->click();
+    EXPECT_FALSE(lesson().setup().running());
+}
+
+// The curves show the current swing from its release, t counted from it,
+// with no hole, whatever the window shown and whether the laboratory was open.
+TEST_F(MainWindowTest, TheCurvesKeepTheSwingFromItsRelease) {
+    window->show();
+    Lesson& lesson = window->lesson();
+    const auto ticks = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            lesson.tick();
+    };
+    const struct {
+        const char* name;
+        std::function<void(Laboratory&)> act;
+        int window;
+    } cases[] = {
+        {"opened during the swing", [](Laboratory&) {}, 20},
+        {"window widened from 20 to 60 s",
+         [](Laboratory& lab) { lab.findChild<QSpinBox*>(QStringLiteral("Fenetre"))->setValue(60); },
+         60},
+        {"closed, then opened again",
+         [&](Laboratory& lab) {
+             lab.close();
+             ticks(300);
+             window->commands().openLaboratory();
+         },
+         20},
+    };
+    for (const auto& c : cases) {
+        ticks(100);  // a swing that began before
+        lesson.setup().releaseAt(20 / pendulum::kDegreesPerRadian);
+        const qint64 releasedMs = lesson.simulatedMs();
+        ticks(800);  // 48 s
+        window->commands().openLaboratory();
+        Laboratory& lab = *window->commands().laboratory();
+        lab.findChild<QSpinBox*>(QStringLiteral("Fenetre"))->setValue(20);
+        c.act(lab);
+        ticks(1);
+        lab.curves().flush();
+        const QXYSeries& angle = lab.curves().angleLine();
+        ASSERT_GT(angle.count(), 2) << c.name;
+        const double last = (lesson.simulatedMs() - releasedMs) / 1000.0;
+        EXPECT_NEAR(angle.at(angle.count() - 1).x(), last, 1e-9) << c.name;
+        EXPECT_LE(angle.at(0).x(), std::max(0.0, last - c.window) + 0.06 + 1e-9) << c.name;
+        double gap = 0;
+        for (int i = 1; i < angle.count(); ++i)
+            gap = std::max(gap, angle.at(i).x() - angle.at(i - 1).x());
+        EXPECT_LT(gap, c.window * 1.25 / LiveCurves::kPointsPerSpan + 0.07) << c.name;
+        lab.close();
+    }
 }
