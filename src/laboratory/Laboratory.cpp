@@ -112,6 +112,9 @@ Laboratory::Laboratory(Lesson& lesson, const SwingHistory& history, ui::Platform
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->addLayout(left);
+    // Curves narrower than this are not read: on a small screen the settings
+    // on the right scroll out of sight before the curves get that thin.
+    curves_->setMinimumWidth(460);
     row->addWidget(curves_, 1);
     row->addWidget(controls);
     auto* scroll = new QScrollArea(this);
@@ -148,16 +151,17 @@ QGroupBox* Laboratory::buildPendulumControls() {
     stopwatchReading_ = new QLabel(box);
     stopwatchReading_->setObjectName(QStringLiteral("Chronometre"));
     stopwatchReading_->setAccessibleDescription(QStringLiteral("Chronomètre"));
-    stopwatchReading_->setMinimumWidth(120);
     startStop_ = button(box, "MarcheArret", QStringLiteral("Marche"));
     QPushButton* reset = button(box, "RemiseAZero", QStringLiteral("Remise à zéro"));
-    grid->addWidget(new QLabel(QStringLiteral("Lâcher à"), box), 0, 0);
-    grid->addWidget(releaseAngle_, 0, 1);
-    grid->addWidget(release, 0, 2);
-    grid->addWidget(stop, 0, 3);
-    grid->addWidget(stopwatchReading_, 1, 0, 1, 2);
-    grid->addWidget(startStop_, 1, 2);
-    grid->addWidget(reset, 1, 3);
+    // At the scene's width, so that the curves keep the room.
+    box->setMaximumWidth(kSceneSize.width());
+    releaseAngle_->setToolTip(releaseAngle_->accessibleName());
+    grid->addWidget(releaseAngle_, 0, 0);
+    grid->addWidget(release, 0, 1);
+    grid->addWidget(stop, 0, 2);
+    grid->addWidget(stopwatchReading_, 1, 0, 1, 3);
+    grid->addWidget(startStop_, 2, 0, 1, 2);
+    grid->addWidget(reset, 2, 2);
     connect(release, &QPushButton::clicked, this, [this] {
         lesson_.setup().releaseAt(releaseAngle_->value() / pendulum::kDegreesPerRadian);
     });

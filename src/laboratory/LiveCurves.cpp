@@ -3,9 +3,8 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QEvent>
 #include <QLabel>
-#include <QResizeEvent>
+#include <QTimer>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
@@ -27,7 +26,8 @@ QChart* newChart(const QString& title) {
     chart->setBackgroundRoundness(0);
     chart->setDropShadowEnabled(false);
     chart->setBackgroundBrush(Qt::white);
-    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setMargins(QMargins(LiveCurves::kChartMargin, LiveCurves::kChartMargin,
+                               LiveCurves::kChartMargin, LiveCurves::kChartMargin));
     chart->setTitle(title);
     QFont font = chart->titleFont();
     font.setPointSize(9);
@@ -172,8 +172,10 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     column->addWidget(angleView_);
     column->addWidget(velocityView_);
     column->addWidget(energyView_);
-    for (QChartView* view : {angleView_, velocityView_, energyView_})
-        view->installEventFilter(this);
+    const QChartView* timeViews[] = {angleView_, velocityView_, energyView_};
+    for (int i = 0; i < 3; ++i)
+        connect(timeViews[i]->chart(), &QChart::plotAreaChanged, this,
+                [this, i](const QRectF& plot) { notePlotArea(i, plot); });
     addTab(timePlots_, QStringLiteral("Courbes en fonction du temps"));
 
     QChart* phaseChart =
@@ -431,21 +433,34 @@ void LiveCurves::load(const std::deque<Sample>& history) {
     redrawShownTab();
 }
 
-// Each time chart keeps its plot area at fixed distances from its view's
-// edges, whatever the width of its axis labels: Qt Charts would otherwise
-// give each chart its own left edge.
-void LiveCurves::placePlotArea(QChartView& view, QSize size) const {
-    view.chart()->setPlotArea(QRectF(kPlotLeft, kPlotTop, size.width() - kPlotLeft - kPlotRight,
-                                     size.height() - kPlotTop - kPlotBottom));
+// Qt Charts gives each chart the left edge its axis labels need: the time
+// charts take the widest's, through their margins, so that one instant is one
+// vertical line through them (on screen, in the copy and in print, which draw
+// the same charts). Their right edges are lined up alike.
+void LiveCurves::alignPlotAreas() {
+    QChart* charts[] = {angleView_->chart(), velocityView_->chart(), energyView_->chart()};
+    const double widestLeft = *std::max_element(std::begin(naturalLeft_), std::end(naturalLeft_));
+    const double widestRight =
+        *std::max_element(std::begin(naturalRight_), std::end(naturalRight_));
+    for (int i = 0; i < 3; ++i) {
+        QMargins margins = charts[i]->margins();
+        margins.setLeft(kChartMargin + int(std::lround(widestLeft - naturalLeft_[i])));
+        margins.setRight(kChartMargin + int(std::lround(widestRight - naturalRight_[i])));
+        if (margins != charts[i]->margins())
+            charts[i]->setMargins(margins);
+    }
 }
 
-bool LiveCurves::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        for (QChartView* view : {angleView_, velocityView_, energyView_})
-            if (watched == view)
-                placePlotArea(*view, static_cast<QResizeEvent*>(event)->size());
-    }
-    return QTabWidget::eventFilter(watched, event);
+// What a chart's labels take beside its plot, read as the chart lays itself
+// out (with the margins it lays out with); the margins change afterwards.
+void LiveCurves::notePlotArea(int chart, const QRectF& plot) {
+    const QChart* c = (chart == 0   ? angleView_
+                       : chart == 1 ? velocityView_
+                                    : energyView_)
+                          ->chart();
+    naturalLeft_[chart] = plot.left() - c->margins().left();
+    naturalRight_[chart] = c->size().width() - plot.right() - c->margins().right();
+    QTimer::singleShot(0, this, &LiveCurves::alignPlotAreas);
 }
 
 void LiveCurves::setLegend(const QStringList& pendulums) {

@@ -55,12 +55,7 @@ class LiveCurves : public QTabWidget {
     void setWindowSeconds(int seconds);
     int windowSeconds() const { return windowS_; }
 
-    // The time charts' plot areas, in their views, all at one left edge and
-    // one width, so that one instant is one vertical line through them.
-    static constexpr int kPlotLeft = 56;
-    static constexpr int kPlotRight = 14;
-    static constexpr int kPlotTop = 24;
-    static constexpr int kPlotBottom = 24;
+    static constexpr int kChartMargin = 2;
     QChartView& angleView() const { return *angleView_; }
     QChartView& velocityView() const { return *velocityView_; }
     QChartView& energyView() const { return *energyView_; }
@@ -81,15 +76,13 @@ class LiveCurves : public QTabWidget {
     QImage picture() const;
     void render(QPainter& painter, const QRectF& place) const;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     QWidget* currentPlots() const;
     // Keeps one sample (or puts it in the last one's place) and widens the
     // scales to it, without drawing.
     void take(const Sample& sample);
-    void placePlotArea(QChartView& view, QSize size) const;
+    void alignPlotAreas();
+    void notePlotArea(int chart, const QRectF& plot);
     static constexpr int kLineCount = 12;
     static bool isPhaseLine(int line);
     static void collect(const Sample& s, bool timeTab, QList<QPointF>* lines);
@@ -108,6 +101,9 @@ class LiveCurves : public QTabWidget {
     QWidget* timePlots_ = nullptr;
     QWidget* phasePlots_ = nullptr;
     QLabel* legends_[2][2] = {};  // by tab, by pendulum
+    // What each time chart's labels take left and right of its plot.
+    double naturalLeft_[3] = {};
+    double naturalRight_[3] = {};
     QChartView* angleView_ = nullptr;
     QChartView* velocityView_ = nullptr;
     QChartView* energyView_ = nullptr;

@@ -241,17 +241,28 @@ TEST_F(LaboratoryTest, TheTimeChartsShareOneTimeAxisOnScreen) {
     ticks(300);
     LiveCurves& curves = lab->curves();
     curves.flush();
-    for (int width : {1180, 1500}) {
-        lab->resize(width, 700);
-        QApplication::processEvents();
-        const double t = 12.5;
-        QList<double> xs;
+    const auto positions = [&](double t) {
+        QList<int> xs;
         for (QChartView* view : {&curves.angleView(), &curves.velocityView(), &curves.energyView()}) {
             const QPointF at = view->chart()->mapToPosition(QPointF(t, 0));
             xs << view->mapTo(&curves.timePlots(), at.toPoint()).x();
         }
-        EXPECT_EQ(xs[1], xs[0]) << "ω(t) against θ(t) at a width of " << width;
-        EXPECT_EQ(xs[2], xs[0]) << "the energies against θ(t) at a width of " << width;
+        return xs;
+    };
+    const auto lined = [&] {
+        for (double t : {5.0, 12.5, 20.0}) {
+            const QList<int> xs = positions(t);
+            if (xs[1] != xs[0] || xs[2] != xs[0])
+                return false;
+        }
+        return true;
+    };
+    for (int width : {1180, 1500}) {
+        lab->resize(width, 700);
+        // The charts lay themselves out in turn, as the events come.
+        EXPECT_TRUE(QTest::qWaitFor(lined, 2000))
+            << "at a width of " << width << ", t = 12,5 s at x = " << positions(12.5)[0] << ", "
+            << positions(12.5)[1] << " and " << positions(12.5)[2];
     }
 }
 
