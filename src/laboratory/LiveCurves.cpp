@@ -3,6 +3,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QLineSeries>
@@ -437,29 +438,35 @@ void LiveCurves::load(const std::deque<Sample>& history) {
 // charts take the widest's, through their margins, so that one instant is one
 // vertical line through them (on screen, in the copy and in print, which draw
 // the same charts). Their right edges are lined up alike.
+// The inset is the chart layout's contents margins, which take fractions of a
+// pixel as the labels' widths do (the chart's own margins are whole pixels).
 void LiveCurves::alignPlotAreas() {
     QChart* charts[] = {angleView_->chart(), velocityView_->chart(), energyView_->chart()};
     const double widestLeft = *std::max_element(std::begin(naturalLeft_), std::end(naturalLeft_));
     const double widestRight =
         *std::max_element(std::begin(naturalRight_), std::end(naturalRight_));
     for (int i = 0; i < 3; ++i) {
-        QMargins margins = charts[i]->margins();
-        margins.setLeft(kChartMargin + int(std::lround(widestLeft - naturalLeft_[i])));
-        margins.setRight(kChartMargin + int(std::lround(widestRight - naturalRight_[i])));
-        if (margins != charts[i]->margins())
-            charts[i]->setMargins(margins);
+        QGraphicsLayout* layout = charts[i]->layout();
+        qreal left, top, right, bottom;
+        layout->getContentsMargins(&left, &top, &right, &bottom);
+        const qreal wantedLeft = widestLeft - naturalLeft_[i];
+        const qreal wantedRight = widestRight - naturalRight_[i];
+        if (std::abs(left - wantedLeft) > 1e-6 || std::abs(right - wantedRight) > 1e-6)
+            layout->setContentsMargins(wantedLeft, top, wantedRight, bottom);
     }
 }
 
 // What a chart's labels take beside its plot, read as the chart lays itself
-// out (with the margins it lays out with); the margins change afterwards.
+// out (with the insets it lays out with); the insets change afterwards.
 void LiveCurves::notePlotArea(int chart, const QRectF& plot) {
     const QChart* c = (chart == 0   ? angleView_
                        : chart == 1 ? velocityView_
                                     : energyView_)
                           ->chart();
-    naturalLeft_[chart] = plot.left() - c->margins().left();
-    naturalRight_[chart] = c->size().width() - plot.right() - c->margins().right();
+    qreal left, top, right, bottom;
+    c->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    naturalLeft_[chart] = plot.left() - left;
+    naturalRight_[chart] = c->size().width() - plot.right() - right;
     QTimer::singleShot(0, this, &LiveCurves::alignPlotAreas);
 }
 
