@@ -213,8 +213,7 @@ void MainWindow::buildControls() {
     laboratoryButton->setToolTip(QStringLiteral("Laboratoire (Ctrl+L)"));
     laboratoryButton->setAccessibleName(QStringLiteral("Laboratoire"));
     laboratoryButton->setStatusTip(
-        QStringLiteral("Énergies, frottement, ralenti, second pendule, courbes "
-                       "en direct et séries de mesures dans le tableau"));
+        QStringLiteral("Énergies, courbes en direct, frottement, ralenti, second pendule, séries"));
     connect(laboratoryButton, &QToolButton::clicked, commands_, &WindowCommands::openLaboratory);
     auto* laboratoryKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(laboratoryKey, &QShortcut::activated, commands_, &WindowCommands::openLaboratory);

@@ -392,7 +392,14 @@ void Laboratory::drawScene() {
 }
 
 void Laboratory::showPeriods() {
-    const QString first = periodText(1, lesson_.periodMeter().lastPeriod());
+    QString first = periodText(1, lesson_.periodMeter().lastPeriod());
+    // A series of lengths lets the pendulum go again at each length: its last
+    // measure is what there is to read meanwhile.
+    const series::LengthSeries& lengths = series_->lengthSeries();
+    if (lengths.active() && !lesson_.periodMeter().lastPeriod() && lengths.lastMeasure())
+        first = periodText(1, lengths.lastMeasure()->periodS) +
+                QStringLiteral(" (L\u00a0=\u00a0%1\u00a0m)")
+                    .arg(QLocale().toString(lengths.lastMeasure()->lengthCm / 100.0, 'f', 2));
     if (firstPeriod_->text() != first)
         firstPeriod_->setText(first);
     const SecondPendulum& second = lesson_.secondPendulum();

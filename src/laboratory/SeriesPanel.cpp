@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 #include <cmath>
 
 #include "lesson/Lesson.h"
@@ -119,6 +120,18 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     progressText_->setObjectName(QStringLiteral("TexteProgression"));
     grid->addWidget(progress_, 5, 0, 1, 2);
     grid->addWidget(progressText_, 5, 2, 1, 2);
+    // No progress to show before a first series: an empty bar looks like a field.
+    progress_->hide();
+    progressText_->hide();
+    // Each button as wide as its longer caption: the panel does not move when
+    // it becomes « Arrêter ».
+    for (QPushButton* b : {record_, lengthsButton_}) {
+        const QString caption = b->text();
+        b->setText(kStopText);
+        const int stopWidth = b->sizeHint().width();
+        b->setText(caption);
+        b->setMinimumWidth(std::max(stopWidth, b->sizeHint().width()));
+    }
 
     connect(record_, &QPushButton::clicked, this, &SeriesPanel::recordClicked);
     connect(lengthsButton_, &QPushButton::clicked, this, &SeriesPanel::lengthsClicked);
@@ -293,6 +306,10 @@ void SeriesPanel::lengthsClicked() {
 }
 
 void SeriesPanel::refresh() {
+    const bool started = recording_->active() || lengths_->active() ||
+                         recording_->rowsWritten() > 0 || lengths_->done() > 0;
+    progress_->setVisible(started);
+    progressText_->setVisible(started);
     record_->setText(recording_->active() ? kStopText : kRecordText);
     lengthsButton_->setText(lengths_->active() ? kStopText : kLengthsText);
     if (showingLengths_) {

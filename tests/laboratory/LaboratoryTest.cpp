@@ -231,6 +231,8 @@ TEST_F(LaboratoryTest, APlanThatCannotRunIsExplainedInFrench) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Warning);
     EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("1,80\u00a0m")));
+    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("mât de 4\u00a0m")))
+        << "the tall mast allows more";
     EXPECT_FALSE(lab->seriesPanel().lengthSeries().active());
 }
 
@@ -335,4 +337,25 @@ TEST_F(MainWindowTest, TheCurvesKeepTheSwingFromItsRelease) {
         EXPECT_LT(gap, c.window * 1.25 / LiveCurves::kPointsPerSpan + 0.07) << c.name;
         lab.close();
     }
+}
+
+// While a series of lengths runs, the period line shows its last measure, and
+// the panel keeps its place when the button becomes « Arrêter ».
+TEST_F(LaboratoryTest, ASeriesOfLengthsShowsItsLastPeriodInPlace) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lab));
+    auto* button = lab->findChild<QPushButton*>(QStringLiteral("SerieLongueurs"));
+    auto* progress = lab->findChild<QWidget*>(QStringLiteral("Progression"));
+    EXPECT_FALSE(progress->isVisible()) << "no empty bar before a series";
+    const QRect place = button->geometry();
+    lab->seriesPanel().lengthsClicked();
+    ASSERT_TRUE(lab->seriesPanel().lengthSeries().active());
+    QApplication::processEvents();
+    EXPECT_EQ(button->text(), QStringLiteral("Arrêter"));
+    EXPECT_EQ(button->geometry(), place);
+    EXPECT_TRUE(progress->isVisible());
+    for (int i = 0; i < 3000 && lab->seriesPanel().lengthSeries().done() < 2; ++i)
+        lesson().tick();
+    ASSERT_TRUE(lab->seriesPanel().lengthSeries().active());
+    EXPECT_TRUE(lab->findChild<QLabel*>(QStringLiteral("Periode1"))->text().contains(u','));
+    lab->seriesPanel().lengthsClicked();
 }

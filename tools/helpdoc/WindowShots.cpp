@@ -198,7 +198,7 @@ void shootLaboratory(MainWindow& window, Shooter& shots) {
     Lesson& lesson = window.lesson();
     window.commands().openLaboratory();
     Laboratory& lab = *window.commands().laboratory();
-    lab.resize(1020, 600);
+    lab.resize(1180, 700);
     auto* second = lab.findChild<QGroupBox*>(QStringLiteral("SecondPendule"));
     second->setChecked(true);
     lab.findChild<QDoubleSpinBox*>(QStringLiteral("Longueur2"))->setValue(0.8);
