@@ -370,7 +370,7 @@ void Laboratory::showSetup() {
 }
 
 void Laboratory::showTick() {
-    // A closed laboratory costs the swing nothing.
+    // A closed laboratory draws nothing: the history keeps the swing meanwhile.
     if (!isVisible())
         return;
     const PendulumState& state = lesson_.setup().pendulum();

@@ -11,16 +11,17 @@
 #include "laboratory/SwingHistory.h"
 
 class QChart;
-class QLabel;
 class QChartView;
+class QLabel;
 class QLineSeries;
 class QPainter;
 class QValueAxis;
 class QXYSeries;
 
-// The curves drawn as the pendulum swings: theta(t) in degrees (the second
-// pendulum's beside the first's), omega(t), and the energies on the first tab,
-// the phase portrait omega against theta on the second. Each tick appends one
+// The curves drawn as the pendulum swings: theta(t) in degrees, omega(t), and
+// the energies on the first tab, the phase portrait omega against theta on the
+// second; the second pendulum's beside the first's (its omega and energies
+// dashed), and over each tab a legend of both pendulums. Each tick appends one
 // point to each line of the tab shown; the time axis moves on by a quarter of
 // the window at once, dropping the points that slid out, so that Qt Charts
 // lays its lines out again once per tick and not three times. The tab hidden
