@@ -54,8 +54,8 @@ QString parametersText(int lengthCm, int massPosition, int placeIndex, double fr
                            .arg(quantitytext::number(friction))
                      : QStringLiteral("sans frottement");
     return QStringLiteral("L\u00a0=\u00a0%1\u00a0m\u00a0; m\u00a0=\u00a0%2\u00a0; %3\u00a0; %4")
-        .arg(QLocale().toString(lengthCm / 100.0, 'f', 2), PendulumSetup::massText(massPosition),
-             place, rubbing);
+        .arg(QLocale().toString(lengthCm / 100.0, 'f', 2),
+             PendulumSetup::massText(massPosition).replace(u' ', QChar(0x00a0)), place, rubbing);
 }
 
 QString periodText(int pendulum, const std::optional<double>& period) {

@@ -359,3 +359,46 @@ TEST_F(LaboratoryTest, ASeriesOfLengthsShowsItsLastPeriodInPlace) {
     EXPECT_TRUE(lab->findChild<QLabel*>(QStringLiteral("Periode1"))->text().contains(u','));
     lab->seriesPanel().lengthsClicked();
 }
+
+// Over the curves, on screen and in the copy, each pendulum is named with its
+// length, mass, place and friction.
+TEST_F(LaboratoryTest, TheLegendNamesEachPendulum) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lab));
+    const struct {
+        const char* name;
+        bool second;
+        double friction;
+        QStringList legend;
+    } cases[] = {
+        {"one pendulum, no friction", false, 0,
+         {QStringLiteral("Pendule 1\u00a0: L\u00a0=\u00a01,50\u00a0m\u00a0; m\u00a0=\u00a01\u00a0kg\u00a0; "
+                         "Terre\u00a0; sans frottement")}},
+        {"two pendulums with friction", true, 0.1,
+         {QStringLiteral("Pendule 1\u00a0: L\u00a0=\u00a01,50\u00a0m\u00a0; m\u00a0=\u00a01\u00a0kg\u00a0; "
+                         "Terre\u00a0; frottement fluide γ\u00a0=\u00a00,1\u00a0s⁻¹"),
+          QStringLiteral("Pendule 2 (tirets sur ω et les énergies)\u00a0: L\u00a0=\u00a00,50\u00a0m\u00a0; "
+                         "m\u00a0=\u00a02\u00a0kg\u00a0; Terre\u00a0; frottement fluide γ\u00a0=\u00a00,1\u00a0s⁻¹")}},
+    };
+    for (const auto& c : cases) {
+        lab->findChild<QGroupBox*>(QStringLiteral("SecondPendule"))->setChecked(c.second);
+        lab->findChild<QDoubleSpinBox*>(QStringLiteral("Longueur2"))->setValue(0.5);
+        auto* mass = lab->findChild<QComboBox*>(QStringLiteral("Masse2"));
+        mass->setCurrentIndex(mass->findData(3));
+        lab->findChild<QDoubleSpinBox*>(QStringLiteral("Frottement"))->setValue(c.friction);
+        EXPECT_EQ(lab->curves().legend(), c.legend) << c.name;
+        // The copy is the tab as shown: the legend's first line is in it, in
+        // the first pendulum's colour.
+        QApplication::processEvents();
+        auto* line = lab->curves().timePlots().findChild<QLabel*>(QStringLiteral("Legende1"));
+        ASSERT_TRUE(line->isVisible()) << c.name;
+        const QImage copy = lab->curves().picture();
+        const QRect at(line->mapTo(&lab->curves().timePlots(), QPoint(0, 0)), line->size());
+        bool inked = false;
+        for (int x = at.left(); x < at.right() && !inked; ++x)
+            for (int y = at.top(); y < at.bottom() && !inked; ++y)
+                inked = copy.pixelColor(x * copy.width() / lab->curves().timePlots().width(),
+                                        y * copy.height() / lab->curves().timePlots().height()) !=
+                        QColor(Qt::white);
+        EXPECT_TRUE(inked) << c.name << ": the legend is in the copy";
+    }
+}
