@@ -42,6 +42,9 @@ trap cleanup EXIT
 export DISPLAY=$display
 config=$(mktemp -d)
 export XDG_CONFIG_HOME=$config
+# A recovery copy left by an earlier run would ask its question at start and
+# take the clicks meant for the window.
+export XDG_DATA_HOME=$config/data
 mkdir -p "$config/Tavorin"
 if [ "${SMOOTH:-0}" = 1 ]; then
   printf '[General]\nanimationFluide=true\n' >"$config/Tavorin/Tavorin.conf"

@@ -219,9 +219,10 @@ TEST_F(LaboratoryTest, ASeriesAsksBeforeReplacingValues) {
             lesson().tick();
         EXPECT_FALSE(lab->seriesPanel().lengthSeries().active()) << c.name;
         EXPECT_EQ(lesson().table().cellText(3, 1) == QStringLiteral("2,5"), c.kept) << c.name;
-        if (c.started)
+        if (c.started) {
             EXPECT_EQ(lesson().table().cellText(c.kept ? 4 : 1, 0), QStringLiteral("0,2"))
                 << c.name;
+        }
     }
 }
 
