@@ -199,7 +199,7 @@ QWidget* Laboratory::buildSimulationControls() {
 
     speed_ = new QComboBox(box);
     speed_->setObjectName(QStringLiteral("Vitesse"));
-    speed_->setAccessibleName(QStringLiteral("Vitesse de la simulation"));
+    speed_->setAccessibleName(QStringLiteral("Ralenti de la simulation"));
     for (int divisor : {1, 2, 4, 10})
         speed_->addItem(divisor == 1 ? QStringLiteral("×1") : QStringLiteral("×1/%1").arg(divisor),
                         divisor);
@@ -215,7 +215,7 @@ QWidget* Laboratory::buildSimulationControls() {
 
     friction_ = new QDoubleSpinBox(box);
     friction_->setObjectName(QStringLiteral("Frottement"));
-    friction_->setAccessibleName(QStringLiteral("Coefficient de frottement"));
+    friction_->setAccessibleName(QStringLiteral("Frottement fluide γ"));
     friction_->setDecimals(2);
     friction_->setRange(0, 2);
     friction_->setSingleStep(0.05);
