@@ -12,7 +12,9 @@
 # from the program to the display would show there. The program runs with
 # settings of its own (100 %), and SMOOTH=1 turns « Animation fluide » on.
 # LAB=1 opens the laboratory before the swing, so that its curves, bars and
-# scene are drawn at every tick as well.
+# scene are drawn at every tick as well, and measures it beside
+# tavorin-charts-reference (plain Qt Charts drawing the same curves at the
+# same rate) instead of the swing's reference.
 #
 #   scripts/measure-swing-cpu.sh path/to/tavorin [SECONDS]
 set -euo pipefail
@@ -20,10 +22,15 @@ program=$(readlink -f "$1")
 seconds=${2:-20}
 rounds=${ROUNDS:-1}
 reference=$(dirname "$program")/tavorin-swing-reference
-[ -x "$reference" ] || { echo "no reference program at $reference (cmake --build build --target tavorin-swing-reference)" >&2; exit 1; }
+if [ "${LAB:-0}" = 1 ]; then reference=$(dirname "$program")/tavorin-charts-reference; fi
+[ -x "$reference" ] || { echo "no reference program at $reference (cmake --build build --target $(basename "$reference"))" >&2; exit 1; }
 display=:$((90 + RANDOM % 100))
-# Wide enough for the 800 x 600 window, centred, and the reference at the right.
-Xvfb "$display" -screen 0 1700x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Wide enough for the 800 x 600 window, centred, and the reference at the right
+# (and, with the laboratory, for the laboratory beside the reference: a window
+# covered by another draws nothing here, which would flatter either program).
+screen=1700x768
+if [ "${LAB:-0}" = 1 ]; then screen=2400x800; fi
+Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
@@ -35,6 +42,9 @@ trap cleanup EXIT
 export DISPLAY=$display
 config=$(mktemp -d)
 export XDG_CONFIG_HOME=$config
+# A recovery copy left by an earlier run would ask its question at start and
+# take the clicks meant for the window.
+export XDG_DATA_HOME=$config/data
 mkdir -p "$config/Tavorin"
 if [ "${SMOOTH:-0}" = 1 ]; then
   printf '[General]\nanimationFluide=true\n' >"$config/Tavorin/Tavorin.conf"
@@ -56,7 +66,9 @@ sleep 3
 # ticks of /proc/PID/stat are too coarse (10 ms) for a process that works
 # about 0.2 s in 20 s.
 ticks=1000000000
-cpu() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d\n", sum}'; }
+# "%.0f", not "%d": Debian's awk (mawk) caps %d at 2^31 ns, about 2 s of CPU,
+# past which every figure read 0.
+cpu() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f\n", sum}'; }
 measure() {
   local a0 r0 x0 a1 r1 x1
   a0=$(cpu "$app")

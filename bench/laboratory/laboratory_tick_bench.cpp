@@ -8,7 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "app/WindowCommands.h"
-#include "laboratory/Laboratory.h"
+#include "laboratory/LaboratoryWindow.h"
 #include "lesson/Lesson.h"
 #include "ui/QtPlatform.h"
 

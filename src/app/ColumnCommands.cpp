@@ -9,7 +9,7 @@
 #include "table/ColumnOperations.h"
 #include "table/ColumnStatistics.h"
 #include "table/StatisticsWindow.h"
-#include "table/TableFrame.h"
+#include "table/TablePanel.h"
 #include "table/ValueTable.h"
 
 ColumnCommands::ColumnCommands(ValueTable& table, CalculatorState& calculator,
@@ -20,7 +20,7 @@ ColumnCommands::ColumnCommands(ValueTable& table, CalculatorState& calculator,
       platform_(platform),
       window_(window) {}
 
-void ColumnCommands::connectTo(TableFrame& frame) {
+void ColumnCommands::connectTo(TablePanel& frame) {
     const std::pair<QAction*, void (ColumnCommands::*)()> items[] = {
         {frame.computeColumnItem, &ColumnCommands::computeColumn},
         {frame.recomputeColumnItem, &ColumnCommands::recomputeColumn},

@@ -6,7 +6,7 @@
 #include "calculator/CalculatorState.h"
 #include "ui/Platform.h"
 
-class TableFrame;
+class TablePanel;
 class QWidget;
 class ValueTable;
 
@@ -22,7 +22,7 @@ class ColumnCommands : public QObject {
                    QWidget* window);
 
     // Runs the commands from the items of the frame's column and table menus.
-    void connectTo(TableFrame& frame);
+    void connectTo(TablePanel& frame);
 
     void computeColumn();    // "Calculer C" + n: the calculator in column mode
     void recomputeColumn();  // "Recalculer C" + n: the same with the stored formula

@@ -27,7 +27,7 @@ QPixmap histogramIcon() {
 
 QToolButton* addHandTimingButton(const Lesson& lesson, ui::Platform& platform, QWidget& window) {
     auto* button = new QToolButton(&window);
-    button->setObjectName(QStringLiteral("MonChrono"));
+    button->setObjectName(QStringLiteral("handTimingButton"));
     button->setIcon(histogramIcon());
     button->setIconSize(QSize(12, 10));
     button->setToolTip(QStringLiteral("Mon chronométrage"));

@@ -27,7 +27,7 @@
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
 #include "setup/SetupMessages.h"
-#include "table/TableFrame.h"
+#include "table/TablePanel.h"
 #include "table/TableGrid.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Fonts.h"
@@ -86,16 +86,16 @@ const Placement kPlacements[] = {
     {"labelchro", {440, 96, 105, 17}},
     {"RAZ", {448, 120, 89, 15}},
     {"marret", {464, 140, 57, 15}},
-    {"MonChrono", {524, 140, 17, 15}},
-    {"Checkperiode", {424, 173, 148, 17}},
+    {"handTimingButton", {524, 140, 17, 15}},
+    {"periodCheck", {424, 173, 148, 17}},
     {"Commandstop", {440, 192, 105, 57}},
-    {"Laboratoire", {426, 260, 42, 33}},
+    {"laboratoryButton", {426, 260, 42, 33}},
     {"Image2", {472, 260, 32, 32}},
     {"info", {520, 260, 233, 33}},
     {"fich", {424, 304, 361, 19}},
     {"BTEXO", {424, 304, 97, 19}},
     {"supertext", {424, 323, 361, kTextAreaHeight}},
-    {"Frameperiode", {424, 545 - kPeriodPanelHeight, 361, kPeriodPanelHeight}},
+    {"periodPanel", {424, 545 - kPeriodPanelHeight, 361, kPeriodPanelHeight}},
     {"Labelangle", {280, 520, 57, 17}},
     {"Command3", {344, 520, 65, 17}},
 };
@@ -159,9 +159,9 @@ void MainWindow::buildControls() {
     smooth_ = new SmoothMotion([this](const PendulumState& state) { drawPendulumAt(state); }, *this,
                                lesson_.clock(), options_.settings, this);
     pendulumView_ = new PendulumView(this);
-    tableFrame_ = new TableFrame(lesson_.table(), platform_, this);
+    tableFrame_ = new TablePanel(lesson_.table(), platform_, this);
     tableFrame_->hide();
-    connect(tableFrame_, &TableFrame::hideRequested, this,
+    connect(tableFrame_, &TablePanel::hideRequested, this,
             [this] { tableButton_->setChecked(false); });
     auto* columnCommands =
         new ColumnCommands(lesson_.table(), lesson_.calculator(), platform_, this);
@@ -190,7 +190,7 @@ void MainWindow::buildControls() {
     // The period meter: its check box under the stopwatch, its panel over the
     // foot of the text area, which gives it room while it is shown.
     auto* periodCheck =
-        named(new QCheckBox(QStringLiteral("Mesurer la période"), this), "Checkperiode");
+        named(new QCheckBox(QStringLiteral("Mesurer la période"), this), "periodCheck");
     periodPanel_ = new PeriodPanel(lesson_.periodMeter(), lesson_.table(), lesson_.aidColumns(),
                                    platform_, this);
     periodPanel_->hide();
@@ -203,7 +203,7 @@ void MainWindow::buildControls() {
     infoLine->setWordWrap(true);
     infoLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     statusLine_ = new StatusLine(*infoLine, *this);
-    connect(tableFrame_, &TableFrame::statusText, statusLine_, &StatusLine::setText);
+    connect(tableFrame_, &TablePanel::statusText, statusLine_, &StatusLine::setText);
     connect(parameterPanel_, &ParameterPanel::statusText, statusLine_, &StatusLine::setText);
 
     textPanel_ = new TextPanel(lesson_, platform_, userFolders_, commands_->sharedPrinter(),
@@ -218,8 +218,8 @@ void MainWindow::buildControls() {
     commands_->useGrid(tableFrame_->grid);
     connect(commands_, &WindowCommands::copied, this,
             [this] { statusLine_->showCopied(copyButton_); });
-    connect(tableFrame_, &TableFrame::graphRequested, commands_, &WindowCommands::showGraph);
-    connect(tableFrame_, &TableFrame::modellingRequested, commands_,
+    connect(tableFrame_, &TablePanel::graphRequested, commands_, &WindowCommands::showGraph);
+    connect(tableFrame_, &TablePanel::modellingRequested, commands_,
             &WindowCommands::showModelling);
 }
 

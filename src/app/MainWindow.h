@@ -27,7 +27,7 @@ class PendulumView;
 class PeriodPanel;
 class SmoothMotion;
 class StatusLine;
-class TableFrame;
+class TablePanel;
 class TextPanel;
 class WindowCommands;
 
@@ -119,7 +119,7 @@ class MainWindow : public QWidget {
     QToolButton* tableButton_ = nullptr;
     QToolButton* copyButton_ = nullptr;
     PendulumView* pendulumView_ = nullptr;
-    TableFrame* tableFrame_ = nullptr;
+    TablePanel* tableFrame_ = nullptr;
     ParameterPanel* parameterPanel_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     ReadoutLabel* angleReading_ = nullptr;

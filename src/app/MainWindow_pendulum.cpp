@@ -12,7 +12,7 @@
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
 #include "pendulum/Planet.h"
-#include "table/TableFrame.h"
+#include "table/TablePanel.h"
 
 void MainWindow::connectPendulum() {
     PendulumSetup& setup = lesson_.setup();
@@ -116,7 +116,7 @@ void MainWindow::showExerciseAids() {
         control->setEnabled(allowed);
         control->setStatusTip(allowed ? QString() : QString::fromUtf16(kAidTurnedOffTip));
     };
-    auto* periodCheck = findChild<QCheckBox*>(QStringLiteral("Checkperiode"));
+    auto* periodCheck = findChild<QCheckBox*>(QStringLiteral("periodCheck"));
     if (!aids.periodMeter)
         periodCheck->setChecked(false);  // hides the panel and its « Noter »
     show(periodCheck, aids.periodMeter);

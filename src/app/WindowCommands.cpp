@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QToolButton>
+#include <QScreen>
 #include <QWidget>
 #include <optional>
 
@@ -15,8 +16,10 @@
 #include "grapher/ModellingWindow.h"
 #include "help/HelpFiles.h"
 #include "help/HelpWindow.h"
-#include "laboratory/Laboratory.h"
+#include "laboratory/LaboratoryWindow.h"
 #include "laboratory/LiveCurves.h"
+#include "laboratory/LaboratoryPlace.h"
+#include "laboratory/SwingHistory.h"
 #include "lesson/Lesson.h"
 #include "pendulum/AngleWindow.h"
 #include "pendulum/TwinScene.h"
@@ -32,7 +35,8 @@ WindowCommands::WindowCommands(Lesson& lesson, ui::Platform& platform, QWidget& 
       platform_(platform),
       over_(over),
       picture_(std::move(picture)),
-      programFolder_(std::move(programFolder)) {}
+      programFolder_(std::move(programFolder)),
+      history_(new SwingHistory(lesson, this)) {}
 
 WindowCommands::~WindowCommands() = default;
 
@@ -112,14 +116,13 @@ void WindowCommands::defineAngle() {
 
 void WindowCommands::addLaboratoryButtonAndKeys() {
     auto* button = new QToolButton(&over_);
-    button->setObjectName(QStringLiteral("Laboratoire"));
+    button->setObjectName(QStringLiteral("laboratoryButton"));
     button->setIcon(QIcon(QPixmap::fromImage(pendulum::icon())));
     button->setIconSize(QSize(34, 28));
     button->setToolTip(QStringLiteral("Laboratoire (Ctrl+L)"));
     button->setAccessibleName(QStringLiteral("Laboratoire"));
     button->setStatusTip(
-        QStringLiteral("Énergies, frottement, ralenti, second pendule, courbes "
-                       "en direct et séries de mesures dans le tableau"));
+        QStringLiteral("Énergies, courbes en direct, frottement, ralenti, second pendule, séries"));
     connect(button, &QToolButton::clicked, this, &WindowCommands::openLaboratory);
     auto* laboratoryKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), &over_);
     connect(laboratoryKey, &QShortcut::activated, this, &WindowCommands::openLaboratory);
@@ -141,8 +144,25 @@ std::optional<report::Figure> WindowCommands::laboratoryCurves() const {
 
 void WindowCommands::openLaboratory() {
     if (laboratory_ == nullptr) {
-        laboratory_ = new Laboratory(lesson_, platform_, printer(), &over_);
-        ui::fitOnScreen(*laboratory_);
+        laboratory_ = new LaboratoryWindow(lesson_, *history_, platform_, printer(), &over_);
+        placeLaboratory();
     }
     platform_.showWindow(*laboratory_);
+}
+
+// Beside or below the main window where the screen leaves room for it,
+// otherwise over it: the laboratory then has the pendulum's controls itself.
+void WindowCommands::placeLaboratory() {
+    const QScreen* screen = over_.screen();
+    if (screen != nullptr) {
+        const QMargins frame(over_.geometry().left() - over_.frameGeometry().left(),
+                             over_.geometry().top() - over_.frameGeometry().top(),
+                             over_.frameGeometry().right() - over_.geometry().right(),
+                             over_.frameGeometry().bottom() - over_.geometry().bottom());
+        const laboratory::Spot spot =
+            laboratory::spot(screen->availableGeometry(), over_.frameGeometry());
+        laboratory_->resize(spot.frame.marginsRemoved(frame).size());
+        laboratory_->move(spot.frame.topLeft());
+    }
+    ui::fitOnScreen(*laboratory_);
 }

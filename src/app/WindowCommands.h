@@ -10,9 +10,10 @@
 #include "report/Report.h"
 
 class CopyMenu;
-class Laboratory;
+class LaboratoryWindow;
 class Lesson;
 class QPrinter;
+class SwingHistory;
 class QWidget;
 
 namespace ui {
@@ -59,7 +60,7 @@ class WindowCommands : public QObject {
     // The laboratory's button (`Laboratoire`) on the main window, and its keys:
     // Ctrl+L for the laboratory, F1 for the user guide.
     void addLaboratoryButtonAndKeys();
-    Laboratory* laboratory() const { return laboratory_; }
+    LaboratoryWindow* laboratory() const { return laboratory_; }
     // The laboratory's curves for the report, drawn by their own routine;
     // nothing when none were recorded.
     std::optional<report::Figure> laboratoryCurves() const;
@@ -69,6 +70,7 @@ class WindowCommands : public QObject {
 
   private:
     void showHelp(bool course);
+    void placeLaboratory();
 
     Lesson& lesson_;
     ui::Platform& platform_;
@@ -77,6 +79,9 @@ class WindowCommands : public QObject {
     const QString programFolder_;
     printing::SharedPrinter printer_;
     CopyMenu* copyMenu_ = nullptr;
-    Laboratory* laboratory_ = nullptr;
+    // The swing's history, kept from the start so that the laboratory, made
+    // later, shows the current swing from its release.
+    SwingHistory* history_ = nullptr;
+    LaboratoryWindow* laboratory_ = nullptr;
     double dialogAngleDeg_ = 0;
 };

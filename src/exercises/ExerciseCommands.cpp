@@ -13,7 +13,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
-#include "exercises/ExerciseChooser.h"
+#include "exercises/ExerciseChooserWindow.h"
 #include "exercises/ExerciseFile.h"
 #include "lesson/Lesson.h"
 #include "lesson/TextFile.h"
@@ -173,7 +173,7 @@ void ExerciseCommands::chooseExercise() {
     if (!mayReplaceText())
         return;
     lesson_.setTextModified(false);
-    ExerciseChooser chooser(*this, window_);
+    ExerciseChooserWindow chooser(*this, window_);
     platform_.showModal(chooser);
 }
 

@@ -89,7 +89,7 @@ QList<QPointF> list(const std::vector<QPointF>& points) {
 ModellingWindow::ModellingWindow(ValueTable& table, QPrinter& printer, ui::Platform& platform,
                                  int xColumn, int yColumn, QWidget* parent)
     : QDialog(parent), table_(table), printer_(printer), platform_(platform) {
-    setObjectName(QStringLiteral("Modelisation"));
+    setObjectName(QStringLiteral("modelling"));
     setWindowTitle(kWindowTitle);
     setModal(true);
     setSizeGripEnabled(true);
@@ -141,13 +141,13 @@ ModellingWindow::ModellingWindow(ValueTable& table, QPrinter& printer, ui::Platf
 
 void ModellingWindow::buildControls() {
     lawList = new QComboBox(this);
-    lawList->setObjectName(QStringLiteral("ComboModele"));
+    lawList->setObjectName(QStringLiteral("modelChoice"));
     lawList->setAccessibleName(QStringLiteral("Modèle"));
     for (grapher::Model m : grapher::kModels)
         lawList->addItem(grapher::modelText(m));
 
     results = new QLabel(this);
-    results->setObjectName(QStringLiteral("Resultats"));
+    results->setObjectName(QStringLiteral("results"));
     // A screen reader speaks the results themselves (the label's text is its
     // name); "Résultats" says what they are.
     results->setAccessibleDescription(QStringLiteral("Résultats"));
@@ -160,12 +160,12 @@ void ModellingWindow::buildControls() {
     results->setFont(big);
 
     modelColumnList = new QComboBox(this);
-    modelColumnList->setObjectName(QStringLiteral("ComboColonne"));
+    modelColumnList->setObjectName(QStringLiteral("columnChoice"));
     modelColumnList->setAccessibleName(QStringLiteral("Colonne du modèle"));
-    reportButton = button(this, "Reporter", QStringLiteral("Reporter dans le tableau"));
-    printButton = button(this, "Imprimer", QStringLiteral("Imprimer"));
-    copyButton = button(this, "Copier", QStringLiteral("Copier"));
-    closeButton = button(this, "Fermer", QStringLiteral("Fermer"));
+    reportButton = button(this, "writeToTableButton", QStringLiteral("Reporter dans le tableau"));
+    printButton = button(this, "printButton", QStringLiteral("Imprimer"));
+    copyButton = button(this, "copyButton", QStringLiteral("Copier"));
+    closeButton = button(this, "closeButton", QStringLiteral("Fermer"));
 }
 
 void ModellingWindow::buildCharts() {
@@ -215,11 +215,11 @@ void ModellingWindow::buildCharts() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     curveView = new QChartView(chart_, plots_);
-    curveView->setObjectName(QStringLiteral("Courbe"));
+    curveView->setObjectName(QStringLiteral("curve"));
     curveView->setAccessibleName(QStringLiteral("Courbe"));
     curveView->setRenderHint(QPainter::Antialiasing);
     residualView = new QChartView(residualChart_, plots_);
-    residualView->setObjectName(QStringLiteral("Residus"));
+    residualView->setObjectName(QStringLiteral("residuals"));
     residualView->setAccessibleName(QStringLiteral("Résidus"));
     residualView->setRenderHint(QPainter::Antialiasing);
     residualView->setMinimumHeight(150);

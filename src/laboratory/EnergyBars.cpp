@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "laboratory/EnergyBars.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 
 #include "laboratory/CurveColours.h"
+#include "laboratory/QuantityText.h"
 
 EnergyBars::EnergyBars(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("BarresEnergie"));
+    setObjectName(QStringLiteral("energyBars"));
     setAccessibleName(QStringLiteral("Énergies"));
     setMinimumSize(180, 150);
 }
@@ -29,13 +29,12 @@ void EnergyBars::setJoulesShown(bool shown) {
 void EnergyBars::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    const QLocale locale;
     const struct {
         const char* name;
         double value;
         QColor colour;
     } bars[] = {{"Ec", energies_.kinetic, laboratory::kKinetic},
-                {"Ep", energies_.potential, laboratory::kPotential},
+                {"Epp", energies_.potential, laboratory::kPotential},
                 {"Em", energies_.mechanical(), laboratory::kMechanical}};
     const int top = 20;
     const int bottom = height() - 34;
@@ -51,7 +50,7 @@ void EnergyBars::paintEvent(QPaintEvent*) {
                          QString::fromLatin1(bars[i].name));
         if (joulesShown_)
             painter.drawText(QRect(i * slot, bottom + 16, slot, 16), Qt::AlignCenter,
-                             locale.toString(bars[i].value, 'g', 3) + QStringLiteral("\u00a0J"));
+                             laboratory::withUnit(bars[i].value, QStringLiteral("J")));
     }
     painter.drawText(QRect(0, 0, width(), top), Qt::AlignCenter,
                      joulesShown_ ? QStringLiteral("Énergies (J)") : QStringLiteral("Énergies"));

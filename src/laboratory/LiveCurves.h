@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <QPointF>
+#include <QStringList>
 #include <QTabWidget>
 #include <deque>
 #include <optional>
 
-#include "pendulum/Energy.h"
+#include "laboratory/SwingHistory.h"
 
 class QChart;
 class QChartView;
+class QLabel;
 class QLineSeries;
 class QPainter;
 class QValueAxis;
 class QXYSeries;
 
-// The curves drawn as the pendulum swings: theta(t) in degrees (the second
-// pendulum's beside the first's), omega(t), and the energies on the first tab,
-// the phase portrait omega against theta on the second. Each tick appends one
+// The curves drawn as the pendulum swings: theta(t) in degrees, omega(t), and
+// the energies on the first tab, the phase portrait omega against theta on the
+// second; the second pendulum's beside the first's (its omega and energies
+// dashed), and over each tab a legend of both pendulums. Each tick appends one
 // point to each line of the tab shown; the time axis moves on by a quarter of
 // the window at once, dropping the points that slid out, so that Qt Charts
 // lays its lines out again once per tick and not three times. The tab hidden
@@ -36,15 +41,11 @@ class LiveCurves : public QTabWidget {
 
     explicit LiveCurves(QWidget* parent = nullptr);
 
-    struct Sample {
-        double t = 0;  // simulated seconds since the curves began
-        double angleDeg = 0;
-        double velocity = 0;
-        Energies energies;
-        std::optional<double> secondAngleDeg;
-        bool step = false;  // one step in pause: a point of its own, always
-    };
+    using Sample = SwingSample;
     void append(const Sample& sample);
+    // The curves drawn again from the swing's history: the last window of it
+    // (a new window's length, or the laboratory shown again).
+    void load(const std::deque<Sample>& history);
     // Puts the samples not drawn yet on the lines (a tick that was not drawn).
     void flush();
     static constexpr int kTicksPerDrawing = 2;
@@ -62,6 +63,17 @@ class LiveCurves : public QTabWidget {
     void setEnergyValuesShown(bool shown);
     bool energyValuesShown() const;
 
+    static constexpr int kChartMargin = 2;
+    QChartView& angleView() const { return *angleView_; }
+    QChartView& velocityView() const { return *velocityView_; }
+    QChartView& energyView() const { return *energyView_; }
+    QWidget& timePlots() const { return *timePlots_; }
+
+    // The legend over the charts, on screen, in the copy and in print: one
+    // line per pendulum, in its colour (nothing shown when empty).
+    void setLegend(const QStringList& pendulums);
+    QStringList legend() const;
+
     // The lines, for the tests and the pictures.
     QXYSeries& angleLine() const;
     QXYSeries& mechanicalLine() const;
@@ -74,6 +86,14 @@ class LiveCurves : public QTabWidget {
 
   private:
     QWidget* currentPlots() const;
+    // Keeps one sample (or puts it in the last one's place) and widens the
+    // scales to it, without drawing.
+    void take(const Sample& sample);
+    void alignPlotAreas();
+    void notePlotArea(int chart, const QRectF& plot);
+    static constexpr int kLineCount = 12;
+    static bool isPhaseLine(int line);
+    static void collect(const Sample& s, bool timeTab, QList<QPointF>* lines);
     // Moves the time axis on when t passed its end; true when it did.
     bool slide(double t);
     void redrawShownTab();
@@ -87,6 +107,11 @@ class LiveCurves : public QTabWidget {
     bool lastMoved_ = false;      // the last sample on the lines was replaced since
     std::deque<Sample> samples_;  // those of the window, for the tab shown later
     QWidget* timePlots_ = nullptr;
+    QWidget* phasePlots_ = nullptr;
+    QLabel* legends_[2][2] = {};  // by tab, by pendulum
+    // What each time chart's labels take left and right of its plot.
+    double naturalLeft_[3] = {};
+    double naturalRight_[3] = {};
     QChartView* angleView_ = nullptr;
     QChartView* velocityView_ = nullptr;
     QChartView* energyView_ = nullptr;
@@ -98,6 +123,13 @@ class LiveCurves : public QTabWidget {
     QLineSeries* potential_ = nullptr;
     QLineSeries* mechanical_ = nullptr;
     QLineSeries* phase_ = nullptr;
+    // The second pendulum's, dashed where they share a chart's colours.
+    QLineSeries* secondVelocity_ = nullptr;
+    QLineSeries* secondKinetic_ = nullptr;
+    QLineSeries* secondPotential_ = nullptr;
+    QLineSeries* secondMechanical_ = nullptr;
+    QLineSeries* secondPhase_ = nullptr;
+    QLineSeries* lines_[kLineCount] = {};
     QValueAxis* timeAxes_[3] = {};
     QValueAxis* angleAxis_ = nullptr;
     QValueAxis* velocityAxis_ = nullptr;

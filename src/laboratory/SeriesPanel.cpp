@@ -9,11 +9,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 #include <cmath>
 
 #include "lesson/Lesson.h"
 #include "table/ColumnName.h"
-#include "table/ColumnQuestion.h"
+#include "table/ColumnChoiceWindow.h"
 #include "table/ValueTable.h"
 #include "ui/Platform.h"
 
@@ -60,13 +61,13 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
       platform_(platform),
       recording_(new lesson::AngleRecording(lesson, this)),
       lengths_(new lesson::LengthSeries(lesson, this)) {
-    setObjectName(QStringLiteral("Series"));
+    setObjectName(QStringLiteral("series"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setVerticalSpacing(3);
 
     interval_ = new QDoubleSpinBox(this);
-    interval_->setObjectName(QStringLiteral("Intervalle"));
+    interval_->setObjectName(QStringLiteral("interval"));
     interval_->setAccessibleName(QStringLiteral("Intervalle d’enregistrement"));
     interval_->setDecimals(2);
     interval_->setRange(lesson::kMinIntervalS, lesson::kMaxIntervalS);
@@ -74,9 +75,9 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     interval_->setValue(0.1);
     interval_->setSuffix(QStringLiteral("\u00a0s"));
     recordColumns_ = new QLabel(this);
-    recordColumns_->setObjectName(QStringLiteral("ColonnesTheta"));
+    recordColumns_->setObjectName(QStringLiteral("thetaColumns"));
     record_ = new QPushButton(kRecordText, this);
-    record_->setObjectName(QStringLiteral("EnregistrerTheta"));
+    record_->setObjectName(QStringLiteral("recordTheta"));
     record_->setAutoDefault(false);
 
     grid->addWidget(new QLabel(QStringLiteral("Toutes les"), this), 0, 0);
@@ -84,19 +85,19 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     grid->addWidget(record_, 0, 2, 1, 2);
     grid->addWidget(recordColumns_, 1, 0, 1, 4);
 
-    from_ = metres(this, "LongueurDe", 0.2, QStringLiteral("Première longueur"));
-    to_ = metres(this, "LongueurA", 1.8, QStringLiteral("Dernière longueur"));
-    step_ = metres(this, "LongueurPas", 0.2, QStringLiteral("Pas des longueurs"));
+    from_ = metres(this, "lengthFrom", 0.2, QStringLiteral("Première longueur"));
+    to_ = metres(this, "lengthTo", 1.8, QStringLiteral("Dernière longueur"));
+    step_ = metres(this, "lengthStep", 0.2, QStringLiteral("Pas des longueurs"));
     angle_ = new QSpinBox(this);
-    angle_->setObjectName(QStringLiteral("AngleSerie"));
+    angle_->setObjectName(QStringLiteral("seriesAngle"));
     angle_->setAccessibleName(QStringLiteral("Angle de lâcher de la série"));
     angle_->setRange(-90, 90);
     angle_->setValue(5);
     angle_->setSuffix(QStringLiteral("°"));
     lengthColumns_ = new QLabel(this);
-    lengthColumns_->setObjectName(QStringLiteral("ColonnesLongueurs"));
+    lengthColumns_->setObjectName(QStringLiteral("lengthColumns"));
     lengthsButton_ = new QPushButton(kLengthsText, this);
-    lengthsButton_->setObjectName(QStringLiteral("SerieLongueurs"));
+    lengthsButton_->setObjectName(QStringLiteral("lengthSeries"));
     lengthsButton_->setAutoDefault(false);
 
     grid->addWidget(new QLabel(QStringLiteral("L de"), this), 2, 0);
@@ -111,15 +112,27 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     grid->addWidget(lengthsButton_, 4, 3);
 
     progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("Progression"));
+    progress_->setObjectName(QStringLiteral("progress"));
     progress_->setAccessibleName(QStringLiteral("Progression de la série"));
     progress_->setRange(0, 1);
     progress_->setValue(0);
     progress_->setTextVisible(false);
     progressText_ = new QLabel(this);
-    progressText_->setObjectName(QStringLiteral("TexteProgression"));
+    progressText_->setObjectName(QStringLiteral("progressText"));
     grid->addWidget(progress_, 5, 0, 1, 2);
     grid->addWidget(progressText_, 5, 2, 1, 2);
+    // No progress to show before a first series: an empty bar looks like a field.
+    progress_->hide();
+    progressText_->hide();
+    // Each button as wide as its longer caption: the panel does not move when
+    // it becomes « Arrêter ».
+    for (QPushButton* b : {record_, lengthsButton_}) {
+        const QString caption = b->text();
+        b->setText(kStopText);
+        const int stopWidth = b->sizeHint().width();
+        b->setText(caption);
+        b->setMinimumWidth(std::max(stopWidth, b->sizeHint().width()));
+    }
 
     connect(record_, &QPushButton::clicked, this, &SeriesPanel::recordClicked);
     connect(lengthsButton_, &QPushButton::clicked, this, &SeriesPanel::lengthsClicked);
@@ -294,6 +307,10 @@ void SeriesPanel::lengthsClicked() {
 }
 
 void SeriesPanel::refresh() {
+    const bool started = recording_->active() || lengths_->active() ||
+                         recording_->rowsWritten() > 0 || lengths_->done() > 0;
+    progress_->setVisible(started);
+    progressText_->setVisible(started);
     record_->setText(recording_->active() ? kStopText : kRecordText);
     lengthsButton_->setText(lengths_->active() ? kStopText : kLengthsText);
     if (showingLengths_) {

@@ -58,7 +58,13 @@ QString checkLengths(const LengthPlan& plan, int minLengthCm, int maxLengthCm) {
     if (plan.fromCm < minLengthCm || plan.toCm > maxLengthCm || plan.fromCm > maxLengthCm ||
         plan.toCm < minLengthCm)
         return QStringLiteral("Les longueurs doivent être comprises entre %1\u00a0m et %2\u00a0m.")
-            .arg(metres(minLengthCm), metres(maxLengthCm));
+                   .arg(metres(minLengthCm), metres(maxLengthCm)) +
+               // The short mast's limit is not the pendulum's: say what the tall one allows.
+               (maxLengthCm < PendulumSetup::kTallMastMaxCm
+                    ? QStringLiteral(" Avec le mât de 4\u00a0m (dans les paramètres), elles vont "
+                                     "jusqu’à %1\u00a0m.")
+                          .arg(metres(PendulumSetup::kTallMastMaxCm))
+                    : QString());
     if (plan.fromCm > plan.toCm)
         return QStringLiteral("La première longueur ne doit pas dépasser la dernière.");
     if (plan.stepCm < 1)
@@ -194,6 +200,7 @@ bool LengthSeries::start(const LengthPlan& plan) {
     lengths_ = lengthsOf(plan);
     index_ = 0;
     active_ = true;
+    lastMeasure_.reset();
     ValueTable& table = lesson_.table();
     {
         ValueTable::UpdateBatch batch(table);
@@ -234,6 +241,7 @@ void LengthSeries::observe() {
         end(false);  // the table is full: what was measured stays
         return;
     }
+    lastMeasure_ = Measure{lengths_[size_t(index_)], *meter.lastPeriod()};
     ++index_;
     emit progressed(index_, count());
     if (index_ >= count()) {

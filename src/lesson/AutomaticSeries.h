@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class Lesson;
@@ -95,6 +96,13 @@ class LengthSeries : public QObject {
     bool active() const { return active_; }
     int done() const { return index_; }
     int count() const { return int(lengths_.size()); }
+    // The last period noted and its length (the meter starts again at each
+    // length, so it shows none while the series runs).
+    struct Measure {
+        int lengthCm;
+        double periodS;
+    };
+    const std::optional<Measure>& lastMeasure() const { return lastMeasure_; }
 
   signals:
     void progressed(int done, int count);
@@ -112,6 +120,7 @@ class LengthSeries : public QObject {
     int index_ = 0;
     bool active_ = false;
     bool moving_ = false;  // the series itself is changing the set-up
+    std::optional<Measure> lastMeasure_;
 };
 
 }  // namespace lesson

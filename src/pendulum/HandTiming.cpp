@@ -142,7 +142,7 @@ std::vector<double> HandTiming::delaysMs() const {
     return ms;
 }
 
-namespace handtiming {
+namespace pendulum {
 
 QString delayText(double ms) {
     const double rounded = std::nearbyint(ms);
@@ -172,4 +172,4 @@ QString periodMeaning(const std::vector<double>& delaysMs) {
              millisecondsText(tenPeriods), millisecondsText(tenPeriods / 10));
 }
 
-}  // namespace handtiming
+}  // namespace pendulum

@@ -76,7 +76,7 @@ class HandTiming {
     std::vector<Delay> delays_;
 };
 
-namespace handtiming {
+namespace pendulum {
 
 // What the delays mean for the period timed over ten periods with the same
 // hand: the mean delay (the bias) is made at « Marche » and at « Arrêt » alike
@@ -90,4 +90,4 @@ QString delayText(double ms);
 // "80,0 ms": a mean or a spread, to a tenth of a millisecond.
 QString millisecondsText(double ms);
 
-}  // namespace handtiming
+}  // namespace pendulum

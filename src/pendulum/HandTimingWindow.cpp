@@ -19,9 +19,9 @@ QStringList resultLines(const std::vector<double>& delays) {
     QStringList lines = {QStringLiteral("Appuis chronométrés\u00a0: %1").arg(delays.size())};
     if (const std::optional<table::Statistics> s = table::describe(delays)) {
         lines << QStringLiteral("Retard moyen (biais)\u00a0: %1")
-                     .arg(handtiming::millisecondsText(s->mean))
+                     .arg(pendulum::millisecondsText(s->mean))
               << QStringLiteral("Écart-type\u00a0: s = %1")
-                     .arg(handtiming::millisecondsText(s->standardDeviation));
+                     .arg(pendulum::millisecondsText(s->standardDeviation));
     }
     return lines;
 }
@@ -29,7 +29,7 @@ QStringList resultLines(const std::vector<double>& delays) {
 }  // namespace
 
 HandTimingWindow::HandTimingWindow(const HandTiming& timing, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("MonChronometrage"));
+    setObjectName(QStringLiteral("handTiming"));
     setWindowTitle(QStringLiteral("Mon chronométrage"));
     setFont(ui::windowFont());
     const std::vector<double> delays = timing.delaysMs();
@@ -42,7 +42,7 @@ HandTimingWindow::HandTimingWindow(const HandTiming& timing, QWidget* parent) : 
     intro->setWordWrap(true);
 
     delayList = new QListWidget(this);
-    delayList->setObjectName(QStringLiteral("Retards"));
+    delayList->setObjectName(QStringLiteral("delays"));
     delayList->setAccessibleName(QStringLiteral("Mes retards"));
     delayList->setFixedWidth(150);
     int n = 0;
@@ -50,29 +50,29 @@ HandTimingWindow::HandTimingWindow(const HandTiming& timing, QWidget* parent) : 
         delayList->addItem(QStringLiteral("%1. %2\u00a0: %3")
                                .arg(++n)
                                .arg(d.stop ? QStringLiteral("Arrêt") : QStringLiteral("Marche"),
-                                    handtiming::delayText(d.ms)));
+                                    pendulum::delayText(d.ms)));
 
     resultsLabel = new QLabel(resultLines(delays).join(u'\n'), this);
-    resultsLabel->setObjectName(QStringLiteral("Resultats"));
+    resultsLabel->setObjectName(QStringLiteral("results"));
     resultsLabel->setFont(ui::sansFont(10));
     resultsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     resultsLabel->setAccessibleDescription(QStringLiteral("Résultats"));
 
     histogramView = table::newHistogramView(this, 360, 220);
-    histogramView->setObjectName(QStringLiteral("Histogramme"));
+    histogramView->setObjectName(QStringLiteral("histogram"));
     histogramView->setAccessibleName(QStringLiteral("Histogramme des retards"));
     if (const std::optional<table::Statistics> s = table::describe(delays))
         table::drawHistogram(*histogramView->chart(), delays, 1,
                              {s->mean, s->standardDeviation, QStringLiteral("Moyenne ± s"),
                               QStringLiteral("Retard (ms)")});
 
-    meaningLabel = new QLabel(handtiming::periodMeaning(delays), this);
-    meaningLabel->setObjectName(QStringLiteral("Signification"));
+    meaningLabel = new QLabel(pendulum::periodMeaning(delays), this);
+    meaningLabel->setObjectName(QStringLiteral("meaning"));
     meaningLabel->setWordWrap(true);
     meaningLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     closeButton = new QPushButton(QStringLiteral("Fermer"), this);
-    closeButton->setObjectName(QStringLiteral("Fermer"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 

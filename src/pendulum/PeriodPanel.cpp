@@ -8,7 +8,7 @@
 
 #include "pendulum/PeriodMeter.h"
 #include "table/AidColumns.h"
-#include "table/ColumnQuestion.h"
+#include "table/ColumnChoiceWindow.h"
 #include "table/TableNote.h"
 #include "table/ValueTable.h"
 #include "ui/Place.h"
@@ -30,7 +30,7 @@ QString periodText(double seconds) {
 PeriodPanel::PeriodPanel(const PeriodMeter& meter, ValueTable& table, table::AidColumns& columns,
                          ui::Platform& platform, QWidget* parent)
     : QFrame(parent), meter_(meter), table_(table), columns_(columns), platform_(platform) {
-    setObjectName(QStringLiteral("Frameperiode"));
+    setObjectName(QStringLiteral("periodPanel"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     periodReading = ui::place(new QLabel(this), "Labelperiode", 6, 6, 170, 18);

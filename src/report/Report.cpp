@@ -331,7 +331,7 @@ void writeStatistics(QTextCursor& cursor, const ReportInput& input,
 }
 
 void writeLaboratory(QTextCursor& cursor, const ReportInput& input, QObject* owner) {
-    heading(cursor, sectionTitle(Section::Laboratory));
+    heading(cursor, sectionTitle(Section::LaboratoryWindow));
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     centred.setNonBreakableLines(true);
@@ -378,7 +378,7 @@ QString sectionTitle(Section section) {
             return QStringLiteral("Modélisation");
         case Section::Statistics:
             return QStringLiteral("Statistiques");
-        case Section::Laboratory:
+        case Section::LaboratoryWindow:
             return QStringLiteral("Courbes du laboratoire");
     }
     return {};
@@ -415,7 +415,7 @@ std::vector<Section> filledSections(const ReportInput& input) {
     if (!currentStatistics(input).empty())
         filled.push_back(Section::Statistics);
     if (hasLaboratoryCurves(input))
-        filled.push_back(Section::Laboratory);
+        filled.push_back(Section::LaboratoryWindow);
     return filled;
 }
 
@@ -452,7 +452,7 @@ std::unique_ptr<QTextDocument> buildReport(const ReportInput& input, const Secti
         writeModel(cursor, input, *fit);
     if (included(Section::Statistics))
         writeStatistics(cursor, input, currentStatistics(input));
-    if (included(Section::Laboratory))
+    if (included(Section::LaboratoryWindow))
         writeLaboratory(cursor, input, document.get());
     cursor.endEditBlock();
     document->documentLayout()->setPaintDevice(&device);

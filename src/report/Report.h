@@ -26,10 +26,10 @@ class ValueTable;
 // preview.
 namespace report {
 
-enum class Section { Text, Table, Graph, Model, Statistics, Laboratory };
+enum class Section { Text, Table, Graph, Model, Statistics, LaboratoryWindow };
 inline constexpr std::array<Section, 6> kSections{Section::Text,       Section::Table,
                                                   Section::Graph,      Section::Model,
-                                                  Section::Statistics, Section::Laboratory};
+                                                  Section::Statistics, Section::LaboratoryWindow};
 // The section's heading in the report and in the preview's check boxes.
 QString sectionTitle(Section section);
 

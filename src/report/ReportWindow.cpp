@@ -56,7 +56,7 @@ ReportWindow::ReportWindow(Lesson& lesson, QString exerciseTitle, QPrinter& prin
       platform_(platform),
       folders_(folders),
       laboratoryCurves_(std::move(laboratoryCurves)) {
-    setObjectName(QStringLiteral("CompteRendu"));
+    setObjectName(QStringLiteral("report"));
     setWindowTitle(QStringLiteral("Compte rendu"));
     auto* layout = new QHBoxLayout(this);
 
@@ -71,10 +71,10 @@ ReportWindow::ReportWindow(Lesson& lesson, QString exerciseTitle, QPrinter& prin
         sectionBoxes.push_back({section, box});
     }
     side->addSpacing(12);
-    namesButton = button(this, "nomsEleves", QStringLiteral("Noms…"));
-    pdfButton = button(this, "enregistrerPdf", QStringLiteral("Enregistrer en PDF"));
-    printButton = button(this, "imprimerCompteRendu", QStringLiteral("Imprimer"));
-    closeButton = button(this, "fermerCompteRendu", QStringLiteral("Fermer"));
+    namesButton = button(this, "namesButton", QStringLiteral("Noms…"));
+    pdfButton = button(this, "pdfButton", QStringLiteral("Enregistrer en PDF"));
+    printButton = button(this, "printButton", QStringLiteral("Imprimer"));
+    closeButton = button(this, "closeButton", QStringLiteral("Fermer"));
     for (QPushButton* b : {namesButton, pdfButton, printButton, closeButton})
         side->addWidget(b);
     side->addStretch();

@@ -15,7 +15,7 @@
 
 OpenWindow::OpenWindow(ui::Platform& platform, setup::UserFolders& folders, SetupFileAction open,
                        QWidget* parent)
-    : SetupFileDialog(platform, folders, std::move(open), parent,
+    : SetupFileWindow(platform, folders, std::move(open), parent,
                       QStringLiteral("Ouvrir une configuration"), QStringLiteral("Répertoire"),
                       QStringLiteral("Fichiers"), QStringLiteral("OUVRIR")) {
     browser->setDirectory(folders.openFolder());
@@ -23,7 +23,7 @@ OpenWindow::OpenWindow(ui::Platform& platform, setup::UserFolders& folders, Setu
     fileNameField->setObjectName(QStringLiteral("ficharge"));
     fileNameField->setAccessibleName(QStringLiteral("Nom du fichier"));
     waitingNotice = new QLabel(QStringLiteral("Patience: chargement du fichier"), this);
-    waitingNotice->setObjectName(QStringLiteral("patience"));
+    waitingNotice->setObjectName(QStringLiteral("waitingNotice"));
     waitingNotice->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); font-weight: bold;"));
     waitingNotice->hide();
     mainLayout()->addWidget(fileNameField);

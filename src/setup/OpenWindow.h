@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "setup/SetupFileDialog.h"
+#include "setup/SetupFileWindow.h"
 
 class QLabel;
 class QLineEdit;
 
 // The open window: a set-up file is picked among the files of a directory (or
 // its name typed) and handed to the open action.
-class OpenWindow : public SetupFileDialog {
+class OpenWindow : public SetupFileWindow {
     Q_OBJECT
   public:
     OpenWindow(ui::Platform& platform, setup::UserFolders& folders, SetupFileAction open,

@@ -36,7 +36,7 @@ class BusyPointer {
 
 SaveWindow::SaveWindow(ui::Platform& platform, setup::UserFolders& folders,
                        const QString& currentFile, SetupFileAction save, QWidget* parent)
-    : SetupFileDialog(platform, folders, std::move(save), parent,
+    : SetupFileWindow(platform, folders, std::move(save), parent,
                       QStringLiteral("Enregistrer les paramètres."), QStringLiteral("Répertoire:"),
                       QStringLiteral("Fichiers enregistrés"), QStringLiteral("ENREGISTRER")) {
     // The save starts in the user's folder; a file of the data folder, which

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "setup/SetupFileDialog.h"
+#include "setup/SetupFileWindow.h"
 
 class QLineEdit;
 
 // The save window: the file name is typed or picked among the set-up files of
 // a directory, and the save action writes the lesson there.
-class SaveWindow : public SetupFileDialog {
+class SaveWindow : public SetupFileWindow {
     Q_OBJECT
   public:
     // currentFile: the lesson's own set-up file, offered as the name; none

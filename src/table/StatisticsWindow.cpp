@@ -52,12 +52,12 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
       outcome_(outcome),
       column_(column),
       title_(table.cellText(0, column)) {
-    setObjectName(QStringLiteral("Statistiques"));
+    setObjectName(QStringLiteral("statistics"));
     setWindowTitle(QStringLiteral("Statistiques de C%1").arg(column + 1));
     setFont(ui::windowFont());
 
     resultsLabel = new QLabel(this);
-    resultsLabel->setObjectName(QStringLiteral("Resultats"));
+    resultsLabel->setObjectName(QStringLiteral("results"));
     resultsLabel->setFont(ui::sansFont(10));
     resultsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A screen reader speaks the results themselves (the label's text is its
@@ -66,7 +66,7 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
 
     stepRow = new QWidget(this);
     stepEdit = new QLineEdit(stepText(outcome.sample.shownStep), stepRow);
-    stepEdit->setObjectName(QStringLiteral("Pas"));
+    stepEdit->setObjectName(QStringLiteral("step"));
     stepEdit->setAccessibleName(QStringLiteral("Pas de l'instrument"));
     stepEdit->setMaximumWidth(80);
     auto* stepLayout = new QHBoxLayout(stepRow);
@@ -80,22 +80,22 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     stepRow->setVisible(table::spreadBelowResolution(outcome));
 
     explanationLabel = new QLabel(this);
-    explanationLabel->setObjectName(QStringLiteral("Explication"));
+    explanationLabel->setObjectName(QStringLiteral("explanation"));
     explanationLabel->setWordWrap(true);
     explanationLabel->setFixedWidth(360);
 
     histogramView = table::newHistogramView(this, 360, 220);
-    histogramView->setObjectName(QStringLiteral("Histogramme"));
+    histogramView->setObjectName(QStringLiteral("histogram"));
     histogramView->setAccessibleName(QStringLiteral("Histogramme des valeurs"));
     chart_ = histogramView->chart();
 
     meanColumnBox = new QComboBox(this);
-    meanColumnBox->setObjectName(QStringLiteral("ColonneMoyenne"));
+    meanColumnBox->setObjectName(QStringLiteral("meanColumn"));
     meanColumnBox->setAccessibleName(QStringLiteral("Colonne de la moyenne"));
     for (int c = 0; c < ValueTable::kColumnCount; ++c)
         meanColumnBox->addItem(table::columnName(table, c));
     meanRowBox = new QSpinBox(this);
-    meanRowBox->setObjectName(QStringLiteral("LigneMoyenne"));
+    meanRowBox->setObjectName(QStringLiteral("meanLine"));
     meanRowBox->setAccessibleName(QStringLiteral("Ligne de la moyenne"));
     meanRowBox->setRange(1, table.rowCount() - 1);
     const auto [row, cellColumn] = freeCell(table, column);
@@ -103,13 +103,13 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     meanRowBox->setValue(row);
 
     writeMeanButton = new QPushButton(QStringLiteral("Reporter la moyenne"), this);
-    writeMeanButton->setObjectName(QStringLiteral("Reporter"));
+    writeMeanButton->setObjectName(QStringLiteral("writeToTableButton"));
     copyButton = new QPushButton(QStringLiteral("Copier"), this);
-    copyButton->setObjectName(QStringLiteral("Copier"));
+    copyButton->setObjectName(QStringLiteral("copyButton"));
     copyButton->setToolTip(
         QStringLiteral("Copier les résultats et les valeurs non arrondies dans le presse-papiers"));
     closeButton = new QPushButton(QStringLiteral("Fermer"), this);
-    closeButton->setObjectName(QStringLiteral("Fermer"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setDefault(true);
 
     auto* cell = new QHBoxLayout;

@@ -10,7 +10,7 @@
 #include <QPrinter>
 #include <cstdlib>
 
-#include "ui/PrinterSetupDialog.h"
+#include "ui/PrinterSetupWindow.h"
 
 namespace ui {
 
@@ -129,7 +129,7 @@ QString QtPlatform::saveFileNameWithoutOverwriteQuestion(QWidget* parent, const 
 }
 
 bool QtPlatform::printerSetup(QWidget* parent, QPrinter& printer) {
-    PrinterSetupDialog dialog(printer, parent);
+    PrinterSetupWindow dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

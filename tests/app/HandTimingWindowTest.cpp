@@ -45,7 +45,7 @@ void timeTwice(MainWindow& window) {
 TEST_F(MainWindowTest, HandTimingWindowShowsThePupilsDelays) {
     timeTwice(*window);
     ASSERT_EQ(window->lesson().handTiming().delays().size(), 4u);
-    auto* button = window->findChild<QToolButton*>("MonChrono");
+    auto* button = window->findChild<QToolButton*>("handTimingButton");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->accessibleName(), QStringLiteral("Mon chronométrage"));
     EXPECT_TRUE(button->isVisibleTo(window.get()));

@@ -14,7 +14,7 @@
 #include "app/MainWindowFixture.h"
 #include "app/StatusLine.h"
 #include "table/CopyMenu.h"
-#include "table/TableFrame.h"
+#include "table/TablePanel.h"
 #include "table/TableGrid.h"
 
 TEST_F(MainWindowTest, CopierPopsTheCopyMenuUp) {
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
 
 TEST_F(MainWindowTest, TypedValueInTheGridIsCopiedNormalisedAndTheGridPictureTaken) {
     window->findChild<QToolButton*>("Check1")->click();
-    TableGrid* grid = window->findChild<TableFrame*>("Frame4")->grid;
+    TableGrid* grid = window->findChild<TablePanel*>("Frame4")->grid;
     window->lesson().table().setActiveCell(2, 1);
     QTest::keyClicks(grid, QStringLiteral("2e3"));
     ASSERT_EQ(window->lesson().table().cellText(2, 1), QStringLiteral("2E3"));

@@ -6,7 +6,7 @@
 
 #include "app/MainWindowFixture.h"
 #include "grapher/GraphWindow.h"
-#include "table/TableFrame.h"
+#include "table/TablePanel.h"
 
 TEST_F(MainWindowTest, RepresentationGraphiqueOpensTheGraphOverTheMainWindow) {
     window->lesson().table().setCellText(1, 0, QStringLiteral("0,5"));

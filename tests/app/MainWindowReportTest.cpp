@@ -17,7 +17,7 @@
 #include "app/MainWindowFixture.h"
 #include "app/WindowCommands.h"
 #include "exercises/ExerciseCommands.h"
-#include "laboratory/Laboratory.h"
+#include "laboratory/LaboratoryWindow.h"
 #include "pendulum/PendulumState.h"
 #include "report/ReportPages.h"
 #include "report/ReportWindow.h"

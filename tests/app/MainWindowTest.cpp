@@ -27,7 +27,7 @@
 #include "pendulum/PendulumView.h"
 #include "setup/SaveWindow.h"
 #include "setup/SetupMessages.h"
-#include "table/TableFrame.h"
+#include "table/TablePanel.h"
 #include "ui/ClickableLabel.h"
 
 TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     EXPECT_FALSE(window->lesson().stopwatch().running);
     EXPECT_EQ(window->findChild<QPushButton*>("marret")->text(), QStringLiteral("Marche"));
-    EXPECT_TRUE(window->findChild<TableFrame*>("Frame4")->isHidden());
+    EXPECT_TRUE(window->findChild<TablePanel*>("Frame4")->isHidden());
     EXPECT_TRUE(window->findChild<QPushButton*>("Commandstop")->isHidden());
     EXPECT_FALSE(window->findChild<PendulumView*>("Picture1")->handle()->isHidden());
     // Every picture the window shows was found in the program's resources.
@@ -88,9 +88,9 @@ TEST_F(MainWindowTest, CommandRowCaptionsInOrder) {
         EXPECT_EQ(buttons[i]->x(), 88 * i);
     }
     window->findChild<QToolButton*>("Check1")->click();
-    EXPECT_FALSE(window->findChild<TableFrame*>("Frame4")->isHidden());
+    EXPECT_FALSE(window->findChild<TablePanel*>("Frame4")->isHidden());
     window->findChild<QToolButton*>("Check1")->click();
-    EXPECT_TRUE(window->findChild<TableFrame*>("Frame4")->isHidden());
+    EXPECT_TRUE(window->findChild<TablePanel*>("Frame4")->isHidden());
 }
 
 TEST_F(MainWindowTest, ClosingAsksOnlyWhetherToCloseWhenNothingWasTyped) {
@@ -300,13 +300,13 @@ TEST(MessageBoxes, StandardButtonsSpeakFrench) {
 
 TEST_F(MainWindowTest, TableFrameShowsWithTheToggleAndHidesFromItsMenu) {
     window->findChild<QToolButton*>("Check1")->click();
-    ASSERT_FALSE(window->findChild<TableFrame*>("Frame4")->isHidden());
-    EXPECT_EQ(window->findChild<TableFrame*>("Frame4")->geometry(), QRect(8, 56, 406, 194));
-    window->findChild<TableFrame*>("Frame4")->hideTableItem->trigger();
-    EXPECT_TRUE(window->findChild<TableFrame*>("Frame4")->isHidden());
+    ASSERT_FALSE(window->findChild<TablePanel*>("Frame4")->isHidden());
+    EXPECT_EQ(window->findChild<TablePanel*>("Frame4")->geometry(), QRect(8, 56, 406, 194));
+    window->findChild<TablePanel*>("Frame4")->hideTableItem->trigger();
+    EXPECT_TRUE(window->findChild<TablePanel*>("Frame4")->isHidden());
     EXPECT_FALSE(window->findChild<QToolButton*>("Check1")->isChecked());
-    emit window->findChild<TableFrame*>("Frame4")->statusText(TableFrame::kTitleStatus);
-    EXPECT_EQ(window->statusLine().text(), TableFrame::kTitleStatus);
+    emit window->findChild<TablePanel*>("Frame4")->statusText(TablePanel::kTitleStatus);
+    EXPECT_EQ(window->statusLine().text(), TablePanel::kTitleStatus);
 }
 
 TEST_F(MainWindowTest, WindowBackgroundAndOpaqueLabels) {

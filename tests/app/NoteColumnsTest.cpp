@@ -27,8 +27,8 @@ class NoteColumnsTest : public MainWindowTest {
         const char* lengths[] = {"0,5", "1", "1,5"};
         for (int row = 1; row <= 3; ++row)
             t.setCellText(row, 0, QString::fromUtf8(lengths[row - 1]));
-        panel = window->findChild<PeriodPanel*>("Frameperiode");
-        window->findChild<QCheckBox*>("Checkperiode")->click();
+        panel = window->findChild<PeriodPanel*>("periodPanel");
+        window->findChild<QCheckBox*>("periodCheck")->click();
     }
     ValueTable& table() { return window->lesson().table(); }
     // A period measured on a rod of that length.

@@ -14,12 +14,12 @@
 // text area, it follows the swing tick by tick and notes the length and the
 // period into the table, and neither the stopwatch nor the pendulum feels it.
 TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
-    PeriodPanel* panel = window->findChild<PeriodPanel*>("Frameperiode");
+    PeriodPanel* panel = window->findChild<PeriodPanel*>("periodPanel");
     EXPECT_FALSE(panel->isVisibleTo(window.get()));
-    EXPECT_EQ(window->findChild<QCheckBox*>("Checkperiode")->text(),
+    EXPECT_EQ(window->findChild<QCheckBox*>("periodCheck")->text(),
               QStringLiteral("Mesurer la période"));
     const int textHeight = window->findChild<QTextEdit*>("supertext")->height();
-    window->findChild<QCheckBox*>("Checkperiode")->click();
+    window->findChild<QCheckBox*>("periodCheck")->click();
     EXPECT_TRUE(panel->isVisibleTo(window.get()));
     EXPECT_EQ(window->findChild<QTextEdit*>("supertext")->geometry().bottom() + 1,
               panel->geometry().top());
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
         window->lesson().tick();
     EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées\u00a0: 0"));
 
-    window->findChild<QCheckBox*>("Checkperiode")->click();
+    window->findChild<QCheckBox*>("periodCheck")->click();
     EXPECT_FALSE(panel->isVisibleTo(window.get()));
     EXPECT_EQ(window->findChild<QTextEdit*>("supertext")->height(), textHeight);
 }

@@ -16,7 +16,7 @@
 
 #include "LessonWindow.h"
 #include "ScriptedPlatform.h"
-#include "exercises/ExerciseChooser.h"
+#include "exercises/ExerciseChooserWindow.h"
 #include "exercises/ExerciseCommands.h"
 #include "setup/FileBrowser.h"
 #include "setup/OpenWindow.h"
@@ -114,7 +114,7 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     EXPECT_EQ(platform.fileDialogFolders, std::vector<QString>{own});
 
     // Opening an exercise still starts among the program's exercises.
-    ExerciseChooser chooser(*window->exerciseCommands(), *window);
+    ExerciseChooserWindow chooser(*window->exerciseCommands(), *window);
     EXPECT_EQ(chooser.browser->directory(), data());
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every secondary window lies on the screen, frame included, in the screen's
 // own pixels. ctest runs these again on a 1280 x 1024 screen at 150 % and on a
-// 1024 x 600 netbook screen at 100 %.
+// 1024 x 600 netbook screen at 100 %, and the laboratory's place on 1280 x
+// 1024, 1366 x 768 and 1920 x 1080 screens at 100, 125 and 150 %.
 #include <gtest/gtest.h>
 
 #include <qpa/qplatformscreen.h>
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -19,11 +21,12 @@
 #include "app/WindowCommands.h"
 #include "calculator/ComputingWindow.h"
 #include "exercises/ExerciseCommands.h"
-#include "laboratory/Laboratory.h"
+#include "laboratory/LaboratoryWindow.h"
+#include "lesson/Lesson.h"
 #include "table/ArithmeticFillWindow.h"
 #include "table/NumberFormatWindow.h"
 #include "table/RowCountWindow.h"
-#include "ui/PrinterSetupDialog.h"
+#include "ui/PrinterSetupWindow.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
         {"open", [](MainWindow& w) { w.findChild<QToolButton*>("Command2")->click(); }},
         {"save", [](MainWindow& w) { w.findChild<QToolButton*>("Command11")->click(); }},
         {"exercise chooser", [](MainWindow& w) { w.exerciseCommands()->chooseExercise(); }},
-        {"hand timing", [](MainWindow& w) { w.findChild<QToolButton*>("MonChrono")->click(); }},
+        {"hand timing", [](MainWindow& w) { w.findChild<QToolButton*>("handTimingButton")->click(); }},
         {"report", [](MainWindow& w) { w.exerciseCommands()->showReport(); }},
     };
     for (const auto& c : cases) {
@@ -90,6 +93,46 @@ TEST_F(MainWindowTest, EveryTableAndPrinterWindowLiesOnTheScreen) {
     expectOnScreen(rows, "row count");
     ComputingWindow progress(window.get());
     expectOnScreen(progress, "progress");
-    ui::PrinterSetupDialog printer(window->commands().printer(), window.get());
+    ui::PrinterSetupWindow printer(window->commands().printer(), window.get());
     expectOnScreen(printer, "printer set-up");
+}
+
+// With the laboratory open a pupil releases the pendulum, times it and stops
+// it without moving a window: either the main window's scene, stopwatch and
+// parameters stay in sight, or the laboratory's own controls are in sight in
+// it (not scrolled away, on the screen) and do the work.
+TEST_F(MainWindowTest, WithTheLaboratoryOpenThePendulumStaysAtHand) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->commands().openLaboratory();
+    LaboratoryWindow* lab = window->commands().laboratory();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lab));
+    const QRect labFrame = lab->frameGeometry();
+    const QRect screen = lab->screen()->availableGeometry();
+    const auto onScreen = [&](const QWidget& w) {
+        return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+    };
+    bool mainInSight = true;
+    for (const char* name : {"Picture1", "labelchro", "marret", "Image3"}) {
+        auto* part = window->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(part, nullptr) << name;
+        if (onScreen(*part).intersects(labFrame) || !screen.contains(onScreen(*part)))
+            mainInSight = false;
+    }
+    if (mainInSight)
+        return;
+    auto* viewport = lab->findChild<QScrollArea*>()->viewport();
+    for (const char* name : {"scene", "releaseButton", "stopPendulumButton", "startStopButton"}) {
+        auto* part = lab->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_TRUE(onScreen(*viewport).contains(onScreen(*part))) << name << " scrolled away";
+        EXPECT_TRUE(screen.contains(onScreen(*part))) << name << " off the screen";
+    }
+    Lesson& lesson = window->lesson();
+    lab->findChild<QPushButton*>(QStringLiteral("releaseButton"))->click();
+    EXPECT_TRUE(lesson.setup().running());
+    lab->findChild<QPushButton*>(QStringLiteral("startStopButton"))->click();
+    EXPECT_TRUE(lesson.stopwatch().running);
+    lab->findChild<QPushButton*>(QStringLiteral("stopPendulumButton"))->click();
+    EXPECT_FALSE(lesson.setup().running());
 }

@@ -11,7 +11,7 @@
 #include "ExerciseFixture.h"
 #include "app/WindowCommands.h"
 #include "grapher/ModellingWindow.h"
-#include "laboratory/Laboratory.h"
+#include "laboratory/LaboratoryWindow.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class ExerciseAidsTest : public ExerciseTest {
         window->show();
         window->commands().openLaboratory();
     }
-    QCheckBox* periodCheck() { return window->findChild<QCheckBox*>("Checkperiode"); }
+    QCheckBox* periodCheck() { return window->findChild<QCheckBox*>("periodCheck"); }
     QAction* statisticsItem() { return window->findChild<QAction*>("statcol"); }
     QPushButton* seriesButton(const char* name) {
         return window->commands().laboratory()->findChild<QPushButton*>(QLatin1String(name));
@@ -71,7 +71,7 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
     EXPECT_EQ(periodCheck()->statusTip(), tip);
     EXPECT_FALSE(statisticsItem()->isEnabled());
     EXPECT_EQ(statisticsItem()->statusTip(), tip);
-    for (const char* name : {"SerieLongueurs", "EnregistrerTheta"}) {
+    for (const char* name : {"lengthSeries", "recordTheta"}) {
         EXPECT_FALSE(seriesButton(name)->isEnabled()) << name;
         EXPECT_EQ(seriesButton(name)->statusTip(), tip) << name;
     }
@@ -84,7 +84,7 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
     EXPECT_TRUE(periodCheck()->isEnabled());
     EXPECT_TRUE(periodCheck()->statusTip().isEmpty());
     EXPECT_TRUE(statisticsItem()->isEnabled());
-    for (const char* name : {"SerieLongueurs", "EnregistrerTheta"})
+    for (const char* name : {"lengthSeries", "recordTheta"})
         EXPECT_TRUE(seriesButton(name)->isEnabled()) << name;
     EXPECT_TRUE(modellingResults().contains(QStringLiteral("N/kg")));
 }
@@ -94,7 +94,7 @@ TEST_F(ExerciseAidsTest, AnExerciseThatNamesNoAidKeepsThemAll) {
     openThroughChooser(QStringLiteral("A.E10"));
     EXPECT_TRUE(periodCheck()->isEnabled());
     EXPECT_TRUE(statisticsItem()->isEnabled());
-    EXPECT_TRUE(seriesButton("SerieLongueurs")->isEnabled());
+    EXPECT_TRUE(seriesButton("lengthSeries")->isEnabled());
 }
 
 // The hand-timing exercises leave the timing to the pupil, and those whose

@@ -10,7 +10,7 @@
 
 #include "app/MainWindowFixture.h"
 #include "app/WindowCommands.h"
-#include "exercises/ExerciseChooser.h"
+#include "exercises/ExerciseChooserWindow.h"
 #include "exercises/ExerciseCommands.h"
 #include "exercises/ExerciseFile.h"
 #include "rtf/RtfWriter.h"
@@ -47,7 +47,7 @@ class ExerciseTest : public MainWindowTest {
         damaged.write(QByteArray("\xC8\x00", 2) + QByteArray(126, 'x'));
         damaged.close();
         platform.onModal = [this](QDialog& dialog) {
-            if (auto* chooser = dynamic_cast<ExerciseChooser*>(&dialog)) {
+            if (auto* chooser = dynamic_cast<ExerciseChooserWindow*>(&dialog)) {
                 chooser->browser->setDirectory(dir.path());
                 if (onChooser)
                     onChooser(*chooser);
@@ -70,7 +70,7 @@ class ExerciseTest : public MainWindowTest {
 
     // Opens an exercise of the folder through the chooser, as a click then "open".
     void openThroughChooser(const QString& name) {
-        onChooser = [name](ExerciseChooser& chooser) {
+        onChooser = [name](ExerciseChooserWindow& chooser) {
             chooser.previewFile(name);
             chooser.openChosenExercise();
         };
@@ -105,5 +105,5 @@ class ExerciseTest : public MainWindowTest {
     QTemporaryDir dir;
     QString folder;
     QString previousDirectory;
-    std::function<void(ExerciseChooser&)> onChooser;
+    std::function<void(ExerciseChooserWindow&)> onChooser;
 };

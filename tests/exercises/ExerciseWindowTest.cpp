@@ -61,7 +61,7 @@ TEST_F(ExerciseTest, MenuListsItsItemsAndPopsUpUnderTheTab) {
 
 TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
     int result = -1;
-    onChooser = [&](ExerciseChooser& chooser) {
+    onChooser = [&](ExerciseChooserWindow& chooser) {
         chooser.previewFile(QStringLiteral("A.E10"));
         chooser.openChosenExercise();
         result = chooser.result();
@@ -192,7 +192,7 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
         window->findChild<QLineEdit*>("fich")->clear();
         window->writePresentation();
         int result = -1;
-        onChooser = [&](ExerciseChooser& chooser) {
+        onChooser = [&](ExerciseChooserWindow& chooser) {
             chooser.previewFile(c.file);
             chooser.openChosenExercise();
             result = chooser.result();
@@ -212,7 +212,7 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
 }
 
 TEST_F(ExerciseTest, ChooserPreviewsTheSelectedFile) {
-    ExerciseChooser chooser(commands(), *window);
+    ExerciseChooserWindow chooser(commands(), *window);
     chooser.browser->setDirectory(dir.path());
     EXPECT_FALSE(chooser.selectPrompt->isHidden());
     EXPECT_TRUE(chooser.openButton->isHidden());
@@ -236,7 +236,7 @@ TEST_F(ExerciseTest, ChooserPreviewsTheSelectedFile) {
 }
 
 TEST_F(ExerciseTest, ChooserSelectsTheFirstFileOnShowingAndOpensOnEnter) {
-    onChooser = [this](ExerciseChooser& chooser) {
+    onChooser = [this](ExerciseChooserWindow& chooser) {
         chooser.show();
         QListWidget* list = chooser.browser->fileList;
         ASSERT_GT(list->count(), 0);
@@ -253,7 +253,7 @@ TEST_F(ExerciseTest, ChooserSelectsTheFirstFileOnShowingAndOpensOnEnter) {
 TEST_F(ExerciseTest, ChooserOnAnEmptyFolderPreviewsNothing) {
     window->show();
     QTemporaryDir empty;
-    ExerciseChooser chooser(commands(), *window);
+    ExerciseChooserWindow chooser(commands(), *window);
     chooser.browser->setDirectory(empty.path());
     chooser.show();
     EXPECT_EQ(chooser.browser->fileList->count(), 0);
@@ -281,7 +281,7 @@ TEST_F(ExerciseTest, EveryCommandThatReplacesTheTextAsksFirst) {
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" réponse"));
     const QString typed = text();
     bool chooserShown = false;
-    onChooser = [&](ExerciseChooser&) { chooserShown = true; };
+    onChooser = [&](ExerciseChooserWindow&) { chooserShown = true; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform.messages.clear();

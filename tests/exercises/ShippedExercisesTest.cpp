@@ -5,11 +5,15 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextEdit>
+#include <cmath>
 
 #include "ExerciseFixture.h"
+#include "laboratory/EnergyLoss.h"
+#include "pendulum/Planet.h"
 #include "table/CellNumber.h"
 
 namespace {
@@ -27,6 +31,7 @@ const Shipped kShipped[] = {
     {"01-MASSE.E10", "Influence de la masse sur la période", "seconde"},
     {"02-AMPLITUDE.E10", "Influence de l'amplitude sur la période", "seconde"},
     {"03-SECONDE.E10", "Le pendule qui bat la seconde", "seconde"},
+    {"04-ENERGIE.E10", "Énergie mécanique et frottements", "première"},
     {"04-PERIODE.E10", "Mesure et incertitudes\u00a0: la période", "première"},
     {"05-LONGUEUR.E10", "Influence de la longueur\u00a0: T et T² en fonction de L", "terminale"},
     {"06-CALCUL-G.E10", "Détermination de g\u00a0: calcul de colonnes et modélisation",
@@ -72,7 +77,7 @@ TEST_F(ExerciseTest, ChooserListsTheExercisesInTeachingOrder) {
             expected << QString::fromLatin1(s.file);
     }
     QStringList listed;
-    onChooser = [&](ExerciseChooser& chooser) {
+    onChooser = [&](ExerciseChooserWindow& chooser) {
         chooser.browser->setDirectory(programFolder());
         for (int i = 0; i < chooser.browser->fileList->count(); ++i)
             listed << chooser.browser->fileList->item(i)->text();
@@ -108,7 +113,7 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
             choose(&ExerciseCommands::gettingStartedItem);
         } else {
             EXPECT_EQ(preview.corrected, true);
-            onChooser = [&](ExerciseChooser& chooser) {
+            onChooser = [&](ExerciseChooserWindow& chooser) {
                 chooser.browser->setDirectory(programFolder());
                 chooser.previewFile(file);
                 chooser.openChosenExercise();
@@ -138,6 +143,44 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
     }
 }
 
+// The energy lesson's correction gives the energies of the program's own swing
+// (1,00 m, 1 kg, 20° on the Earth) and the work of its friction, to three
+// significant figures.
+TEST_F(ExerciseTest, TheEnergyCorrectionGivesTheSwingsEnergies) {
+    onChooser = [&](ExerciseChooserWindow& chooser) {
+        chooser.browser->setDirectory(programFolder());
+        chooser.previewFile(QStringLiteral("04-ENERGIE.E10"));
+        chooser.openChosenExercise();
+    };
+    choose(&ExerciseCommands::openExerciseItem);
+    choose(&ExerciseCommands::correctionItem);
+    // The text area gives its no-break spaces as plain ones.
+    const QString correction = text().replace(QChar(0x00a0), u' ');
+    laboratory::Swing swing;
+    swing.gravity = planets()[0].gravity;
+    const auto figures = [](double value) {
+        const int decimals = 2 - int(std::floor(std::log10(std::abs(value))));
+        return QLocale(QLocale::French).toString(value, 'f', decimals);
+    };
+    const struct {
+        const char* name;
+        double friction;
+        double seconds;
+        bool work;
+    } cases[] = {{"Em at the release", 0, 0, false},
+                 {"Em after 5 s with friction", 0.2, 5, false},
+                 {"Em after 10 s with friction", 0.2, 10, false},
+                 {"the work of the friction over 10 s", 0.2, 10, true}};
+    for (const auto& c : cases) {
+        swing.friction = c.friction;
+        const laboratory::Outcome outcome = laboratory::after(swing, c.seconds);
+        const double value = c.work ? outcome.frictionWork : outcome.endEnergy;
+        const QString expected = figures(value) + QStringLiteral(" J");
+        EXPECT_TRUE(correction.contains(expected))
+            << c.name << ": " << expected.toStdString();
+    }
+}
+
 // A statement opens on its title and first question, not on the report at its
 // end; neither it nor its correction (tables included) needs a sideways scroll
 // in the main window's text area. The zoom scales the whole window, so what
@@ -151,7 +194,7 @@ TEST_F(ExerciseTest, StatementsAndCorrectionsOpenAtTheirTopAndFitTheTextArea) {
             continue;
         SCOPED_TRACE(s.file);
         window->writePresentation();
-        onChooser = [&](ExerciseChooser& chooser) {
+        onChooser = [&](ExerciseChooserWindow& chooser) {
             chooser.browser->setDirectory(programFolder());
             chooser.previewFile(file);
             chooser.openChosenExercise();
@@ -171,7 +214,7 @@ TEST_F(ExerciseTest, StatementsAndCorrectionsOpenAtTheirTopAndFitTheTextArea) {
 // The correction's table holds what the pupil reads on the main window's
 // stopwatch when timing ten periods from a 5-degree release.
 TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
-    onChooser = [](ExerciseChooser& chooser) {
+    onChooser = [](ExerciseChooserWindow& chooser) {
         chooser.browser->setDirectory(programFolder());
         chooser.previewFile(QStringLiteral("05-LONGUEUR.E10"));
         chooser.openChosenExercise();

@@ -25,7 +25,7 @@
 #include "grapher/GraphWindow.h"
 #include "grapher/ModellingWindow.h"
 #include "table/CellNumber.h"
-#include "table/TableFrame.h"
+#include "table/TablePanel.h"
 #include "table/ValueTable.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/MainWindowFixture.h"
 #include "app/WindowCommands.h"
-#include "laboratory/Laboratory.h"
+#include "laboratory/LaboratoryWindow.h"
 #include "laboratory/SeriesPanel.h"
 #include "pendulum/PendulumState.h"
 
@@ -63,7 +63,7 @@ TEST_F(SeriesReplaceTest, ARecordingWithNoColumnForItsQuantitiesAsksToReplaceThe
     for (int c = 0; c < 4; ++c)
         t.setCellText(0, c, QString::fromUtf8(titles[c]));
     t.setCellText(1, 0, QStringLiteral("0,2"));
-    EXPECT_EQ(window->commands().laboratory()->findChild<QLabel*>(QStringLiteral("ColonnesTheta"))->text(),
+    EXPECT_EQ(window->commands().laboratory()->findChild<QLabel*>(QStringLiteral("thetaColumns"))->text(),
               QStringLiteral("t, θ, ω dans C5, ?, ?"));
     platform.answers = {ui::Answer::No};
     panel().recordClicked();

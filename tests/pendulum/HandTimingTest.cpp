@@ -155,15 +155,15 @@ TEST(HandTiming, NothingIsRecordedAtRestAndClearEmptiesTheList) {
 // counts twice, u(10 T) = s√2 and u(T) a tenth of it.
 TEST(HandTiming, SaysWhatTheSpreadMeansForThePeriod) {
     // Mean 80 ms, s = 20 ms: u(10 T) = 28,3 ms, u(T) = 2,8 ms.
-    const QString meaning = handtiming::periodMeaning({60, 100, 60, 100, 80});
+    const QString meaning = pendulum::periodMeaning({60, 100, 60, 100, 80});
     EXPECT_TRUE(meaning.contains(QStringLiteral("biais, 80,0\u00a0ms"))) << meaning.toStdString();
     EXPECT_TRUE(meaning.contains(QStringLiteral("s = 20,0\u00a0ms"))) << meaning.toStdString();
     EXPECT_TRUE(meaning.contains(QStringLiteral("≈ 28,3\u00a0ms"))) << meaning.toStdString();
     EXPECT_TRUE(meaning.contains(QStringLiteral("u(T) = u(10\u00a0T)/10 ≈ 2,8\u00a0ms")))
         << meaning.toStdString();
-    EXPECT_TRUE(handtiming::periodMeaning({80}).contains(QStringLiteral("au moins deux appuis")));
-    EXPECT_EQ(handtiming::delayText(79.6), QStringLiteral("+80\u00a0ms"));
-    EXPECT_EQ(handtiming::delayText(-35.2), QStringLiteral("-35\u00a0ms"));
+    EXPECT_TRUE(pendulum::periodMeaning({80}).contains(QStringLiteral("au moins deux appuis")));
+    EXPECT_EQ(pendulum::delayText(79.6), QStringLiteral("+80\u00a0ms"));
+    EXPECT_EQ(pendulum::delayText(-35.2), QStringLiteral("-35\u00a0ms"));
 }
 
 }  // namespace

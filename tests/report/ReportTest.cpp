@@ -148,7 +148,7 @@ TEST_F(ReportTest, UntickedSectionsAreAbsent) {
         {"table", Section::Table, QStringLiteral("0,750")},
         {"model", Section::Model, QStringLiteral("a =")},
         {"statistics", Section::Statistics, QStringLiteral("n = 5")},
-        {"laboratory", Section::Laboratory, QStringLiteral("θ (°) en fonction")},
+        {"laboratory", Section::LaboratoryWindow, QStringLiteral("θ (°) en fonction")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +176,7 @@ TEST_F(ReportTest, EmptySectionsAreLeftOut) {
 
     EXPECT_EQ(report::filledSections(input()),
               (std::vector<Section>{Section::Text, Section::Table, Section::Graph, Section::Model,
-                                    Section::Statistics, Section::Laboratory}));
+                                    Section::Statistics, Section::LaboratoryWindow}));
     // Timings cleared down to one leave no statistics; no recorded curves, no
     // laboratory section.
     for (int row = 1; row < lesson.table().rowCount(); ++row) {

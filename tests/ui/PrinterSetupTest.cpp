@@ -8,15 +8,15 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "ui/PrinterSetupDialog.h"
+#include "ui/PrinterSetupWindow.h"
 
 TEST(PrinterSetup, ChoosesThePrinterAndThePageOnly) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    ui::PrinterSetupDialog dialog(printer);
+    ui::PrinterSetupWindow dialog(printer);
     EXPECT_EQ(dialog.confirm->text().remove(u'&'), QStringLiteral("Choisir"));
     EXPECT_TRUE(dialog.findChildren<QSpinBox*>().isEmpty()) << "no copies, no page range";
-    EXPECT_EQ(dialog.printerChoice->currentText(), ui::PrinterSetupDialog::kPdfFile);
+    EXPECT_EQ(dialog.printerChoice->currentText(), ui::PrinterSetupWindow::kPdfFile);
 
     dialog.pageChoice->setCurrentIndex(dialog.pageChoice->findText(QStringLiteral("A5")));
     dialog.landscape->setChecked(true);
@@ -32,7 +32,7 @@ TEST(PrinterSetup, CancelChangesNothing) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    ui::PrinterSetupDialog dialog(printer);
+    ui::PrinterSetupWindow dialog(printer);
     dialog.pageChoice->setCurrentIndex(dialog.pageChoice->findText(QStringLiteral("A3")));
     dialog.landscape->setChecked(true);
     dialog.cancel->click();

@@ -47,8 +47,12 @@
 // y = a·x and its standard uncertainty (the modelling window's); [exacte Terre
 // 100 30] for the exact period of a 100 cm pendulum released at 30° on the
 // Earth (the place's g in the program), [planète X 2026] for the g of Planète
-// X under that code, all at full precision; so that no
-// number of a correction is typed by hand.
+// X under that code; [energie Terre 100 1 20 0.2 10] for
+// the mechanical energy (J) of a 100 cm, 1 kg pendulum released at 20° on the
+// Earth after 10 s of the program's swing with a fluid friction of 0,2 s⁻¹,
+// and [travail ...] with the same numbers for the work of the friction force
+// over those 10 s; all at full precision; so that no number of a correction
+// is typed by hand.
 //
 // exercice.txt may also name files shipped beside the exercise: "script =
 // NAME" copies the exercise folder's file NAME into OUTPUT, and "csv = NAME"
@@ -76,6 +80,7 @@
 #include "expression/ExpressionEngine.h"
 #include "grapher/CurveFit.h"
 #include "grapher/FitText.h"
+#include "laboratory/EnergyLoss.h"
 #include "pendulum/PeriodModel.h"
 #include "pendulum/Planet.h"
 #include "rtf/RtfWriter.h"
@@ -200,6 +205,33 @@ double exactPeriod(const QString& place, int lengthCm, int degrees) {
     throw Failure{QStringLiteral("lieu inconnu : ") + place};
 }
 
+double plainNumber(const QString& text) {
+    const std::string digits = text.toStdString();
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        throw Failure{QStringLiteral("nombre illisible : ") + text};
+    return value;
+}
+
+// [energie ...] and [travail ...]: the program's swing followed with friction.
+double energyNumber(const QRegularExpressionMatch& m, int first) {
+    for (const Planet& planet : planets()) {
+        if (planet.name != m.captured(first + 1))
+            continue;
+        laboratory::Swing swing;
+        swing.gravity = planet.gravity;
+        swing.lengthCm = m.captured(first + 2).toInt();
+        swing.massKg = plainNumber(m.captured(first + 3));
+        swing.releaseDeg = m.captured(first + 4).toInt();
+        swing.friction = plainNumber(m.captured(first + 5));
+        const laboratory::Outcome outcome =
+            laboratory::after(swing, plainNumber(m.captured(first + 6)));
+        return m.captured(first) == u"energie" ? outcome.endEnergy : outcome.frictionWork;
+    }
+    throw Failure{QStringLiteral("lieu inconnu : ") + m.captured(first + 1)};
+}
+
 QString numberForFormula(double value) {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
@@ -226,7 +258,9 @@ QString withReferences(const QString& formula, const ValueTable* table) {
     static const QRegularExpression reference(
         QStringLiteral("\\[(moyenne|s|u|n|min|max) C([1-5])\\]|\\[(a|ua) C([1-5]) C([1-5])\\]|"
                        "\\[C([1-5])\\.(\\d+)\\]|\\[exacte (\\S+) (\\d+) (\\d+)\\]|"
-                       "\\[planète X (\\d{4})\\]"));
+                       "\\[planète X (\\d{4})\\]|"
+                       "\\[(energie|travail) (\\S+) (\\d+) ([\\d.]+) (-?\\d+) ([\\d.]+) "
+                       "([\\d.]+)\\]"));
     QString result;
     qsizetype from = 0;
     for (auto it = reference.globalMatch(formula); it.hasNext();) {
@@ -234,6 +268,12 @@ QString withReferences(const QString& formula, const ValueTable* table) {
         double value = 0;
         if (!m.captured(11).isEmpty()) {
             value = planetXGravityMilli(planetCodes({m.captured(11)}).front()) / 1000.0;
+            result += formula.mid(from, m.capturedStart() - from) + numberForFormula(value);
+            from = m.capturedEnd();
+            continue;
+        }
+        if (!m.captured(12).isEmpty()) {
+            value = energyNumber(m, 12);
             result += formula.mid(from, m.capturedStart() - from) + numberForFormula(value);
             from = m.capturedEnd();
             continue;

@@ -30,18 +30,18 @@
 #include "app/StatusLine.h"
 #include "app/WindowCommands.h"
 #include "calculator/ComputingWindow.h"
-#include "exercises/ExerciseChooser.h"
+#include "exercises/ExerciseChooserWindow.h"
 #include "exercises/ExerciseCommands.h"
 #include "grapher/GraphWindow.h"
 #include "grapher/ModellingWindow.h"
-#include "laboratory/Laboratory.h"
+#include "laboratory/LaboratoryWindow.h"
 #include "lesson/Lesson.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/PeriodModel.h"
 #include "pendulum/Planet.h"
 #include "setup/FileBrowser.h"
-#include "table/TableFrame.h"
+#include "table/TablePanel.h"
 #include "ui/Platform.h"
 
 namespace {
@@ -191,7 +191,7 @@ void fillRepeatedTimings(ValueTable& table) {
 // around them; not the pendulum's stop button, two pixels under the box.
 QRect stopwatchArea(const QWidget& window) {
     QRect area = stopwatchFaceBounds();
-    for (const char* name : {"labelchro", "RAZ", "marret", "Checkperiode"})
+    for (const char* name : {"labelchro", "RAZ", "marret", "handTimingButton", "periodCheck"})
         area |= window.findChild<QWidget*>(QLatin1String(name))->geometry();
     return area.adjusted(-4, -4, 4, 1);
 }
@@ -208,13 +208,13 @@ void swingFrom(MainWindow& window, double degrees) {
 void shootLaboratory(MainWindow& window, Shooter& shots) {
     Lesson& lesson = window.lesson();
     window.commands().openLaboratory();
-    Laboratory& lab = *window.commands().laboratory();
-    lab.resize(1020, 600);
-    auto* second = lab.findChild<QGroupBox*>(QStringLiteral("SecondPendule"));
+    LaboratoryWindow& lab = *window.commands().laboratory();
+    lab.resize(1180, 700);
+    auto* second = lab.findChild<QGroupBox*>(QStringLiteral("secondPendulum"));
     second->setChecked(true);
-    lab.findChild<QDoubleSpinBox*>(QStringLiteral("Longueur2"))->setValue(0.8);
-    lab.findChild<QSpinBox*>(QStringLiteral("Angle2"))->setValue(-20);
-    lab.findChild<QDoubleSpinBox*>(QStringLiteral("Frottement"))->setValue(0.15);
+    lab.findChild<QDoubleSpinBox*>(QStringLiteral("length2"))->setValue(0.8);
+    lab.findChild<QSpinBox*>(QStringLiteral("angle2"))->setValue(-20);
+    lab.findChild<QDoubleSpinBox*>(QStringLiteral("friction"))->setValue(0.15);
     lab.show();
     settle();
     lesson.setup().releaseAt(30 * std::numbers::pi / 180);
@@ -224,7 +224,7 @@ void shootLaboratory(MainWindow& window, Shooter& shots) {
     shots.save(QStringLiteral("laboratoire"), grabWidget(lab));
     lab.hide();
     lesson.setup().stop();
-    lab.findChild<QDoubleSpinBox*>(QStringLiteral("Frottement"))->setValue(0);
+    lab.findChild<QDoubleSpinBox*>(QStringLiteral("friction"))->setValue(0);
     second->setChecked(false);
 }
 
@@ -273,17 +273,17 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     fillLengthSeries(window.lesson().table());
     window.findChild<QToolButton*>("Check1")->setChecked(true);
     settle();
-    window.statusLine().setText(TableFrame::kDataStatus);
+    window.statusLine().setText(TablePanel::kDataStatus);
     shots.save(QStringLiteral("tableau"), window.grab().toImage());
-    window.findChild<TableFrame*>("Frame4")->prepareTableMenu();
+    window.findChild<TablePanel*>("Frame4")->prepareTableMenu();
     shots.save(QStringLiteral("menu-tableau"),
-               grabMenu(*window.findChild<TableFrame*>("Frame4")->tableMenu));
-    window.findChild<TableFrame*>("Frame4")->tableMenu->hide();
+               grabMenu(*window.findChild<TablePanel*>("Frame4")->tableMenu));
+    window.findChild<TablePanel*>("Frame4")->tableMenu->hide();
     window.lesson().table().setActiveCell(1, 2);
-    window.findChild<TableFrame*>("Frame4")->prepareColumnMenu();
+    window.findChild<TablePanel*>("Frame4")->prepareColumnMenu();
     shots.save(QStringLiteral("menu-colonne"),
-               grabMenu(*window.findChild<TableFrame*>("Frame4")->columnMenu));
-    window.findChild<TableFrame*>("Frame4")->columnMenu->hide();
+               grabMenu(*window.findChild<TablePanel*>("Frame4")->columnMenu));
+    window.findChild<TablePanel*>("Frame4")->columnMenu->hide();
     platform.onMenu = [&shots](QMenu& menu) {
         shots.save(QStringLiteral("menu-copier"), grabMenu(menu));
         menu.hide();
@@ -294,13 +294,13 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.modal(platform, QStringLiteral("calculatrice"),
                 [&] { window.commands().showCalculator(); });
     shots.modal(platform, QStringLiteral("calculatrice-colonne"),
-                [&] { window.findChild<TableFrame*>("Frame4")->computeColumnItem->trigger(); });
+                [&] { window.findChild<TablePanel*>("Frame4")->computeColumnItem->trigger(); });
     shots.modal(platform, QStringLiteral("nombre-lignes"),
-                [&] { window.findChild<TableFrame*>("Frame4")->rowCountItem->trigger(); });
+                [&] { window.findChild<TablePanel*>("Frame4")->rowCountItem->trigger(); });
     shots.modal(platform, QStringLiteral("suite-arithmetique"),
-                [&] { window.findChild<TableFrame*>("Frame4")->arithmeticFillItem->trigger(); });
+                [&] { window.findChild<TablePanel*>("Frame4")->arithmeticFillItem->trigger(); });
     shots.modal(platform, QStringLiteral("format"),
-                [&] { window.findChild<TableFrame*>("Frame4")->numberFormatItem->trigger(); });
+                [&] { window.findChild<TablePanel*>("Frame4")->numberFormatItem->trigger(); });
     shots.modal(
         platform, QStringLiteral("graphe"), [&] { window.commands().showGraph(); },
         [](QDialog& dialog) {
@@ -322,7 +322,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         });
     fillRepeatedTimings(window.lesson().table());
     shots.modal(platform, QStringLiteral("statistiques"),
-                [&] { window.findChild<TableFrame*>("Frame4")->statisticsItem->trigger(); });
+                [&] { window.findChild<TablePanel*>("Frame4")->statisticsItem->trigger(); });
     shots.modal(platform, QStringLiteral("imprimer"), [&] { window.commands().showPrintWindow(); });
     shots.modal(platform, QStringLiteral("enregistrer"),
                 [&] { window.findChild<QToolButton*>("Command11")->click(); });
@@ -332,7 +332,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         // The list and the preview under the title: the folder tree and the path
         // would show the folders of the machine that draws the help.
         const QImage full = grabWidget(dialog);
-        const QWidget* list = static_cast<ExerciseChooser&>(dialog).browser->fileList;
+        const QWidget* list = static_cast<ExerciseChooserWindow&>(dialog).browser->fileList;
         const int listLeft = list->mapTo(&dialog, QPoint(0, 0)).x() - 6;
         const int bottom = full.height() - 36;
         QImage shown(full.width() - listLeft, bottom, full.format());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "setup/SetupFileDialog.h"
+#include "setup/SetupFileWindow.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -8,7 +8,7 @@
 #include "setup/FileBrowser.h"
 #include "ui/FitOnScreen.h"
 
-SetupFileDialog::SetupFileDialog(ui::Platform& platform, setup::UserFolders& folders,
+SetupFileWindow::SetupFileWindow(ui::Platform& platform, setup::UserFolders& folders,
                                  SetupFileAction action, QWidget* parent, const QString& title,
                                  const QString& directoryCaption, const QString& filesCaption,
                                  const QString& actionCaption)
@@ -29,7 +29,7 @@ SetupFileDialog::SetupFileDialog(ui::Platform& platform, setup::UserFolders& fol
     ui::fitOnScreen(*this);
 }
 
-void SetupFileDialog::addButtonRow(QWidget* leading) {
+void SetupFileWindow::addButtonRow(QWidget* leading) {
     auto* buttons = new QHBoxLayout;
     if (leading != nullptr)
         buttons->addWidget(leading);
@@ -39,7 +39,7 @@ void SetupFileDialog::addButtonRow(QWidget* leading) {
     layout_->addLayout(buttons);
 }
 
-void SetupFileDialog::showEvent(QShowEvent* event) {
+void SetupFileWindow::showEvent(QShowEvent* event) {
     if (parentWidget() != nullptr)
         move(parentWidget()->window()->pos() + QPoint(20, 20));
     QDialog::showEvent(event);

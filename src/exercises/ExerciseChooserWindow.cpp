@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exercises/ExerciseChooser.h"
+#include "exercises/ExerciseChooserWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,8 +24,8 @@
 using namespace exercises;
 using ui::place;
 
-const QString ExerciseChooser::kCorrected = QStringLiteral("Exercice corrigé");
-const QString ExerciseChooser::kNotCorrected = QStringLiteral("Non corrigé");
+const QString ExerciseChooserWindow::kCorrected = QStringLiteral("Exercice corrigé");
+const QString ExerciseChooserWindow::kNotCorrected = QStringLiteral("Non corrigé");
 
 namespace {
 
@@ -77,7 +77,7 @@ QPixmap markPicture(bool lit) {
 
 }  // namespace
 
-ExerciseChooser::ExerciseChooser(ExerciseCommands& commands, QWidget& mainWindow)
+ExerciseChooserWindow::ExerciseChooserWindow(ExerciseCommands& commands, QWidget& mainWindow)
     : QDialog(&mainWindow), commands_(commands), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("Fichexo"));
     setWindowTitle(mainWindow.windowTitle());
@@ -90,7 +90,7 @@ ExerciseChooser::ExerciseChooser(ExerciseCommands& commands, QWidget& mainWindow
     // The browser starts on the program's folder, where the exercises lie.
     browser =
         new FileBrowser(QStringLiteral("Dossiers\u00a0:"), QStringLiteral("Liste des exercices:"), this);
-    browser->setObjectName(QStringLiteral("fichiers"));
+    browser->setObjectName(QStringLiteral("files"));
     browser->setFilePattern(QStringLiteral("*") + QString::fromUtf16(kExtension));
     browser->setDirectory(commands.programFolder());
 
@@ -125,7 +125,7 @@ ExerciseChooser::ExerciseChooser(ExerciseCommands& commands, QWidget& mainWindow
     captionFont.setPointSize(11);
     captionFont.setBold(true);
     correctedCaption = new ShadowCaption(this);
-    correctedCaption->setObjectName(QStringLiteral("corrige"));
+    correctedCaption->setObjectName(QStringLiteral("correctedCaption"));
     correctedCaption->setFont(captionFont);
 
     openButton = new QToolButton(this);
@@ -135,7 +135,7 @@ ExerciseChooser::ExerciseChooser(ExerciseCommands& commands, QWidget& mainWindow
     openButton->setToolTip(QStringLiteral("Ouvrir l'exercice sélectionné"));
     openButton->setAccessibleName(openButton->toolTip());
     closeButton = new QToolButton(this);
-    closeButton->setObjectName(QStringLiteral("fermer"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));
     closeButton->setIconSize(QSize(32, 32));
     closeButton->setToolTip(QStringLiteral("Fermer sans charger d'exercice"));
@@ -143,7 +143,7 @@ ExerciseChooser::ExerciseChooser(ExerciseCommands& commands, QWidget& mainWindow
 
     waitingNotice =
         new QLabel(QStringLiteral("Patienter quelques instants\n Chargement des fichiers"), this);
-    waitingNotice->setObjectName(QStringLiteral("patience"));
+    waitingNotice->setObjectName(QStringLiteral("waitingNotice"));
     waitingNotice->setAlignment(Qt::AlignCenter);
     waitingNotice->setFrameShape(QFrame::Box);
     waitingNotice->setAutoFillBackground(true);
@@ -166,15 +166,15 @@ ExerciseChooser::ExerciseChooser(ExerciseCommands& commands, QWidget& mainWindow
                     previewFile(item->text());
             });
     connect(browser->fileList, &QListWidget::itemDoubleClicked, this,
-            &ExerciseChooser::openChosenExercise);
+            &ExerciseChooserWindow::openChosenExercise);
     browser->fileList->installEventFilter(this);
-    connect(openButton, &QToolButton::clicked, this, &ExerciseChooser::openChosenExercise);
+    connect(openButton, &QToolButton::clicked, this, &ExerciseChooserWindow::openChosenExercise);
     connect(closeButton, &QToolButton::clicked, this, &QDialog::reject);
 
     resize(mainWindow.size());
 }
 
-void ExerciseChooser::resizeEvent(QResizeEvent* event) {
+void ExerciseChooserWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const int w = width();
     const int h = height();
@@ -198,7 +198,7 @@ void ExerciseChooser::resizeEvent(QResizeEvent* event) {
     waitingNotice->move((w - waitingNotice->width()) / 2, (h - waitingNotice->height()) / 2);
 }
 
-void ExerciseChooser::showEvent(QShowEvent* event) {
+void ExerciseChooserWindow::showEvent(QShowEvent* event) {
     // The window lies exactly over the main window.
     setWindowState(mainWindow_.windowState());
     resize(mainWindow_.size());
@@ -212,7 +212,7 @@ void ExerciseChooser::showEvent(QShowEvent* event) {
     }
 }
 
-bool ExerciseChooser::eventFilter(QObject* watched, QEvent* event) {
+bool ExerciseChooserWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == browser->fileList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -223,19 +223,19 @@ bool ExerciseChooser::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ExerciseChooser::setMark(int k, bool lit) {
+void ExerciseChooserWindow::setMark(int k, bool lit) {
     lit_[size_t(k)] = lit;
     marks[size_t(k)]->setPixmap(markPicture(lit));
     marks[size_t(k)]->setAccessibleName(lit ? QStringLiteral("Niveau atteint")
                                             : QStringLiteral("Niveau non atteint"));
 }
 
-void ExerciseChooser::setCorrectedCaption(const QString& text) {
+void ExerciseChooserWindow::setCorrectedCaption(const QString& text) {
     correctedCaption->setText(text);
     correctedCaption->setAccessibleName(text);
 }
 
-void ExerciseChooser::previewFile(const QString& name) {
+void ExerciseChooserWindow::previewFile(const QString& name) {
     QString folder = QDir::toNativeSeparators(browser->directory());
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
@@ -245,7 +245,7 @@ void ExerciseChooser::previewFile(const QString& name) {
     showPreview();
 }
 
-void ExerciseChooser::showPreview() {
+void ExerciseChooserWindow::showPreview() {
     topics->clear();
     for (QLabel* mark : marks)
         mark->hide();
@@ -276,7 +276,7 @@ void ExerciseChooser::showPreview() {
             QString::fromUtf16(exercises::kUnreadableText), ui::Buttons::Ok);
 }
 
-void ExerciseChooser::openChosenExercise() {
+void ExerciseChooserWindow::openChosenExercise() {
     const QString path = fileNameField->text();
     if (isBlank(path))
         return;

@@ -14,10 +14,10 @@ class Platform;
 
 // « Dans quelle colonne ? »: the pupil picks the column an aid writes a
 // quantity into, among the columns named by their titles.
-class ColumnQuestion : public QDialog {
+class ColumnChoiceWindow : public QDialog {
     Q_OBJECT
   public:
-    ColumnQuestion(const ValueTable& table, table::AidQuantity quantity,
+    ColumnChoiceWindow(const ValueTable& table, table::AidQuantity quantity,
                    const std::vector<int>& choices, const QString& title,
                    QWidget* parent = nullptr);
     // The column picked; the first choice until the pupil picks another.

@@ -15,10 +15,10 @@ class QToolButton;
 // The exercise chooser: it covers the main window, lists the exercise files of
 // a folder, previews the one selected (title, topics, difficulty, corrected or
 // not) and opens it.
-class ExerciseChooser : public QDialog {
+class ExerciseChooserWindow : public QDialog {
     Q_OBJECT
   public:
-    ExerciseChooser(ExerciseCommands& commands, QWidget& mainWindow);
+    ExerciseChooserWindow(ExerciseCommands& commands, QWidget& mainWindow);
 
     // A file of the list was selected: it becomes the chosen exercise, its
     // folder the exercise folder and the current directory; then the preview.

@@ -24,7 +24,7 @@ class ValueTable;
 // inserting and deleting rows, the graph) are public actions for that code to
 // connect to; "Nombre de lignes", "Suite arithmétique" and "Format d'écriture des
 // données" open their windows here.
-class TableFrame : public QFrame {
+class TablePanel : public QFrame {
     Q_OBJECT
   public:
     static constexpr int kWidth = 406;
@@ -34,7 +34,7 @@ class TableFrame : public QFrame {
     static const QString kTitleStatus;        // pointer over the title row
     static const QString kMenuPictureStatus;  // pointer over the table menu's picture
 
-    TableFrame(ValueTable& table, ui::Platform& platform, QWidget* parent = nullptr);
+    TablePanel(ValueTable& table, ui::Platform& platform, QWidget* parent = nullptr);
 
     TableGrid* grid = nullptr;           // MSFlexGrid1
     QLabel* tableMenuPicture = nullptr;  // Image5

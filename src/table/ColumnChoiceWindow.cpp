@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/ColumnQuestion.h"
+#include "table/ColumnChoiceWindow.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -11,11 +11,11 @@
 #include "table/ValueTable.h"
 #include "ui/Platform.h"
 
-ColumnQuestion::ColumnQuestion(const ValueTable& table, table::AidQuantity quantity,
+ColumnChoiceWindow::ColumnChoiceWindow(const ValueTable& table, table::AidQuantity quantity,
                                const std::vector<int>& choices, const QString& title,
                                QWidget* parent)
     : QDialog(parent), group_(new QButtonGroup(this)) {
-    setObjectName(QStringLiteral("QuestionColonne"));
+    setObjectName(QStringLiteral("columnChoice"));
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
@@ -35,7 +35,7 @@ ColumnQuestion::ColumnQuestion(const ValueTable& table, table::AidQuantity quant
     layout->addWidget(buttons);
 }
 
-int ColumnQuestion::chosenColumn() const {
+int ColumnChoiceWindow::chosenColumn() const {
     return group_->checkedId();
 }
 
@@ -53,7 +53,7 @@ std::optional<std::vector<ColumnPlace>> chooseColumns(ui::Platform& platform, QW
             ++unclear;
         if (unclear == places.size() || asked > quantities.size())
             return places;
-        ColumnQuestion question(table, quantities[unclear], places[unclear].choices, title, parent);
+        ColumnChoiceWindow question(table, quantities[unclear], places[unclear].choices, title, parent);
         platform.showModal(question);
         if (question.result() != QDialog::Accepted || question.chosenColumn() < 0)
             return std::nullopt;

@@ -14,12 +14,12 @@ namespace ui {
 // nothing else. The system's print dialog would also offer a number of copies
 // and a page range, which the print window counts itself, and its confirm
 // button would read "Imprimer" without printing anything.
-class PrinterSetupDialog : public QDialog {
+class PrinterSetupWindow : public QDialog {
     Q_OBJECT
   public:
     static const QString kPdfFile;  // the entry that prints into a PDF file
 
-    explicit PrinterSetupDialog(QPrinter& printer, QWidget* parent = nullptr);
+    explicit PrinterSetupWindow(QPrinter& printer, QWidget* parent = nullptr);
 
     QComboBox* printerChoice = nullptr;
     QComboBox* pageChoice = nullptr;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/PrinterSetupDialog.h"
+#include "ui/PrinterSetupWindow.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,7 +15,7 @@
 
 namespace ui {
 
-const QString PrinterSetupDialog::kPdfFile = QStringLiteral("Fichier PDF");
+const QString PrinterSetupWindow::kPdfFile = QStringLiteral("Fichier PDF");
 
 namespace {
 
@@ -24,9 +24,9 @@ const QPageSize::PageSizeId kPages[] = {QPageSize::A4, QPageSize::A5, QPageSize:
 
 }  // namespace
 
-PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* parent)
+PrinterSetupWindow::PrinterSetupWindow(QPrinter& printer, QWidget* parent)
     : QDialog(parent), printer_(printer) {
-    setObjectName(QStringLiteral("PrinterSetupDialog"));
+    setObjectName(QStringLiteral("PrinterSetupWindow"));
     setWindowTitle(QStringLiteral("Choix de l'imprimante"));
 
     printerChoice = new QComboBox(this);
@@ -57,7 +57,7 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* parent)
     confirm = buttons->addButton(QStringLiteral("C&hoisir"), QDialogButtonBox::AcceptRole);
     cancel = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
     confirm->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PrinterSetupDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PrinterSetupWindow::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
@@ -69,7 +69,7 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-void PrinterSetupDialog::accept() {
+void PrinterSetupWindow::accept() {
     if (printerChoice->currentText() == kPdfFile) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
     } else {

@@ -21,16 +21,16 @@
 #include "table/NumberFormatWindow.h"
 #include "table/RowCountWindow.h"
 #include "table/TableCsv.h"
-#include "table/TableFrame.h"
+#include "table/TablePanel.h"
 #include "table/TableGrid.h"
 #include "table/ValueTable.h"
 #include "ui/UpDown.h"
 
 namespace {
 
-class TableFrameTest : public ::testing::Test {
+class TablePanelTest : public ::testing::Test {
   protected:
-    TableFrameTest() {
+    TablePanelTest() {
         platform.onMenu = [this](QMenu& menu, QPoint at) {
             shownMenu = &menu;
             shownAt = at;
@@ -66,12 +66,12 @@ class TableFrameTest : public ::testing::Test {
 
     ValueTable table;
     ScriptedPlatform platform;
-    TableFrame frame{table, platform};
+    TablePanel frame{table, platform};
     QMenu* shownMenu = nullptr;
     QPoint shownAt;
 };
 
-TEST_F(TableFrameTest, HasTheFrameAndGridLayout) {
+TEST_F(TablePanelTest, HasTheFrameAndGridLayout) {
     EXPECT_EQ(frame.objectName(), "Frame4");
     EXPECT_EQ(frame.size(), QSize(406, 194));
     EXPECT_EQ(grid()->objectName(), "MSFlexGrid1");
@@ -84,7 +84,7 @@ TEST_F(TableFrameTest, HasTheFrameAndGridLayout) {
     EXPECT_EQ(frame.tableMenuPicture->pos(), QPoint(0, 0));
 }
 
-TEST_F(TableFrameTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
+TEST_F(TablePanelTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
     table.setNumberFormat(table::kTwoDecimals);
     clickCell(2, 1);
     EXPECT_EQ(table.activeRow(), 2);
@@ -116,8 +116,8 @@ TEST_F(TableFrameTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
 // As in a spreadsheet: typing over a value replaces it, F2 and a double click
 // edit it, Escape gives it back; a text that is no number stays, marked, with
 // the reason in the status line.
-TEST_F(TableFrameTest, TypingOverAFilledCellReplacesItAndAMistypeStaysMarked) {
-    QSignalSpy status(&frame, &TableFrame::statusText);
+TEST_F(TablePanelTest, TypingOverAFilledCellReplacesItAndAMistypeStaysMarked) {
+    QSignalSpy status(&frame, &TablePanel::statusText);
     clickCell(2, 1);
     type("2");
     QTest::keyClick(grid(), Qt::Key_Return);
@@ -164,8 +164,8 @@ TEST_F(TableFrameTest, TypingOverAFilledCellReplacesItAndAMistypeStaysMarked) {
 
 // A letter typed for a digit (the letter O for a zero) is refused as it is
 // typed, with the beep and the reason, and the cell keeps what came before.
-TEST_F(TableFrameTest, ALetterInsideANumberIsRefusedAtOnce) {
-    QSignalSpy status(&frame, &TableFrame::statusText);
+TEST_F(TablePanelTest, ALetterInsideANumberIsRefusedAtOnce) {
+    QSignalSpy status(&frame, &TablePanel::statusText);
     clickCell(1, 1);
     type("2,O");
     EXPECT_EQ(table.cellText(1, 1), "2,");
@@ -180,7 +180,7 @@ TEST_F(TableFrameTest, ALetterInsideANumberIsRefusedAtOnce) {
     EXPECT_EQ(platform.beeps, 1);
 }
 
-TEST_F(TableFrameTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {
+TEST_F(TablePanelTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {
     clickCell(1, 0);
     type("5");
     QTest::mouseClick(titles(), Qt::LeftButton, {}, titleCentre(2));
@@ -219,7 +219,7 @@ TEST_F(TableFrameTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {
     EXPECT_TRUE(frame.recomputeColumnItem->isEnabled());
 }
 
-TEST_F(TableFrameTest, ReleasesOverTheDataOpenTheTableMenuForTheRightButtonOnly) {
+TEST_F(TablePanelTest, ReleasesOverTheDataOpenTheTableMenuForTheRightButtonOnly) {
     clickCell(2, 3);
     EXPECT_EQ(shownMenu, nullptr);
     clickCell(2, 3, Qt::RightButton);
@@ -231,8 +231,8 @@ TEST_F(TableFrameTest, ReleasesOverTheDataOpenTheTableMenuForTheRightButtonOnly)
     EXPECT_EQ(shownAt, frame.mapToGlobal(QPoint(0, 0)));
 }
 
-TEST_F(TableFrameTest, PointerShowsTheStatusTextsAndShapes) {
-    QSignalSpy status(&frame, &TableFrame::statusText);
+TEST_F(TablePanelTest, PointerShowsTheStatusTextsAndShapes) {
+    QSignalSpy status(&frame, &TablePanel::statusText);
     QTest::mouseMove(titles(), titleCentre(1));
     ASSERT_GE(status.count(), 1);
     EXPECT_EQ(status.last().at(0).toString(),
@@ -250,7 +250,7 @@ TEST_F(TableFrameTest, PointerShowsTheStatusTextsAndShapes) {
               "Modifier le nombre de lignes, obtenir une représentation graphique...");
 }
 
-TEST_F(TableFrameTest, RowItemsFollowTheRowCountWhenThePointerMoves) {
+TEST_F(TablePanelTest, RowItemsFollowTheRowCountWhenThePointerMoves) {
     table.setRowCount(2);
     emit grid()->pointerMoved(300);
     EXPECT_TRUE(frame.insertRowAboveItem->isEnabled());
@@ -265,7 +265,7 @@ TEST_F(TableFrameTest, RowItemsFollowTheRowCountWhenThePointerMoves) {
     EXPECT_EQ(shownRows(), 100);
 }
 
-TEST_F(TableFrameTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
+TEST_F(TablePanelTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
     QStringList names;
     for (QAction* action : frame.tableMenu->actions()) {
         if (!action->isSeparator())
@@ -274,14 +274,14 @@ TEST_F(TableFrameTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
     EXPECT_EQ(names, (QStringList{"nblignes", "insligsous", "insereligne", "efflig", "formatsc",
                                   "exportcsv", "importcsv", "repgraphe", "modelis", "efftableau",
                                   "fermtab"}));
-    QSignalSpy hide(&frame, &TableFrame::hideRequested);
+    QSignalSpy hide(&frame, &TablePanel::hideRequested);
     frame.hideTableItem->trigger();
     EXPECT_EQ(hide.count(), 1);
     frame.clearTableItem->trigger();  // its command comes later: nothing happens yet
     EXPECT_EQ(table.rowCount(), 11);
 }
 
-TEST_F(TableFrameTest, RowCountItemOpensItsWindowOnTheTable) {
+TEST_F(TablePanelTest, RowCountItemOpensItsWindowOnTheTable) {
     table.setCellText(5, 0, "5");
     platform.onModal = [](QDialog& dialog) {
         auto& window = dynamic_cast<RowCountWindow&>(dialog);
@@ -299,7 +299,7 @@ TEST_F(TableFrameTest, RowCountItemOpensItsWindowOnTheTable) {
     EXPECT_EQ(table.rowCount(), 4);
 }
 
-TEST_F(TableFrameTest, FillAndFormatItemsOpenTheirWindowsOnTheActiveColumn) {
+TEST_F(TablePanelTest, FillAndFormatItemsOpenTheirWindowsOnTheActiveColumn) {
     clickCell(1, 3);
     platform.onModal = [](QDialog& dialog) {
         auto& window = dynamic_cast<ArithmeticFillWindow&>(dialog);
@@ -326,7 +326,7 @@ TEST_F(TableFrameTest, FillAndFormatItemsOpenTheirWindowsOnTheActiveColumn) {
 
 // Export then import through the menu; a refused file, or a Cancel at the
 // question, leaves every cell, title and formula as it was.
-TEST_F(TableFrameTest, CsvItemsWriteAndReadFilesAndARefusalChangesNothing) {
+TEST_F(TablePanelTest, CsvItemsWriteAndReadFilesAndARefusalChangesNothing) {
     QTemporaryDir dir;
     table.setCellText(0, 1, QStringLiteral("Période"));
     table.setCellText(1, 1, QStringLiteral("2,46"));
@@ -379,7 +379,7 @@ TEST_F(TableFrameTest, CsvItemsWriteAndReadFilesAndARefusalChangesNothing) {
     EXPECT_EQ(table.cellText(2, 1), QStringLiteral("1,5"));
 }
 
-TEST_F(TableFrameTest, CtrlVPastesABlockAndCountsWhatIsNoNumber) {
+TEST_F(TablePanelTest, CtrlVPastesABlockAndCountsWhatIsNoNumber) {
     clickCell(2, 1);
     QGuiApplication::clipboard()->setText(QStringLiteral("1.5\tabc\n2,5\t3\n"));
     QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);

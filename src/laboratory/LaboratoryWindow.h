@@ -16,6 +16,7 @@ class QPrinter;
 class QPushButton;
 class QSpinBox;
 class SeriesPanel;
+class SwingHistory;
 namespace ui {
 class Platform;
 }
@@ -23,14 +24,17 @@ class Platform;
 // The « Laboratoire » window: the lesson's pendulum seen through its energies
 // and its live curves, with friction, slow motion, pause and step, a second
 // pendulum beside a copy of the first, and the automatic series into the
-// table. It drives the same lesson as the main window and stays open beside it.
-class Laboratory : public QWidget {
+// table. It drives the same lesson as the main window and stays open beside
+// it; where the screen leaves no room beside it, the laboratory covers the
+// main window and so carries the release, the stop and the stopwatch itself.
+class LaboratoryWindow : public QWidget {
     Q_OBJECT
   public:
     static const QString kTitle;
 
-    Laboratory(Lesson& lesson, ui::Platform& platform, QPrinter& printer,
-               QWidget* parent = nullptr);
+    // history: the swing's since its release, kept while the window is closed.
+    LaboratoryWindow(Lesson& lesson, const SwingHistory& history, ui::Platform& platform,
+               QPrinter& printer, QWidget* parent = nullptr);
 
     LiveCurves& curves() const { return *curves_; }
     EnergyBars& energyBars() const { return *bars_; }
@@ -42,7 +46,12 @@ class Laboratory : public QWidget {
     void copyCurves();
     void printCurves();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    QGroupBox* buildPendulumControls();
+    void showStopwatch();
     QWidget* buildSimulationControls();
     QGroupBox* buildSecondPendulum();
     QWidget* buildButtons();
@@ -50,6 +59,8 @@ class Laboratory : public QWidget {
     // The view's side of each tick: curves, bars, scene and periods.
     void showTick();
     void showSetup();
+    // Each pendulum's length, mass, place and friction over the curves.
+    void showLegend();
     void drawScene();
     void showPeriods();
     void showSimulation();
@@ -57,10 +68,10 @@ class Laboratory : public QWidget {
     void printPage();
 
     Lesson& lesson_;
+    const SwingHistory& history_;
     ui::Platform& platform_;
     QPrinter& printer_;
     QImage scene_;
-    qint64 originMs_ = 0;  // the simulated time the curves start from
     QLabel* sceneLabel_ = nullptr;
     QLabel* firstPeriod_ = nullptr;
     QLabel* secondPeriod_ = nullptr;
@@ -76,4 +87,7 @@ class Laboratory : public QWidget {
     QDoubleSpinBox* secondLength_ = nullptr;
     QComboBox* secondMass_ = nullptr;
     QSpinBox* secondAngle_ = nullptr;
+    QSpinBox* releaseAngle_ = nullptr;
+    QLabel* stopwatchReading_ = nullptr;
+    QPushButton* startStop_ = nullptr;
 };

@@ -24,7 +24,7 @@ using SetupFileAction = std::function<bool(const QString& path, QWidget* over)>;
 // What the save and the open windows share: the directory tree with its list of
 // set-up files, the action button and "ANNULER", and their place 20 pixels right
 // of and below the corner of the window they are opened over.
-class SetupFileDialog : public QDialog {
+class SetupFileWindow : public QDialog {
     Q_OBJECT
   public:
     FileBrowser* browser = nullptr;
@@ -32,7 +32,7 @@ class SetupFileDialog : public QDialog {
     QPushButton* cancelButton = nullptr;  // "ANNULER"
 
   protected:
-    SetupFileDialog(ui::Platform& platform, setup::UserFolders& folders, SetupFileAction action,
+    SetupFileWindow(ui::Platform& platform, setup::UserFolders& folders, SetupFileAction action,
                     QWidget* parent, const QString& title, const QString& directoryCaption,
                     const QString& filesCaption, const QString& actionCaption);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/TableFrame.h"
+#include "table/TablePanel.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -23,11 +23,11 @@
 #include "table/TablePaste.h"
 #include "table/ValueTable.h"
 
-const QString TableFrame::kDataStatus =
+const QString TablePanel::kDataStatus =
     QStringLiteral("Cliquer sur une cellule pour l'activer et saisir une valeur.");
-const QString TableFrame::kTitleStatus = QStringLiteral(
+const QString TablePanel::kTitleStatus = QStringLiteral(
     "Cliquer sur la première cellule d'une colonne pour calculer, effacer, nommer ou classer.");
-const QString TableFrame::kMenuPictureStatus =
+const QString TablePanel::kMenuPictureStatus =
     QStringLiteral("Modifier le nombre de lignes, obtenir une représentation graphique...");
 
 namespace {
@@ -62,7 +62,7 @@ QString columnCaption(const char* before, int number, const char* after = "") {
 
 }  // namespace
 
-TableFrame::TableFrame(ValueTable& table, ui::Platform& platform, QWidget* parent)
+TablePanel::TablePanel(ValueTable& table, ui::Platform& platform, QWidget* parent)
     : QFrame(parent), table_(table), platform_(platform), titlePointer_(titlePointer()) {
     setObjectName(QStringLiteral("Frame4"));
     resize(kWidth, kHeight);
@@ -80,8 +80,8 @@ TableFrame::TableFrame(ValueTable& table, ui::Platform& platform, QWidget* paren
 
     grid = new TableGrid(table_, this);
     grid->setGeometry(0, kMenuPictureSize, kWidth, kHeight - kMenuPictureSize);
-    connect(grid, &TableGrid::pointerMoved, this, &TableFrame::showPointerOverGrid);
-    connect(grid, &TableGrid::buttonReleased, this, &TableFrame::popUpMenuForRelease);
+    connect(grid, &TableGrid::pointerMoved, this, &TablePanel::showPointerOverGrid);
+    connect(grid, &TableGrid::buttonReleased, this, &TablePanel::popUpMenuForRelease);
     connect(&table_, &ValueTable::typingRejected, this, [this] {
         platform_.beep();
         if (table_.holdsRejectedText())
@@ -91,19 +91,19 @@ TableFrame::TableFrame(ValueTable& table, ui::Platform& platform, QWidget* paren
         platform_.beep();
         emit statusText(refusedStatus(typed));
     });
-    connect(grid, &TableGrid::pasteRequested, this, &TableFrame::pasteClipboard);
+    connect(grid, &TableGrid::pasteRequested, this, &TablePanel::pasteClipboard);
 
     buildColumnMenu();
     buildTableMenu();
 }
 
-QAction* TableFrame::addItem(QMenu* menu, const char* name, const QString& caption) {
+QAction* TablePanel::addItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
 
-void TableFrame::buildColumnMenu() {
+void TablePanel::buildColumnMenu() {
     columnMenu = new QMenu(this);
     columnMenu->setObjectName(QStringLiteral("menucol"));
     computeColumnItem = addItem(columnMenu, "calcutab", QStringLiteral("Calculer"));
@@ -122,10 +122,10 @@ void TableFrame::buildColumnMenu() {
                 QStringLiteral("Trier la colonne de la cellule active dans l'ordre décroissant"));
     columnMenu->addSeparator();
     statisticsItem = addItem(columnMenu, "statcol", QStringLiteral("Statistiques"));
-    connect(arithmeticFillItem, &QAction::triggered, this, &TableFrame::fillArithmeticSequence);
+    connect(arithmeticFillItem, &QAction::triggered, this, &TablePanel::fillArithmeticSequence);
 }
 
-void TableFrame::buildTableMenu() {
+void TablePanel::buildTableMenu() {
     tableMenu = new QMenu(this);
     tableMenu->setObjectName(QStringLiteral("menutableau"));
     rowCountItem = addItem(tableMenu, "nblignes", QStringLiteral("Nombre de lignes"));
@@ -144,31 +144,31 @@ void TableFrame::buildTableMenu() {
     tableMenu->addSeparator();
     QAction* graphItem =
         addItem(tableMenu, "repgraphe", QStringLiteral("Représentation graphique"));
-    connect(graphItem, &QAction::triggered, this, &TableFrame::graphRequested);
+    connect(graphItem, &QAction::triggered, this, &TablePanel::graphRequested);
     QAction* modellingItem = addItem(tableMenu, "modelis", QStringLiteral("Modélisation"));
-    connect(modellingItem, &QAction::triggered, this, &TableFrame::modellingRequested);
+    connect(modellingItem, &QAction::triggered, this, &TablePanel::modellingRequested);
     tableMenu->addSeparator();
     clearTableItem = addItem(tableMenu, "efftableau", QStringLiteral("Effacer tableau"));
     hideTableItem = addItem(tableMenu, "fermtab", QStringLiteral("Cacher le tableau"));
-    connect(rowCountItem, &QAction::triggered, this, &TableFrame::chooseRowCount);
-    connect(numberFormatItem, &QAction::triggered, this, &TableFrame::chooseNumberFormat);
-    connect(exportCsvItem, &QAction::triggered, this, &TableFrame::exportCsv);
-    connect(importCsvItem, &QAction::triggered, this, &TableFrame::importCsv);
-    connect(hideTableItem, &QAction::triggered, this, &TableFrame::hideRequested);
+    connect(rowCountItem, &QAction::triggered, this, &TablePanel::chooseRowCount);
+    connect(numberFormatItem, &QAction::triggered, this, &TablePanel::chooseNumberFormat);
+    connect(exportCsvItem, &QAction::triggered, this, &TablePanel::exportCsv);
+    connect(importCsvItem, &QAction::triggered, this, &TablePanel::importCsv);
+    connect(hideTableItem, &QAction::triggered, this, &TablePanel::hideRequested);
 }
 
-QString TableFrame::refusedStatus() const {
+QString TablePanel::refusedStatus() const {
     return refusedStatus(table_.cellText(table_.activeRow(), table_.activeColumn()));
 }
 
-QString TableFrame::refusedStatus(const QString& text) {
+QString TablePanel::refusedStatus(const QString& text) {
     return QStringLiteral(
                "«\u00a0%1\u00a0» n'est pas un nombre\u00a0: corrigez-le, ou appuyez "
                "sur Échap pour retrouver la valeur d'avant.")
         .arg(text);
 }
 
-void TableFrame::showPointerOverGrid(int yTwips) {
+void TablePanel::showPointerOverGrid(int yTwips) {
     if (table_.holdsRejectedText()) {
         // The reason stays in sight while the refused text waits to be mended.
         emit statusText(refusedStatus());
@@ -182,13 +182,13 @@ void TableFrame::showPointerOverGrid(int yTwips) {
     prepareTableMenu();
 }
 
-void TableFrame::prepareTableMenu() {
+void TablePanel::prepareTableMenu() {
     insertRowAboveItem->setEnabled(table_.canInsertRowAbove());
     deleteRowItem->setEnabled(table_.canDeleteActiveRow());
     appendRowItem->setEnabled(table_.canAppendRow());
 }
 
-void TableFrame::prepareColumnMenu() {
+void TablePanel::prepareColumnMenu() {
     const int n = table_.activeColumn() + 1;
     computeColumnItem->setText(columnCaption("Calculer C", n));
     showFormulaItem->setText(columnCaption("Voir expression C", n));
@@ -203,7 +203,7 @@ void TableFrame::prepareColumnMenu() {
     recomputeColumnItem->setEnabled(hasFormula);
 }
 
-void TableFrame::popUpMenuForRelease(Qt::MouseButton button, int yTwips, QPoint globalPosition) {
+void TablePanel::popUpMenuForRelease(Qt::MouseButton button, int yTwips, QPoint globalPosition) {
     if (yTwips > 0 && yTwips < TableGrid::kTitleRowTwips) {
         prepareColumnMenu();
         platform_.popUpMenu(*columnMenu, globalPosition);
@@ -213,22 +213,22 @@ void TableFrame::popUpMenuForRelease(Qt::MouseButton button, int yTwips, QPoint 
     }
 }
 
-void TableFrame::showTableMenu() {
+void TablePanel::showTableMenu() {
     prepareTableMenu();
     platform_.popUpMenu(*tableMenu, mapToGlobal(QPoint(0, 0)));
 }
 
-void TableFrame::chooseRowCount() {
+void TablePanel::chooseRowCount() {
     RowCountWindow window(table_, this);
     platform_.showModal(window);
 }
 
-void TableFrame::fillArithmeticSequence() {
+void TablePanel::fillArithmeticSequence() {
     ArithmeticFillWindow window(table_, platform_, this);
     platform_.showModal(window);
 }
 
-void TableFrame::chooseNumberFormat() {
+void TablePanel::chooseNumberFormat() {
     NumberFormatWindow window(table_, this);
     platform_.showModal(window);
 }
@@ -250,7 +250,7 @@ bool holdsData(const ValueTable& table) {
 
 }  // namespace
 
-void TableFrame::exportCsv() {
+void TablePanel::exportCsv() {
     const QString title = QStringLiteral("Exporter le tableau (CSV)");
     QString path = platform_.saveFileName(
         this, title, csvDirectory_.isEmpty() ? QDir::homePath() : csvDirectory_, kCsvFilter);
@@ -267,7 +267,7 @@ void TableFrame::exportCsv() {
         table_.markSaved();
 }
 
-void TableFrame::importCsv() {
+void TablePanel::importCsv() {
     const QString path = platform_.openFileName(
         this, kImportTitle, csvDirectory_.isEmpty() ? QDir::homePath() : csvDirectory_, kCsvFilter);
     if (path.isEmpty())
@@ -290,7 +290,7 @@ void TableFrame::importCsv() {
         platform_.message(this, ui::Icon::Information, kImportTitle, summary, ui::Buttons::Ok);
 }
 
-void TableFrame::pasteClipboard() {
+void TablePanel::pasteClipboard() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QString text = clipboard != nullptr ? clipboard->text() : QString();
     if (text.isEmpty())
@@ -301,7 +301,7 @@ void TableFrame::pasteClipboard() {
                           summary, ui::Buttons::Ok);
 }
 
-bool TableFrame::eventFilter(QObject* watched, QEvent* event) {
+bool TablePanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tableMenuPicture) {
         if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
             emit statusText(kMenuPictureStatus);
