@@ -165,7 +165,7 @@ QString periodMeaning(const std::vector<double>& delaysMs) {
     return QStringLiteral(
                "Pour dix périodes, votre retard moyen (le biais, %1) se retrouve à "
                "«\u00a0Marche\u00a0» et à «\u00a0Arrêt\u00a0» et s'annule dans la durée "
-               "mesurée, mais pas la dispersion de vos appuis (s = %2), qui compte deux "
+               "mesurée, mais pas la dispersion de vos appuis (s = %2), qui intervient deux "
                "fois\u00a0: u(10\u00a0T) = s\u00a0×\u00a0√2 ≈ %3, donc u(T) = u(10\u00a0T)/10 ≈ %4 "
                "(incertitude-type de type A).")
         .arg(millisecondsText(s->mean), millisecondsText(s->standardDeviation),
