@@ -13,13 +13,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/ColumnCommands.h"
 #include "app/HandTimingButton.h"
 #include "app/ScreenFitter.h"
 #include "app/SmoothMotion.h"
 #include "app/StartFile.h"
 #include "app/StatusLine.h"
 #include "app/StopwatchControls.h"
+#include "app/TableSlot.h"
 #include "app/TextPanel.h"
 #include "app/WindowCommands.h"
 #include "exercises/ExerciseCommands.h"
@@ -27,8 +27,6 @@
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
 #include "setup/SetupMessages.h"
-#include "table/TablePanel.h"
-#include "table/TableGrid.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Fonts.h"
 
@@ -80,7 +78,6 @@ constexpr int kPeriodPanelHeight = 58;
 
 const Placement kPlacements[] = {
     {"Picture1", {8, 56, 404, 456}},
-    {"Frame4", {8, 56, 406, 194}},
     {"Picparam", {576, 56, 209, 193}},
     {"Image3", {688, 56, 97, 19}},
     {"labelchro", {440, 96, 105, 17}},
@@ -159,15 +156,6 @@ void MainWindow::buildControls() {
     smooth_ = new SmoothMotion([this](const PendulumState& state) { drawPendulumAt(state); }, *this,
                                lesson_.clock(), options_.settings, this);
     pendulumView_ = new PendulumView(this);
-    tableFrame_ = new TablePanel(lesson_.table(), platform_, this);
-    tableFrame_->hide();
-    connect(tableFrame_, &TablePanel::hideRequested, this,
-            [this] { tableButton_->setChecked(false); });
-    auto* columnCommands =
-        new ColumnCommands(lesson_.table(), lesson_.calculator(), platform_, this);
-    columnCommands->connectTo(*tableFrame_);
-    // The report gives the statistics the pupil computed.
-    connect(columnCommands, &ColumnCommands::statisticsShown, &lesson_, &Lesson::setLastStatistics);
     parameterPanel_ = new ParameterPanel(lesson_.setup(), platform_, this);
     auto* parametersPicture = named(new ClickableLabel(this), "Image3");
     parametersPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/parametres.png")));
@@ -203,7 +191,6 @@ void MainWindow::buildControls() {
     infoLine->setWordWrap(true);
     infoLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     statusLine_ = new StatusLine(*infoLine, *this);
-    connect(tableFrame_, &TablePanel::statusText, statusLine_, &StatusLine::setText);
     connect(parameterPanel_, &ParameterPanel::statusText, statusLine_, &StatusLine::setText);
 
     textPanel_ = new TextPanel(lesson_, platform_, userFolders_, commands_->sharedPrinter(),
@@ -215,12 +202,9 @@ void MainWindow::buildControls() {
     auto* defineButton = named(new QPushButton(QStringLiteral("Définir"), this), "Command3");
     connect(defineButton, &QPushButton::clicked, commands_, &WindowCommands::defineAngle);
 
-    commands_->useGrid(tableFrame_->grid);
     connect(commands_, &WindowCommands::copied, this,
             [this] { statusLine_->showCopied(copyButton_); });
-    connect(tableFrame_, &TablePanel::graphRequested, commands_, &WindowCommands::showGraph);
-    connect(tableFrame_, &TablePanel::modellingRequested, commands_,
-            &WindowCommands::showModelling);
+    tableSlot_ = new TableSlot(lesson_, platform_, *statusLine_, *commands_, *tableButton_, *this);
 }
 
 void MainWindow::buildCommandRow() {
@@ -243,8 +227,6 @@ void MainWindow::buildCommandRow() {
     copyButton_ = button("Command4");
     tableButton_ = button("Check1");
     tableButton_->setCheckable(true);
-    connect(tableButton_, &QToolButton::toggled, this,
-            [this](bool on) { tableFrame_->setVisible(on); });
     connect(button("Command1"), &QToolButton::clicked, this, &QWidget::close);
     connect(button("Command2"), &QToolButton::clicked, this,
             [this] { setupCommands_.showOpenWindow(this); });
@@ -276,6 +258,10 @@ void MainWindow::showPeriodMeter(bool shown) {
     periodPanel_->setVisible(shown);
     textPanel_->area()->resize(textPanel_->area()->width(),
                                kTextAreaHeight - (shown ? kPeriodPanelHeight : 0));
+}
+
+TablePanel& MainWindow::tablePanel() {
+    return tableSlot_->panel();
 }
 
 ExerciseCommands* MainWindow::exerciseCommands() const {

@@ -28,6 +28,7 @@ class PeriodPanel;
 class SmoothMotion;
 class StatusLine;
 class TablePanel;
+class TableSlot;
 class TextPanel;
 class WindowCommands;
 
@@ -64,6 +65,8 @@ class MainWindow : public QWidget {
     // « Animation fluide » and the picture's menu (right button) that offers it.
     SmoothMotion& smoothMotion() { return *smooth_; }
     QMenu* pictureMenu() const { return pictureMenu_; }
+    // The value table's panel, made when first asked for.
+    TablePanel& tablePanel();
 
     // The status line (`info`); after a copy to the clipboard it shows StatusLine::kCopyMessage.
     StatusLine& statusLine() { return *statusLine_; }
@@ -119,7 +122,7 @@ class MainWindow : public QWidget {
     QToolButton* tableButton_ = nullptr;
     QToolButton* copyButton_ = nullptr;
     PendulumView* pendulumView_ = nullptr;
-    TablePanel* tableFrame_ = nullptr;
+    TableSlot* tableSlot_ = nullptr;
     ParameterPanel* parameterPanel_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     ReadoutLabel* angleReading_ = nullptr;

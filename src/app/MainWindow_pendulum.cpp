@@ -12,7 +12,7 @@
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
 #include "pendulum/Planet.h"
-#include "table/TablePanel.h"
+#include "app/TableSlot.h"
 
 void MainWindow::connectPendulum() {
     PendulumSetup& setup = lesson_.setup();
@@ -121,5 +121,5 @@ void MainWindow::showExerciseAids() {
         periodCheck->setChecked(false);  // hides the panel and its « Noter »
     show(periodCheck, aids.periodMeter);
     periodCheck->setToolTip(periodCheck->statusTip());
-    show(tableFrame_->statisticsItem, aids.statistics);
+    tableSlot_->showStatisticsAllowed();
 }

@@ -46,15 +46,15 @@ void WindowCommands::showCalculator() {
     platform_.showModal(calculatorWindow);
 }
 
-void WindowCommands::useGrid(QWidget* grid) {
+void WindowCommands::useGridPicture(std::function<QImage()> gridPicture) {
     delete copyMenu_;
-    copyMenu_ = new CopyMenu(lesson_.table(), picture_, grid, this);
+    copyMenu_ = new CopyMenu(lesson_.table(), picture_, std::move(gridPicture), this);
     connect(copyMenu_, &CopyMenu::copied, this, &WindowCommands::copied);
 }
 
 void WindowCommands::showCopyMenu() {
     if (copyMenu_ == nullptr)
-        useGrid(nullptr);
+        useGridPicture({});
     platform_.popUpMenu(*copyMenu_->menu, QCursor::pos());
 }
 

@@ -41,9 +41,9 @@ class WindowCommands : public QObject {
     // "&Calculatrice": the calculator for ordinary use, without column keys.
     void showCalculator();
     // "Co&pier": the copy menu at the pointer, for the table's grid (see
-    // useGrid) and the pendulum's picture; copied() follows each copy.
+    // useGridPicture) and the pendulum's picture; copied() follows each copy.
     void showCopyMenu();
-    void useGrid(QWidget* grid);
+    void useGridPicture(std::function<QImage()> gridPicture);
     void showPrintWindow();
     void showGraph();
     // "Modélisation": the modelling window on C2 against C1.

@@ -395,6 +395,20 @@ void LaboratoryWindow::drawScene() {
 }
 
 void LaboratoryWindow::showPeriods() {
+    // The period lines measure what the period meter measures: an exercise
+    // that leaves the timing to the pupil turns them off with it.
+    if (!lesson_.exercise().aids.periodMeter) {
+        for (int pendulum : {1, 2}) {
+            QLabel* line = pendulum == 1 ? firstPeriod_ : secondPeriod_;
+            const QString off =
+                QStringLiteral("Période du pendule %1\u00a0: désactivée pour cet exercice")
+                    .arg(pendulum);
+            if (line->text() != off)
+                line->setText(off);
+        }
+        secondPeriod_->setVisible(lesson_.secondPendulum().enabled());
+        return;
+    }
     QString first = periodText(1, lesson_.periodMeter().lastPeriod());
     // A series of lengths lets the pendulum go again at each length: its last
     // measure is what there is to read meanwhile.

@@ -22,9 +22,12 @@ QAction* item(QMenu* menu, const char* name, const QString& caption) {
 
 }  // namespace
 
-CopyMenu::CopyMenu(ValueTable& table, std::function<QImage()> pendulumPicture, QWidget* grid,
-                   QObject* parent)
-    : QObject(parent), table_(table), pendulumPicture_(std::move(pendulumPicture)), grid_(grid) {
+CopyMenu::CopyMenu(ValueTable& table, std::function<QImage()> pendulumPicture,
+                   std::function<QImage()> gridPicture, QObject* parent)
+    : QObject(parent),
+      table_(table),
+      pendulumPicture_(std::move(pendulumPicture)),
+      gridPicture_(std::move(gridPicture)) {
     setObjectName(QStringLiteral("menuf"));
     menu = new QMenu();
     menu->setObjectName(QStringLiteral("menucop"));
@@ -58,7 +61,7 @@ void CopyMenu::copyTableText() {
 }
 
 void CopyMenu::copyGridPicture() {
-    ui::copyImage(grid_ ? grid_->grab().toImage() : QImage());
+    ui::copyImage(gridPicture_ ? gridPicture_() : QImage());
     emit copied();
 }
 

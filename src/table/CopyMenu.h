@@ -3,7 +3,7 @@
 
 #include <QImage>
 #include <QObject>
-#include <QPointer>
+#include <functional>
 #include <functional>
 
 class QAction;
@@ -18,10 +18,11 @@ class ValueTable;
 class CopyMenu : public QObject {
     Q_OBJECT
   public:
-    // `pendulumPicture` gives the pendulum picture as last drawn; `grid` is the
-    // widget whose picture "copier une image du tableau" takes (none: no picture).
-    CopyMenu(ValueTable& table, std::function<QImage()> pendulumPicture, QWidget* grid,
-             QObject* parent = nullptr);
+    // `pendulumPicture` gives the pendulum picture as last drawn; `gridPicture`
+    // the picture of the grid that "copier une image du tableau" takes (none:
+    // no picture).
+    CopyMenu(ValueTable& table, std::function<QImage()> pendulumPicture,
+             std::function<QImage()> gridPicture, QObject* parent = nullptr);
     ~CopyMenu() override;
 
     QMenu* menu = nullptr;                       // menucop
@@ -42,5 +43,5 @@ class CopyMenu : public QObject {
   private:
     ValueTable& table_;
     std::function<QImage()> pendulumPicture_;
-    QPointer<QWidget> grid_;
+    std::function<QImage()> gridPicture_;
 };

@@ -179,23 +179,23 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
             EXPECT_EQ(calculatorWindow.display->geometry().top(), 16);
         }
     };
-    window.findChild<TablePanel*>("Frame4")->computeColumnItem->trigger();
+    window.tablePanel().computeColumnItem->trigger();
     window.findChild<QToolButton*>("Command8")->click();
     EXPECT_EQ(titles, (std::vector<QString>{"Calculer: C3 =", "Machine à calculer"}));
     EXPECT_EQ(table.cellText(1, 2), "4");
 
-    window.findChild<TablePanel*>("Frame4")->showFormulaItem->trigger();
+    window.tablePanel().showFormulaItem->trigger();
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_EQ(platform.messages.back().text, "C3 = C1 ^ 2");
 
-    window.findChild<TablePanel*>("Frame4")->appendRowItem->trigger();
+    window.tablePanel().appendRowItem->trigger();
     EXPECT_EQ(table.rowCount(), 12);
 
     window.findChild<QToolButton*>("Check1")->setChecked(true);
-    EXPECT_TRUE(window.findChild<TablePanel*>("Frame4")->isVisibleTo(&window));
-    window.findChild<TablePanel*>("Frame4")->hideTableItem->trigger();
+    EXPECT_TRUE(window.tablePanel().isVisibleTo(&window));
+    window.tablePanel().hideTableItem->trigger();
     EXPECT_FALSE(window.findChild<QToolButton*>("Check1")->isChecked());
-    EXPECT_FALSE(window.findChild<TablePanel*>("Frame4")->isVisibleTo(&window));
+    EXPECT_FALSE(window.tablePanel().isVisibleTo(&window));
     EXPECT_EQ(table.cellText(1, 2), "4");
 }
 
@@ -211,7 +211,7 @@ TEST(MainWindowMenus, TheLessonKeepsTheStatisticsShownForTheReport) {
     platform.onModal = [&](QDialog& dialog) {
         dynamic_cast<StatisticsWindow&>(dialog).stepEdit->setText(QStringLiteral("0,05"));
     };
-    window.findChild<TablePanel*>("Frame4")->statisticsItem->trigger();
+    window.tablePanel().statisticsItem->trigger();
     ASSERT_EQ(window.lesson().lastStatistics().size(), 1u);
     EXPECT_EQ(window.lesson().lastStatistics().begin()->first, 1);
     EXPECT_NEAR(window.lesson().lastStatistics().begin()->second, 0.05, 1e-7);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "table/TablePanel.h"
 #include "MainWindowFixture.h"
 #include "app/StatusLine.h"
 #include "pendulum/AngleWindow.h"
@@ -104,7 +105,7 @@ TEST_F(MainWindowTest, KeysTypedAfterClickingTheLengthFieldNeverReachTheTable) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->findChild<QToolButton*>("Check1")->click();
     ValueTable& table = window->lesson().table();
-    auto* grid = window->findChild<TableGrid*>("MSFlexGrid1");
+    auto* grid = window->tablePanel().grid;
     ParameterPanel* panel = window->findChild<ParameterPanel*>("Picparam");
     for (const Case& c : cases) {
         window->lesson().setup().changeLength(150);

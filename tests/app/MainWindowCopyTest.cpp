@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
 
 TEST_F(MainWindowTest, TypedValueInTheGridIsCopiedNormalisedAndTheGridPictureTaken) {
     window->findChild<QToolButton*>("Check1")->click();
-    TableGrid* grid = window->findChild<TablePanel*>("Frame4")->grid;
+    TableGrid* grid = window->tablePanel().grid;
     window->lesson().table().setActiveCell(2, 1);
     QTest::keyClicks(grid, QStringLiteral("2e3"));
     ASSERT_EQ(window->lesson().table().cellText(2, 1), QStringLiteral("2E3"));

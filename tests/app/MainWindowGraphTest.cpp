@@ -20,6 +20,6 @@ TEST_F(MainWindowTest, RepresentationGraphiqueOpensTheGraphOverTheMainWindow) {
         EXPECT_EQ(graph->ordinateList->currentText(), QStringLiteral("C2"));
         EXPECT_EQ(graph->picture().pixelColor(485, 15), grapher::kPointColour);
     };
-    window->findChild<QAction*>("repgraphe")->trigger();
+    window->tablePanel().findChild<QAction*>("repgraphe")->trigger();
     EXPECT_TRUE(shown);
 }

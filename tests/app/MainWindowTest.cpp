@@ -51,7 +51,9 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     EXPECT_FALSE(window->lesson().stopwatch().running);
     EXPECT_EQ(window->findChild<QPushButton*>("marret")->text(), QStringLiteral("Marche"));
-    EXPECT_TRUE(window->findChild<TablePanel*>("Frame4")->isHidden());
+    // The table is not on the first screen: it is made when first asked for.
+    EXPECT_EQ(window->findChild<TablePanel*>(), nullptr);
+    EXPECT_TRUE(window->tablePanel().isHidden());
     EXPECT_TRUE(window->findChild<QPushButton*>("Commandstop")->isHidden());
     EXPECT_FALSE(window->findChild<PendulumView*>("Picture1")->handle()->isHidden());
     // Every picture the window shows was found in the program's resources.
@@ -88,9 +90,9 @@ TEST_F(MainWindowTest, CommandRowCaptionsInOrder) {
         EXPECT_EQ(buttons[i]->x(), 88 * i);
     }
     window->findChild<QToolButton*>("Check1")->click();
-    EXPECT_FALSE(window->findChild<TablePanel*>("Frame4")->isHidden());
+    EXPECT_FALSE(window->tablePanel().isHidden());
     window->findChild<QToolButton*>("Check1")->click();
-    EXPECT_TRUE(window->findChild<TablePanel*>("Frame4")->isHidden());
+    EXPECT_TRUE(window->tablePanel().isHidden());
 }
 
 TEST_F(MainWindowTest, ClosingAsksOnlyWhetherToCloseWhenNothingWasTyped) {
@@ -170,7 +172,7 @@ TEST_F(MainWindowTest, EnterKeepsThePupilsWorkInEveryQuestionThatCouldLoseIt) {
          ui::Answer::No},
         {"Abandon des données?", [&] { lossCheck(platform, window.get(), true); },
          ui::Answer::Cancel},
-        {"Effacer le tableau", [&] { window->findChild<QAction*>("efftableau")->trigger(); },
+        {"Effacer le tableau", [&] { window->tablePanel().findChild<QAction*>("efftableau")->trigger(); },
          ui::Answer::Cancel},
         {"Ce fichier existe déjà!",
          [&] {
@@ -300,12 +302,12 @@ TEST(MessageBoxes, StandardButtonsSpeakFrench) {
 
 TEST_F(MainWindowTest, TableFrameShowsWithTheToggleAndHidesFromItsMenu) {
     window->findChild<QToolButton*>("Check1")->click();
-    ASSERT_FALSE(window->findChild<TablePanel*>("Frame4")->isHidden());
-    EXPECT_EQ(window->findChild<TablePanel*>("Frame4")->geometry(), QRect(8, 56, 406, 194));
-    window->findChild<TablePanel*>("Frame4")->hideTableItem->trigger();
-    EXPECT_TRUE(window->findChild<TablePanel*>("Frame4")->isHidden());
+    ASSERT_FALSE(window->tablePanel().isHidden());
+    EXPECT_EQ(window->tablePanel().geometry(), QRect(8, 56, 406, 194));
+    window->tablePanel().hideTableItem->trigger();
+    EXPECT_TRUE(window->tablePanel().isHidden());
     EXPECT_FALSE(window->findChild<QToolButton*>("Check1")->isChecked());
-    emit window->findChild<TablePanel*>("Frame4")->statusText(TablePanel::kTitleStatus);
+    emit window->tablePanel().statusText(TablePanel::kTitleStatus);
     EXPECT_EQ(window->statusLine().text(), TablePanel::kTitleStatus);
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "table/TablePanel.h"
 #include "ExerciseFixture.h"
 #include "app/WindowCommands.h"
 #include "grapher/ModellingWindow.h"
@@ -29,7 +30,7 @@ class ExerciseAidsTest : public ExerciseTest {
         window->commands().openLaboratory();
     }
     QCheckBox* periodCheck() { return window->findChild<QCheckBox*>("periodCheck"); }
-    QAction* statisticsItem() { return window->findChild<QAction*>("statcol"); }
+    QAction* statisticsItem() { return window->tablePanel().findChild<QAction*>("statcol"); }
     QPushButton* seriesButton(const char* name) {
         return window->commands().laboratory()->findChild<QPushButton*>(QLatin1String(name));
     }
@@ -75,6 +76,14 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
         EXPECT_FALSE(seriesButton(name)->isEnabled()) << name;
         EXPECT_EQ(seriesButton(name)->statusTip(), tip) << name;
     }
+    // The laboratory's period lines are a period meter too.
+    window->lesson().setup().releaseAt(0.1);
+    for (int i = 0; i < 100; ++i)
+        window->lesson().tick();
+    const auto periodLine = [this] {
+        return window->commands().laboratory()->findChild<QLabel*>("period1")->text();
+    };
+    EXPECT_EQ(periodLine(), QStringLiteral("Période du pendule 1\u00a0: désactivée pour cet exercice"));
     const QString hidden = modellingResults();
     EXPECT_TRUE(hidden.contains(QStringLiteral("désactivé pour cet exercice")))
         << hidden.toStdString();
@@ -87,6 +96,9 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
     for (const char* name : {"lengthSeries", "recordTheta"})
         EXPECT_TRUE(seriesButton(name)->isEnabled()) << name;
     EXPECT_TRUE(modellingResults().contains(QStringLiteral("N/kg")));
+    for (int i = 0; i < 50; ++i)
+        window->lesson().tick();
+    EXPECT_TRUE(periodLine().contains(QStringLiteral("\u00a0s"))) << periodLine().toStdString();
 }
 
 // Exercise files that name no aid keep them all.

@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
         QTest::mouseClick(model->reportButton, Qt::LeftButton);
         EXPECT_EQ(model->modelColumnList->currentText(), QStringLiteral("C5"));
     };
-    window->findChild<QAction*>("repgraphe")->trigger();
+    window->tablePanel().findChild<QAction*>("repgraphe")->trigger();
     ASSERT_TRUE(modelled);
     EXPECT_EQ(window->lesson().table().cellText(0, 3), QStringLiteral("a·x"));
     const float reported = *parseCellNumber(window->lesson().table().cellText(9, 3));
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, TheTableMenuOpensModellingOnC2AgainstC1) {
         ASSERT_TRUE(model->fit());
         EXPECT_NEAR(model->fit()->parameters[1], 0.5, 0.01);
     };
-    window->findChild<QAction*>("modelis")->trigger();
+    window->tablePanel().findChild<QAction*>("modelis")->trigger();
     EXPECT_TRUE(shown);
 }
 

@@ -38,7 +38,7 @@ class ClipboardTest : public ::testing::Test {
         return image;
     }();
     QLabel grid{QStringLiteral("grille")};
-    CopyMenu menu{table, [this] { return pendulum; }, &grid};
+    CopyMenu menu{table, [this] { return pendulum; }, [this] { return grid.grab().toImage(); }};
     int confirmations = 0;
 };
 

@@ -275,15 +275,15 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     settle();
     window.statusLine().setText(TablePanel::kDataStatus);
     shots.save(QStringLiteral("tableau"), window.grab().toImage());
-    window.findChild<TablePanel*>("Frame4")->prepareTableMenu();
+    window.tablePanel().prepareTableMenu();
     shots.save(QStringLiteral("menu-tableau"),
-               grabMenu(*window.findChild<TablePanel*>("Frame4")->tableMenu));
-    window.findChild<TablePanel*>("Frame4")->tableMenu->hide();
+               grabMenu(*window.tablePanel().tableMenu));
+    window.tablePanel().tableMenu->hide();
     window.lesson().table().setActiveCell(1, 2);
-    window.findChild<TablePanel*>("Frame4")->prepareColumnMenu();
+    window.tablePanel().prepareColumnMenu();
     shots.save(QStringLiteral("menu-colonne"),
-               grabMenu(*window.findChild<TablePanel*>("Frame4")->columnMenu));
-    window.findChild<TablePanel*>("Frame4")->columnMenu->hide();
+               grabMenu(*window.tablePanel().columnMenu));
+    window.tablePanel().columnMenu->hide();
     platform.onMenu = [&shots](QMenu& menu) {
         shots.save(QStringLiteral("menu-copier"), grabMenu(menu));
         menu.hide();
@@ -294,13 +294,13 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.modal(platform, QStringLiteral("calculatrice"),
                 [&] { window.commands().showCalculator(); });
     shots.modal(platform, QStringLiteral("calculatrice-colonne"),
-                [&] { window.findChild<TablePanel*>("Frame4")->computeColumnItem->trigger(); });
+                [&] { window.tablePanel().computeColumnItem->trigger(); });
     shots.modal(platform, QStringLiteral("nombre-lignes"),
-                [&] { window.findChild<TablePanel*>("Frame4")->rowCountItem->trigger(); });
+                [&] { window.tablePanel().rowCountItem->trigger(); });
     shots.modal(platform, QStringLiteral("suite-arithmetique"),
-                [&] { window.findChild<TablePanel*>("Frame4")->arithmeticFillItem->trigger(); });
+                [&] { window.tablePanel().arithmeticFillItem->trigger(); });
     shots.modal(platform, QStringLiteral("format"),
-                [&] { window.findChild<TablePanel*>("Frame4")->numberFormatItem->trigger(); });
+                [&] { window.tablePanel().numberFormatItem->trigger(); });
     shots.modal(
         platform, QStringLiteral("graphe"), [&] { window.commands().showGraph(); },
         [](QDialog& dialog) {
@@ -312,7 +312,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         });
     shots.modal(
         platform, QStringLiteral("modelisation"),
-        [&] { window.findChild<QAction*>("modelis")->trigger(); },
+        [&] { window.tablePanel().findChild<QAction*>("modelis")->trigger(); },
         [](QDialog& dialog) {
             // T² against L fitted by a proportional law, as the course does it.
             auto& model = static_cast<ModellingWindow&>(dialog);
@@ -322,7 +322,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         });
     fillRepeatedTimings(window.lesson().table());
     shots.modal(platform, QStringLiteral("statistiques"),
-                [&] { window.findChild<TablePanel*>("Frame4")->statisticsItem->trigger(); });
+                [&] { window.tablePanel().statisticsItem->trigger(); });
     shots.modal(platform, QStringLiteral("imprimer"), [&] { window.commands().showPrintWindow(); });
     shots.modal(platform, QStringLiteral("enregistrer"),
                 [&] { window.findChild<QToolButton*>("Command11")->click(); });
