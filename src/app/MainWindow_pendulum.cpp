@@ -9,10 +9,10 @@
 #include "app/MainWindow.h"
 #include "app/SmoothMotion.h"
 #include "app/StatusLine.h"
+#include "app/TableSlot.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
 #include "pendulum/Planet.h"
-#include "app/TableSlot.h"
 
 void MainWindow::connectPendulum() {
     PendulumSetup& setup = lesson_.setup();

@@ -3,11 +3,11 @@
 
 #include <QFileInfo>
 
-#include "setup/SetupWriter.h"
 #include "lesson/Lesson.h"
 #include "setup/OpenWindow.h"
 #include "setup/SaveWindow.h"
 #include "setup/SetupMessages.h"
+#include "setup/SetupWriter.h"
 #include "ui/Platform.h"
 
 SetupCommands::SetupCommands(Lesson& lesson, ui::Platform& platform, setup::UserFolders& folders)

@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QPixmap>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
-#include <QScreen>
 #include <QWidget>
 #include <optional>
 
@@ -16,9 +16,9 @@
 #include "grapher/ModellingWindow.h"
 #include "help/HelpFiles.h"
 #include "help/HelpWindow.h"
+#include "laboratory/LaboratoryPlace.h"
 #include "laboratory/LaboratoryWindow.h"
 #include "laboratory/LiveCurves.h"
-#include "laboratory/LaboratoryPlace.h"
 #include "laboratory/SwingHistory.h"
 #include "lesson/Lesson.h"
 #include "pendulum/AngleWindow.h"

@@ -88,8 +88,8 @@ ExerciseChooserWindow::ExerciseChooserWindow(ExerciseCommands& commands, QWidget
     titleBand->setAccessibleName(kBannerText);
 
     // The browser starts on the program's folder, where the exercises lie.
-    browser =
-        new FileBrowser(QStringLiteral("Dossiers\u00a0:"), QStringLiteral("Liste des exercices:"), this);
+    browser = new FileBrowser(QStringLiteral("Dossiers\u00a0:"),
+                              QStringLiteral("Liste des exercices:"), this);
     browser->setObjectName(QStringLiteral("files"));
     browser->setFilePattern(QStringLiteral("*") + QString::fromUtf16(kExtension));
     browser->setDirectory(commands.programFolder());

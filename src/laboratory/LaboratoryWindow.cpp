@@ -49,10 +49,10 @@ QString parametersText(int lengthCm, int massPosition, int placeIndex, double fr
     const QString place = placeIndex >= 0 && placeIndex < int(places.size())
                               ? places[size_t(placeIndex)].name
                               : QString();
-    const QString rubbing =
-        friction > 0 ? QStringLiteral("frottement fluide γ\u00a0=\u00a0%1\u00a0s⁻¹")
-                           .arg(laboratory::number(friction))
-                     : QStringLiteral("sans frottement");
+    const QString rubbing = friction > 0
+                                ? QStringLiteral("frottement fluide γ\u00a0=\u00a0%1\u00a0s⁻¹")
+                                      .arg(laboratory::number(friction))
+                                : QStringLiteral("sans frottement");
     return QStringLiteral("L\u00a0=\u00a0%1\u00a0m\u00a0; m\u00a0=\u00a0%2\u00a0; %3\u00a0; %4")
         .arg(QLocale().toString(lengthCm / 100.0, 'f', 2),
              PendulumSetup::massText(massPosition).replace(u' ', QChar(0x00a0)), place, rubbing);
@@ -66,8 +66,8 @@ QString periodText(int pendulum, const std::optional<double>& period) {
 
 }  // namespace
 
-LaboratoryWindow::LaboratoryWindow(Lesson& lesson, const SwingHistory& history, ui::Platform& platform,
-                       QPrinter& printer, QWidget* parent)
+LaboratoryWindow::LaboratoryWindow(Lesson& lesson, const SwingHistory& history,
+                                   ui::Platform& platform, QPrinter& printer, QWidget* parent)
     : QWidget(parent, Qt::Window),
       lesson_(lesson),
       history_(history),
@@ -287,8 +287,10 @@ QGroupBox* LaboratoryWindow::buildSecondPendulum() {
     grid->addWidget(new QLabel(QStringLiteral("avec le premier"), second_), 1, 2, 1, 2);
 
     connect(second_, &QGroupBox::toggled, this, &LaboratoryWindow::changeSecondPendulum);
-    connect(secondLength_, &QDoubleSpinBox::valueChanged, this, &LaboratoryWindow::changeSecondPendulum);
-    connect(secondMass_, &QComboBox::currentIndexChanged, this, &LaboratoryWindow::changeSecondPendulum);
+    connect(secondLength_, &QDoubleSpinBox::valueChanged, this,
+            &LaboratoryWindow::changeSecondPendulum);
+    connect(secondMass_, &QComboBox::currentIndexChanged, this,
+            &LaboratoryWindow::changeSecondPendulum);
     connect(secondAngle_, &QSpinBox::valueChanged, this, &LaboratoryWindow::changeSecondPendulum);
     return second_;
 }
@@ -354,8 +356,8 @@ void LaboratoryWindow::showLegend() {
     const SecondPendulum& second = lesson_.secondPendulum();
     if (second.enabled())
         lines << QStringLiteral("Pendule 2 (tirets sur ω et les énergies)\u00a0: ") +
-                     parametersText(second.lengthCm(), second.massPosition(),
-                                    setup.placeIndex(), lesson_.friction());
+                     parametersText(second.lengthCm(), second.massPosition(), setup.placeIndex(),
+                                    lesson_.friction());
     curves_->setLegend(lines);
 }
 

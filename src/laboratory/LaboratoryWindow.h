@@ -34,7 +34,7 @@ class LaboratoryWindow : public QWidget {
 
     // history: the swing's since its release, kept while the window is closed.
     LaboratoryWindow(Lesson& lesson, const SwingHistory& history, ui::Platform& platform,
-               QPrinter& printer, QWidget* parent = nullptr);
+                     QPrinter& printer, QWidget* parent = nullptr);
 
     LiveCurves& curves() const { return *curves_; }
     EnergyBars& energyBars() const { return *bars_; }

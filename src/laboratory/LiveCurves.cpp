@@ -5,10 +5,10 @@
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -120,8 +120,8 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     velocityAxis_ = newAxis(velocityChart, Qt::AlignLeft, -1, 1);
     velocity_ = newLine(velocityChart, QStringLiteral("ω"), laboratory::kVelocity, timeAxes_[1],
                         velocityAxis_);
-    secondVelocity_ = newLine(velocityChart, QStringLiteral("ω pendule 2"),
-                              laboratory::kVelocity, timeAxes_[1], velocityAxis_, Qt::DashLine);
+    secondVelocity_ = newLine(velocityChart, QStringLiteral("ω pendule 2"), laboratory::kVelocity,
+                              timeAxes_[1], velocityAxis_, Qt::DashLine);
     velocityChart->legend()->hide();
 
     // Qt Charts takes a title as rich text: the names of the lines in their
@@ -129,23 +129,23 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     const auto named = [](const QString& name, const QColor& colour) {
         return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), name);
     };
-    QChart* energyChart = newChart(
-        QStringLiteral("Énergies (J) en fonction de t (s)\u00a0: %1, %2, %3")
-            .arg(named(QStringLiteral("Ec"), laboratory::kKinetic),
-                 named(QStringLiteral("Epp"), laboratory::kPotential),
-                 named(QStringLiteral("Em"), laboratory::kMechanical)));
+    QChart* energyChart =
+        newChart(QStringLiteral("Énergies (J) en fonction de t (s)\u00a0: %1, %2, %3")
+                     .arg(named(QStringLiteral("Ec"), laboratory::kKinetic),
+                          named(QStringLiteral("Epp"), laboratory::kPotential),
+                          named(QStringLiteral("Em"), laboratory::kMechanical)));
     timeAxes_[2] = newAxis(energyChart, Qt::AlignBottom, 0, windowS_);
     energyAxis_ = newAxis(energyChart, Qt::AlignLeft, 0, 1);
-    kinetic_ = newLine(energyChart, QStringLiteral("Ec"), laboratory::kKinetic, timeAxes_[2],
-                       energyAxis_);
+    kinetic_ =
+        newLine(energyChart, QStringLiteral("Ec"), laboratory::kKinetic, timeAxes_[2], energyAxis_);
     potential_ = newLine(energyChart, QStringLiteral("Epp"), laboratory::kPotential, timeAxes_[2],
                          energyAxis_);
-    mechanical_ = newLine(energyChart, QStringLiteral("Em"), laboratory::kMechanical,
-                          timeAxes_[2], energyAxis_);
+    mechanical_ = newLine(energyChart, QStringLiteral("Em"), laboratory::kMechanical, timeAxes_[2],
+                          energyAxis_);
     secondKinetic_ = newLine(energyChart, QStringLiteral("Ec pendule 2"), laboratory::kKinetic,
                              timeAxes_[2], energyAxis_, Qt::DashLine);
-    secondPotential_ = newLine(energyChart, QStringLiteral("Epp pendule 2"),
-                               laboratory::kPotential, timeAxes_[2], energyAxis_, Qt::DashLine);
+    secondPotential_ = newLine(energyChart, QStringLiteral("Epp pendule 2"), laboratory::kPotential,
+                               timeAxes_[2], energyAxis_, Qt::DashLine);
     secondMechanical_ = newLine(energyChart, QStringLiteral("Em pendule 2"),
                                 laboratory::kMechanical, timeAxes_[2], energyAxis_, Qt::DashLine);
     // A legend beside the plot would narrow it: the title names the lines.
@@ -161,8 +161,8 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (int i = 0; i < 2; ++i) {
-        legends_[0][i] = newLegend(timePlots_, i + 1, i == 0 ? laboratory::kAngle
-                                                             : laboratory::kSecondAngle);
+        legends_[0][i] =
+            newLegend(timePlots_, i + 1, i == 0 ? laboratory::kAngle : laboratory::kSecondAngle);
         column->addWidget(legends_[0][i]);
     }
     angleView_ = newView(angleChart, "CourbeAngle", QStringLiteral("Courbe θ(t)"), timePlots_);
@@ -185,8 +185,8 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     phaseVelocityAxis_ = newAxis(phaseChart, Qt::AlignLeft, -1, 1, QStringLiteral("ω (rad/s)"));
     phase_ = newLine(phaseChart, QStringLiteral("ω(θ)"), laboratory::kAngle, phaseAngleAxis_,
                      phaseVelocityAxis_);
-    secondPhase_ = newLine(phaseChart, QStringLiteral("ω(θ) pendule 2"),
-                           laboratory::kSecondAngle, phaseAngleAxis_, phaseVelocityAxis_);
+    secondPhase_ = newLine(phaseChart, QStringLiteral("ω(θ) pendule 2"), laboratory::kSecondAngle,
+                           phaseAngleAxis_, phaseVelocityAxis_);
     phaseChart->legend()->hide();
     phasePlots_ = new QWidget(this);
     phasePlots_->setObjectName(QStringLiteral("phaseCurves"));
@@ -196,19 +196,18 @@ LiveCurves::LiveCurves(QWidget* parent) : QTabWidget(parent) {
     phaseColumn->setContentsMargins(0, 0, 0, 0);
     phaseColumn->setSpacing(0);
     for (int i = 0; i < 2; ++i) {
-        legends_[1][i] = newLegend(phasePlots_, i + 1, i == 0 ? laboratory::kAngle
-                                                              : laboratory::kSecondAngle);
+        legends_[1][i] =
+            newLegend(phasePlots_, i + 1, i == 0 ? laboratory::kAngle : laboratory::kSecondAngle);
         phaseColumn->addWidget(legends_[1][i]);
     }
-    phaseView_ = newView(phaseChart, "PortraitPhase", QStringLiteral("Portrait de phase"),
-                         phasePlots_);
+    phaseView_ =
+        newView(phaseChart, "PortraitPhase", QStringLiteral("Portrait de phase"), phasePlots_);
     phaseColumn->addWidget(phaseView_);
     addTab(phasePlots_, QStringLiteral("Portrait de phase"));
     connect(this, &QTabWidget::currentChanged, this, &LiveCurves::redrawShownTab);
     QLineSeries* const lines[kLineCount] = {
-        angle_,  secondAngle_,    velocity_,        kinetic_,         potential_, mechanical_,
-        phase_,  secondVelocity_, secondKinetic_,   secondPotential_, secondMechanical_,
-        secondPhase_};
+        angle_, secondAngle_,    velocity_,      kinetic_,         potential_,        mechanical_,
+        phase_, secondVelocity_, secondKinetic_, secondPotential_, secondMechanical_, secondPhase_};
     std::copy(std::begin(lines), std::end(lines), lines_);
     for (QLineSeries* line : {secondAngle_, secondVelocity_, secondKinetic_, secondPotential_,
                               secondMechanical_, secondPhase_})
@@ -406,8 +405,8 @@ void LiveCurves::take(const Sample& s) {
         widen(phaseVelocityAxis_, *s.secondVelocity, false);
     }
     if (s.secondEnergies)
-        widen(energyAxis_,
-              std::max(s.secondEnergies->mechanical(), s.secondEnergies->potential), true);
+        widen(energyAxis_, std::max(s.secondEnergies->mechanical(), s.secondEnergies->potential),
+              true);
     widen(angleAxis_, s.angleDeg, false);
     widen(velocityAxis_, s.velocity, false);
     widen(energyAxis_, std::max(s.energies.mechanical(), s.energies.potential), true);
@@ -469,10 +468,7 @@ void LiveCurves::alignPlotAreas() {
 // What a chart's labels take beside its plot, read as the chart lays itself
 // out (with the insets it lays out with); the insets change afterwards.
 void LiveCurves::notePlotArea(int chart, const QRectF& plot) {
-    const QChart* c = (chart == 0   ? angleView_
-                       : chart == 1 ? velocityView_
-                                    : energyView_)
-                          ->chart();
+    const QChart* c = (chart == 0 ? angleView_ : chart == 1 ? velocityView_ : energyView_)->chart();
     qreal left, top, right, bottom;
     c->layout()->getContentsMargins(&left, &top, &right, &bottom);
     naturalLeft_[chart] = plot.left() - left;
@@ -522,8 +518,9 @@ void LiveCurves::render(QPainter& painter, const QRectF& place) const {
         legend->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
         painter.restore();
     }
-    const auto views = plots == timePlots_ ? QList<QChartView*>{angleView_, velocityView_, energyView_}
-                                           : QList<QChartView*>{phaseView_};
+    const auto views = plots == timePlots_
+                           ? QList<QChartView*>{angleView_, velocityView_, energyView_}
+                           : QList<QChartView*>{phaseView_};
     for (QChartView* view : views) {
         const QRectF at(corner + QPointF(view->geometry().topLeft()) * scale,
                         QSizeF(view->size()) * scale);

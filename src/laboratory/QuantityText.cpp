@@ -25,7 +25,8 @@ QString superscript(int exponent) {
 QString plain(double value) {
     const int magnitude = int(std::floor(std::log10(std::abs(value))));
     const int decimals = std::max(0, 2 - magnitude);
-    QString text = expression::withComma(expression::chars(value, std::chars_format::fixed, decimals));
+    QString text =
+        expression::withComma(expression::chars(value, std::chars_format::fixed, decimals));
     if (text.contains(u',')) {
         while (text.endsWith(u'0'))
             text.chop(1);

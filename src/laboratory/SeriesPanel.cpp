@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "lesson/Lesson.h"
-#include "table/ColumnName.h"
 #include "table/ColumnChoiceWindow.h"
+#include "table/ColumnName.h"
 #include "table/ValueTable.h"
 #include "ui/Platform.h"
 
@@ -243,9 +243,10 @@ void SeriesPanel::recordClicked() {
     if (!lesson_.exercise().aids.series)
         return;
     if (lengths_->active()) {
-        platform_.message(this, ui::Icon::Information, kTitle,
-                          QStringLiteral("Attendez la fin de la série de longueurs, ou arrêtez-la."),
-                          ui::Buttons::Ok);
+        platform_.message(
+            this, ui::Icon::Information, kTitle,
+            QStringLiteral("Attendez la fin de la série de longueurs, ou arrêtez-la."),
+            ui::Buttons::Ok);
         return;
     }
     lesson::RecordingPlan plan = recordingPlan();

@@ -74,9 +74,9 @@ std::optional<QString> unstorableText(const QString& text, const QString& what) 
         return named + QStringLiteral(" contient le caractère ") + characterName(*code) +
                QStringLiteral(", qu'un fichier de configuration ne peut pas contenir.");
     }
-    return named +
-           QStringLiteral(" est trop long pour un fichier de configuration (%1 caractères au plus).")
-               .arg(files::kMaxTextBytes);
+    return named + QStringLiteral(
+                       " est trop long pour un fichier de configuration (%1 caractères au plus).")
+                       .arg(files::kMaxTextBytes);
 }
 
 std::optional<QString> unstorableText(const SavedSetup& c) {

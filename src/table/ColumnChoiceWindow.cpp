@@ -12,8 +12,8 @@
 #include "ui/Platform.h"
 
 ColumnChoiceWindow::ColumnChoiceWindow(const ValueTable& table, table::AidQuantity quantity,
-                               const std::vector<int>& choices, const QString& title,
-                               QWidget* parent)
+                                       const std::vector<int>& choices, const QString& title,
+                                       QWidget* parent)
     : QDialog(parent), group_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("columnChoice"));
     setWindowTitle(title);
@@ -53,7 +53,8 @@ std::optional<std::vector<ColumnPlace>> chooseColumns(ui::Platform& platform, QW
             ++unclear;
         if (unclear == places.size() || asked > quantities.size())
             return places;
-        ColumnChoiceWindow question(table, quantities[unclear], places[unclear].choices, title, parent);
+        ColumnChoiceWindow question(table, quantities[unclear], places[unclear].choices, title,
+                                    parent);
         platform.showModal(question);
         if (question.result() != QDialog::Accepted || question.chosenColumn() < 0)
             return std::nullopt;

@@ -18,8 +18,8 @@ class ColumnChoiceWindow : public QDialog {
     Q_OBJECT
   public:
     ColumnChoiceWindow(const ValueTable& table, table::AidQuantity quantity,
-                   const std::vector<int>& choices, const QString& title,
-                   QWidget* parent = nullptr);
+                       const std::vector<int>& choices, const QString& title,
+                       QWidget* parent = nullptr);
     // The column picked; the first choice until the pupil picks another.
     int chosenColumn() const;
 

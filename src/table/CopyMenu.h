@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QObject>
 #include <functional>
-#include <functional>
 
 class QAction;
 class QMenu;

@@ -16,8 +16,8 @@
 #include <cmath>
 
 #include "table/CellNumber.h"
-#include "table/HistogramChart.h"
 #include "table/ColumnName.h"
+#include "table/HistogramChart.h"
 #include "table/ValueTable.h"
 #include "ui/Fonts.h"
 

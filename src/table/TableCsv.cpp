@@ -186,7 +186,8 @@ QString tooLarge() {
 
 QString parseError(int line) {
     return QStringLiteral(
-               "Le fichier n'est pas un fichier CSV lisible\u00a0: un guillemet n'est pas refermé ou "
+               "Le fichier n'est pas un fichier CSV lisible\u00a0: un guillemet n'est pas refermé "
+               "ou "
                "est mal placé (ligne %1).")
         .arg(line);
 }

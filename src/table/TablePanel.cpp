@@ -279,9 +279,10 @@ void TablePanel::importCsv() {
         return;
     }
     if (holdsData(table_) &&
-        platform_.message(this, ui::Icon::Question, kImportTitle,
-                          QStringLiteral("Attention\u00a0: les données du tableau seront remplacées."),
-                          ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
+        platform_.message(
+            this, ui::Icon::Question, kImportTitle,
+            QStringLiteral("Attention\u00a0: les données du tableau seront remplacées."),
+            ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
     const auto& content = std::get<table::CsvContent>(read);
     const QString summary = table::csvSkippedSummary(content, table::applyCsv(table_, content));

@@ -64,8 +64,8 @@ class TablePanel : public QFrame {
     QAction* importCsvItem = nullptr;     // importcsv: "Importer un fichier CSV…"
     // repgraphe "Représentation graphique" emits graphRequested(), modelis
     // "Modélisation" (a law fitted to two columns) modellingRequested().
-    QAction* clearTableItem = nullptr;    // efftableau: "Effacer tableau"
-    QAction* hideTableItem = nullptr;     // fermtab: "Cacher le tableau", emits hideRequested()
+    QAction* clearTableItem = nullptr;  // efftableau: "Effacer tableau"
+    QAction* hideTableItem = nullptr;   // fermtab: "Cacher le tableau", emits hideRequested()
 
     // Sets the column menu's captions and enablings for the active column.
     void prepareColumnMenu();

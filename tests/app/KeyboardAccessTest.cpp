@@ -7,13 +7,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "table/TablePanel.h"
 #include "MainWindowFixture.h"
 #include "app/StatusLine.h"
 #include "pendulum/AngleWindow.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
 #include "table/TableGrid.h"
+#include "table/TablePanel.h"
 #include "ui/UpDown.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "app/MainWindowFixture.h"
 #include "app/StatusLine.h"
 #include "table/CopyMenu.h"
-#include "table/TablePanel.h"
 #include "table/TableGrid.h"
+#include "table/TablePanel.h"
 
 TEST_F(MainWindowTest, CopierPopsTheCopyMenuUp) {
     QTest::mouseClick(window->findChild<QToolButton*>("Command4"), Qt::LeftButton);

@@ -172,7 +172,8 @@ TEST_F(MainWindowTest, EnterKeepsThePupilsWorkInEveryQuestionThatCouldLoseIt) {
          ui::Answer::No},
         {"Abandon des données?", [&] { lossCheck(platform, window.get(), true); },
          ui::Answer::Cancel},
-        {"Effacer le tableau", [&] { window->tablePanel().findChild<QAction*>("efftableau")->trigger(); },
+        {"Effacer le tableau",
+         [&] { window->tablePanel().findChild<QAction*>("efftableau")->trigger(); },
          ui::Answer::Cancel},
         {"Ce fichier existe déjà!",
          [&] {

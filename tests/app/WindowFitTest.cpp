@@ -10,8 +10,8 @@
 #include <QDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -63,7 +63,8 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
         {"open", [](MainWindow& w) { w.findChild<QToolButton*>("Command2")->click(); }},
         {"save", [](MainWindow& w) { w.findChild<QToolButton*>("Command11")->click(); }},
         {"exercise chooser", [](MainWindow& w) { w.exerciseCommands()->chooseExercise(); }},
-        {"hand timing", [](MainWindow& w) { w.findChild<QToolButton*>("handTimingButton")->click(); }},
+        {"hand timing",
+         [](MainWindow& w) { w.findChild<QToolButton*>("handTimingButton")->click(); }},
         {"report", [](MainWindow& w) { w.exerciseCommands()->showReport(); }},
     };
     for (const auto& c : cases) {

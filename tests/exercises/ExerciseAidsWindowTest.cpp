@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "table/TablePanel.h"
 #include "ExerciseFixture.h"
 #include "app/WindowCommands.h"
 #include "grapher/ModellingWindow.h"
 #include "laboratory/LaboratoryWindow.h"
+#include "table/TablePanel.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
     const auto periodLine = [this] {
         return window->commands().laboratory()->findChild<QLabel*>("period1")->text();
     };
-    EXPECT_EQ(periodLine(), QStringLiteral("Période du pendule 1\u00a0: désactivée pour cet exercice"));
+    EXPECT_EQ(periodLine(),
+              QStringLiteral("Période du pendule 1\u00a0: désactivée pour cet exercice"));
     const QString hidden = modellingResults();
     EXPECT_TRUE(hidden.contains(QStringLiteral("désactivé pour cet exercice")))
         << hidden.toStdString();
@@ -119,10 +120,10 @@ TEST(ShippedExerciseAids, HandTimingExercisesTurnOffTheMeterAndTheSeries) {
         ExerciseAids aids;
     };
     const Case cases[] = {
-        {"00-PRISE-EN-MAIN.E10", {}},     {"01-MASSE.E10", handTiming},
-        {"02-AMPLITUDE.E10", handTiming}, {"03-SECONDE.E10", handTiming},
-        {"04-PERIODE.E10", handTiming},   {"05-LONGUEUR.E10", findG},
-        {"06-CALCUL-G.E10", findG},       {"07-LUNE-MARS.E10", handTiming},
+        {"00-PRISE-EN-MAIN.E10", {}},       {"01-MASSE.E10", handTiming},
+        {"02-AMPLITUDE.E10", handTiming},   {"03-SECONDE.E10", handTiming},
+        {"04-PERIODE.E10", handTiming},     {"05-LONGUEUR.E10", findG},
+        {"06-CALCUL-G.E10", findG},         {"07-LUNE-MARS.E10", handTiming},
         {"09-MONTE-CARLO.E10", handTiming}, {"10-REACTION.E10", handTiming},
     };
     const QString folder = QCoreApplication::applicationDirPath() + QDir::separator();

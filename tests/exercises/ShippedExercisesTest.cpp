@@ -176,8 +176,7 @@ TEST_F(ExerciseTest, TheEnergyCorrectionGivesTheSwingsEnergies) {
         const laboratory::Outcome outcome = laboratory::after(swing, c.seconds);
         const double value = c.work ? outcome.frictionWork : outcome.endEnergy;
         const QString expected = figures(value) + QStringLiteral(" J");
-        EXPECT_TRUE(correction.contains(expected))
-            << c.name << ": " << expected.toStdString();
+        EXPECT_TRUE(correction.contains(expected)) << c.name << ": " << expected.toStdString();
     }
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 struct Literal {
-    QString text;  // adjacent literals joined, escapes decoded
+    QString text;   // adjacent literals joined, escapes decoded
     QString where;  // file:line of its first piece
 };
 
@@ -117,7 +117,8 @@ std::vector<Literal> stringLiterals(const QString& source, const QString& file) 
 // Whether a literal is words someone reads, not a style sheet, RTF, a regular
 // expression or bytes.
 bool isProse(const QString& text) {
-    static const QRegularExpression styleSheet(QStringLiteral("[a-z-]+:\\s*[^;:]+;|^[a-z-]+:\\s|\\{"));
+    static const QRegularExpression styleSheet(
+        QStringLiteral("[a-z-]+:\\s*[^;:]+;|^[a-z-]+:\\s|\\{"));
     return !text.contains(QChar::ReplacementCharacter) && !text.contains(u'\\') &&
            !text.contains(QStringLiteral("(?")) && !styleSheet.match(text).hasMatch();
 }
@@ -331,8 +332,9 @@ TEST(ProgramTexts, CatchesEachFaultAndAcceptsItsCorrectForm) {
 
 std::vector<Literal> programLiterals() {
     std::vector<Literal> all;
-    QDirIterator it(QStringLiteral(TAVORIN_SOURCES), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                    QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(TAVORIN_SOURCES),
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
@@ -360,9 +362,8 @@ TEST(ProgramTexts, ProgramTextsFollowFrenchTypography) {
 TEST(ProgramTexts, EveryKeptTextIsStillWritten) {
     const std::vector<Literal> literals = programLiterals();
     for (const QString& known : firstVersionTexts()) {
-        const bool found = std::any_of(literals.begin(), literals.end(), [&](const Literal& l) {
-            return l.text.contains(known);
-        });
+        const bool found = std::any_of(literals.begin(), literals.end(),
+                                       [&](const Literal& l) { return l.text.contains(known); });
         EXPECT_TRUE(found) << known.toStdString();
     }
 }

@@ -21,8 +21,8 @@ TEST(LaboratoryPlace, GoesBesideTheMainWindowOnlyWhereItHasRoom) {
          QRect(800, 0, 1100, 700)},
         {"main window centred on 1920 x 1080: over it", QRect(0, 0, 1920, 1080),
          QRect(560, 240, 800, 600), false, QRect(370, 190, 1180, 700)},
-        {"1366 x 768 at 150 %: the whole screen", QRect(0, 0, 911, 512),
-         QRect(55, -44, 800, 600), false, QRect(0, 0, 911, 512)},
+        {"1366 x 768 at 150 %: the whole screen", QRect(0, 0, 911, 512), QRect(55, -44, 800, 600),
+         false, QRect(0, 0, 911, 512)},
         {"a second screen on the left", QRect(-1280, 0, 1280, 1024), QRect(-1040, 212, 800, 600),
          false, QRect(-1230, 162, 1180, 700)},
     };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -11,8 +13,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
-#include <QChart>
-#include <QChartView>
 #include <QXYSeries>
 #include <functional>
 
@@ -263,7 +263,8 @@ TEST_F(LaboratoryWindowTest, TheTimeChartsShareOneTimeAxisOnScreen) {
     curves.flush();
     const auto positions = [&](double t) {
         QList<int> xs;
-        for (QChartView* view : {&curves.angleView(), &curves.velocityView(), &curves.energyView()}) {
+        for (QChartView* view :
+             {&curves.angleView(), &curves.velocityView(), &curves.energyView()}) {
             const QPointF at = view->chart()->mapToPosition(QPointF(t, 0));
             xs << view->mapTo(&curves.timePlots(), at.toPoint()).x();
         }
@@ -323,7 +324,9 @@ TEST_F(MainWindowTest, TheCurvesKeepTheSwingFromItsRelease) {
     } cases[] = {
         {"opened during the swing", [](LaboratoryWindow&) {}, 20},
         {"window widened from 20 to 60 s",
-         [](LaboratoryWindow& lab) { lab.findChild<QSpinBox*>(QStringLiteral("shownDuration"))->setValue(60); },
+         [](LaboratoryWindow& lab) {
+             lab.findChild<QSpinBox*>(QStringLiteral("shownDuration"))->setValue(60);
+         },
          60},
         {"closed, then opened again",
          [&](LaboratoryWindow& lab) {
@@ -388,14 +391,22 @@ TEST_F(LaboratoryWindowTest, TheLegendNamesEachPendulum) {
         double friction;
         QStringList legend;
     } cases[] = {
-        {"one pendulum, no friction", false, 0,
-         {QStringLiteral("Pendule 1\u00a0: L\u00a0=\u00a01,50\u00a0m\u00a0; m\u00a0=\u00a01\u00a0kg\u00a0; "
-                         "Terre\u00a0; sans frottement")}},
-        {"two pendulums with friction", true, 0.1,
-         {QStringLiteral("Pendule 1\u00a0: L\u00a0=\u00a01,50\u00a0m\u00a0; m\u00a0=\u00a01\u00a0kg\u00a0; "
-                         "Terre\u00a0; frottement fluide γ\u00a0=\u00a00,1\u00a0s⁻¹"),
-          QStringLiteral("Pendule 2 (tirets sur ω et les énergies)\u00a0: L\u00a0=\u00a00,50\u00a0m\u00a0; "
-                         "m\u00a0=\u00a02\u00a0kg\u00a0; Terre\u00a0; frottement fluide γ\u00a0=\u00a00,1\u00a0s⁻¹")}},
+        {"one pendulum, no friction",
+         false,
+         0,
+         {QStringLiteral(
+             "Pendule 1\u00a0: L\u00a0=\u00a01,50\u00a0m\u00a0; m\u00a0=\u00a01\u00a0kg\u00a0; "
+             "Terre\u00a0; sans frottement")}},
+        {"two pendulums with friction",
+         true,
+         0.1,
+         {QStringLiteral(
+              "Pendule 1\u00a0: L\u00a0=\u00a01,50\u00a0m\u00a0; m\u00a0=\u00a01\u00a0kg\u00a0; "
+              "Terre\u00a0; frottement fluide γ\u00a0=\u00a00,1\u00a0s⁻¹"),
+          QStringLiteral(
+              "Pendule 2 (tirets sur ω et les énergies)\u00a0: L\u00a0=\u00a00,50\u00a0m\u00a0; "
+              "m\u00a0=\u00a02\u00a0kg\u00a0; Terre\u00a0; frottement fluide "
+              "γ\u00a0=\u00a00,1\u00a0s⁻¹")}},
     };
     for (const auto& c : cases) {
         lab->findChild<QGroupBox*>(QStringLiteral("secondPendulum"))->setChecked(c.second);

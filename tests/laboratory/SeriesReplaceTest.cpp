@@ -63,8 +63,9 @@ TEST_F(SeriesReplaceTest, ARecordingWithNoColumnForItsQuantitiesAsksToReplaceThe
     for (int c = 0; c < 4; ++c)
         t.setCellText(0, c, QString::fromUtf8(titles[c]));
     t.setCellText(1, 0, QStringLiteral("0,2"));
-    EXPECT_EQ(window->commands().laboratory()->findChild<QLabel*>(QStringLiteral("thetaColumns"))->text(),
-              QStringLiteral("t, θ, ω dans C5, ?, ?"));
+    EXPECT_EQ(
+        window->commands().laboratory()->findChild<QLabel*>(QStringLiteral("thetaColumns"))->text(),
+        QStringLiteral("t, θ, ω dans C5, ?, ?"));
     platform.answers = {ui::Answer::No};
     panel().recordClicked();
     ASSERT_EQ(platform.messages.size(), 1u);

@@ -144,7 +144,8 @@ TEST_F(PrintingTest, WithoutAChosenFileThePdfNameIsAskedEachTime) {
 }
 
 TEST_F(PrintingTest, AFileChosenInTheSetUpIsWrittenOnceThenAskedAgain) {
-    EXPECT_EQ(printing::printerName(printer), QStringLiteral("Fichier PDF\u00a0: ") + path("sortie.pdf"));
+    EXPECT_EQ(printing::printerName(printer),
+              QStringLiteral("Fichier PDF\u00a0: ") + path("sortie.pdf"));
     int printed = 0;
     EXPECT_TRUE(printing::printWithOutput(printer, platform, nullptr, [&] { ++printed; }));
     EXPECT_EQ(printed, 1);

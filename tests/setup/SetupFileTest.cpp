@@ -12,9 +12,9 @@
 #include "SetupFixtures.h"
 #include "files/AtomicSave.h"
 #include "pendulum/PendulumSetup.h"
+#include "pendulum/Planet.h"
 #include "setup/SetupReader.h"
 #include "setup/SetupWriter.h"
-#include "pendulum/Planet.h"
 #include "table/ValueTable.h"
 
 using setup::LoadOutcome;

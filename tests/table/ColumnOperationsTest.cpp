@@ -176,12 +176,13 @@ TEST(Columns, EachColumnWritesWithItsOwnFormat) {
     EXPECT_EQ(table.cellText(1, 0), "1,20") << "typed";
 
     CalculatorState state;
-    calculator::computeColumn(table, 2, "C2 / 3", AngleUnit::Degrees, calculator::DisplayMode::Standard, state);
+    calculator::computeColumn(table, 2, "C2 / 3", AngleUnit::Degrees,
+                              calculator::DisplayMode::Standard, state);
     EXPECT_EQ(column(table, 2), (QStringList{"0,83", "0,60"})) << "computed";
     table.setCellText(2, 1, "1,5");  // the computed column follows in its own format
-    EXPECT_EQ(
-        calculator::computeCell(table, 2, 2, "C2 / 3", AngleUnit::Degrees, calculator::DisplayMode::Standard),
-        "0,50");
+    EXPECT_EQ(calculator::computeCell(table, 2, 2, "C2 / 3", AngleUnit::Degrees,
+                                      calculator::DisplayMode::Standard),
+              "0,50");
 
     table::sortRows(table, 0, Order::Ascending);
     EXPECT_EQ(column(table, 0), (QStringList{"0,20", "1,20"})) << "sorted";

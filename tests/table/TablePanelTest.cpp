@@ -21,8 +21,8 @@
 #include "table/NumberFormatWindow.h"
 #include "table/RowCountWindow.h"
 #include "table/TableCsv.h"
-#include "table/TablePanel.h"
 #include "table/TableGrid.h"
+#include "table/TablePanel.h"
 #include "table/ValueTable.h"
 #include "ui/UpDown.h"
 

@@ -276,13 +276,11 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     window.statusLine().setText(TablePanel::kDataStatus);
     shots.save(QStringLiteral("tableau"), window.grab().toImage());
     window.tablePanel().prepareTableMenu();
-    shots.save(QStringLiteral("menu-tableau"),
-               grabMenu(*window.tablePanel().tableMenu));
+    shots.save(QStringLiteral("menu-tableau"), grabMenu(*window.tablePanel().tableMenu));
     window.tablePanel().tableMenu->hide();
     window.lesson().table().setActiveCell(1, 2);
     window.tablePanel().prepareColumnMenu();
-    shots.save(QStringLiteral("menu-colonne"),
-               grabMenu(*window.tablePanel().columnMenu));
+    shots.save(QStringLiteral("menu-colonne"), grabMenu(*window.tablePanel().columnMenu));
     window.tablePanel().columnMenu->hide();
     platform.onMenu = [&shots](QMenu& menu) {
         shots.save(QStringLiteral("menu-copier"), grabMenu(menu));
