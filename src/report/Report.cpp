@@ -14,7 +14,6 @@
 #include "grapher/FitText.h"
 #include "grapher/ModelColumn.h"
 #include "report/ReportFigureObject.h"
-#include "report/ReportGraphObject.h"
 #include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
 #include "table/ValueTable.h"
@@ -22,6 +21,16 @@
 namespace report {
 
 namespace {
+
+// The graph's side on paper.
+constexpr double kGraphWidthCm = 12.5;
+
+// The document's figure handler, made with its first figure.
+FigureObject& figures(QObject* owner) {
+    if (auto* existing = owner->findChild<FigureObject*>(QString(), Qt::FindDirectChildrenOnly))
+        return *existing;
+    return *new FigureObject(owner);
+}
 
 constexpr QChar kNbsp(0x00A0);
 const QColor kHeadingColour{0, 0, 128};
@@ -265,8 +274,17 @@ void writeGraph(QTextCursor& cursor, const ReportInput& input,
     centred.setAlignment(Qt::AlignHCenter);
     centred.setNonBreakableLines(true);
     cursor.setBlockFormat(centred);
-    auto* object = new GraphObject(table, g, std::move(curve), owner);
-    object->insertAt(cursor);
+    // The graph window's drawing, on its square surface scaled to the page.
+    figures(owner).insertAt(
+        cursor,
+        Figure{QSizeF(grapher::kSurfaceSize, grapher::kSurfaceSize),
+               [&table, g, curve = std::move(curve)](QPainter& painter, const QRectF& place) {
+                   painter.translate(place.topLeft());
+                   painter.scale(place.width() / grapher::kSurfaceSize,
+                                 place.height() / grapher::kSurfaceSize);
+                   grapher::paintGraph(painter, table, g, curve);
+               },
+               kGraphWidthCm});
     cursor.insertBlock(centred, charFormat(10));
     cursor.insertText(columnName(table, g.ordinate) + QStringLiteral(" en fonction de ") +
                           columnName(table, g.abscissa),
@@ -338,8 +356,7 @@ void writeLaboratory(QTextCursor& cursor, const ReportInput& input, QObject* own
     // A figure pushed to the next page takes its heading with it.
     centred.setProperty(kTogetherProperty, true);
     cursor.setBlockFormat(centred);
-    auto* object = new FigureObject(*input.laboratoryCurves, owner);
-    object->insertAt(cursor);
+    figures(owner).insertAt(cursor, *input.laboratoryCurves);
 }
 
 int pageOf(const QTextDocument& document, const QTextBlock& block, bool bottom = false) {

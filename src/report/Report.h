@@ -40,12 +40,13 @@ struct SectionChoice {
     void set(Section s, bool value) { on[size_t(s)] = value; }
 };
 
-// A figure drawn by another window's own routine (the laboratory's curves),
-// painted into the report's rectangle on any device. Its size gives only its
-// proportions.
+// A figure drawn by a window's own routine (the graph, the laboratory's
+// curves), painted into the report's rectangle on any device. Its size gives
+// only its proportions; widthCm is its width on paper.
 struct Figure {
     QSizeF size;
     std::function<void(QPainter&, const QRectF&)> draw;
+    double widthCm = 16;
 };
 
 // Gives the figure when there is one to show.
