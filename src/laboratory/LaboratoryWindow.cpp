@@ -166,7 +166,11 @@ QGroupBox* LaboratoryWindow::buildPendulumControls() {
         lesson_.setup().releaseAt(releaseAngle_->value() / pendulum::kDegreesPerRadian);
     });
     connect(stop, &QPushButton::clicked, this, [this] { lesson_.setup().stop(); });
-    connect(startStop_, &QPushButton::clicked, this, [this] { lesson_.toggleStopwatch(); });
+    // Timed like the main window's « Marche », for « Mon chronométrage »: the
+    // laboratory shows each tick as it comes, so the press came this long after it.
+    connect(startStop_, &QPushButton::clicked, this, [this] {
+        lesson_.pressStopwatch(sinceTick_.isValid() ? double(sinceTick_.elapsed()) : 0);
+    });
     connect(reset, &QPushButton::clicked, this, [this] { lesson_.resetStopwatch(); });
     return box;
 }
@@ -375,6 +379,7 @@ void LaboratoryWindow::showSetup() {
 }
 
 void LaboratoryWindow::showTick() {
+    sinceTick_.start();
     // A closed laboratory draws nothing: the history keeps the swing meanwhile.
     if (!isVisible())
         return;

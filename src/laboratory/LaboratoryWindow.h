@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -50,6 +51,9 @@ class LaboratoryWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Since the last tick was shown: when the pupil pressed « Marche » or « Arrêt ».
+    QElapsedTimer sinceTick_;
+
     QGroupBox* buildPendulumControls();
     void showStopwatch();
     QWidget* buildSimulationControls();
