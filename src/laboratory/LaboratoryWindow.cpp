@@ -146,7 +146,7 @@ QGroupBox* LaboratoryWindow::buildPendulumControls() {
     releaseAngle_->setValue(10);
     releaseAngle_->setSuffix(QStringLiteral("°"));
     QPushButton* release = button(box, "releaseButton", QStringLiteral("Lâcher"));
-    release->setToolTip(QStringLiteral("Lâche le pendule à l’angle choisi"));
+    release->setToolTip(QStringLiteral("Lâchez le pendule à l’angle choisi"));
     QPushButton* stop = button(box, "stopPendulumButton", QStringLiteral("Arrêter le pendule"));
     stopwatchReading_ = new QLabel(box);
     stopwatchReading_->setObjectName(QStringLiteral("stopwatchReading"));
