@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <QUuid>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "lesson/Lesson.h"
 #include "pendulum/Planet.h"
@@ -26,12 +28,21 @@ namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("TAVORIN-RECUPERATION");
 // 2 added the pupils' names, 3 the aids the open exercise turns off, 4 the
-// columns' own number formats and Planète X's code; an older copy (left by a
-// previous program) is still restored, without them.
-constexpr quint32 kVersion = 4;
+// columns' own number formats and Planète X's code, 5 whether the pendulum was
+// swinging; an older copy (left by a previous program) is still restored,
+// without them.
+constexpr quint32 kVersion = 5;
 constexpr quint32 kVersionWithoutNames = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
 constexpr int kColumns = SavedSetup::kColumnCount;
+
+// Any release angle the lesson can hold: the angle window releases to the
+// left from a whole turn less the angle, a drag from within a half turn, and a
+// set-up file from whatever number it holds. A copy must take each of them
+// back, or the work of a lesson released from the window would be lost.
+bool isKeptReleaseAngle(double angle) {
+    return std::isfinite(angle);
+}
 
 QString lockPath(const QString& copy) {
     return copy.chopped(int(std::char_traits<char16_t>::length(RecoveryCopy::kExtension))) +
@@ -51,6 +62,8 @@ struct Work {
     QByteArray text;  // RTF; empty when the text is nobody's work
     PupilNames pupils;
     ExerciseAids aids;
+    // Copies before version 5 gave the pendulum back swinging, as a set-up file does.
+    bool swinging = true;
 };
 
 void write(QDataStream& out, const Work& w) {
@@ -66,7 +79,7 @@ void write(QDataStream& out, const Work& w) {
         << w.aids.periodMeter << w.aids.series << w.aids.gravityLine << w.aids.statistics;
     for (const QString& format : c.columnFormats)
         out << format;
-    out << qint32(c.planetCode);
+    out << qint32(c.planetCode) << w.swinging;
 }
 
 // The work of a payload, when every value is one the lesson takes.
@@ -92,6 +105,8 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
             in >> format;
         in >> planetCode;
     }
+    if (version >= 5)
+        in >> w.swinging;
     // Planète X came with the code: an older copy names only the first three places.
     const int lastPlace = version >= 4 ? kPlanetXIndex : kPlanetXIndex - 1;
     if (in.status() != QDataStream::Ok || !in.atEnd())
@@ -102,7 +117,7 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
                        mass >= PendulumSetup::kMinMass && mass <= PendulumSetup::kMaxMass &&
                        length >= PendulumSetup::kMinLengthCm && length <= maxLength && rows >= 2 &&
                        rows <= 101 && cells.size() == qsizetype(rows) * kColumns &&
-                       std::abs(c.releaseAngle) <= 4 && w.writtenAt.isValid();
+                       isKeptReleaseAngle(c.releaseAngle) && w.writtenAt.isValid();
     if (!valid)
         return std::nullopt;
     c.placeIndex = place;
@@ -167,6 +182,7 @@ RecoveryCopy::RecoveryCopy(Lesson& lesson, QString folder, QObject* parent)
     QDir().mkpath(folder_);
     // A name of its own for each run: two programs at once never share a copy.
     name_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    removeAbandonedLocks();
     lock_ = std::make_unique<QLockFile>(lockPath(path()));
     lock_->setStaleLockTime(0);
     lock_->tryLock(0);
@@ -191,6 +207,23 @@ RecoveryCopy::RecoveryCopy(Lesson& lesson, QString folder, QObject* parent)
 RecoveryCopy::~RecoveryCopy() {
     QFile::remove(path());
     lock_->unlock();
+}
+
+void RecoveryCopy::removeAbandonedLocks() const {
+    const QFileInfoList locks =
+        QDir(folder_).entryInfoList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& lock : locks) {
+        const QString copy = lock.absoluteFilePath().chopped(int(std::strlen(".lock"))) +
+                             QString::fromUtf16(kExtension);
+        // A copy keeps its lock until the pupil says what becomes of it.
+        if (QFileInfo::exists(copy))
+            continue;
+        // A lock that can be taken is nobody's: unlocking it removes the file.
+        QLockFile owner(lock.absoluteFilePath());
+        owner.setStaleLockTime(0);
+        if (owner.tryLock(0))
+            owner.unlock();
+    }
 }
 
 QString RecoveryCopy::path() const {
@@ -220,6 +253,7 @@ QByteArray RecoveryCopy::contents() const {
     w.setupFile = lesson_.setupFile();
     w.pupils = lesson_.pupils();
     w.aids = exercise.aids;
+    w.swinging = lesson_.setup().pendulum().running;
     // The presentation shown when no exercise is open is nobody's work.
     if (!exercise.path.isEmpty())
         w.text = writeRtf(lesson_.text());
@@ -287,9 +321,14 @@ RecoveryCopy::Restore RecoveryCopy::restore(const QString& copy) {
     if (!work) {
         QFile::remove(setAsidePath(copy));
         QFile::rename(copy, setAsidePath(copy));
+        QFile::remove(lockPath(copy));
         return Restore::Damaged;
     }
     setup::putSavedSetup(work->setupAndTable, lesson_.setup(), lesson_.table());
+    // The set-up is put back as a file's is, released at its angle; a
+    // pendulum that was at rest stays at rest.
+    if (!work->swinging)
+        lesson_.setup().stop();
     for (int column = 0; column < kColumns; ++column)
         lesson_.table().setFormula(column, work->setupAndTable.formulas[size_t(column)],
                                    work->formulaOptions[size_t(column)]);

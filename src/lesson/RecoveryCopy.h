@@ -60,6 +60,9 @@ class RecoveryCopy : public QObject {
 
   private:
     void schedule();
+    // Removes the locks of programs that ended abnormally with no work
+    // unsaved: each killed program left one, and nothing else would go.
+    void removeAbandonedLocks() const;
     QByteArray contents() const;
 
     Lesson& lesson_;

@@ -91,7 +91,6 @@ void AngleWindow::releasePendulum() {
         dialogAngleDeg_ = 179.99;
     if (dialogAngleDeg_ == 0)
         return;
-    const double radians = dialogAngleDeg_ / 180 * pendulum::kPi;
-    release_(rightSide->isChecked() ? radians : pendulum::kTwoPi - radians);
+    release_(windowReleaseAngle(dialogAngleDeg_, rightSide->isChecked()));
     accept();
 }

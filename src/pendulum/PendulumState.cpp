@@ -68,6 +68,11 @@ bool releasePendulum(PendulumState& s, std::mt19937& random) {
     return true;
 }
 
+double windowReleaseAngle(double degrees, bool toTheRight) {
+    const double radians = degrees / 180 * kPi;
+    return toTheRight ? radians : kTwoPi - radians;
+}
+
 void stopPendulum(PendulumState& s) {
     s.angle = 0;
     s.angularVelocity = 0;

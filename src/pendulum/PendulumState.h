@@ -45,6 +45,11 @@ inline constexpr int16_t kPivotYTallMast = 20;
 // pendulum is nudged to one side at random.
 bool releasePendulum(PendulumState& state, std::mt19937& random);
 
+// The release angle the angle window gives for degrees on one side: to the
+// right the angle itself, to the left a whole turn less it (the model takes
+// either, and the first tick brings it within a half turn).
+double windowReleaseAngle(double degrees, bool toTheRight);
+
 // Stops the motion and puts the sphere at rest under the hinge.
 void stopPendulum(PendulumState& state);
 

@@ -3,12 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 #include "MainWindowFixture.h"
 #include "app/RecoveryQuestion.h"
 #include "lesson/RecoveryCopy.h"
+#include "pendulum/PendulumState.h"
 
 namespace {
 
@@ -80,4 +82,39 @@ TEST_F(MainWindowTest, ADamagedRecoveryCopyIsSaidAndSetAside) {
     EXPECT_TRUE(platform.messages[0].text.contains(
         QDir::toNativeSeparators(lesson::RecoveryCopy::setAsidePath(copy))));
     EXPECT_TRUE(QFile::exists(lesson::RecoveryCopy::setAsidePath(copy)));
+}
+
+// A lesson through the real windows: the length exercise open, the pendulum
+// released with « Définir » at 5° to the left, a duration and an answer typed,
+// then the program killed. « Récupérer » at the next start gives all of it back.
+TEST_F(MainWindowTest, WorkReleasedFromTheAngleWindowSurvivesAKill) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recuperation"));
+    QProcess pupil;
+    pupil.start(QStringLiteral(TAVORIN_RECOVERY_WINDOW_CHILD), {folder});
+    ASSERT_TRUE(pupil.waitForStarted());
+    ASSERT_TRUE(pupil.waitForReadyRead(30000))
+        << "no copy written: " << pupil.readAllStandardError().toStdString();
+    EXPECT_EQ(pupil.readAllStandardOutput().trimmed(), QByteArray("ready"));
+    pupil.kill();  // SIGKILL: nothing of the program's own ending runs
+    ASSERT_TRUE(pupil.waitForFinished());
+
+    lesson::RecoveryCopy recovery(window->lesson(), folder);
+    platform.answers = {ui::Answer::Yes};  // « Récupérer »
+    ASSERT_TRUE(offerRecovery(recovery, platform, window.get()));
+    window->showRecoveredWork();
+    EXPECT_EQ(platform.titles(), QStringList{QStringLiteral("Travail non enregistré")});
+
+    const Lesson& lesson = window->lesson();
+    EXPECT_TRUE(lesson.exercisePath().endsWith(QStringLiteral("-LONGUEUR.E10")));
+    EXPECT_FALSE(lesson.exercise().aids.periodMeter) << "the exercise's aids stay off";
+    EXPECT_FALSE(lesson.exercise().aids.gravityLine);
+    EXPECT_NEAR(lesson.setup().pendulum().releaseAngle, windowReleaseAngle(5, false), 1e-12);
+    EXPECT_TRUE(lesson.setup().pendulum().running);
+    EXPECT_EQ(lesson.table().cellText(1, 1), QStringLiteral("20,1"));
+    EXPECT_TRUE(lesson.table().hasUnsavedValues());
+    EXPECT_TRUE(lesson.textModified());
+    EXPECT_TRUE(window->findChild<QTextEdit*>(QStringLiteral("supertext"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("Reponse 1 : T augmente avec L.")));
 }

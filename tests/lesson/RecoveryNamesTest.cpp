@@ -62,9 +62,10 @@ TEST_F(RecoveryNamesTest, ACopyOfThePreviousFormatIsStillRestored) {
     QByteArray magic, payload, check;
     quint32 version = 0;
     in >> magic >> version >> payload >> check;
-    ASSERT_EQ(version, 4u);
+    ASSERT_EQ(version, 5u);
     // The first payload is the current one without the two name strings, the
-    // exercise's four aids, the columns' five formats and Planète X's code, all given back.
+    // exercise's four aids, the columns' five formats, Planète X's code and the
+    // pendulum at rest, all given back.
     QByteArray names;
     {
         QDataStream out(&names, QIODevice::WriteOnly);
@@ -72,7 +73,7 @@ TEST_F(RecoveryNamesTest, ACopyOfThePreviousFormatIsStillRestored) {
         out << QString() << QString() << true << true << true << true;
         for (int column = 0; column < 5; ++column)
             out << QString();
-        out << qint32(0);
+        out << qint32(0) << false;
     }
     ASSERT_TRUE(payload.endsWith(names));
     payload.chop(names.size());
@@ -107,15 +108,16 @@ TEST_F(RecoveryNamesTest, PlanetXAndItsCodeComeBackAndOlderCopiesReadAsBefore) {
         EXPECT_TRUE(written.open(QIODevice::ReadOnly));
         return written.readAll();
     };
-    // The same copy as the previous format wrote it: without the columns' five
-    // formats (empty here, four bytes each) and the code.
+    // The same copy as the format before Planète X wrote it: without the
+    // columns' five formats (empty here, four bytes each), the code and
+    // whether the pendulum swings (a byte).
     const auto asVersion3 = [](const QByteArray& current) {
         QDataStream in(current);
         in.setVersion(QDataStream::Qt_6_4);
         QByteArray magic, payload, check;
         quint32 version = 0;
         in >> magic >> version >> payload >> check;
-        payload.chop(int(sizeof(qint32)) + 5 * int(sizeof(quint32)));
+        payload.chop(1 + int(sizeof(qint32)) + 5 * int(sizeof(quint32)));
         QByteArray old;
         QDataStream out(&old, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
