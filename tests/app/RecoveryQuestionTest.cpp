@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, WorkReleasedFromTheAngleWindowSurvivesAKill) {
     EXPECT_FALSE(lesson.exercise().aids.gravityLine);
     EXPECT_NEAR(lesson.setup().pendulum().releaseAngle, windowReleaseAngle(5, false), 1e-12);
     EXPECT_TRUE(lesson.setup().pendulum().running);
-    EXPECT_EQ(lesson.table().cellText(1, 1), QStringLiteral("20,1"));
+    EXPECT_EQ(lesson.table().cellText(1, 1), QStringLiteral("20,13"));
     EXPECT_TRUE(lesson.table().hasUnsavedValues());
     EXPECT_TRUE(lesson.textModified());
     EXPECT_TRUE(window->findChild<QTextEdit*>(QStringLiteral("supertext"))

@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
     lesson::RecoveryCopy recovery(lesson, QString::fromLocal8Bit(argv[1]));
     window.show();
 
-    const QStringList exercises =
-        QDir().entryList({QStringLiteral("*-LONGUEUR.E10")}, QDir::Files);
+    const QStringList exercises = QDir().entryList({QStringLiteral("*-LONGUEUR.E10")}, QDir::Files);
     if (exercises.isEmpty())
         return 3;
     window.openFile(QDir().absoluteFilePath(exercises.constFirst()));
@@ -56,7 +55,7 @@ int main(int argc, char** argv) {
     if (!grid)
         return 4;
     lesson.table().setActiveCell(1, 1);
-    QTest::keyClicks(grid, QStringLiteral("20,1"));
+    QTest::keyClicks(grid, QStringLiteral("20,13"));
     QTest::keyClick(grid, Qt::Key_Return);
     auto* text = window.findChild<QTextEdit*>(QStringLiteral("supertext"));
     text->moveCursor(QTextCursor::End);

@@ -42,7 +42,8 @@ class LessonMaker {
         if (chance(2))
             openExercise(lesson);
         if (chance(3))
-            lesson.setPupils({QStringLiteral("Léa Martin, Hugo Bernard"), QStringLiteral("1re G3")});
+            lesson.setPupils(
+                {QStringLiteral("Léa Martin, Hugo Bernard"), QStringLiteral("1re G3")});
     }
 
   private:
@@ -53,26 +54,26 @@ class LessonMaker {
     void release(Lesson& lesson) {
         PendulumSetup& setup = lesson.setup();
         switch (pick(0, 3)) {
-        case 0:  // never released
-            break;
-        case 1:  // « Définir », on either side, from 1° to 180°
-        {
-            const int degrees = pick(1, 180);
-            setup.releaseAt(windowReleaseAngle(degrees == 180 ? 179.99 : degrees, chance(2)));
-            break;
-        }
-        case 2: {  // the sphere dragged to an angle from 0° to 180° either side
-            const double angle =
-                std::uniform_real_distribution<double>(-pendulum::kPi, pendulum::kPi)(random_);
-            const PendulumState& state = setup.pendulum();
-            setup.dragSphereTo(float(pendulum::kPivotX + state.lengthCm * std::sin(angle)),
-                               float(state.pivotY + state.lengthCm * std::cos(angle)));
-            setup.release();
-            break;
-        }
-        default:  // the laboratory's own release, either side
-            setup.releaseAt(pick(-180, 180) / pendulum::kDegreesPerRadian);
-            break;
+            case 0:  // never released
+                break;
+            case 1:  // « Définir », on either side, from 1° to 180°
+            {
+                const int degrees = pick(1, 180);
+                setup.releaseAt(windowReleaseAngle(degrees == 180 ? 179.99 : degrees, chance(2)));
+                break;
+            }
+            case 2: {  // the sphere dragged to an angle from 0° to 180° either side
+                const double angle =
+                    std::uniform_real_distribution<double>(-pendulum::kPi, pendulum::kPi)(random_);
+                const PendulumState& state = setup.pendulum();
+                setup.dragSphereTo(float(pendulum::kPivotX + state.lengthCm * std::sin(angle)),
+                                   float(state.pivotY + state.lengthCm * std::cos(angle)));
+                setup.release();
+                break;
+            }
+            default:  // the laboratory's own release, either side
+                setup.releaseAt(pick(-180, 180) / pendulum::kDegreesPerRadian);
+                break;
         }
         if (chance(2))
             lesson.setFriction(pick(1, 50) / 100.0);
@@ -89,7 +90,7 @@ class LessonMaker {
 
     QString cellText() {
         static const std::array<QString, 7> texts = {
-            QStringLiteral("0,500"), QStringLiteral("14,22"), QStringLiteral("-3,5E-02"),
+            QStringLiteral("0,500"), QStringLiteral("14,22"),   QStringLiteral("-3,5E-02"),
             QStringLiteral("ℓ (m)"), QStringLiteral("T² (s²)"), QStringLiteral("2π√(ℓ/g)"),
             QStringLiteral("1")};
         if (chance(20))
@@ -103,9 +104,12 @@ class LessonMaker {
         static const std::array<QString, 4> formulas = {
             QStringLiteral("C2/10"), QStringLiteral("C3^2"), QStringLiteral("4*π^2*C1/C4"),
             QStringLiteral("sin(C1)")};
-        static const std::array<QString, 6> formats = {
-            table::kFreeFormat,        table::kTwoDecimals,           table::kThreeDecimals,
-            table::kFullPrecision,     table::kScientificThreeFigures, table::kScientificFourFigures};
+        static const std::array<QString, 6> formats = {table::kFreeFormat,
+                                                       table::kTwoDecimals,
+                                                       table::kThreeDecimals,
+                                                       table::kFullPrecision,
+                                                       table::kScientificThreeFigures,
+                                                       table::kScientificFourFigures};
         table.setRowCount(pick(ValueTable::kMinRowCount, ValueTable::kMaxRowCount));
         for (int column = 2; column < ValueTable::kColumnCount; ++column) {
             if (chance(2))
@@ -237,7 +241,8 @@ TEST(RecoveryRoundTrip, LocksOfKilledProgramsGoAtTheNextStart) {
         RecoveryCopy left(lost, folder);
         lost.table().setCellText(1, 0, QStringLiteral("0,75"));
         ASSERT_TRUE(left.writeNow());
-        ASSERT_TRUE(QFile::copy(left.path(), QDir(folder).filePath(QStringLiteral("avec-copie.recup"))));
+        ASSERT_TRUE(
+            QFile::copy(left.path(), QDir(folder).filePath(QStringLiteral("avec-copie.recup"))));
     }
     abandonedLock(QStringLiteral("avec-copie"));
     Lesson running;
