@@ -31,16 +31,16 @@ const Shipped kShipped[] = {
     {"01-MASSE.E10", "Influence de la masse sur la période", "seconde"},
     {"02-AMPLITUDE.E10", "Influence de l'amplitude sur la période", "seconde"},
     {"03-SECONDE.E10", "Le pendule qui bat la seconde", "seconde"},
-    {"04-ENERGIE.E10", "Énergie mécanique et frottements", "première"},
     {"04-PERIODE.E10", "Mesure et incertitudes\u00a0: la période", "première"},
-    {"05-LONGUEUR.E10", "Influence de la longueur\u00a0: T et T² en fonction de L", "terminale"},
-    {"06-CALCUL-G.E10", "Détermination de g\u00a0: calcul de colonnes et modélisation",
+    {"05-REACTION.E10", "Mon temps de réaction et l'incertitude sur T", "première"},
+    {"06-ENERGIE.E10", "Énergie mécanique et frottements", "première"},
+    {"07-LONGUEUR.E10", "Influence de la longueur\u00a0: T et T² en fonction de L", "terminale"},
+    {"08-CALCUL-G.E10", "Détermination de g\u00a0: calcul de colonnes et modélisation",
      "terminale"},
-    {"07-LUNE-MARS.E10", "Sur la Lune et sur Mars\u00a0: mesurer g", "terminale"},
-    {"08-GRANDS-ANGLES.E10", "Grands angles\u00a0: la formule corrigée de la période", "terminale"},
-    {"09-MONTE-CARLO.E10", "Incertitude sur g par la méthode de Monte-Carlo", "terminale"},
-    {"10-REACTION.E10", "Mon temps de réaction et l'incertitude sur T", "première"},
-    {"11-PLANETE-X.E10", "La planète inconnue\u00a0: mesurer g sur la planète X", "terminale"},
+    {"09-LUNE-MARS.E10", "Sur la Lune et sur Mars\u00a0: mesurer g", "terminale"},
+    {"10-PLANETE-X.E10", "La planète inconnue\u00a0: mesurer g sur la planète X", "terminale"},
+    {"11-GRANDS-ANGLES.E10", "Grands angles\u00a0: la formule corrigée de la période", "terminale"},
+    {"12-MONTE-CARLO.E10", "Incertitude sur g par la méthode de Monte-Carlo", "terminale"},
 };
 
 // The faults of a shipped table's columns: a column mixing « 0,2 » and « 0,200 »,
@@ -149,7 +149,7 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
 TEST_F(ExerciseTest, TheEnergyCorrectionGivesTheSwingsEnergies) {
     onChooser = [&](ExerciseChooserWindow& chooser) {
         chooser.browser->setDirectory(programFolder());
-        chooser.previewFile(QStringLiteral("04-ENERGIE.E10"));
+        chooser.previewFile(QStringLiteral("06-ENERGIE.E10"));
         chooser.openChosenExercise();
     };
     choose(&ExerciseCommands::openExerciseItem);
@@ -215,7 +215,7 @@ TEST_F(ExerciseTest, StatementsAndCorrectionsOpenAtTheirTopAndFitTheTextArea) {
 TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
     onChooser = [](ExerciseChooserWindow& chooser) {
         chooser.browser->setDirectory(programFolder());
-        chooser.previewFile(QStringLiteral("05-LONGUEUR.E10"));
+        chooser.previewFile(QStringLiteral("07-LONGUEUR.E10"));
         chooser.openChosenExercise();
     };
     choose(&ExerciseCommands::openExerciseItem);
