@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextEdit>
@@ -137,6 +138,9 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
         EXPECT_NE(text(), statement);
         EXPECT_FALSE(text().contains(QStringLiteral("{{")));
+        // A negative number in prose takes a true minus, not a hyphen.
+        static const QRegularExpression hyphenSign(QStringLiteral("(^|[\\s(=±])-\\d"));
+        EXPECT_FALSE(text().contains(hyphenSign)) << text().toStdString();
         EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
         EXPECT_EQ(formatFaults(window->lesson().table()).join(u'\n').toStdString(), "")
             << "corrected table";
@@ -144,8 +148,9 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
 }
 
 // The energy lesson's correction gives the energies of the program's own swing
-// (1,00 m, 1 kg, 20° on the Earth) and the work of its friction, to three
-// significant figures.
+// (1,00 m, 1 kg, 20° on the Earth) over a recording of a hundred rows every
+// 0,10 s from the release, and the work of its friction, negative numbers with
+// a true minus.
 TEST_F(ExerciseTest, TheEnergyCorrectionGivesTheSwingsEnergies) {
     onChooser = [&](ExerciseChooserWindow& chooser) {
         chooser.browser->setDirectory(programFolder());
@@ -158,24 +163,23 @@ TEST_F(ExerciseTest, TheEnergyCorrectionGivesTheSwingsEnergies) {
     const QString correction = text().replace(QChar(0x00a0), u' ');
     laboratory::Swing swing;
     swing.gravity = planets()[0].gravity;
-    const auto figures = [](double value) {
-        const int decimals = 2 - int(std::floor(std::log10(std::abs(value))));
-        return QLocale(QLocale::French).toString(value, 'f', decimals);
+    const auto figures = [](double value, int significant) {
+        const int decimals = significant - 1 - int(std::floor(std::log10(std::abs(value))));
+        return QLocale(QLocale::French).toString(value, 'f', decimals).replace(u'-', QChar(0x2212));
     };
+    const double released = laboratory::after(swing, 0).endEnergy;
+    swing.friction = 0.2;
+    const laboratory::Outcome lastRow = laboratory::after(swing, 9.9);
     const struct {
         const char* name;
-        double friction;
-        double seconds;
-        bool work;
-    } cases[] = {{"Em at the release", 0, 0, false},
-                 {"Em after 5 s with friction", 0.2, 5, false},
-                 {"Em after 10 s with friction", 0.2, 10, false},
-                 {"the work of the friction over 10 s", 0.2, 10, true}};
+        double value;
+        int significant;
+    } cases[] = {{"Em at the release", released, 3},
+                 {"Em at the last row", lastRow.endEnergy, 3},
+                 {"the change of Em", lastRow.endEnergy - released, 3},
+                 {"the work over the hundred rows", laboratory::after(swing, 10).frictionWork, 2}};
     for (const auto& c : cases) {
-        swing.friction = c.friction;
-        const laboratory::Outcome outcome = laboratory::after(swing, c.seconds);
-        const double value = c.work ? outcome.frictionWork : outcome.endEnergy;
-        const QString expected = figures(value) + QStringLiteral(" J");
+        const QString expected = figures(c.value, c.significant) + QStringLiteral(" J");
         EXPECT_TRUE(correction.contains(expected)) << c.name << ": " << expected.toStdString();
     }
 }
