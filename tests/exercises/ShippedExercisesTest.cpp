@@ -214,12 +214,13 @@ TEST_F(ExerciseTest, StatementsAndCorrectionsOpenAtTheirTopAndFitTheTextArea) {
     }
 }
 
-// The correction's table holds what the pupil reads on the main window's
-// stopwatch when timing ten periods from a 5-degree release.
+// The correction's table holds what the main window's stopwatch shows when ten
+// periods are timed without reaction time, from each row's release angle (the
+// large-angle lesson keeps the period meter, so its correction is timed so).
 TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
     onChooser = [](ExerciseChooserWindow& chooser) {
         chooser.browser->setDirectory(programFolder());
-        chooser.previewFile(QStringLiteral("07-LONGUEUR.E10"));
+        chooser.previewFile(QStringLiteral("11-GRANDS-ANGLES.E10"));
         chooser.openChosenExercise();
     };
     choose(&ExerciseCommands::openExerciseItem);
@@ -228,14 +229,14 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
     const ValueTable& table = window->lesson().table();
     int rows = 0;
     for (int row = 1; row < table.rowCount(); ++row) {
-        const auto length = parseCellNumber(table.cellText(row, 0));
+        const auto angle = parseCellNumber(table.cellText(row, 0));
         const auto tenPeriods = parseCellNumber(table.cellText(row, 1));
-        if (!length || !tenPeriods)
+        if (!angle || !tenPeriods)
             continue;
         SCOPED_TRACE(table.cellText(row, 0).toStdString());
         ++rows;
-        ASSERT_TRUE(window->lesson().setup().changeLength(int(std::lround(*length * 100))));
-        window->lesson().setup().releaseAt(5 / pendulum::kDegreesPerRadian);
+        ASSERT_TRUE(window->lesson().setup().changeLength(100));
+        window->lesson().setup().releaseAt(*angle / pendulum::kDegreesPerRadian);
         window->lesson().resetStopwatch();
         window->lesson().toggleStopwatch();
         // The pupil stops the watch on the tick where the sphere shows at the
