@@ -34,6 +34,7 @@ if sys.platform.startswith("linux") and not (
 
 import matplotlib.pyplot as plt
 import numpy as np
+from matplotlib.ticker import FuncFormatter
 
 # Le tableau exporté par le simulateur, enregistré à côté de ce programme.
 FICHIER = "mesures.csv"
@@ -142,7 +143,7 @@ def main():
         plt.axvline(moyenne, linestyle="--", linewidth=1, color=couleur)
 
     # Les graduations écrites avec une virgule, comme dans le simulateur.
-    plt.gca().xaxis.set_major_formatter(lambda x, position: avec_virgule(x, 1))
+    plt.gca().xaxis.set_major_formatter(FuncFormatter(lambda x, position: avec_virgule(x, 1)))
     plt.xlabel("g (N/kg)")
     plt.ylabel("Nombre de tirages")
     plt.title(f"Valeurs de g obtenues par {en_francais(N)} tirages de L et de T")
