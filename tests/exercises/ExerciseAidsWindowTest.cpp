@@ -120,11 +120,11 @@ TEST(ShippedExerciseAids, HandTimingExercisesTurnOffTheMeterAndTheSeries) {
         ExerciseAids aids;
     };
     const Case cases[] = {
-        {"00-PRISE-EN-MAIN.E10", {}},       {"01-MASSE.E10", handTiming},
-        {"02-AMPLITUDE.E10", handTiming},   {"03-SECONDE.E10", handTiming},
-        {"04-PERIODE.E10", handTiming},     {"05-LONGUEUR.E10", findG},
-        {"06-CALCUL-G.E10", findG},         {"07-LUNE-MARS.E10", handTiming},
-        {"09-MONTE-CARLO.E10", handTiming}, {"10-REACTION.E10", handTiming},
+        {"00-PRISE-EN-MAIN.E10", {}},     {"01-MASSE.E10", handTiming},
+        {"02-AMPLITUDE.E10", handTiming}, {"03-SECONDE.E10", handTiming},
+        {"04-PERIODE.E10", handTiming},   {"05-REACTION.E10", handTiming},
+        {"07-LONGUEUR.E10", findG},       {"08-CALCUL-G.E10", findG},
+        {"09-LUNE-MARS.E10", handTiming}, {"12-MONTE-CARLO.E10", handTiming},
     };
     const QString folder = QCoreApplication::applicationDirPath() + QDir::separator();
     for (const Case& c : cases)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextEdit>
@@ -31,16 +32,16 @@ const Shipped kShipped[] = {
     {"01-MASSE.E10", "Influence de la masse sur la période", "seconde"},
     {"02-AMPLITUDE.E10", "Influence de l'amplitude sur la période", "seconde"},
     {"03-SECONDE.E10", "Le pendule qui bat la seconde", "seconde"},
-    {"04-ENERGIE.E10", "Énergie mécanique et frottements", "première"},
     {"04-PERIODE.E10", "Mesure et incertitudes\u00a0: la période", "première"},
-    {"05-LONGUEUR.E10", "Influence de la longueur\u00a0: T et T² en fonction de L", "terminale"},
-    {"06-CALCUL-G.E10", "Détermination de g\u00a0: calcul de colonnes et modélisation",
+    {"05-REACTION.E10", "Mon temps de réaction et l'incertitude sur T", "première"},
+    {"06-ENERGIE.E10", "Énergie mécanique et frottements", "première"},
+    {"07-LONGUEUR.E10", "Influence de la longueur\u00a0: T et T² en fonction de L", "terminale"},
+    {"08-CALCUL-G.E10", "Détermination de g\u00a0: calcul de colonnes et modélisation",
      "terminale"},
-    {"07-LUNE-MARS.E10", "Sur la Lune et sur Mars\u00a0: mesurer g", "terminale"},
-    {"08-GRANDS-ANGLES.E10", "Grands angles\u00a0: la formule corrigée de la période", "terminale"},
-    {"09-MONTE-CARLO.E10", "Incertitude sur g par la méthode de Monte-Carlo", "terminale"},
-    {"10-REACTION.E10", "Mon temps de réaction et l'incertitude sur T", "première"},
-    {"11-PLANETE-X.E10", "La planète inconnue\u00a0: mesurer g sur la planète X", "terminale"},
+    {"09-LUNE-MARS.E10", "Sur la Lune et sur Mars\u00a0: mesurer g", "terminale"},
+    {"10-PLANETE-X.E10", "La planète inconnue\u00a0: mesurer g sur la planète X", "terminale"},
+    {"11-GRANDS-ANGLES.E10", "Grands angles\u00a0: la formule corrigée de la période", "terminale"},
+    {"12-MONTE-CARLO.E10", "Incertitude sur g par la méthode de Monte-Carlo", "terminale"},
 };
 
 // The faults of a shipped table's columns: a column mixing « 0,2 » and « 0,200 »,
@@ -137,6 +138,9 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
         EXPECT_NE(text(), statement);
         EXPECT_FALSE(text().contains(QStringLiteral("{{")));
+        // A negative number in prose takes a true minus, not a hyphen.
+        static const QRegularExpression hyphenSign(QStringLiteral("(^|[\\s(=±])-\\d"));
+        EXPECT_FALSE(text().contains(hyphenSign)) << text().toStdString();
         EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
         EXPECT_EQ(formatFaults(window->lesson().table()).join(u'\n').toStdString(), "")
             << "corrected table";
@@ -144,12 +148,13 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
 }
 
 // The energy lesson's correction gives the energies of the program's own swing
-// (1,00 m, 1 kg, 20° on the Earth) and the work of its friction, to three
-// significant figures.
+// (1,00 m, 1 kg, 20° on the Earth) over a recording of a hundred rows every
+// 0,10 s from the release, and the work of its friction, negative numbers with
+// a true minus.
 TEST_F(ExerciseTest, TheEnergyCorrectionGivesTheSwingsEnergies) {
     onChooser = [&](ExerciseChooserWindow& chooser) {
         chooser.browser->setDirectory(programFolder());
-        chooser.previewFile(QStringLiteral("04-ENERGIE.E10"));
+        chooser.previewFile(QStringLiteral("06-ENERGIE.E10"));
         chooser.openChosenExercise();
     };
     choose(&ExerciseCommands::openExerciseItem);
@@ -158,24 +163,23 @@ TEST_F(ExerciseTest, TheEnergyCorrectionGivesTheSwingsEnergies) {
     const QString correction = text().replace(QChar(0x00a0), u' ');
     laboratory::Swing swing;
     swing.gravity = planets()[0].gravity;
-    const auto figures = [](double value) {
-        const int decimals = 2 - int(std::floor(std::log10(std::abs(value))));
-        return QLocale(QLocale::French).toString(value, 'f', decimals);
+    const auto figures = [](double value, int significant) {
+        const int decimals = significant - 1 - int(std::floor(std::log10(std::abs(value))));
+        return QLocale(QLocale::French).toString(value, 'f', decimals).replace(u'-', QChar(0x2212));
     };
+    const double released = laboratory::after(swing, 0).endEnergy;
+    swing.friction = 0.2;
+    const laboratory::Outcome lastRow = laboratory::after(swing, 9.9);
     const struct {
         const char* name;
-        double friction;
-        double seconds;
-        bool work;
-    } cases[] = {{"Em at the release", 0, 0, false},
-                 {"Em after 5 s with friction", 0.2, 5, false},
-                 {"Em after 10 s with friction", 0.2, 10, false},
-                 {"the work of the friction over 10 s", 0.2, 10, true}};
+        double value;
+        int significant;
+    } cases[] = {{"Em at the release", released, 3},
+                 {"Em at the last row", lastRow.endEnergy, 3},
+                 {"the change of Em", lastRow.endEnergy - released, 3},
+                 {"the work over the hundred rows", laboratory::after(swing, 10).frictionWork, 2}};
     for (const auto& c : cases) {
-        swing.friction = c.friction;
-        const laboratory::Outcome outcome = laboratory::after(swing, c.seconds);
-        const double value = c.work ? outcome.frictionWork : outcome.endEnergy;
-        const QString expected = figures(value) + QStringLiteral(" J");
+        const QString expected = figures(c.value, c.significant) + QStringLiteral(" J");
         EXPECT_TRUE(correction.contains(expected)) << c.name << ": " << expected.toStdString();
     }
 }
@@ -210,12 +214,13 @@ TEST_F(ExerciseTest, StatementsAndCorrectionsOpenAtTheirTopAndFitTheTextArea) {
     }
 }
 
-// The correction's table holds what the pupil reads on the main window's
-// stopwatch when timing ten periods from a 5-degree release.
+// The correction's table holds what the main window's stopwatch shows when ten
+// periods are timed without reaction time, from each row's release angle (the
+// large-angle lesson keeps the period meter, so its correction is timed so).
 TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
     onChooser = [](ExerciseChooserWindow& chooser) {
         chooser.browser->setDirectory(programFolder());
-        chooser.previewFile(QStringLiteral("05-LONGUEUR.E10"));
+        chooser.previewFile(QStringLiteral("11-GRANDS-ANGLES.E10"));
         chooser.openChosenExercise();
     };
     choose(&ExerciseCommands::openExerciseItem);
@@ -224,14 +229,14 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
     const ValueTable& table = window->lesson().table();
     int rows = 0;
     for (int row = 1; row < table.rowCount(); ++row) {
-        const auto length = parseCellNumber(table.cellText(row, 0));
+        const auto angle = parseCellNumber(table.cellText(row, 0));
         const auto tenPeriods = parseCellNumber(table.cellText(row, 1));
-        if (!length || !tenPeriods)
+        if (!angle || !tenPeriods)
             continue;
         SCOPED_TRACE(table.cellText(row, 0).toStdString());
         ++rows;
-        ASSERT_TRUE(window->lesson().setup().changeLength(int(std::lround(*length * 100))));
-        window->lesson().setup().releaseAt(5 / pendulum::kDegreesPerRadian);
+        ASSERT_TRUE(window->lesson().setup().changeLength(100));
+        window->lesson().setup().releaseAt(*angle / pendulum::kDegreesPerRadian);
         window->lesson().resetStopwatch();
         window->lesson().toggleStopwatch();
         // The pupil stops the watch on the tick where the sphere shows at the

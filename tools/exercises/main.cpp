@@ -401,6 +401,12 @@ QString reportTemplate(const QString& htmlPath) {
     return html.mid(start + 6, end - start - 6).trimmed();
 }
 
+// A number's sign as French prose writes it, « −0,512 », not with a hyphen.
+QString withTrueMinus(QString text) {
+    static const QRegularExpression sign(QStringLiteral("(^|[\\s(=±])-(?=\\d)"));
+    return text.replace(sign, QStringLiteral("\\1\u2212"));
+}
+
 QString fillPlaceholders(const QString& html, const ValueTable* table, const QString& source) {
     static const QRegularExpression placeholder(QStringLiteral("\\{\\{([^}]*)\\}\\}"));
     static const QRegularExpression cellRef(QStringLiteral("^C([1-5])\\.(\\d+)$"));
@@ -456,6 +462,8 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
         } else {
             throw Failure{source + QStringLiteral(" : repère inconnu {{") + what + "}}"};
         }
+        if (what != u"compte rendu")
+            value = withTrueMinus(value);
         result += html.mid(from, match.capturedStart() - from) + value;
         from = match.capturedEnd();
     }
