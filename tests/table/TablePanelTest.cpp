@@ -200,7 +200,7 @@ TEST_F(TablePanelTest, ATextThatIsNoNumberIsAskedAboutWhenTheCellIsLeft) {
     };
     for (const auto& c : cases) {
         table.resetTable();
-        table.setCellText(2, 1, QStringLiteral("1,80"));
+        table.setCellText(2, 1, QStringLiteral("1,8"));
         table.setActiveCell(2, 1);
         platform.messages.clear();
         platform.answers = {c.answer};
@@ -218,12 +218,12 @@ TEST_F(TablePanelTest, ATextThatIsNoNumberIsAskedAboutWhenTheCellIsLeft) {
                   QStringLiteral("La cellule de C2, ligne 2, contient «\u00a0%1\u00a0», qui "
                                  "n'est pas un nombre.\n\nCorriger\u00a0: reprendre la saisie "
                                  "dans cette cellule.\nAnnuler la saisie\u00a0: lui rendre sa "
-                                 "valeur d'avant, «\u00a01,80\u00a0».")
+                                 "valeur d'avant, «\u00a01,8\u00a0».")
                       .arg(typed))
             << c.name;
         EXPECT_EQ(box.defaultAnswer, kCorrect) << c.name;
         const bool corrected = c.answer == kCorrect;
-        EXPECT_EQ(table.cellText(2, 1), corrected ? typed : QStringLiteral("1,80")) << c.name;
+        EXPECT_EQ(table.cellText(2, 1), corrected ? typed : QStringLiteral("1,8")) << c.name;
         EXPECT_EQ(table.holdsRejectedText(), corrected) << c.name;
         if (corrected) {
             ASSERT_FALSE(status.isEmpty()) << c.name;
