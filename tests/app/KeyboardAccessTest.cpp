@@ -146,6 +146,7 @@ TEST_F(MainWindowTest, ALengthTakenAfterARefusalClearsTheReason) {
     const QString refusal = QStringLiteral("«\u00a02,50\u00a0» est en dehors");
     for (const Qt::Key taken : {Qt::Key_Return, Qt::Key_Tab}) {
         window->lesson().setup().changeLength(150);
+        panel->lengthBar->setFocus(Qt::OtherFocusReason);
         QTest::mouseClick(panel->lengthReading, Qt::LeftButton);
         QTest::keyClicks(nullptr, QStringLiteral("2,50"));
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
