@@ -25,6 +25,7 @@ void ColumnCommands::connectTo(TablePanel& frame) {
         {frame.computeColumnItem, &ColumnCommands::computeColumn},
         {frame.recomputeColumnItem, &ColumnCommands::recomputeColumn},
         {frame.showFormulaItem, &ColumnCommands::showFormula},
+        {frame.clearFormulaItem, &ColumnCommands::clearFormula},
         {frame.nameColumnItem, &ColumnCommands::nameColumn},
         {frame.clearColumnItem, &ColumnCommands::clearColumn},
         {frame.sortAscendingItem, &ColumnCommands::sortAscending},
@@ -71,6 +72,12 @@ void ColumnCommands::showFormula() {
     platform_.message(window_, ui::Icon::Information,
                       QStringLiteral("Expression de ") + columnName(),
                       columnName() + QStringLiteral(" = ") + formula, ui::Buttons::Ok);
+}
+
+void ColumnCommands::clearFormula() {
+    // The column's values become the pupil's own: typed values are taken and
+    // no change of its sources rewrites them any more.
+    table_.setFormula(column(), QString());
 }
 
 void ColumnCommands::nameColumn() {

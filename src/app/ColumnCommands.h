@@ -27,6 +27,7 @@ class ColumnCommands : public QObject {
     void computeColumn();    // "Calculer C" + n: the calculator in column mode
     void recomputeColumn();  // "Recalculer C" + n: the same with the stored formula
     void showFormula();      // "Voir expression C" + n
+    void clearFormula();     // "Effacer la formule de C" + n: the values stay
     void nameColumn();       // "Nommer C" + n
     void clearColumn();      // "Effacer C" + n
     void sortAscending();    // ascending sort

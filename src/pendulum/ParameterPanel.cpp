@@ -101,6 +101,8 @@ const QString kLengthLabelText =
 const QString kLengthBarText =
     QStringLiteral("Utiliser ce curseur pour modifier la longueur du pendule");
 const QString kPlaceText = QStringLiteral("Modifier la planète");
+const QString kTypingLengthText =
+    QStringLiteral("Tapez la longueur en mètres puis appuyez sur Entrée, ou utilisez le curseur");
 
 }  // namespace
 
@@ -138,10 +140,8 @@ void ParameterPanel::bindToSetup() {
     connect(tallMast, &QRadioButton::clicked, this, [this] { setup_.changeMast(true); });
     connect(titleBar, &ClickableLabel::clicked, this, &QWidget::hide);
     connect(lengthReading, &LengthField::lengthTyped, this, &ParameterPanel::takeTypedLength);
-    connect(lengthReading, &LengthField::focused, this, [this] {
-        emit statusText(QStringLiteral(
-            "Tapez la longueur en mètres puis appuyez sur Entrée, ou utilisez le curseur"));
-    });
+    connect(lengthReading, &LengthField::focused, this,
+            [this] { emit statusText(kTypingLengthText); });
 
     connect(&setup_, &PendulumSetup::placeChanged, this, &ParameterPanel::showPlace);
     connect(&setup_, &PendulumSetup::massChanged, this, &ParameterPanel::showMass);
@@ -225,10 +225,15 @@ void ParameterPanel::showLength(int lengthCm) {
 
 void ParameterPanel::takeTypedLength(const QString& text) {
     const TypedLength typed = readTypedLength(text, setup_);
-    if (typed.lengthCm)
+    if (typed.lengthCm) {
         setup_.changeLength(*typed.lengthCm);
-    else
+        // The reason of an earlier refusal holds no more.
+        if (std::exchange(lengthRefused_, false))
+            emit statusText(kTypingLengthText);
+    } else {
         emit statusText(typed.refusal);
+        lengthRefused_ = true;
+    }
     // The field shows the pendulum's length again, whatever was typed.
     showLength(setup_.lengthCm());
 }

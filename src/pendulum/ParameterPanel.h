@@ -68,4 +68,7 @@ class ParameterPanel : public QFrame {
     // The list's index changed in the user's current choice, which has been
     // handled: the « activated » signal that follows it asks nothing more.
     bool placeJustChosen_ = false;
+    // A typed length was refused and none taken since: its reason may still be
+    // in the status line.
+    bool lengthRefused_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <utility>
 
 #include "table/ValueTable.h"
 
@@ -24,6 +25,25 @@ class MarkedCellDelegate : public QStyledItemDelegate {
             option->state &= ~QStyle::State_Selected;
     }
 };
+
+// The keys with which the view moves its current cell.
+bool movesCurrentCell(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -94,6 +114,8 @@ void TableGrid::keyPressEvent(QKeyEvent* event) {
         table_.startEditing();
     } else if (event->key() == Qt::Key_Escape && table_.editing()) {
         table_.cancelEditing();
+    } else if (movesCurrentCell(event->key()) && !table_.mayLeaveActiveCell()) {
+        // The cell keeps its text and the keys: nothing moves.
     } else if (!text.isEmpty() && text[0].isPrint()) {
         // Every printable character belongs to the table, which ignores what it
         // does not take; none reaches the view's own keyboard search.
@@ -111,6 +133,15 @@ void TableGrid::keyReleaseEvent(QKeyEvent* event) {
     QTableView::keyReleaseEvent(event);
 }
 
+bool TableGrid::pressLeavesActiveCell(bool overTitles, QPoint position) const {
+    // A title press selects its whole column, the active cell's too.
+    if (overTitles)
+        return horizontalHeader()->logicalIndexAt(position) >= 0;
+    const QModelIndex index = indexAt(position);
+    return index.isValid() &&
+           (index.row() + 1 != table_.activeRow() || index.column() != table_.activeColumn());
+}
+
 int TableGrid::twipsFromTitleTop(QWidget* source, QPoint position) const {
     const int y = source->mapTo(this, position).y() - horizontalHeader()->y();
     return y * kTwipsPerPixel + kTwipsPerPixel / 2;
@@ -119,16 +150,26 @@ int TableGrid::twipsFromTitleTop(QWidget* source, QPoint position) const {
 bool TableGrid::eventFilter(QObject* watched, QEvent* event) {
     auto* source = qobject_cast<QWidget*>(watched);
     const bool overTitles = watched == horizontalHeader()->viewport();
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        // A double click on another cell moves there as a press does.
+        swallowRelease_ = false;
+        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (pressLeavesActiveCell(overTitles, position) && !table_.mayLeaveActiveCell()) {
+            swallowRelease_ = true;
+            return true;
+        }
+    }
+    switch (type) {
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             emit pointerMoved(twipsFromTitleTop(source, mouse->position().toPoint()));
             break;
         }
         case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
             // The header itself selects a column on a left press only; any button
             // pressed on a title makes that column the active one.
-            auto* mouse = static_cast<QMouseEvent*>(event);
             if (overTitles && mouse->button() != Qt::LeftButton) {
                 const int column = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
                 if (column >= 0)
@@ -146,6 +187,8 @@ bool TableGrid::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::MouseButtonRelease: {
+            if (std::exchange(swallowRelease_, false))
+                return true;
             auto* mouse = static_cast<QMouseEvent*>(event);
             emit buttonReleased(mouse->button(),
                                 twipsFromTitleTop(source, mouse->position().toPoint()),

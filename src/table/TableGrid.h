@@ -14,7 +14,10 @@ class ValueTable;
 // of the table's ValueTableModel, and its current cell follows the table's active cell;
 // it reports keys, cell moves and pointer events to the table: typed characters go to
 // the table's active cell, F2 and a double click edit it, Escape gives its value back,
-// leaving a cell normalises it, pressing a title selects its column.
+// leaving a cell normalises it, pressing a title selects its column. A click, a
+// title pressed or a key that would leave a cell whose typed text is no number
+// asks the table first (ValueTable::mayLeaveActiveCell()); refused, it does
+// nothing, so that the grid never shows another cell than the one keys go to.
 //
 // Pointer positions are reported in twips (15 per pixel) from the top of the title
 // row, at the centre of the pixel under the pointer, as the table's rules are
@@ -50,8 +53,13 @@ class TableGrid : public QTableView {
     // the current cell is another.
     void followActiveCell();
     int twipsFromTitleTop(QWidget* source, QPoint position) const;
+    // A mouse press that would leave the active cell: on another data cell or
+    // on a title.
+    bool pressLeavesActiveCell(bool overTitles, QPoint position) const;
 
     ValueTable& table_;
     ValueTableModel model_;
     bool following_ = false;
+    // A press refused as leaving the active cell: its release is no click either.
+    bool swallowRelease_ = false;
 };

@@ -16,6 +16,7 @@
 #include <QPainterPath>
 
 #include "table/ArithmeticFillWindow.h"
+#include "table/ColumnName.h"
 #include "table/NumberFormatWindow.h"
 #include "table/RowCountWindow.h"
 #include "table/TableCsv.h"
@@ -82,15 +83,9 @@ TablePanel::TablePanel(ValueTable& table, ui::Platform& platform, QWidget* paren
     grid->setGeometry(0, kMenuPictureSize, kWidth, kHeight - kMenuPictureSize);
     connect(grid, &TableGrid::pointerMoved, this, &TablePanel::showPointerOverGrid);
     connect(grid, &TableGrid::buttonReleased, this, &TablePanel::popUpMenuForRelease);
-    connect(&table_, &ValueTable::typingRejected, this, [this] {
-        platform_.beep();
-        if (table_.holdsRejectedText())
-            emit statusText(refusedStatus());
-    });
-    connect(&table_, &ValueTable::characterRefused, this, [this](const QString& typed) {
-        platform_.beep();
-        emit statusText(refusedStatus(typed));
-    });
+    connect(&table_, &ValueTable::typingRejected, this, [this] { platform_.beep(); });
+    connect(&table_, &ValueTable::leavingRefused, this, &TablePanel::askAboutRefusedText);
+    connect(&table_, &ValueTable::computedColumnTyped, this, &TablePanel::explainComputedColumn);
     connect(grid, &TableGrid::pasteRequested, this, &TablePanel::pasteClipboard);
 
     buildColumnMenu();
@@ -109,6 +104,7 @@ void TablePanel::buildColumnMenu() {
     computeColumnItem = addItem(columnMenu, "calcutab", QStringLiteral("Calculer"));
     showFormulaItem = addItem(columnMenu, "vexpress", QStringLiteral("Voir expression"));
     recomputeColumnItem = addItem(columnMenu, "recalc", QStringLiteral("Recalculer"));
+    clearFormulaItem = addItem(columnMenu, "clearFormula", QStringLiteral("Effacer la formule"));
     arithmeticFillItem = addItem(columnMenu, "suitar", QStringLiteral("Suite arithmétique"));
     columnMenu->addSeparator();
     clearColumnItem = addItem(columnMenu, "effcol", QStringLiteral("Effacer la colonne"));
@@ -158,14 +154,49 @@ void TablePanel::buildTableMenu() {
 }
 
 QString TablePanel::refusedStatus() const {
-    return refusedStatus(table_.cellText(table_.activeRow(), table_.activeColumn()));
-}
-
-QString TablePanel::refusedStatus(const QString& text) {
     return QStringLiteral(
                "«\u00a0%1\u00a0» n'est pas un nombre\u00a0: corrigez-le, ou appuyez "
                "sur Échap pour retrouver la valeur d'avant.")
-        .arg(text);
+        .arg(table_.cellText(table_.activeRow(), table_.activeColumn()));
+}
+
+void TablePanel::askAboutRefusedText() {
+    const int column = table_.activeColumn();
+    const QString before = table_.textBeforeEditing();
+    const QString giveUp =
+        before.isEmpty()
+            ? QStringLiteral("la laisser vide.")
+            : QStringLiteral("lui rendre sa valeur d'avant, «\u00a0%1\u00a0».").arg(before);
+    const QString text =
+        QStringLiteral(
+            "La cellule de %1, ligne %2, contient «\u00a0%3\u00a0», qui n'est pas "
+            "un nombre.\n\nCorriger\u00a0: reprendre la saisie dans cette cellule."
+            "\nAnnuler la saisie\u00a0: %4")
+            .arg(table::columnName(table_, column), QString::number(table_.activeRow()),
+                 table_.cellText(table_.activeRow(), column), giveUp);
+    // The box comes before anything else: the keys typed next must not go on
+    // into a cell the pupil believes left.
+    if (platform_.message(this, ui::Icon::Warning, QStringLiteral("Saisie refusée"), text,
+                          ui::Buttons::CorrectCancelTyping, ui::Answer::Yes) == ui::Answer::No) {
+        table_.cancelEditing();
+        emit statusText(kDataStatus);
+    } else {
+        emit statusText(refusedStatus());
+    }
+}
+
+void TablePanel::explainComputedColumn(int column) {
+    const QString name = QStringLiteral("C%1").arg(column + 1);
+    platform_.message(
+        this, ui::Icon::Information, QStringLiteral("Colonne calculée"),
+        QStringLiteral(
+            "%1 est calculée par sa formule, %1 = %2\u00a0: une valeur tapée ici serait "
+            "remplacée par le résultat de la formule dès que la colonne est calculée à "
+            "nouveau, par exemple quand une valeur qu'elle utilise change.\n\nPour taper vos "
+            "propres valeurs dans %1, effacez d'abord sa formule\u00a0: cliquez sur le titre de "
+            "la colonne, puis sur «\u00a0Effacer la formule de %1\u00a0».")
+            .arg(name, table_.formula(column)),
+        ui::Buttons::Ok);
 }
 
 void TablePanel::showPointerOverGrid(int yTwips) {
@@ -193,6 +224,7 @@ void TablePanel::prepareColumnMenu() {
     computeColumnItem->setText(columnCaption("Calculer C", n));
     showFormulaItem->setText(columnCaption("Voir expression C", n));
     recomputeColumnItem->setText(columnCaption("Recalculer C", n));
+    clearFormulaItem->setText(columnCaption("Effacer la formule de C", n));
     clearColumnItem->setText(columnCaption("Effacer C", n));
     nameColumnItem->setText(columnCaption("Nommer C", n));
     sortAscendingItem->setText(columnCaption("Trier C", n, " dans l'ordre croissant."));
@@ -201,6 +233,7 @@ void TablePanel::prepareColumnMenu() {
     const bool hasFormula = !table_.formula(table_.activeColumn()).isEmpty();
     showFormulaItem->setEnabled(hasFormula);
     recomputeColumnItem->setEnabled(hasFormula);
+    clearFormulaItem->setEnabled(hasFormula);
 }
 
 void TablePanel::popUpMenuForRelease(Qt::MouseButton button, int yTwips, QPoint globalPosition) {

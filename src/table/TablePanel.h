@@ -45,6 +45,9 @@ class TablePanel : public QFrame {
     QAction* computeColumnItem = nullptr;    // calcutab: "Calculer C" + n
     QAction* showFormulaItem = nullptr;      // vexpress: "Voir expression C" + n, with a formula
     QAction* recomputeColumnItem = nullptr;  // recalc: "Recalculer C" + n, with a formula
+    // clearFormula: "Effacer la formule de C" + n, with a formula; the column's
+    // values stay, and it takes typed values from then on.
+    QAction* clearFormulaItem = nullptr;
     QAction* arithmeticFillItem = nullptr;   // suitar: "Suite arithmétique"
     QAction* clearColumnItem = nullptr;      // effcol: "Effacer C" + n
     QAction* nameColumnItem = nullptr;       // titrecol: "Nommer C" + n
@@ -96,14 +99,19 @@ class TablePanel : public QFrame {
     void importCsv();
     // Ctrl+V on the grid: a block copied from a spreadsheet, from the active cell.
     void pasteClipboard();
+    // The pupil tried to leave a cell whose typed text is no number: which cell
+    // holds what, and « Corriger » (kept, marked) or « Annuler la saisie » (the
+    // cell's value before the typing comes back and the pupil goes on).
+    void askAboutRefusedText();
+    // A key typed into a computed column: why nothing was written, and how to
+    // type values there.
+    void explainComputedColumn(int column);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The status line's reason while a typed text is refused as no number: the
-    // active cell's text, or the text as typed.
+    // The status line's reason while a typed text is refused as no number.
     QString refusedStatus() const;
-    static QString refusedStatus(const QString& text);
 
   private:
     void buildColumnMenu();

@@ -148,16 +148,19 @@ void ValueTable::moveTo(int row, int column) {
     activeColumn_ = column;
 }
 
-bool ValueTable::refusesToLeave() {
-    if (!typingOrigin_)
-        return false;
-    if (cells_[activeRow_][activeColumn_].isEmpty() || number(activeRow_, activeColumn_))
-        return false;
+bool ValueTable::typedTextIsNoNumber() const {
+    return typingOrigin_ && !cells_[activeRow_][activeColumn_].isEmpty() &&
+           !number(activeRow_, activeColumn_);
+}
+
+bool ValueTable::mayLeaveActiveCell() {
+    if (!typedTextIsNoNumber())
+        return true;
     // The typed text stays where it can be mended rather than being lost.
     rejectedText_ = true;
     notify();
-    emit typingRejected();
-    return true;
+    emit leavingRefused();
+    return !typedTextIsNoNumber();
 }
 
 void ValueTable::moveActiveCell(int row, int column) {
@@ -166,14 +169,14 @@ void ValueTable::moveActiveCell(int row, int column) {
     column = std::clamp(column, 0, kColumnCount - 1);
     if (row == activeRow_ && column == activeColumn_)
         return;
-    if (refusesToLeave())
+    if (!mayLeaveActiveCell())
         return;
     normaliseCell(activeRow_, activeColumn_);
     setActiveCell(row, column);
 }
 
 void ValueTable::enterPressed() {
-    if (refusesToLeave())
+    if (!mayLeaveActiveCell())
         return;
     if (activeRow_ + 1 < rowCount())
         moveActiveCell(activeRow_ + 1, activeColumn_);
@@ -218,21 +221,26 @@ void ValueTable::resetTable() {
     setActiveCell(1, 0);
 }
 
+bool ValueTable::refusesTypingInComputedColumn() {
+    if (formulas_[activeColumn_].isEmpty())
+        return false;
+    emit computedColumnTyped(activeColumn_);
+    return true;
+}
+
 void ValueTable::keyTyped(QChar key) {
     if (key == u'.')
         key = u',';
     if (key == u'e')
         key = u'E';
-    const bool appends = (key >= u'0' && key <= u'9') || key == u',' || key == u'-' || key == u'E';
-    QString& text = cells_[activeRow_][activeColumn_];
-    if (!appends && key != u'\b') {
-        // A letter inside a number (2,O1) would vanish unseen and change the
-        // value: it is refused where it is typed, while the pupil still sees it.
-        if (key.isPrint() && !key.isSpace() && key != u'+')
-            emit characterRefused((typingOrigin_ ? text : QString()) + key);
+    const bool erases = key == u'\b';
+    // A blank or a plus sign leaves a number's value as it is ("1 000", "+5").
+    if (!erases && (!key.isPrint() || key.isSpace() || key == u'+'))
         return;
-    }
-    if (!appends && text.isEmpty())
+    QString& text = cells_[activeRow_][activeColumn_];
+    if (erases && text.isEmpty())
+        return;
+    if (!typingOrigin_ && refusesTypingInComputedColumn())
         return;
     rejectedText_ = false;
     modified_ = true;
@@ -241,18 +249,18 @@ void ValueTable::keyTyped(QChar key) {
     if (!typingOrigin_) {
         typingOrigin_ = text;
         text.clear();
-    } else if (!appends) {
+    } else if (erases) {
         text.chop(1);
     }
     // The text is changed where it lies, so that typing a long text stays linear.
-    if (appends)
+    if (!erases)
         text += key;
     typedNumberStale_ = true;
     notify();
 }
 
 void ValueTable::startEditing() {
-    if (typingOrigin_)
+    if (typingOrigin_ || refusesTypingInComputedColumn())
         return;
     typingOrigin_ = cells_[activeRow_][activeColumn_];
     notify();

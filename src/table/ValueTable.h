@@ -92,10 +92,16 @@ class ValueTable : public QObject {
     // Moves the active cell without touching any text (clamped to the data cells).
     void setActiveCell(int row, int column);
     // The grid's move to another cell: the cell left is normalised first. A cell
-    // being edited whose text is no number is not left: the text stays for the
-    // pupil to mend (or Escape), holdsRejectedText() becomes true and
-    // typingRejected() is emitted.
+    // being edited whose text is no number is left only as mayLeaveActiveCell()
+    // allows.
     void moveActiveCell(int row, int column);
+    // True when the active cell may be left: no typing in progress, or a typed
+    // text that is empty or a number. Otherwise the typed text stays, marked
+    // (holdsRejectedText()), and leavingRefused() is emitted so that the view
+    // asks the pupil; the answer holds when the view gave the typing up
+    // (cancelEditing()) meanwhile. Every way out of a cell asks here first, so
+    // that the keys typed next never go on into a text the pupil thought left.
+    bool mayLeaveActiveCell();
 
     // A data cell holding a number is rewritten with the number format, any other
     // data cell is emptied. The titles are never normalised. The active cell being
@@ -110,18 +116,28 @@ class ValueTable : public QObject {
 
     // Typing into the active cell (there is no in-place editor), as in a
     // spreadsheet: the first key on a cell that is not being edited replaces its
-    // text and starts the editing; while editing, a digit, a comma or a minus
-    // sign is appended, a full stop appends a comma, e or E appends E and
-    // Backspace removes the last character (on a cell not being edited it
-    // empties it). A blank or a plus sign, which leave a number's value as it
-    // is, are passed over; any other character belongs to no number: it is
-    // refused at once (characterRefused()) and the cell keeps its text.
+    // text and starts the editing; while editing, a typed character is
+    // appended, a full stop as a comma and e as E, and Backspace removes the
+    // last character (on a cell not being edited it empties it). A blank or a
+    // plus sign, which leave a number's value as it is, are passed over. Every
+    // other character stays as typed, a letter too: a text that is no number
+    // is refused when the pupil leaves the cell, never mended unseen.
+    //
+    // A column computed from a formula takes no typing: its values would be
+    // replaced when its sources change. Nothing is written and
+    // computedColumnTyped() is emitted.
     void keyTyped(QChar key);
-    // F2 or a double click: editing the active cell's text where it ends.
+    // F2 or a double click: editing the active cell's text where it ends (not
+    // in a computed column, as for keyTyped()).
     void startEditing();
     // Escape: the cell being edited gets back the text it had before.
     void cancelEditing();
     bool editing() const { return typingOrigin_.has_value(); }
+    // The text the cell being edited had before the typing (Escape gives it back).
+    QString textBeforeEditing() const { return typingOrigin_.value_or(QString()); }
+    // The active cell is being edited and its text, neither empty nor a number,
+    // cannot be left as it is.
+    bool typedTextIsNoNumber() const;
     // The active cell is being edited and its text, no number, was refused when
     // the pupil tried to leave it.
     bool holdsRejectedText() const { return rejectedText_; }
@@ -129,7 +145,7 @@ class ValueTable : public QObject {
     void keyReleased(int key);
     // Enter leaves the active cell for the cell below, as in a spreadsheet; on the
     // last row the cell is only left (normalised) where it is. A text that is no
-    // number is not left (see moveActiveCell).
+    // number is left only as mayLeaveActiveCell() allows.
     void enterPressed();
 
     // Enablings of the table menu's row items, from the active row and row count.
@@ -155,14 +171,16 @@ class ValueTable : public QObject {
   signals:
     // Anything changed: row count, a text, a formula, the format or the active cell.
     void changed();
-    // A typed text that was not a number was refused: kept in the cell being
-    // edited (holdsRejectedText()) or, when a command normalised it, replaced by
-    // the cell's previous value. The view beeps.
+    // A typed text that was not a number was replaced by the cell's previous
+    // value when a command normalised the cell. The view beeps.
     void typingRejected();
-    // A typed character that belongs to no number was refused; `typed` is the
-    // cell's text followed by that character, as the pupil meant it. The view
-    // beeps and says why.
-    void characterRefused(const QString& typed);
+    // The pupil tried to leave the cell being edited, whose text is no number:
+    // the text stays, marked. The view says which cell holds what and lets the
+    // pupil correct it or give the typing up (cancelEditing()).
+    void leavingRefused();
+    // A key was typed into a cell of a column computed from a formula, which
+    // takes no typing; nothing was written. The view says how to type there.
+    void computedColumnTyped(int column);
 
   private:
     using Row = std::array<QString, kColumnCount>;
@@ -177,9 +195,9 @@ class ValueTable : public QObject {
     // typed (see typedNumberStale_).
     void settleTypedNumber() const;
     void moveTo(int row, int column);
-    // True, with the text marked as refused, when the cell being edited holds a
-    // text that is no number and must not be left.
-    bool refusesToLeave();
+    // True, with computedColumnTyped() emitted, when typing would begin in a
+    // computed column.
+    bool refusesTypingInComputedColumn();
     void endTyping();
     bool isTypingCell(int row, int column) const {
         return typingOrigin_ && row == activeRow_ && column == activeColumn_;

@@ -14,8 +14,17 @@ namespace ui {
 
 enum class Icon { None, Information, Warning, Critical, Question };
 // SaveDiscardCancel: « Enregistrer », « Ne pas enregistrer », « Annuler »;
-// RecoverIgnore: « Récupérer » (Yes) and « Ignorer » (No).
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel, RecoverIgnore };
+// RecoverIgnore: « Récupérer » (Yes) and « Ignorer » (No); CorrectCancelTyping:
+// « Corriger » (Yes, also what Escape answers) and « Annuler la saisie » (No).
+enum class Buttons {
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+    SaveDiscardCancel,
+    RecoverIgnore,
+    CorrectCancelTyping
+};
 enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
 // One message box as the user saw it; tests compare these.

@@ -45,6 +45,7 @@ QMessageBox::StandardButtons toQt(Buttons buttons) {
         case Buttons::SaveDiscardCancel:
             return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
         case Buttons::RecoverIgnore:
+        case Buttons::CorrectCancelTyping:
             return QMessageBox::Yes | QMessageBox::No;
     }
     return QMessageBox::Ok;
@@ -85,6 +86,13 @@ Answer QtPlatform::message(QWidget* parent, Icon icon, const QString& title, con
     if (buttons == Buttons::RecoverIgnore) {
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Récupérer"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Ignorer"));
+    }
+    if (buttons == Buttons::CorrectCancelTyping) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Corriger"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Annuler la saisie"));
+        // Escape closes the box and leaves the typing as it was: only the
+        // button itself gives the typing up.
+        box.setEscapeButton(QMessageBox::Yes);
     }
     switch (box.exec()) {
         case QMessageBox::Ok:

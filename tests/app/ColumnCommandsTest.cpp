@@ -5,10 +5,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <QWidget>
 
@@ -17,9 +20,11 @@
 #include "ScriptedPlatform.h"
 #include "app/ColumnCommands.h"
 #include "calculator/CalculatorWindow.h"
+#include "calculator/ColumnComputation.h"
 #include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
 #include "table/StatisticsWindow.h"
+#include "table/TableGrid.h"
 #include "table/TablePanel.h"
 #include "table/ValueTable.h"
 
@@ -197,6 +202,60 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
     EXPECT_FALSE(window.findChild<QToolButton*>("Check1")->isChecked());
     EXPECT_FALSE(window.tablePanel().isVisibleTo(&window));
     EXPECT_EQ(table.cellText(1, 2), "4");
+}
+
+// A computed column follows its sources, which would replace a typed value
+// unseen: the pupil is told why, before anything is written, and types there
+// once the column's formula is erased from its menu.
+TEST(MainWindowMenus, TypingIntoAComputedColumnSaysHowUntilItsFormulaIsErased) {
+    ScriptedPlatform platform;
+    platform.onMenu = [](QMenu&, QPoint) {};
+    LessonWindow window(platform);
+    window.findChild<QToolButton*>("Check1")->setChecked(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ValueTable& table = window.lesson().table();
+    TablePanel& panel = window.tablePanel();
+    TableGrid& grid = *panel.grid;
+    table.setCellText(1, 1, "8,8");
+    CalculatorState state;
+    calculator::computeColumn(table, 2, "C2 / 10", AngleUnit::Degrees,
+                              calculator::DisplayMode::Standard, state);
+    ASSERT_EQ(table.cellText(1, 2), "0,88");
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(0, 2)).center());
+    QTest::keyClick(&grid, Qt::Key_5);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Colonne calculée"));
+    EXPECT_EQ(
+        platform.messages[0].text,
+        QStringLiteral("C3 est calculée par sa formule, C3 = C2 / 10\u00a0: une valeur tapée ici "
+                       "serait remplacée par le résultat de la formule dès que la colonne est "
+                       "calculée à nouveau, par exemple quand une valeur qu'elle utilise change."
+                       "\n\nPour taper vos propres valeurs dans C3, effacez d'abord sa "
+                       "formule\u00a0: cliquez sur le titre de la colonne, puis sur «\u00a0Effacer "
+                       "la formule de C3\u00a0»."));
+    EXPECT_EQ(table.cellText(1, 2), "0,88");
+    table.setCellText(1, 1, "9");
+    EXPECT_EQ(table.cellText(1, 2), "0,9");
+
+    QHeaderView* titles = grid.horizontalHeader();
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                      QPoint(titles->sectionViewportPosition(2) + 10, titles->height() / 2));
+    EXPECT_EQ(panel.clearFormulaItem->text(), QStringLiteral("Effacer la formule de C3"));
+    ASSERT_TRUE(panel.clearFormulaItem->isEnabled());
+    panel.clearFormulaItem->trigger();
+    EXPECT_EQ(table.formula(2), QString());
+    EXPECT_EQ(table.cellText(1, 2), "0,9") << "the values stay";
+
+    table.setActiveCell(1, 2);
+    QTest::keyClicks(&grid, QStringLiteral("0.500"));
+    QTest::keyClick(&grid, Qt::Key_Return);
+    table.setCellText(1, 1, "10");
+    EXPECT_EQ(table.cellText(1, 2), "0,5");
+    EXPECT_EQ(platform.messages.size(), 1u);
 }
 
 // The statistics a pupil computed go into the report: the lesson keeps the

@@ -135,3 +135,25 @@ TEST_F(MainWindowTest, KeysTypedAfterClickingTheLengthFieldNeverReachTheTable) {
             << clicked->objectName().toStdString();
     }
 }
+
+// The reason a typed length was refused goes once a length is taken, also when
+// the pupil stays in the field to type it again.
+TEST_F(MainWindowTest, ALengthTakenAfterARefusalClearsTheReason) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ParameterPanel* panel = window->findChild<ParameterPanel*>("Picparam");
+    const QString refusal = QStringLiteral("«\u00a02,50\u00a0» est en dehors");
+    for (const Qt::Key taken : {Qt::Key_Return, Qt::Key_Tab}) {
+        window->lesson().setup().changeLength(150);
+        panel->lengthBar->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(panel->lengthReading, Qt::LeftButton);
+        QTest::keyClicks(nullptr, QStringLiteral("2,50"));
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        ASSERT_TRUE(window->statusLine().text().startsWith(refusal)) << taken;
+        QTest::keyClicks(nullptr, QStringLiteral("0,40"));
+        QTest::keyClick(static_cast<QWidget*>(nullptr), taken);
+        EXPECT_EQ(window->lesson().setup().lengthCm(), 40) << taken;
+        EXPECT_FALSE(window->statusLine().text().startsWith(refusal)) << taken;
+    }
+}

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "QtPrinters.h"
 #include "support/ScriptedPlatform.h"
@@ -96,10 +97,10 @@ TEST_F(TablePanelTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
     EXPECT_EQ(table.cellText(2, 1), "1,50");
     EXPECT_EQ(shownText(1, 1), "1,50");
 
-    type("2e3x");
+    type("2ex");
     QTest::keyClick(grid(), Qt::Key_Backspace);
     EXPECT_EQ(table.cellText(3, 1), "2E");
-    QTest::keyClick(grid(), Qt::Key_Down);  // no number: the text stays to be mended
+    QTest::keyClick(grid(), Qt::Key_Down);  // no number: corrected when asked
     EXPECT_EQ(table.cellText(3, 1), "2E");
     EXPECT_EQ(table.activeRow(), 3);
     EXPECT_EQ(grid()->currentIndex().row(), 2);
@@ -140,15 +141,15 @@ TEST_F(TablePanelTest, TypingOverAFilledCellReplacesItAndAMistypeStaysMarked) {
     const QColor mark = shown.pixelColor(grid()->visualRect(shownCell(1, 1)).center());
     EXPECT_GT(mark.red(), mark.green());
     EXPECT_GT(mark.red(), mark.blue());
-    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_EQ(platform.messages.size(), 1u);  // corrected when asked
     ASSERT_FALSE(status.isEmpty());
     EXPECT_TRUE(status.last().at(0).toString().startsWith(
         QStringLiteral("«\u00a00,4,9\u00a0» n'est pas un nombre")));
-    clickCell(4, 2);  // a click elsewhere does not leave it either
+    clickCell(4, 2);  // nor does a click elsewhere
     EXPECT_EQ(table.activeRow(), 2);
     EXPECT_EQ(grid()->currentIndex().row(), 1);
     EXPECT_EQ(grid()->currentIndex().column(), 1);
-    EXPECT_EQ(platform.beeps, 2);
+    EXPECT_EQ(platform.messages.size(), 2u);
     QTest::keyClick(grid(), Qt::Key_Escape);
     EXPECT_EQ(table.cellText(2, 1), "0,49");
     EXPECT_EQ(shownBackground(1, 1).style(), Qt::NoBrush);
@@ -162,22 +163,87 @@ TEST_F(TablePanelTest, TypingOverAFilledCellReplacesItAndAMistypeStaysMarked) {
     EXPECT_EQ(table.cellText(2, 1), "0,491");
 }
 
-// A letter typed for a digit (the letter O for a zero) is refused as it is
-// typed, with the beep and the reason, and the cell keeps what came before.
-TEST_F(TablePanelTest, ALetterInsideANumberIsRefusedAtOnce) {
-    QSignalSpy status(&frame, &TablePanel::statusText);
-    clickCell(1, 1);
-    type("2,O");
-    EXPECT_EQ(table.cellText(1, 1), "2,");
-    EXPECT_EQ(platform.beeps, 1);
-    ASSERT_FALSE(status.isEmpty());
-    EXPECT_EQ(status.last().at(0).toString(),
-              QStringLiteral("«\u00a02,O\u00a0» n'est pas un nombre\u00a0: corrigez-le, ou "
-                             "appuyez sur Échap pour retrouver la valeur d'avant."));
-    type("01");
-    QTest::keyClick(grid(), Qt::Key_Return);
-    EXPECT_EQ(table.cellText(1, 1), "2,01");
-    EXPECT_EQ(platform.beeps, 1);
+// What the pupil typed stays as typed, a letter too (the letter O for a zero),
+// until the cell is left: then a box says which cell holds what. « Corriger »
+// keeps the text, and the keys, in that cell; « Annuler la saisie » gives the
+// cell its value back and the pupil goes where he meant to. Either way the grid
+// shows the one cell that takes the next keys.
+TEST_F(TablePanelTest, ATextThatIsNoNumberIsAskedAboutWhenTheCellIsLeft) {
+    const auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(grid(), k); }; };
+    const auto click = [this](int row, int column) {
+        return [this, row, column] { clickCell(row, column); };
+    };
+    const auto title = [this](int column) {
+        return [this, column] {
+            QTest::mouseClick(titles(), Qt::LeftButton, {}, titleCentre(column));
+        };
+    };
+    constexpr auto kCorrect = ui::Answer::Yes;
+    constexpr auto kGiveUp = ui::Answer::No;
+    const struct {
+        const char* name;
+        const char* typed;
+        std::function<void()> leave;
+        ui::Answer answer;
+        int row;  // the cell that takes the next keys
+        int column;
+    } cases[] = {
+        {"O after a number, Down, corrected", "8,7O", key(Qt::Key_Down), kCorrect, 2, 1},
+        {"O for a zero, Down, given up", "2,O1", key(Qt::Key_Down), kGiveUp, 3, 1},
+        {"two commas, a click, corrected", "8,,7", click(5, 3), kCorrect, 2, 1},
+        {"two commas, a click, given up", "8,,7", click(5, 3), kGiveUp, 5, 3},
+        {"Tab, corrected", "8,7O", key(Qt::Key_Tab), kCorrect, 2, 1},
+        {"Tab, given up", "2,O1", key(Qt::Key_Tab), kGiveUp, 2, 2},
+        {"Left, given up", "8,,7", key(Qt::Key_Left), kGiveUp, 2, 0},
+        {"Enter, given up", "8,7O", key(Qt::Key_Return), kGiveUp, 3, 1},
+        {"a title, corrected", "2,O1", title(3), kCorrect, 2, 1},
+    };
+    for (const auto& c : cases) {
+        table.resetTable();
+        table.setCellText(2, 1, QStringLiteral("1,8"));
+        table.setActiveCell(2, 1);
+        platform.messages.clear();
+        platform.answers = {c.answer};
+        QSignalSpy status(&frame, &TablePanel::statusText);
+        const QString typed = QString::fromLatin1(c.typed);
+        type(c.typed);
+        ASSERT_EQ(table.cellText(2, 1), typed) << c.name;
+
+        c.leave();
+        ASSERT_EQ(platform.messages.size(), 1u) << c.name;
+        const ui::MessageRecord& box = platform.messages[0];
+        EXPECT_EQ(box.icon, ui::Icon::Warning) << c.name;
+        EXPECT_EQ(box.title, QStringLiteral("Saisie refusée")) << c.name;
+        EXPECT_EQ(box.text,
+                  QStringLiteral("La cellule de C2, ligne 2, contient «\u00a0%1\u00a0», qui "
+                                 "n'est pas un nombre.\n\nCorriger\u00a0: reprendre la saisie "
+                                 "dans cette cellule.\nAnnuler la saisie\u00a0: lui rendre sa "
+                                 "valeur d'avant, «\u00a01,8\u00a0».")
+                      .arg(typed))
+            << c.name;
+        EXPECT_EQ(box.defaultAnswer, kCorrect) << c.name;
+        const bool corrected = c.answer == kCorrect;
+        EXPECT_EQ(table.cellText(2, 1), corrected ? typed : QStringLiteral("1,8")) << c.name;
+        EXPECT_EQ(table.holdsRejectedText(), corrected) << c.name;
+        if (corrected) {
+            ASSERT_FALSE(status.isEmpty()) << c.name;
+            EXPECT_TRUE(status.last().at(0).toString().startsWith(
+                QStringLiteral("«\u00a0%1\u00a0» n'est pas un nombre").arg(typed)))
+                << c.name;
+        }
+
+        EXPECT_EQ(table.activeRow(), c.row) << c.name;
+        EXPECT_EQ(table.activeColumn(), c.column) << c.name;
+        const QModelIndex shown = shownCell(c.row - 1, c.column);
+        EXPECT_EQ(grid()->currentIndex(), shown) << c.name;
+        EXPECT_EQ(grid()->selectionModel()->selectedIndexes(), QModelIndexList{shown}) << c.name;
+        type("1,2349");
+        EXPECT_EQ(table.cellText(c.row, c.column),
+                  corrected ? typed + QStringLiteral("1,2349") : QStringLiteral("1,2349"))
+            << c.name;
+        table.cancelEditing();
+    }
+    EXPECT_EQ(shownMenu, nullptr) << "a press refused is no click on a title";
 }
 
 TEST_F(TablePanelTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {

@@ -4,6 +4,7 @@
 #include "QtPrinters.h"
 
 #include <QSignalSpy>
+#include <functional>
 
 #include "table/CellNumber.h"
 #include "table/ValueTable.h"
@@ -77,7 +78,9 @@ TEST(ValueTable, TypedTextIsNormalisedWhenTheCellIsLeft) {
         {"rounded by the format", "1,23456", table::kTwoDecimals, "1,23456", "1,23"},
         {"negative three decimals", "-.5", table::kThreeDecimals, "-,5", "-0,500"},
         {"blanks and plus signs passed over", " 1 +2", table::kFreeFormat, "12", "12"},
-        {"letters refused", "a1x2", table::kFreeFormat, "12", "12"},
+        {"letters kept", "a1x2", table::kFreeFormat, "a1x2", "a1x2"},
+        {"letter O after a number", "8.7O", table::kFreeFormat, "8,7O", "8,7O"},
+        {"letter O for a zero", "2,O1", table::kFreeFormat, "2,O1", "2,O1"},
         {"backspace", "12\b\b\b3", table::kFreeFormat, "3", "3"},
         {"intermediate text", "1-,E", table::kFreeFormat, "1-,E", "1-,E"},
         {"beyond single precision", "4e38", table::kFreeFormat, "4E38", "4E38"},
@@ -96,35 +99,81 @@ TEST(ValueTable, TypedTextIsNormalisedWhenTheCellIsLeft) {
     }
 }
 
-struct RefusalCase {
+struct LeavingCase {
     const char* name;
-    const char* before;  // the cell's value before the typing
-    const char* keys;
-    const char* text;     // the cell's text after the keys
-    const char* refused;  // what each refusal reported, joined by "|"
+    std::function<void(ValueTable&)> leave;
+    bool givesUp;      // the pupil gives the typing up when asked
+    int row;           // the active cell afterwards
+    const char* left;  // the text of the cell left, or kept
 };
 
-// A character that belongs to no number is refused where it is typed and
-// reported with the text it would have made; the exponent's E is a number's.
-TEST(ValueTable, ACharacterThatBelongsToNoNumberIsRefusedAtOnce) {
-    const RefusalCase cases[] = {
-        {"letter O for a zero", "", "2,O", "2,", "2,O"},
-        {"mended after the refusal", "", "2,O01", "2,01", "2,O"},
-        {"exponent letters stay", "", "2e3", "2E3", ""},
-        {"blank and plus passed over", "", "1 +5", "15", ""},
-        {"on a cell not being edited", "1,8", "x", "1,8", "x"},
-        {"two refusals", "", "1a;", "1", "1a|1;"},
+// A text that is no number is never left unasked: the pupil corrects it, or
+// gives the typing up and the value before it comes back; either way the cell
+// that takes the next keys is the active one.
+TEST(ValueTable, LeavingATextThatIsNoNumberAsksThePupil) {
+    const auto down = [](ValueTable& t) { t.moveActiveCell(3, 1); };
+    const auto enter = [](ValueTable& t) { t.enterPressed(); };
+    const LeavingCase cases[] = {
+        {"moved, corrected", down, false, 2, "2,O1"},
+        {"moved, given up", down, true, 3, "1,8"},
+        {"Enter, corrected", enter, false, 2, "2,O1"},
+        {"Enter, given up", enter, true, 3, "1,8"},
     };
     for (const auto& c : cases) {
         ValueTable t;
-        t.setCellText(1, 0, QString::fromLatin1(c.before));
-        QStringList refused;
-        QObject::connect(&t, &ValueTable::characterRefused,
-                         [&refused](const QString& typed) { refused << typed; });
-        type(t, c.keys);
-        EXPECT_EQ(t.cellText(1, 0), QString::fromLatin1(c.text)) << c.name;
-        EXPECT_EQ(refused.join(u'|'), QString::fromLatin1(c.refused)) << c.name;
+        t.setCellText(2, 1, "1,8");
+        t.setActiveCell(2, 1);
+        type(t, "2,O1");
+        int asked = 0;
+        QObject::connect(&t, &ValueTable::leavingRefused, [&] {
+            ++asked;
+            EXPECT_TRUE(t.holdsRejectedText()) << c.name;
+            EXPECT_EQ(t.textBeforeEditing(), "1,8") << c.name;
+            if (c.givesUp)
+                t.cancelEditing();
+        });
+        c.leave(t);
+        EXPECT_EQ(asked, 1) << c.name;
+        EXPECT_EQ(t.activeRow(), c.row) << c.name;
+        EXPECT_EQ(t.cellText(2, 1), QString::fromLatin1(c.left)) << c.name;
+        type(t, "5");
+        EXPECT_EQ(t.cellText(c.row, 1), c.row == 2 ? "2,O15" : "5") << c.name;
     }
+}
+
+// A computed column follows its sources, which would replace a typed value:
+// typing there writes nothing until its formula is erased.
+TEST(ValueTable, AComputedColumnTakesNoTypingUntilItsFormulaIsErased) {
+    const struct {
+        const char* name;
+        std::function<void(ValueTable&)> typing;
+    } cases[] = {
+        {"a digit", [](ValueTable& t) { type(t, "0.500"); }},
+        {"a letter", [](ValueTable& t) { type(t, "x"); }},
+        {"Backspace", [](ValueTable& t) { t.keyTyped(u'\b'); }},
+        {"F2", [](ValueTable& t) { t.startEditing(); }},
+    };
+    for (const auto& c : cases) {
+        ValueTable t;
+        t.setCellText(1, 1, "8,8");
+        t.setCellText(1, 2, "0,88");
+        t.setFormula(2, "C2 / 10");
+        t.setActiveCell(1, 2);
+        t.markSaved();
+        QSignalSpy told(&t, &ValueTable::computedColumnTyped);
+        c.typing(t);
+        EXPECT_EQ(t.cellText(1, 2), "0,88") << c.name;
+        EXPECT_FALSE(t.editing()) << c.name;
+        ASSERT_GE(told.count(), 1) << c.name;
+        EXPECT_EQ(told.last().at(0).toInt(), 2) << c.name;
+        EXPECT_FALSE(t.hasUnsavedValues()) << c.name;
+    }
+    ValueTable t;
+    t.setFormula(2, "C2 / 10");
+    t.setActiveCell(1, 2);
+    t.setFormula(2, QString());
+    type(t, "0.5");
+    EXPECT_EQ(t.cellText(1, 2), "0,5");
 }
 
 struct RetypeCase {
@@ -134,7 +183,7 @@ struct RetypeCase {
     const char* keys;    // typed keys; D is Delete released, F is F2, X is Escape
     const char* left;    // the text once the pupil tried to leave the cell
     bool leaves;         // the cell was left
-    bool beeps;
+    bool asks;           // leaving was refused, and the pupil asked
 };
 
 // Typing over a filled cell replaces its value, as in every spreadsheet; a
@@ -157,7 +206,7 @@ TEST(ValueTable, TypingOverAFilledCellReplacesItsValue) {
         t.setNumberFormat(c.format);
         t.setCellText(2, 1, QString::fromLatin1(c.before));
         t.setActiveCell(2, 1);
-        QSignalSpy beeps(&t, &ValueTable::typingRejected);
+        QSignalSpy asked(&t, &ValueTable::leavingRefused);
         for (const char* k = c.keys; *k; ++k) {
             if (*k == 'D')
                 t.keyReleased(Qt::Key_Delete);
@@ -171,7 +220,7 @@ TEST(ValueTable, TypingOverAFilledCellReplacesItsValue) {
         t.moveActiveCell(3, 1);
         EXPECT_EQ(t.cellText(2, 1), QString::fromLatin1(c.left)) << c.name;
         EXPECT_EQ(t.activeRow(), c.leaves ? 3 : 2) << c.name;
-        EXPECT_EQ(beeps.count(), c.beeps ? 1 : 0) << c.name;
+        EXPECT_EQ(asked.count(), c.asks ? 1 : 0) << c.name;
     }
 }
 
