@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "lesson/Lesson.h"
+#include "pendulum/Planet.h"
 #include "report/Report.h"
 
 // Each bench's report is told from the others' by its file's name and by the
@@ -32,7 +33,7 @@ TEST(ReportName, ThePdfIsProposedUnderThePupilsNamesMadeSafe) {
             << c.name;
 
     // A whole class typed in: the name stays far within the systems' 255 bytes.
-    const QString many = QString(u"Éloïse Dupont-Lefèvre, ").repeated(20);
+    const QString many = QStringLiteral("Éloïse Dupont-Lefèvre, ").repeated(20);
     const QString name = report::reportFileName({many, {}});
     EXPECT_TRUE(name.startsWith(QStringLiteral("Compte rendu - Éloïse")));
     EXPECT_LT(name.toUtf8().size(), 255);
@@ -60,7 +61,8 @@ TEST(ReportName, TheHeaderNamesThePlaceAndThePlanetsCode) {
         const report::ReportInput input = report::reportInput(lesson, QString(), QDate());
         QImage page(600, 800, QImage::Format_RGB32);
         const auto document = report::buildReport(input, {}, page, QSizeF(500, 700));
-        const QStringList lines = document->toPlainText().split(u'\n');
+        // The raw text keeps the no-break spaces.
+        const QStringList lines = document->toRawText().split(QChar::ParagraphSeparator);
         EXPECT_TRUE(lines.contains(c.line)) << c.name << "\n"
                                             << document->toPlainText().toStdString();
     }
