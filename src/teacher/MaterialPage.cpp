@@ -59,6 +59,9 @@ MaterialPage::MaterialPage(std::vector<teacher::MaterialDocument> documents,
     list = new QListWidget(this);
     list->setObjectName(QStringLiteral("materialList"));
     list->setAccessibleName(QStringLiteral("Documents"));
+    // The titles are long: they wrap rather than scroll sideways.
+    list->setWordWrap(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const teacher::MaterialDocument& document : documents_)
         list->addItem(document.title);
     emptyLabel = new QLabel(emptyText, this);
@@ -74,12 +77,12 @@ MaterialPage::MaterialPage(std::vector<teacher::MaterialDocument> documents,
     pdfButton->setObjectName(QStringLiteral("pdfButton"));
     side->addWidget(printButton);
     side->addWidget(pdfButton);
-    layout->addLayout(side, 1);
+    layout->addLayout(side, 2);
 
     view = new QTextBrowser(this);
     view->setObjectName(QStringLiteral("materialView"));
     view->setAccessibleName(QStringLiteral("Document"));
-    layout->addWidget(view, 3);
+    layout->addWidget(view, 5);
 
     connect(list, &QListWidget::currentRowChanged, this, &MaterialPage::showDocument);
     connect(printButton, &QPushButton::clicked, this, &MaterialPage::printDocument);

@@ -31,7 +31,6 @@ QDoubleSpinBox* gravityBox(QWidget* parent, const char* name, const QString& acc
     auto* box = new QDoubleSpinBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(accessible);
-    box->setLocale(QLocale(QLocale::French, QLocale::France));
     box->setDecimals(2);
     box->setRange(kPlanetXMinGravityMilli / 1000.0, kPlanetXMaxGravityMilli / 1000.0);
     box->setSingleStep(0.5);

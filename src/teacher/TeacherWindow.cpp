@@ -32,18 +32,22 @@ TeacherWindow::TeacherWindow(ui::Platform& platform, const Options& options, QWi
 
     planetPage = new PlanetXPage(platform, printer_, options.documentsFolder, pages);
     addPage(planetPage, QStringLiteral("Planète X"));
-    correctionsPage = new MaterialPage(
+    const auto materialPage = [&](std::vector<teacher::MaterialDocument> documents,
+                                  const char* name, const QString& title, const QString& none) {
+        auto* page = new MaterialPage(std::move(documents), none, platform, printer_,
+                                      options.documentsFolder, pages);
+        page->setObjectName(QLatin1String(name));
+        addPage(page, title);
+        return page;
+    };
+    correctionsPage = materialPage(
         teacher::listCorrections(folder(options.materialFolder, teacher::kCorrectionsFolder)),
-        QStringLiteral("Aucun exercice ne réserve sa correction au professeur."), platform,
-        printer_, options.documentsFolder, pages);
-    correctionsPage->setObjectName(QStringLiteral("correctionsPage"));
-    addPage(correctionsPage, QStringLiteral("Corrections réservées"));
-    sheetsPage = new MaterialPage(
-        teacher::listSheets(folder(options.materialFolder, teacher::kSheetsFolder)),
-        QStringLiteral("Aucune fiche professeur n'est livrée avec cette version."), platform,
-        printer_, options.documentsFolder, pages);
-    sheetsPage->setObjectName(QStringLiteral("sheetsPage"));
-    addPage(sheetsPage, QStringLiteral("Fiches professeur"));
+        "correctionsPage", QStringLiteral("Corrections réservées"),
+        QStringLiteral("Aucun exercice ne réserve sa correction au professeur."));
+    sheetsPage =
+        materialPage(teacher::listSheets(folder(options.materialFolder, teacher::kSheetsFolder)),
+                     "sheetsPage", QStringLiteral("Fiches professeur"),
+                     QStringLiteral("Aucune fiche professeur n'est livrée avec cette version."));
 
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setObjectName(QStringLiteral("helpKey"));

@@ -7,16 +7,19 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <set>
 
 #include "ScriptedPlatform.h"
+#include "help/HelpWindow.h"
 #include "teacher/MaterialPage.h"
 #include "teacher/PlanetXPage.h"
 #include "teacher/TeacherWindow.h"
@@ -169,4 +172,29 @@ TEST_F(TeacherWindowTest, LookingUpACodeGivesItsG) {
         page.lookUpButton->click();
         EXPECT_EQ(page.lookUpResult->text(), c.shown) << c.typed;
     }
+}
+
+// F1 opens the user guide at the page about this window, which the guide's
+// index also finds under « Professeur » and « Enseignant ».
+TEST_F(TeacherWindowTest, HelpOpensAtTheTeachersPageAlsoFoundInTheIndex) {
+    options.programFolder = QStringLiteral(TAVORIN_DATA_FOLDER);
+    TeacherWindow teacher(platform, options);
+    QStringList pagesShown;
+    platform.onModal = [&](QDialog& dialog) {
+        auto& help = dynamic_cast<HelpWindow&>(dialog);
+        pagesShown << help.currentPage().fileName();
+        QAbstractItemModel& keywords = *help.indexList->model();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return keywords.rowCount() > 0; }, 10000));
+        for (const QString word : {QStringLiteral("Professeur"), QStringLiteral("Enseignant")}) {
+            const QModelIndexList found =
+                keywords.match(keywords.index(0, 0), Qt::DisplayRole, word, 1, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << word.toStdString();
+            help.showPage(help.pageUrl(QStringLiteral("index.html")));
+            emit help.indexList->activated(found.front());
+            pagesShown << help.currentPage().fileName();
+        }
+    };
+    teacher.showHelp();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(pagesShown, (QStringList{"professeur.html", "professeur.html", "professeur.html"}));
 }
