@@ -23,6 +23,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/org.tavorin.Tavorin.desktop"
+desktop-file-validate "$work/root/usr/share/applications/org.tavorin.Tavorin.Professeur.desktop"
 xmllint --noout "$work/root/usr/share/mime/packages/tavorin.xml"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.tavorin.Tavorin.metainfo.xml"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' \
@@ -99,6 +100,23 @@ if ! shows_window "Tavorin - $work/lecon.P07" "$work/lecon.P07"; then
     exit 1
 fi
 echo "Installed program opened $work/lecon.P07"
+# The teacher's space, from its own desktop entry, and the teacher's command.
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.tavorin.Tavorin.Professeur.desktop)
+if ! shows_window "Tavorin — espace professeur" ""; then
+    echo "The installed program did not show the teacher's space." >&2
+    exit 1
+fi
+planet=$(tavorin --planete-x 0427)
+if ! [[ "$planet" =~ ^0427$'\t'[0-9]+,[0-9]{3}$ ]]; then
+    echo "tavorin --planete-x 0427 printed: $planet" >&2
+    exit 1
+fi
+# The g the teacher reads is in no file of the installed data folder.
+if grep -rqF "${planet#*$'\t'}" /usr/share/tavorin; then
+    echo "The installed data folder gives the g of Planète X 0427." >&2
+    exit 1
+fi
+echo "Teacher's space shown; tavorin --planete-x 0427 printed $planet"
 cd "$build"
 
 DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y tavorin >"$work/apt.log" 2>&1 ||

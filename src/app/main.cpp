@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/DataFolder.h"
 #include "app/MainWindow.h"
@@ -15,10 +16,42 @@
 #include "app/ZoomShortcuts.h"
 #include "lesson/Lesson.h"
 #include "lesson/RecoveryCopy.h"
+#include "teacher/PlanetCodes.h"
+#include "teacher/TeacherMaterial.h"
+#include "teacher/TeacherWindow.h"
 #include "ui/FirstFrame.h"
 #include "ui/QtPlatform.h"
 
+namespace {
+
+// `tavorin --planete-x CODE...` answers in the terminal, without a window or
+// a display.
+int printPlanetX(int argc, char** argv) {
+    QStringList codes;
+    for (int i = 2; i < argc; ++i)
+        codes << QString::fromLocal8Bit(argv[i]);
+    const teacher::CommandOutput result = teacher::planetXCommand(codes);
+    std::fputs(result.output.toLocal8Bit().constData(), stdout);
+    std::fputs(result.error.toLocal8Bit().constData(), stderr);
+    return result.exitCode;
+}
+
+// « Tavorin — espace professeur »: the teacher's window alone, without the pupils' lesson.
+int runTeacherSpace(QApplication& app, ui::Platform& platform) {
+    TeacherWindow::Options options;
+    options.materialFolder = QString::fromUtf16(teacher::kMaterialFolder);
+    options.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    options.programFolder = programDataFolder();
+    TeacherWindow window(platform, options);
+    window.show();
+    return app.exec();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc >= 2 && qstrcmp(argv[1], "--planete-x") == 0)
+        return printPlanetX(argc, argv);
     // The projector sizes are Qt's screen scale factors, which must be set before
     // the application exists. Factors the user set in the environment win.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavorin"),
@@ -40,12 +73,23 @@ int main(int argc, char** argv) {
     QCommandLineParser arguments;
     arguments.setApplicationDescription(QStringLiteral("Simulateur de pendule simple"));
     arguments.addHelpOption();
+    const QCommandLineOption teacherSpace(
+        QStringLiteral("professeur"),
+        QStringLiteral("Ouvrir l'espace professeur (codes de la planète X, corrections réservées, "
+                       "fiches professeur)"));
+    arguments.addOption(teacherSpace);
+    arguments.addOption(
+        QCommandLineOption(QStringLiteral("planete-x"),
+                           QStringLiteral("Le g de la planète X de chaque code donné, une ligne "
+                                          "par code (option à donner en premier)")));
     arguments.addPositionalArgument(
         QStringLiteral("fichier"),
         QStringLiteral("Configuration (.P07) ou exercice (.E10) à ouvrir au démarrage"));
     arguments.process(app);
 
     ui::QtPlatform platform;
+    if (arguments.isSet(teacherSpace))
+        return runTeacherSpace(app, platform);
     MainWindow::Options options;
     options.dataDirectory = programDataFolder();
     options.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -201,12 +201,18 @@ bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget
 }
 
 void ExerciseCommands::showCorrection() {
+    const std::optional<TextAndSetup> names = readCorrectionNames(state().path);
+    // The pupil's text stays as it is: nothing replaces it.
+    if (names && isReservedCorrection(names->text)) {
+        platform_.message(&window_, ui::Icon::Information, QString::fromUtf16(kReservedTitle),
+                          QString::fromUtf16(kReservedText), ui::Buttons::Ok);
+        return;
+    }
     if (!mayReplaceText())
         return;
     lesson_.setTextModified(false);
     window_.setCursor(Qt::BusyCursor);
     const auto done = [this] { window_.unsetCursor(); };
-    const std::optional<TextAndSetup> names = readCorrectionNames(state().path);
     if (!names) {
         done();
         error(&window_, kUnreadableTitle, QString::fromUtf16(kUnreadableText));

@@ -37,6 +37,10 @@ inline constexpr char16_t kGettingStartedText[] =
 inline constexpr char16_t kTextFilter[] = u"Texte au format RTF (*.RTF *.rtf)";
 inline constexpr char16_t kWriteErrorTitle[] = u"Erreur d'écriture.";
 inline constexpr char16_t kTooLongTitle[] = u"Texte trop long";
+inline constexpr char16_t kReservedTitle[] = u"Correction réservée";
+inline constexpr char16_t kReservedText[] =
+    u"La correction de cet exercice est réservée au professeur\u00A0: il l'ouvre dans "
+    u"«\u00A0Tavorin — espace professeur\u00A0».";
 
 }  // namespace exercises
 

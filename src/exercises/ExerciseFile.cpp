@@ -70,6 +70,10 @@ ExerciseAids readAids(const QString& path) {
     return record ? aidsFromRecord(*record) : ExerciseAids{};
 }
 
+bool isReservedCorrection(const QString& record) {
+    return record.trimmed() == QStringView(kReservedCorrection);
+}
+
 bool isBlank(const QString& text) {
     for (const QChar c : text) {
         if (c != u' ')

@@ -36,6 +36,13 @@ struct ExerciseFile {
 // Empty or made only of blanks: such a record names no file.
 bool isBlank(const QString& text);
 
+// Record 3 of an exercise whose correction the teacher keeps: it names no
+// file (no file name holds "<" or ">"), and « Voir la correction » tells the
+// pupil that the teacher has it. The correction itself is not shipped beside
+// the exercise but in the teacher's space.
+inline constexpr char16_t kReservedCorrection[] = u"<professeur>";
+bool isReservedCorrection(const QString& record);
+
 // Record 6 names the aids the exercise turns off, by these words separated by
 // commas or blanks: « mesure-periode », « series », « ligne-g »,
 // « statistiques ». A blank record, or words it does not know, turn nothing

@@ -13,6 +13,7 @@
 #include "grapher/CurveFit.h"
 #include "grapher/FitText.h"
 #include "grapher/ModelColumn.h"
+#include "pendulum/Planet.h"
 #include "report/ReportFigureObject.h"
 #include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
@@ -199,6 +200,8 @@ void writeHeader(QTextCursor& cursor, const ReportInput& input) {
         lines << labelled(QStringLiteral("Élèves"), input.pupils.names.trimmed());
     if (!input.pupils.className.trimmed().isEmpty())
         lines << labelled(QStringLiteral("Classe"), input.pupils.className.trimmed());
+    if (!input.place.isEmpty())
+        lines << labelled(QStringLiteral("Lieu"), input.place);
     if (input.date.isValid())
         lines << labelled(
             QStringLiteral("Date"),
@@ -406,6 +409,7 @@ ReportInput reportInput(const Lesson& lesson, const QString& exerciseTitle, QDat
     input.pupils = lesson.pupils();
     input.date = date;
     input.exerciseTitle = exerciseTitle;
+    input.place = placeText(lesson.setup().placeIndex(), lesson.setup().planetCode());
     if (!lesson.exercisePath().isEmpty())
         input.text = &lesson.text();
     input.table = &lesson.table();
@@ -440,6 +444,37 @@ QString reportTitle(const ReportInput& input) {
     const QString title = input.exerciseTitle.trimmed();
     return title.isEmpty() ? QStringLiteral("Compte rendu")
                            : QStringLiteral("Compte rendu – ") + title;
+}
+
+QString placeText(int placeIndex, int planetCode) {
+    if (placeIndex < 0 || placeIndex >= int(planets().size()))
+        return QString();
+    const QString name = planets()[size_t(placeIndex)].name;
+    if (placeIndex == kPlanetXIndex)
+        return name + QStringLiteral(", code ") + planetCodeText(planetCode);
+    return name;
+}
+
+QString safeFileName(const QString& text) {
+    constexpr qsizetype kLongest = 60;
+    QString kept = text.simplified().left(kLongest);
+    if (!kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    QString safe;
+    for (const QChar c : kept) {
+        const bool forbidden = c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c);
+        safe += forbidden ? QChar(u'-') : c;
+    }
+    while (!safe.isEmpty() && (safe.back() == u'.' || safe.back() == u' '))
+        safe.chop(1);
+    return safe;
+}
+
+QString reportFileName(const PupilNames& pupils) {
+    const QString names = safeFileName(pupils.names);
+    if (names.isEmpty())
+        return QStringLiteral("Compte rendu.pdf");
+    return QStringLiteral("Compte rendu - ") + names + QStringLiteral(".pdf");
 }
 
 std::unique_ptr<QTextDocument> buildReport(const ReportInput& input, const SectionChoice& chosen,

@@ -57,6 +57,7 @@ struct ReportInput {
     PupilNames pupils;
     QDate date;
     QString exerciseTitle;                // empty when no exercise is open
+    QString place;                        // "Terre", "Planète X, code 0427"
     const QTextDocument* text = nullptr;  // the answers; none when nobody's work
     const ValueTable* table = nullptr;
     grapher::GraphChoice graph;
@@ -82,6 +83,20 @@ std::vector<Section> filledSections(const ReportInput& input);
 
 // The report's title: "Compte rendu – <exercise>" or "Compte rendu".
 QString reportTitle(const ReportInput& input);
+
+// The place as the report names it; on Planète X with the bench's code, by
+// which the teacher finds the g the pupils measured.
+QString placeText(int placeIndex, int planetCode);
+
+// A text made fit to be part of a file name on the usual systems: the
+// characters they refuse become "-", the blanks are simplified, and the dots
+// and blanks at the end, which Windows drops, go; cut to 60 characters, so that
+// the name stays far under the systems' 255 bytes.
+QString safeFileName(const QString& text);
+
+// The name first proposed for the report's PDF: "Compte rendu - " and the
+// pupils' names (made safe), or "Compte rendu.pdf" without names.
+QString reportFileName(const PupilNames& pupils);
 
 // Builds the document of the chosen, filled sections, laid out for `device`
 // (its resolution sets the sizes of the fonts, the pictures and the graph)

@@ -144,7 +144,7 @@ void ReportWindow::writeError(const QString& text) {
 }
 
 bool ReportWindow::savePdf() {
-    const QString start = folders_.saveFolder() + QStringLiteral("/Compte rendu.pdf");
+    const QString start = folders_.saveFolder() + u'/' + report::reportFileName(lesson_.pupils());
     QString path = platform_.saveFileName(this, QStringLiteral("Enregistrer le compte rendu"),
                                           start, kPdfFilter);
     if (path.isEmpty())

@@ -13,7 +13,7 @@ set(levels
   "lesson=5"
   "report=6"
   "exercises=7"
-  "laboratory=8"
+  "laboratory=8" "teacher=8"
   "app=9")
 foreach(entry IN LISTS levels)
   string(REPLACE "=" ";" pair "${entry}")

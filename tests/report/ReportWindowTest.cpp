@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -98,6 +99,8 @@ TEST_F(ReportWindowTest, SavingInTheDataFolderIsRefusedAndElsewhereWritten) {
         firstSaved = preview.savePdf();
         secondSaved = preview.savePdf();
     });
+    EXPECT_EQ(QFileInfo(platform.fileDialogFolders.front()).fileName(),
+              QStringLiteral("Compte rendu - Léa Martin.pdf"));
     EXPECT_FALSE(firstSaved);
     EXPECT_FALSE(QFile::exists(refused));
     ASSERT_EQ(platform.messages.size(), 1u);

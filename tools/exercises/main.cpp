@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tavorin-exercises SOURCES OUTPUT
+// tavorin-exercises SOURCES OUTPUT [TEACHER]
 // tavorin-exercises --planete-x CODE...
 // Writes the exercises shipped with the program into OUTPUT (the program's
 // folder) from their sources: each subfolder of SOURCES that holds an
@@ -54,6 +54,15 @@
 // over those 10 s; all at full precision; so that no number of a correction
 // is typed by hand.
 //
+// "correction = professeur" in exercice.txt keeps the correction for the
+// teacher: correction.html is written into TEACHER/corrections/, named after
+// the exercise file ("10-PLANETE-X.rtf"), which the program compiles into the
+// teacher's space, and never into OUTPUT. Record 3 then names the pupils'
+// version, correction-eleve.html, when the folder holds one, and otherwise
+// says that the teacher has the correction. The values of Planète X
+// ({{planète X ...}} and [planète X ...]) are refused in any text written into
+// OUTPUT, where pupils can open it.
+//
 // exercice.txt may also name files shipped beside the exercise: "script =
 // NAME" copies the exercise folder's file NAME into OUTPUT, and "csv = NAME"
 // writes the correction's table into OUTPUT/NAME as the table's CSV export
@@ -88,6 +97,7 @@
 #include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
 #include "table/TableCsv.h"
+#include "teacher/PlanetCodes.h"
 
 namespace {
 
@@ -375,7 +385,7 @@ QString among(const ValueTable& table, int keyColumn, double target, double marg
 
 // Planète X's g for a code, as the teacher's table writes it: "12,345".
 QString planetXGravityText(int code) {
-    return grapher::fixedText(planetXGravityMilli(code) / 1000.0, 3);
+    return teacher::gravityText(planetXGravityMilli(code));
 }
 
 // The teacher's table: one row per code.
@@ -502,6 +512,15 @@ void fitTablesToTheTextArea(QTextDocument& document) {
     }
 }
 
+// A text for the program's folder, which pupils can open, must not give the
+// g of any Planète X.
+void refuseTeacherValues(const QString& htmlPath) {
+    static const QRegularExpression planetValue(QStringLiteral("\\{\\{\\s*planète X|\\[planète X"));
+    if (planetValue.match(readText(htmlPath)).hasMatch())
+        throw Failure{htmlPath + QStringLiteral(" : le g de la planète X est réservé au professeur "
+                                                "(« correction = professeur » dans exercice.txt)")};
+}
+
 void writeRichText(const QString& htmlPath, const QString& output, const ValueTable* table) {
     QTextDocument document;
     // Pictures are found beside the page; unstyled text is in Arial 12 points.
@@ -565,8 +584,46 @@ QString aidsOffRecord(const QString& text) {
     return record;
 }
 
-// Returns the names of the exercise files written.
-QStringList writeExercise(const QDir& source, const QDir& output) {
+// Where the correction the teacher keeps for an exercise goes: named after the
+// exercise file, so that the teacher's space lists them in the lessons' order.
+QString teacherCorrectionPath(const QDir& teacher, const QString& exerciseFile,
+                              QStringView suffix) {
+    return teacher.filePath(QStringLiteral("corrections/") +
+                            QFileInfo(exerciseFile).completeBaseName() + suffix.toString());
+}
+
+// Writes a correction pupils may open into the program's folder; returns its name.
+QString writePupilsCorrection(const QDir& source, const QString& html, const QDir& output,
+                              const ValueTable* numbers) {
+    const QString name = source.dirName() + QStringLiteral("-correction.rtf");
+    refuseTeacherValues(source.filePath(html));
+    writeRichText(source.filePath(html), output.filePath(name), numbers);
+    return name;
+}
+
+// "correction = professeur": correction.html goes to the teacher, and the
+// pupils get correction-eleve.html when there is one. Returns record 3.
+QString writeReservedCorrection(const QDir& source, const QDir& output, const QDir& teacher,
+                                const QString& exerciseFile, const ValueTable* numbers) {
+    if (!source.exists(QStringLiteral("correction.html")))
+        throw Failure{source.path() +
+                      QStringLiteral(" : correction réservée sans correction.html")};
+    writeRichText(source.filePath(QStringLiteral("correction.html")),
+                  teacherCorrectionPath(teacher, exerciseFile, u".rtf"), numbers);
+    // What an earlier build wrote into the program's folder before the
+    // correction was reserved.
+    const QString stem = source.dirName();
+    QFile::remove(output.filePath(stem + QStringLiteral("-correction.P07")));
+    QFile::remove(output.filePath(stem + QStringLiteral("-correction.rtf")));
+    if (source.exists(QStringLiteral("correction-eleve.html")))
+        return writePupilsCorrection(source, QStringLiteral("correction-eleve.html"), output,
+                                     numbers);
+    return QString::fromUtf16(exercises::kReservedCorrection);
+}
+
+// Returns the names of the exercise files written. `teacher` is where the
+// corrections kept for the teacher go.
+QStringList writeExercise(const QDir& source, const QDir& output, const QDir* teacher) {
     const QString stem = source.dirName();
     const QMultiMap<QString, QString> description =
         readDescription(source.filePath(QStringLiteral("exercice.txt")));
@@ -581,12 +638,25 @@ QStringList writeExercise(const QDir& source, const QDir& output) {
     exercise.topics = topicRecords(description.value(QStringLiteral("notions")));
     exercise.aidsOff = aidsOffRecord(description.value(QStringLiteral("sans")));
 
+    const QString correctionKeeper = description.value(QStringLiteral("correction"));
+    if (!correctionKeeper.isEmpty() && correctionKeeper != u"professeur")
+        throw Failure{source.path() + QStringLiteral(" : « correction = professeur » attendu")};
+    const bool reserved = !correctionKeeper.isEmpty();
+    if (reserved && teacher == nullptr)
+        throw Failure{source.path() + QStringLiteral(" : correction réservée sans dossier du "
+                                                     "professeur")};
+
     ValueTable correctionTable;
     const ValueTable* numbers = nullptr;
     if (source.exists(QStringLiteral("correction.txt"))) {
-        exercise.correctionSetupFile = stem + QStringLiteral("-correction.P07");
+        // A reserved correction's set-up only gives its numbers: the pupils do not get it.
+        const QString name = stem + QStringLiteral("-correction.P07");
+        if (!reserved)
+            exercise.correctionSetupFile = name;
         writeSetup(source.filePath(QStringLiteral("correction.txt")),
-                   output.filePath(exercise.correctionSetupFile), correctionTable);
+                   reserved ? teacherCorrectionPath(*teacher, fileNames.last(), u".P07")
+                            : output.filePath(name),
+                   correctionTable);
         numbers = &correctionTable;
     }
     if (source.exists(QStringLiteral("depart.txt"))) {
@@ -596,13 +666,15 @@ QStringList writeExercise(const QDir& source, const QDir& output) {
                    output.filePath(exercise.setupFile), table);
     }
     exercise.statement = stem + QStringLiteral("-enonce.rtf");
+    refuseTeacherValues(source.filePath(QStringLiteral("enonce.html")));
     writeRichText(source.filePath(QStringLiteral("enonce.html")),
                   output.filePath(exercise.statement), numbers);
-    if (source.exists(QStringLiteral("correction.html"))) {
-        exercise.correction = stem + QStringLiteral("-correction.rtf");
-        writeRichText(source.filePath(QStringLiteral("correction.html")),
-                      output.filePath(exercise.correction), numbers);
-    }
+    if (reserved)
+        exercise.correction =
+            writeReservedCorrection(source, output, *teacher, fileNames.last(), numbers);
+    else if (source.exists(QStringLiteral("correction.html")))
+        exercise.correction =
+            writePupilsCorrection(source, QStringLiteral("correction.html"), output, numbers);
     for (const QString& fileName : fileNames) {
         if (!exercises::writeExerciseFile(output.filePath(fileName), exercise))
             throw Failure{fileName + QStringLiteral(" : écriture impossible (texte trop long ?)")};
@@ -650,16 +722,21 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (args.size() != 3) {
+    if (args.size() != 3 && args.size() != 4) {
         std::fprintf(stderr,
-                     "utilisation : tavorin-exercises SOURCES SORTIE\n"
+                     "utilisation : tavorin-exercises SOURCES SORTIE [PROFESSEUR]\n"
                      "              tavorin-exercises --planete-x CODE...\n");
         return 1;
     }
     const QDir sources(args[1]);
     const QDir output(args[2]);
-    if (!output.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "tavorin-exercises: %s : dossier impossible\n", qPrintable(args[2]));
+    std::optional<QDir> teacher;
+    if (args.size() == 4)
+        teacher = QDir(args[3]);
+    if (!output.mkpath(QStringLiteral(".")) ||
+        (teacher && !teacher->mkpath(QStringLiteral("corrections")))) {
+        std::fprintf(stderr, "tavorin-exercises: %s : dossier impossible\n",
+                     qPrintable(args.mid(2).join(u' ')));
         return 1;
     }
     try {
@@ -668,7 +745,7 @@ int main(int argc, char** argv) {
              sources.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             const QDir folder(sources.filePath(name));
             if (folder.exists(QStringLiteral("exercice.txt")))
-                written += writeExercise(folder, output);
+                written += writeExercise(folder, output, teacher ? &*teacher : nullptr);
         }
         removeStaleExercises(output, written);
     } catch (const Failure& failure) {

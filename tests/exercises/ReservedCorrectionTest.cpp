@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "ExerciseFixture.h"
+
+// An exercise whose correction the teacher keeps: « Voir la correction » is
+// offered, says that the teacher has it, and leaves the pupil's answers, their
+// table and their pendulum as they were.
+TEST_F(ExerciseTest, AReservedCorrectionSaysTheTeacherHasItAndLeavesThePupilsWork) {
+    writeExercise(QStringLiteral("R.E10"),
+                  {"enonce.rtf", "depart.P07", "<professeur>", "", "3", "", "", "Exercice R"});
+    openThroughChooser(QStringLiteral("R.E10"));
+    ASSERT_TRUE(window->lesson().exercise().exerciseHasCorrection);
+    auto& area = *window->findChild<QTextEdit*>("supertext");
+    QTextCursor cursor(area.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral(" Ma réponse."));
+    window->lesson().setTextModified(true);
+    window->lesson().table().setCellText(1, 1, QStringLiteral("2,2"));
+    platform.messages.clear();
+
+    choose(&ExerciseCommands::correctionItem);
+
+    ASSERT_EQ(platform.titles(), QStringList{QString::fromUtf16(exercises::kReservedTitle)});
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
+    EXPECT_EQ(platform.messages[0].text, QString::fromUtf16(exercises::kReservedText));
+    EXPECT_EQ(text(), QStringLiteral("Énoncé : mesurer la période. Ma réponse."));
+    EXPECT_FALSE(area.isReadOnly());
+    EXPECT_TRUE(window->lesson().textModified());
+    EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("2,2"));
+    EXPECT_EQ(window->lesson().setup().lengthCm(), 120);
+}
