@@ -22,8 +22,8 @@ struct PendulumState;
 // A press too early is known only once the passage has come, so presses wait
 // until their passage is known; a press at rest is not recorded.
 //
-// The delays belong to the lesson: a release, a new length or place, a reset
-// of the stopwatch end a swing but keep them. Only clear() empties them.
+// The delays belong to the lesson: a new swing keeps them, the stopwatch's
+// reset does not touch them, and only clear() empties them.
 class HandTiming {
   public:
     // Called after every tick of intervalMs that ends at endMs, whether the
