@@ -25,7 +25,7 @@ QPixmap histogramIcon() {
 
 }  // namespace
 
-QToolButton* addHandTimingButton(const Lesson& lesson, ui::Platform& platform, QWidget& window) {
+QToolButton* addHandTimingButton(Lesson& lesson, ui::Platform& platform, QWidget& window) {
     auto* button = new QToolButton(&window);
     button->setObjectName(QStringLiteral("handTimingButton"));
     button->setIcon(histogramIcon());
@@ -35,9 +35,18 @@ QToolButton* addHandTimingButton(const Lesson& lesson, ui::Platform& platform, Q
     button->setStatusTip(QStringLiteral(
         "Vos retards sur «\u00a0Marche\u00a0» et «\u00a0Arrêt\u00a0» par rapport aux vrais "
         "passages du pendule à la verticale"));
+    // One window for the lesson, made at the first click and brought to the
+    // front at each one; it stays open while the pupil times, and follows.
     QObject::connect(button, &QToolButton::clicked, &window, [&lesson, &platform, &window] {
-        HandTimingWindow timing(lesson.handTiming(), &window);
-        platform.showModal(timing);
+        auto* timing = window.findChild<HandTimingWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (timing == nullptr) {
+            timing = new HandTimingWindow(lesson.handTiming(), platform, &window);
+            QObject::connect(&lesson, &Lesson::handTimingChanged, timing,
+                             &HandTimingWindow::showTimings);
+            QObject::connect(timing, &HandTimingWindow::clearRequested, &lesson,
+                             &Lesson::clearHandTiming);
+        }
+        platform.showWindow(*timing);
     });
     return button;
 }

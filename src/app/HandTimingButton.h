@@ -9,5 +9,6 @@ class Platform;
 }
 
 // The small button on the stopwatch that opens « Mon chronométrage » (object
-// name MonChrono), a child of window for its placement table to place.
-QToolButton* addHandTimingButton(const Lesson& lesson, ui::Platform& platform, QWidget& window);
+// name MonChrono), a child of window for its placement table to place. The
+// window it opens is a child of window too, beside it rather than modal.
+QToolButton* addHandTimingButton(Lesson& lesson, ui::Platform& platform, QWidget& window);

@@ -130,17 +130,23 @@ void Lesson::pressStopwatch(double shownAfterTickMs) {
     // pendulum's: its delays would not be the pupil's.
     if (setup_.running() && speedDivisor_ == 1 && !paused_) {
         const double tick = clock_.interval();
-        handTiming_.press(stopwatch_.running,
-                          double(simulatedMs_) + std::clamp(shownAfterTickMs, -tick, tick));
+        if (handTiming_.press(stopwatch_.running,
+                              double(simulatedMs_) + std::clamp(shownAfterTickMs, -tick, tick)))
+            emit handTimingChanged();
     }
     toggleStopwatch();
 }
 
+// The stopwatch only: the pupil resets it before each timing, and the delays
+// of the lesson's presses stay.
 void Lesson::resetStopwatch() {
     pendulum::reset(stopwatch_);
+    emit stopwatchChanged();
+}
+
+void Lesson::clearHandTiming() {
     handTiming_.clear();
     emit handTimingChanged();
-    emit stopwatchChanged();
 }
 
 void Lesson::stopStopwatch() {

@@ -52,8 +52,9 @@ class Lesson : public QObject {
     // through the operations below, which say what changed.
     Stopwatch& stopwatch() { return stopwatch_; }
     // « Mon chronométrage »: the pupil's presses on the stopwatch against the
-    // sphere's passages; « Remise à zéro » empties it.
+    // sphere's passages, kept for the whole lesson until clearHandTiming().
     const HandTiming& handTiming() const { return handTiming_; }
+    void clearHandTiming();
     const PeriodMeter& periodMeter() const { return periodMeter_; }
     PeriodMeter& periodMeter() { return periodMeter_; }
     ValueTable& table() { return table_; }
@@ -167,7 +168,8 @@ class Lesson : public QObject {
     void stopwatchTicked();
     // The stopwatch started, stopped or went back to zero.
     void stopwatchChanged();
-    // A press was timed against its passage, or the timings were emptied.
+    // A press was timed against its passage or left out, or the timings were
+    // emptied.
     void handTimingChanged();
     // A parameter of the set-up changed, or the pendulum was released or stopped.
     void setupChanged();

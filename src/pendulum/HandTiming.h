@@ -21,16 +21,21 @@ struct PendulumState;
 // its delay would measure the counting, not the hand, and it is not recorded.
 // A press too early is known only once the passage has come, so presses wait
 // until their passage is known; a press at rest is not recorded.
+//
+// The delays belong to the lesson: a new swing keeps them, the stopwatch's
+// reset does not touch them, and only clear() empties them.
 class HandTiming {
   public:
     // Called after every tick of intervalMs that ends at endMs, whether the
-    // pendulum swings or not. True when a delay was recorded.
+    // pendulum swings or not. True when a press was placed or left out.
     bool observe(const PendulumState& state, double endMs, int intervalMs);
     // A release: the swing that was timed is over and a new one begins.
     bool restart();
     // A press of « Marche » (stop false) or « Arrêt » (stop true) at atMs.
-    void press(bool stop, double atMs);
-    // « Remise à zéro »: the delays go, with the presses not yet placed.
+    // True when it was left out at once (no swing is known yet).
+    bool press(bool stop, double atMs);
+    // « Effacer »: the delays go, with the presses not yet placed and the
+    // count of those left out.
     void clear();
 
     // One press placed against its passage: positive when the hand was late.
@@ -40,9 +45,15 @@ class HandTiming {
     };
     // The pupil's delays, in the order of the presses.
     const std::vector<Delay>& delays() const { return delays_; }
-    std::vector<double> delaysMs() const;
+    enum class Presses { All, Starts, Stops };
+    std::vector<double> delaysMs(Presses which = Presses::All) const;
     // Presses whose passage is not known yet.
     int waitingPresses() const { return int(waiting_.size()); }
+    // Presses left out: no passage of the vertical was near enough to say
+    // which one they were meant for.
+    int farPresses() const { return farPresses_; }
+    // « Arrêt » left out because it ended on a half period.
+    int halfPeriodStops() const { return halfPeriodStops_; }
 
   private:
     struct Passage {
@@ -74,20 +85,25 @@ class HandTiming {
     // The direction of the passage the last « Marche » was placed against.
     std::optional<bool> direction_;
     std::vector<Delay> delays_;
+    int farPresses_ = 0;
+    int halfPeriodStops_ = 0;
 };
 
 namespace pendulum {
 
-// What the delays mean for the period timed over ten periods with the same
-// hand: the mean delay (the bias) is made at « Marche » and at « Arrêt » alike
-// and cancels in the time measured; only their spread s remains, twice, so
-// u(10 T) = s·√2 and u(T) = s·√2/10. A plain French sentence; with fewer than
-// two delays, what to do to have them.
-QString periodMeaning(const std::vector<double>& delaysMs);
+// What the delays mean for ten periods timed with the same hand. The time
+// measured is 10 T plus the delay at « Arrêt » minus the delay at « Marche »:
+// the mean delays (the bias) cancel only when they match, that is when their
+// difference d lies within twice its standard uncertainty
+// u(d) = √(s_M²/n_M + s_A²/n_A); otherwise d remains on every 10 T. Their
+// spreads remain in any case: u(10 T) = √(s_M² + s_A²) and u(T) = u(10 T)/10.
+// A plain French sentence; with fewer than two delays of each kind, what to do
+// to have them.
+QString periodMeaning(const std::vector<double>& startsMs, const std::vector<double>& stopsMs);
 
-// "+80 ms", "-35 ms": a delay rounded to the millisecond, with its sign.
+// "+80 ms", "−35 ms": a delay rounded to the millisecond, with its sign.
 QString delayText(double ms);
-// "80,0 ms": a mean or a spread, to a tenth of a millisecond.
+// "80,0 ms", "−2,5 ms": a mean or a spread, to a tenth of a millisecond.
 QString millisecondsText(double ms);
 
 }  // namespace pendulum

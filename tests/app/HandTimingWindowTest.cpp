@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include "LabelNames.h"
@@ -40,8 +42,24 @@ void timeTwice(MainWindow& window) {
 
 }  // namespace
 
-// « Mon chronométrage » opens from the stopwatch and shows the pupil's own
-// delays, their bias and spread, their histogram and what they mean for u(T).
+// The cells of one row of the statistics: count, mean, spread.
+QStringList statisticsRow(const HandTimingWindow& timing, int row) {
+    QStringList cells;
+    for (int column = 0; column < 3; ++column)
+        cells << timing.statisticsTable->item(row, column)->text();
+    return cells;
+}
+
+int histogramBars(const HandTimingWindow& timing) {
+    int bars = 0;
+    for (QAbstractSeries* series : timing.histogramView->chart()->series())
+        bars += qobject_cast<QAreaSeries*>(series) != nullptr;
+    return bars;
+}
+
+// « Mon chronométrage » opens from the stopwatch beside the main window and
+// shows the pupil's own delays, at « Marche » and « Arrêt » apart and
+// together, the presses left out, their histogram and what they mean for u(T).
 TEST_F(MainWindowTest, HandTimingWindowShowsThePupilsDelays) {
     timeTwice(*window);
     ASSERT_EQ(window->lesson().handTiming().delays().size(), 4u);
@@ -50,40 +68,90 @@ TEST_F(MainWindowTest, HandTimingWindowShowsThePupilsDelays) {
     EXPECT_EQ(button->accessibleName(), QStringLiteral("Mon chronométrage"));
     EXPECT_TRUE(button->isVisibleTo(window.get()));
 
-    int opened = 0;
-    platform.onModal = [&](QDialog& dialog) {
-        ++opened;
-        auto& timing = dynamic_cast<HandTimingWindow&>(dialog);
-        EXPECT_EQ(timing.windowTitle(), QStringLiteral("Mon chronométrage"));
-        ASSERT_EQ(timing.delayList->count(), 4);
-        EXPECT_TRUE(
-            timing.delayList->item(0)->text().startsWith(QStringLiteral("1. Marche\u00a0: +")))
-            << timing.delayList->item(0)->text().toStdString();
-        EXPECT_TRUE(
-            timing.delayList->item(1)->text().startsWith(QStringLiteral("2. Arrêt\u00a0: +")));
-        EXPECT_TRUE(
-            timing.resultsLabel->text().contains(QStringLiteral("Appuis chronométrés\u00a0: 4")));
-        EXPECT_TRUE(
-            timing.resultsLabel->text().contains(QStringLiteral("Retard moyen (biais)\u00a0: ")));
-        EXPECT_TRUE(timing.meaningLabel->text().contains(QStringLiteral("u(T)")));
-        int bars = 0;
-        for (QAbstractSeries* series : timing.histogramView->chart()->series())
-            bars += qobject_cast<QAreaSeries*>(series) != nullptr;
-        EXPECT_EQ(bars, 1);
-        EXPECT_EQ(labelsNamedOtherwise(timing), QStringList());
-    };
     button->click();
-    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(platform.shownWindows.size(), 1u);
+    auto* timing = qobject_cast<HandTimingWindow*>(platform.shownWindows.back());
+    ASSERT_NE(timing, nullptr);
+    EXPECT_TRUE(timing->isVisible());
+    EXPECT_FALSE(timing->isModal());
+    EXPECT_EQ(timing->windowTitle(), QStringLiteral("Mon chronométrage"));
+    ASSERT_EQ(timing->delayList->count(), 4);
+    EXPECT_TRUE(timing->delayList->item(0)->text().startsWith(QStringLiteral("1. Marche\u00a0: +")))
+        << timing->delayList->item(0)->text().toStdString();
+    EXPECT_TRUE(timing->delayList->item(1)->text().startsWith(QStringLiteral("2. Arrêt\u00a0: +")));
+    // Two late presses of each kind: their counts, and a mean and a spread
+    // in milliseconds.
+    const QRegularExpression milliseconds(QStringLiteral("^\\d+,\\d\u00a0ms$"));
+    for (int row = 0; row < 3; ++row) {
+        const QStringList cells = statisticsRow(*timing, row);
+        EXPECT_EQ(cells[0], row == 2 ? QStringLiteral("4") : QStringLiteral("2")) << row;
+        EXPECT_TRUE(milliseconds.match(cells[1]).hasMatch())
+            << row << ": " << cells[1].toStdString();
+        EXPECT_TRUE(milliseconds.match(cells[2]).hasMatch())
+            << row << ": " << cells[2].toStdString();
+    }
+    EXPECT_TRUE(timing->leftOutLabel->text().endsWith(QStringLiteral("\u00a0: 0")))
+        << timing->leftOutLabel->text().toStdString();
+    EXPECT_TRUE(timing->meaningLabel->text().contains(QStringLiteral("u(T)")));
+    EXPECT_EQ(histogramBars(*timing), 1);
+    EXPECT_EQ(labelsNamedOtherwise(*timing), QStringList());
+}
 
-    // After « Remise à zéro » the window has nothing to show but what to do.
-    window->findChild<QPushButton*>("RAZ")->click();
-    platform.onModal = [&](QDialog& dialog) {
-        ++opened;
-        auto& timing = dynamic_cast<HandTimingWindow&>(dialog);
-        EXPECT_EQ(timing.delayList->count(), 0);
-        EXPECT_TRUE(timing.meaningLabel->text().contains(QStringLiteral("au moins deux appuis")));
-        EXPECT_TRUE(timing.histogramView->chart()->series().isEmpty());
-    };
+// One window for the lesson: each click brings the same one to the front,
+// and it follows the presses as they come, across « Remise à zéro ».
+TEST_F(MainWindowTest, HandTimingWindowIsOneAndFollowsThePresses) {
+    auto* button = window->findChild<QToolButton*>("handTimingButton");
     button->click();
-    EXPECT_EQ(opened, 2);
+    ASSERT_EQ(platform.shownWindows.size(), 1u);
+    auto* timing = qobject_cast<HandTimingWindow*>(platform.shownWindows.back());
+    ASSERT_NE(timing, nullptr);
+    EXPECT_EQ(timing->delayList->count(), 0);
+    EXPECT_FALSE(timing->clearButton->isEnabled());
+
+    timeTwice(*window);
+    EXPECT_EQ(timing->delayList->count(), 4);
+    EXPECT_EQ(statisticsRow(*timing, 2)[0], QStringLiteral("4"));
+    EXPECT_EQ(histogramBars(*timing), 1);
+    window->findChild<QPushButton*>("RAZ")->click();
+    timeTwice(*window);
+    EXPECT_EQ(timing->delayList->count(), 8);
+
+    timing->closeButton->click();
+    EXPECT_FALSE(timing->isVisible());
+    button->click();
+    button->click();
+    ASSERT_EQ(platform.shownWindows.size(), 3u);
+    EXPECT_EQ(platform.shownWindows[1], timing);
+    EXPECT_EQ(platform.shownWindows[2], timing);
+    EXPECT_EQ(window->findChildren<HandTimingWindow*>().size(), 1);
+    EXPECT_TRUE(timing->isVisible());
+}
+
+// « Effacer » asks first, keeping the delays on « Non », and empties the
+// lesson's list on « Oui ».
+TEST_F(MainWindowTest, HandTimingWindowClearsOnlyWhenThePupilSaysSo) {
+    timeTwice(*window);
+    window->findChild<QToolButton*>("handTimingButton")->click();
+    auto* timing = qobject_cast<HandTimingWindow*>(platform.shownWindows.back());
+    ASSERT_NE(timing, nullptr);
+    ASSERT_TRUE(timing->clearButton->isEnabled());
+
+    platform.answers = {ui::Answer::No};
+    timing->clearButton->click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question);
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Effacer vos 4 appuis chronométrés\u202f?"));
+    EXPECT_EQ(platform.messages[0].defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(window->lesson().handTiming().delays().size(), 4u);
+    EXPECT_EQ(timing->delayList->count(), 4);
+
+    platform.answers = {ui::Answer::Yes};
+    timing->clearButton->click();
+    EXPECT_TRUE(window->lesson().handTiming().delays().empty());
+    EXPECT_EQ(timing->delayList->count(), 0);
+    EXPECT_EQ(statisticsRow(*timing, 2)[0], QStringLiteral("0"));
+    EXPECT_TRUE(timing->meaningLabel->text().contains(QStringLiteral("au moins deux appuis")));
+    EXPECT_TRUE(timing->histogramView->chart()->series().isEmpty());
+    EXPECT_FALSE(timing->clearButton->isEnabled());
 }

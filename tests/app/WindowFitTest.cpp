@@ -63,8 +63,6 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
         {"open", [](MainWindow& w) { w.findChild<QToolButton*>("Command2")->click(); }},
         {"save", [](MainWindow& w) { w.findChild<QToolButton*>("Command11")->click(); }},
         {"exercise chooser", [](MainWindow& w) { w.exerciseCommands()->chooseExercise(); }},
-        {"hand timing",
-         [](MainWindow& w) { w.findChild<QToolButton*>("handTimingButton")->click(); }},
         {"report", [](MainWindow& w) { w.exerciseCommands()->showReport(); }},
     };
     for (const auto& c : cases) {
@@ -77,10 +75,14 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
         EXPECT_TRUE(shown) << c.name;
     }
     platform.onModal = nullptr;
-    // The laboratory is no modal window: it stays open beside the main one.
+    // The laboratory and « Mon chronométrage » are no modal windows: they stay
+    // open beside the main one.
     window->commands().openLaboratory();
     ASSERT_NE(window->commands().laboratory(), nullptr);
     expectOnScreen(*window->commands().laboratory(), "laboratory");
+    window->findChild<QToolButton*>("handTimingButton")->click();
+    ASSERT_FALSE(platform.shownWindows.empty());
+    expectOnScreen(*platform.shownWindows.back(), "hand timing");
 }
 
 TEST_F(MainWindowTest, EveryTableAndPrinterWindowLiesOnTheScreen) {

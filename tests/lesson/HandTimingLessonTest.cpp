@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "lesson/Lesson.h"
@@ -61,10 +62,58 @@ TEST(LessonHandTiming, APupil80MsLateEveryTimeHasABiasOf80AndNoSpread) {
     EXPECT_LT(s->standardDeviation, 0.5);
     EXPECT_EQ(changed.count(), 8);
 
-    // « Remise à zéro » empties the list, and says so.
-    t.lesson.resetStopwatch();
+    // « Effacer » empties the list, and says so.
+    t.lesson.clearHandTiming();
     EXPECT_TRUE(t.lesson.handTiming().delaysMs().empty());
     EXPECT_EQ(changed.count(), 9);
+}
+
+// The delays are the lesson's: the pupil resets the stopwatch before every
+// timing and changes the length between series, and every timing adds to them.
+TEST(LessonHandTiming, KeepsTheDelaysAcrossTheLessonsOtherActions) {
+    struct Case {
+        const char* name;
+        std::function<void(Lesson&)> act;
+    };
+    const Case cases[] = {
+        {"« Remise à zéro »", [](Lesson& l) { l.resetStopwatch(); }},
+        {"a new release", [](Lesson& l) { l.setup().releaseAt(15 / pendulum::kDegreesPerRadian); }},
+        {"a new length", [](Lesson& l) { l.setup().changeLength(80); }},
+        {"another place", [](Lesson& l) { l.setup().changePlace(1); }},
+        {"the pendulum stopped", [](Lesson& l) { l.setup().stop(); }},
+    };
+    for (const Case& c : cases) {
+        TimedLesson t;
+        t.pressAt(t.nextPassage() + 80);
+        t.nextPassage();
+        t.pressAt(t.nextPassage() + 80);
+        c.act(t.lesson);
+        for (int i = 0; i < 3; ++i)  // the stop's passage is known by then
+            t.lesson.tick();
+        ASSERT_EQ(t.lesson.handTiming().delaysMs().size(), 2u) << c.name;
+
+        if (!t.lesson.setup().running())
+            t.lesson.setup().releaseAt(10 / pendulum::kDegreesPerRadian);
+        t.pressAt(t.nextPassage() + 60);
+        t.nextPassage();
+        t.pressAt(t.nextPassage() + 60);
+        t.nextPassage();
+        const std::vector<double> delays = t.lesson.handTiming().delaysMs();
+        ASSERT_EQ(delays.size(), 4u) << c.name;
+        EXPECT_NEAR(delays[0], 80, 0.5) << c.name;
+        EXPECT_NEAR(delays[3], 60, 0.5) << c.name;
+    }
+}
+
+// A press in the tick of a release is at the extreme of the swing: it is
+// counted as left out at once, and the window hears of it.
+TEST(LessonHandTiming, CountsAPressFarFromAnyPassage) {
+    TimedLesson t;
+    QSignalSpy changed(&t.lesson, &Lesson::handTimingChanged);
+    t.lesson.pressStopwatch(0);
+    EXPECT_EQ(t.lesson.handTiming().farPresses(), 1);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(t.lesson.stopwatch().running);
 }
 
 // The stopwatch still starts and stops; only the timing of the hand is left
