@@ -33,7 +33,9 @@ bool ClassFolder::look(const QString& name, const QDateTime& now, Entry& entry) 
 }
 
 bool ClassFolder::refresh(const QDateTime& now) {
-    if (folder_.isEmpty())
+    // A folder that went away (the key pulled out, the share cut off) keeps
+    // showing what it held until it comes back.
+    if (folder_.isEmpty() || !QDir(folder_).exists())
         return false;
     const QStringList names =
         QDir(folder_).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
@@ -76,7 +78,13 @@ ClassFolderWatch::ClassFolderWatch(QObject* parent) : QObject(parent) {
 void ClassFolderWatch::watch(const QString& folder) {
     stop();
     folder_ = ClassFolder(folder);
-    watcher_.addPath(folder);
+    resume();
+}
+
+void ClassFolderWatch::resume() {
+    if (timer_.isActive())
+        return;
+    watcher_.addPath(folder_.folder());
     timer_.start();
     refresh(QDateTime::currentDateTimeUtc());
 }

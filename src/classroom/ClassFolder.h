@@ -55,7 +55,9 @@ class ClassFolderWatch : public QObject {
 
     explicit ClassFolderWatch(QObject* parent = nullptr);
     void watch(const QString& folder);
+    // Stops following the folder, and follows it again from a fresh look.
     void stop();
+    void resume();
     const ClassFolder& folder() const { return folder_; }
     // Looks at the folder now; tests call it with the time they choose.
     void refresh(const QDateTime& now);

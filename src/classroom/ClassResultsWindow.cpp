@@ -120,6 +120,17 @@ void ClassResultsWindow::showFolder(const QString& folder) {
     showRows();
 }
 
+void ClassResultsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!watch_.folder().folder().isEmpty())
+        watch_.resume();
+}
+
+void ClassResultsWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    watch_.stop();
+}
+
 void ClassResultsWindow::showRows() {
     const std::vector<classroom::BenchRow>& rows = watch_.folder().rows();
     benchTable->setRowCount(int(rows.size()));

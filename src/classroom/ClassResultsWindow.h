@@ -48,6 +48,12 @@ class ClassResultsWindow : public QWidget {
 
     classroom::ClassFolderWatch& folderWatch() { return watch_; }
 
+  protected:
+    // The folder is followed while the page is shown, and looked at again
+    // when it comes back.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
   private:
     void showRows();
     QString exportPath(const QString& title, const QString& name, const QString& filter);

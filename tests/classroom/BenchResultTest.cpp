@@ -172,6 +172,20 @@ TEST(ClassValues, TheLessonMostBenchesDidIsTheClasss) {
     EXPECT_EQ(v->values.size(), 2u);
 }
 
+TEST(ClassTable, NamesThePupilsAndTheirClassWhereTheFileHoldsThem) {
+    classroom::BenchRow row = gravityRow("poste.P07", 9.81, 0.05, 0);
+    const QStringList titles = classroom::tableTitles();
+    const auto cell = [&](const char* title) {
+        return classroom::tableCells(row)[titles.indexOf(QString::fromUtf8(title))];
+    };
+    EXPECT_EQ(cell("Élèves"), QString());
+    row.reading.table.pupilNames = QStringLiteral("Léa Martin, Hugo Petit");
+    row.reading.table.className = QStringLiteral("2de 3");
+    EXPECT_EQ(cell("Élèves"), QStringLiteral("Léa Martin, Hugo Petit (2de 3)"));
+    EXPECT_EQ(cell("Lieu"), QStringLiteral("Terre"));
+    EXPECT_EQ(cell("Résultat"), QStringLiteral("g = (9,810 ± 0,050)\u00a0N/kg"));
+}
+
 TEST(PooledPoints, EveryBenchsPeriodsAtEachMass) {
     // Three benches timed by hand: alone, one seems to see the mass change T.
     const std::vector<double> masses = {0.5, 1, 2, 5, 10};
