@@ -102,9 +102,11 @@ void drawPooled(QChart& chart, const std::optional<PooledPoints>& pooled) {
     auto* x = new QValueAxis(&chart);
     auto* y = new QValueAxis(&chart);
     x->setRange(bx.low, bx.high);
+    x->applyNiceNumbers();
     x->setTitleText(abscissaTitle(pooled->kind));
     x->setLabelFormat(QStringLiteral("%.1f"));
     y->setRange(by.low, by.high);
+    y->applyNiceNumbers();
     y->setTitleText(QStringLiteral("T (s)"));
     y->setLabelFormat(QStringLiteral("%.3f"));
     chart.addAxis(x, Qt::AlignBottom);
@@ -127,17 +129,19 @@ class ResultsPages {
         const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
         width_ = page.width();
         height_ = page.height();
+        scale_ = writer.resolution() / 96.0;
         painter_.setFont(ui::sansFont(8));
         line_ = painter_.fontMetrics().lineSpacing();
     }
 
-    void heading(const QString& text) {
+    // A heading, kept on one page with the `lines` lines and the chart that follow it.
+    void heading(const QString& text, int lines = 1, const QChartView* chart = nullptr) {
         QFont bold = ui::sansFont(11);
         bold.setBold(true);
         painter_.save();
         painter_.setFont(bold);
         const int height = painter_.fontMetrics().lineSpacing();
-        room(height * 2);
+        room(height * 2 + lines * line_ + (chart ? chartHeight(*chart) : 0));
         y_ += height / 2;
         painter_.drawText(QRect(0, y_, width_, height), Qt::AlignLeft, text);
         y_ += height;
@@ -170,18 +174,21 @@ class ResultsPages {
         painter_.drawLine(0, y_, width_, y_);
     }
 
+    // The chart as the screen shows it, at its size on the screen.
     void chart(QChartView& view) {
         if (view.chart()->series().isEmpty())
             return;
-        const QSizeF size = view.size();
-        const int w = width_ * 2 / 3;
-        const int h = int(w * size.height() / size.width());
+        const int h = chartHeight(view);
         room(h);
+        const int w = int(view.width() * scale_);
         view.scene()->render(&painter_, QRectF(0, y_, w, h), view.sceneRect());
         y_ += h + line_;
     }
 
   private:
+    int chartHeight(const QChartView& view) const {
+        return view.chart()->series().isEmpty() ? 0 : int(view.height() * scale_) + line_;
+    }
     void room(int height) {
         if (y_ + height > height_ && y_ > 0) {
             writer_.newPage();
@@ -195,10 +202,11 @@ class ResultsPages {
     int height_ = 0;
     int line_ = 0;
     int y_ = 0;
+    double scale_ = 1;  // page pixels per screen pixel
 };
 
 // Shares of the page's width for the columns of the results table.
-const std::vector<double> kColumnShares = {0.17, 0.17, 0.08, 0.05, 0.05, 0.19, 0.08, 0.09, 0.12};
+const std::vector<double> kColumnShares = {0.15, 0.15, 0.07, 0.04, 0.04, 0.17, 0.07, 0.09, 0.22};
 
 }  // namespace
 
@@ -220,20 +228,26 @@ bool writeResultsPdf(const QString& path, const QString& folder, const std::vect
             ResultsPages pages(writer, painter);
             pages.heading(QStringLiteral("Résultats de la classe"));
             pages.text(QStringLiteral("Dossier\u00a0: ") + folder);
-            pages.text(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat));
+            pages.text(QLocale(QLocale::French, QLocale::France)
+                           .toString(QDateTime::currentDateTime(),
+                                     QStringLiteral("'Le' d MMMM yyyy 'à' HH' h 'mm")));
             pages.row(tableTitles(), kColumnShares, true);
             for (const BenchRow& row : rows)
                 pages.row(tableCells(row), kColumnShares, false);
             if (const std::optional<ClassValues> values = classValues(rows)) {
-                pages.heading(QStringLiteral("Valeurs de la classe"));
-                for (const QString& line : statisticsLines(*values))
+                const QStringList lines = statisticsLines(*values);
+                pages.heading(QStringLiteral("Statistiques de la classe"), int(lines.size()),
+                              &histogram);
+                for (const QString& line : lines)
                     pages.text(line);
                 pages.chart(histogram);
             }
             if (const std::optional<PooledPoints> points = pooledPoints(rows)) {
-                pages.heading(QStringLiteral("Points de la classe\u00a0: ") +
-                              kindText(points->kind));
-                for (const QString& line : pooledLines(*points))
+                const QStringList lines = pooledLines(*points);
+                pages.heading(
+                    QStringLiteral("Points de la classe\u00a0: ") + kindText(points->kind),
+                    int(lines.size()), &pooled);
+                for (const QString& line : lines)
                     pages.text(line);
                 pages.chart(pooled);
             }

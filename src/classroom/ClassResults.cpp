@@ -82,11 +82,11 @@ BenchRow benchRow(const QString& fileName, const BenchReading& reading) {
     const BenchOutcome outcome = benchResult(reading.table);
     row.result = outcome.result;
     row.note = outcome.error;
-    if (!row.result)
+    if (!row.result || row.result->kind != BenchKind::Gravity)
         return row;
     row.reference = referenceGravity(reading.table);
     const BenchResult& r = *row.result;
-    if (r.kind == BenchKind::Gravity && r.value && row.reference && r.uncertainty > 0)
+    if (r.value && row.reference && r.uncertainty > 0)
         row.deviationRatio = std::abs(*r.value - *row.reference) / r.uncertainty;
     return row;
 }
