@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <cmath>
 #include <numbers>
 
@@ -86,6 +87,37 @@ TEST(BenchResult, GravityComesFromTheFitOfTheBenchsOwnTable) {
     const classroom::BenchOutcome fromT = classroom::benchResult(taken(uncomputed).table);
     ASSERT_TRUE(fromT.result);
     EXPECT_NEAR(*fromT.result->value, gravityByHand(rows, 2, true), 1e-5);
+}
+
+// The lessons' own corrected set-ups, written into the program's folder at
+// build time: the class's results must read the tables the lessons make.
+TEST(BenchResult, ReadsTheTablesOfTheShippedLessons) {
+    struct Case {
+        const char* file;
+        BenchKind kind;
+        int points;
+    };
+    const Case cases[] = {
+        {"masse-correction.P07", BenchKind::Mass, 5},
+        {"amplitude-correction.P07", BenchKind::Amplitude, 8},
+        {"longueur-correction.P07", BenchKind::Gravity, 9},
+        {"planete-x-correction.P07", BenchKind::Gravity, 7},
+    };
+    for (const Case& c : cases) {
+        QFile file(QString::fromLatin1(c.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
+        const classroom::BenchRow row = classroom::benchRow(
+            file.fileName(), classroom::readBenchBytes(file.fileName(), file.readAll()));
+        ASSERT_TRUE(row.result && row.result->value) << c.file << ": " << row.note.toStdString();
+        EXPECT_EQ(row.result->kind, c.kind) << c.file;
+        EXPECT_EQ(row.result->points, c.points) << c.file;
+        if (c.kind == BenchKind::Gravity) {
+            ASSERT_TRUE(row.reference) << c.file;
+            EXPECT_NEAR(*row.result->value, *row.reference, 0.05 * *row.reference) << c.file;
+        } else {
+            EXPECT_EQ(row.result->periods.size(), size_t(c.points)) << c.file;
+        }
+    }
 }
 
 TEST(BenchResult, TablesWithoutAResultSayWhy) {
