@@ -51,9 +51,9 @@ ClassResultsWindow::ClassResultsWindow(ui::Platform& platform, QWidget* parent)
 
     folderLabel = textLabel(this, "folder", QStringLiteral("Dossier de la classe"));
     folderLabel->setText(
-        QStringLiteral("Choisir le dossier où les postes ont enregistré leur "
+        QStringLiteral("Choisissez le dossier où les postes ont enregistré leur "
                        "travail (fichiers .P07 ou .csv)."));
-    folderButton = button(this, QStringLiteral("Choisir le dossier…"), "folderButton");
+    folderButton = button(this, QStringLiteral("Dossier de la classe…"), "folderButton");
     csvButton = button(this, QStringLiteral("Exporter en CSV…"), "csvButton");
     pdfButton = button(this, QStringLiteral("Exporter en PDF…"), "pdfButton");
     auto* top = new QHBoxLayout();
@@ -178,7 +178,7 @@ QString ClassResultsWindow::exportPath(const QString& title, const QString& name
 
 void ClassResultsWindow::exportFailed() {
     platform_.message(this, ui::Icon::Critical, QStringLiteral("Exportation impossible"),
-                      QStringLiteral("Le fichier n'a pas pu être écrit. Vérifier l'état du "
+                      QStringLiteral("Le fichier n'a pas pu être écrit. Vérifiez l'état du "
                                      "lecteur et le nom du fichier."),
                       ui::Buttons::Ok);
 }

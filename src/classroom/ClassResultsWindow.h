@@ -25,7 +25,7 @@ class ClassResultsWindow : public QWidget {
     explicit ClassResultsWindow(ui::Platform& platform, QWidget* parent = nullptr);
 
     QLabel* folderLabel = nullptr;        // the folder gathered
-    QPushButton* folderButton = nullptr;  // « Choisir le dossier… »
+    QPushButton* folderButton = nullptr;  // « Dossier de la classe… »
     QPushButton* csvButton = nullptr;     // « Exporter en CSV… »
     QPushButton* pdfButton = nullptr;     // « Exporter en PDF… »
     QTableWidget* benchTable = nullptr;   // one row a file
@@ -38,7 +38,7 @@ class ClassResultsWindow : public QWidget {
     using FolderChooser = std::function<QString(QWidget* parent, const QString& start)>;
     void setFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
 
-    // « Choisir le dossier… »: gathers the folder the teacher chooses.
+    // « Dossier de la classe… »: gathers the folder the teacher chooses.
     void chooseFolder();
     // Gathers a folder and follows it from now on.
     void showFolder(const QString& folder);
