@@ -25,6 +25,9 @@ struct SavedSetup : SetupValues {
     // only when one is set: readers that stop at the table's format ignore
     // them, and a file without them reads as one format for the whole table.
     std::array<QString, kColumnCount> columnFormats;
+    // The pupils' names and their class, kept for the class's results; empty when the file holds none.
+    QString pupilNames;
+    QString className;
 
     bool hasColumnFormats() const;
     // Takes the row count, the cells, the formulas and the formats of a table.

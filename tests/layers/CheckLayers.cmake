@@ -11,7 +11,7 @@ set(levels
   "pendulum=3"
   "setup=4"
   "lesson=5"
-  "report=6"
+  "report=6" "classroom=6"
   "exercises=7"
   "laboratory=8" "teacher=8"
   "app=9")
