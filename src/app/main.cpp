@@ -14,6 +14,7 @@
 #include "app/Translations.h"
 #include "app/Zoom.h"
 #include "app/ZoomShortcuts.h"
+#include "classroom/ClassResultsWindow.h"
 #include "lesson/Lesson.h"
 #include "lesson/RecoveryCopy.h"
 #include "teacher/PlanetCodes.h"
@@ -43,6 +44,7 @@ int runTeacherSpace(QApplication& app, ui::Platform& platform) {
     options.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     options.programFolder = programDataFolder();
     TeacherWindow window(platform, options);
+    window.addPage(new ClassResultsWindow(platform), QStringLiteral("Résultats de la classe"));
     window.show();
     return app.exec();
 }
