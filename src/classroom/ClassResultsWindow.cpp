@@ -3,7 +3,6 @@
 
 #include <QChartView>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,14 +36,10 @@ QLabel* textLabel(QWidget* parent, const char* name, const QString& accessible) 
     return label;
 }
 
-QString defaultFolderChoice(QWidget* parent, const QString& start) {
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Dossier de la classe"), start);
-}
-
 }  // namespace
 
 ClassResultsWindow::ClassResultsWindow(ui::Platform& platform, QWidget* parent)
-    : QWidget(parent), platform_(platform), chooseFolder_(defaultFolderChoice) {
+    : QWidget(parent), platform_(platform) {
     setObjectName(QStringLiteral("classResults"));
     setAccessibleName(QStringLiteral("Résultats de la classe"));
     setWindowTitle(QStringLiteral("Résultats de la classe"));
@@ -108,7 +103,8 @@ void ClassResultsWindow::chooseFolder() {
     const QString start = watch_.folder().folder().isEmpty()
                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                               : watch_.folder().folder();
-    const QString folder = chooseFolder_(this, start);
+    const QString folder =
+        platform_.folderName(this, QStringLiteral("Dossier de la classe"), start);
     if (!folder.isEmpty())
         showFolder(folder);
 }

@@ -34,10 +34,6 @@ class ClassResultsWindow : public QWidget {
     QLabel* pooledLabel = nullptr;  // the class's mean period at each value
     QChartView* pooledView = nullptr;
 
-    // The folder dialog; the desktop's by default. Tests give their own.
-    using FolderChooser = std::function<QString(QWidget* parent, const QString& start)>;
-    void setFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
-
     // « Dossier de la classe… »: gathers the folder the teacher chooses.
     void chooseFolder();
     // Gathers a folder and follows it from now on.
@@ -61,6 +57,5 @@ class ClassResultsWindow : public QWidget {
 
     ui::Platform& platform_;
     classroom::ClassFolderWatch watch_;
-    FolderChooser chooseFolder_;
     QString lastExportFolder_;
 };

@@ -61,6 +61,8 @@ class Platform {
                                                          const QString& filter) {
         return saveFileName(parent, title, directory, filter);
     }
+    // The folder dialog: the chosen folder, or an empty text when the user cancelled.
+    virtual QString folderName(QWidget* parent, const QString& title, const QString& directory) = 0;
     // The printer set-up dialog; false when the user cancelled.
     virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
     // Shows one of the program's windows modal; returns once it is closed.

@@ -136,6 +136,10 @@ QString QtPlatform::saveFileNameWithoutOverwriteQuestion(QWidget* parent, const 
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+QString QtPlatform::folderName(QWidget* parent, const QString& title, const QString& directory) {
+    return QFileDialog::getExistingDirectory(parent, title, directory);
+}
+
 bool QtPlatform::printerSetup(QWidget* parent, QPrinter& printer) {
     PrinterSetupWindow dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;

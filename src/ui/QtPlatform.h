@@ -20,6 +20,7 @@ class QtPlatform final : public Platform {
     QString saveFileNameWithoutOverwriteQuestion(QWidget* parent, const QString& title,
                                                  const QString& directory,
                                                  const QString& filter) override;
+    QString folderName(QWidget* parent, const QString& title, const QString& directory) override;
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
     void showModal(QDialog& dialog) override;
     void showWindow(QWidget& window) override;

@@ -33,7 +33,7 @@ struct ClassResultsWindowTest : ::testing::Test {
             benches::writeFile(classFolder.filePath(QStringLiteral("poste%1.P07").arg(i + 1)),
                                benches::setupFileBytes(saved), anHourAgo);
         }
-        window.setFolderChooser([this](QWidget*, const QString&) { return classFolder.path(); });
+        platform.fileNames = {classFolder.path()};
     }
 
     QTemporaryDir classFolder;

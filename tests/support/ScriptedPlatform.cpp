@@ -52,6 +52,11 @@ QString ScriptedPlatform::saveFileName(QWidget* parent, const QString& title,
     return openFileName(parent, title, directory, filter);
 }
 
+QString ScriptedPlatform::folderName(QWidget* parent, const QString& title,
+                                     const QString& directory) {
+    return openFileName(parent, title, directory, QString());
+}
+
 bool ScriptedPlatform::printerSetup(QWidget*, QPrinter&) {
     if (printerAnswers.empty())
         return false;

@@ -39,6 +39,8 @@ class ScriptedPlatform final : public ui::Platform {
                                      const QString& initial) override;
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override;
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override;
+    // Answered from fileNames, as the file dialogs are.
+    QString folderName(QWidget* parent, const QString& title, const QString& directory) override;
     bool printerSetup(QWidget*, QPrinter&) override;
     void beep() override { ++beeps; }
     void endProgram(int exitCode) override { endRequests.push_back(exitCode); }
