@@ -149,7 +149,7 @@ def main():
               f"g = {resultat(moyenne, u_g)} N/kg")
         couleur = f"C{(numero - 1) % 10}"
         legende = f"L = {avec_virgule(longueur, 2)} m"
-        # À COMPLÉTER : l'histogramme des valeurs g, avec les classes communes
+        # À COMPLÉTER : l'histogramme des valeurs de g, avec les classes communes
         plt.axvline(moyenne, linestyle="--", linewidth=1, color=couleur)
 
     # Les graduations écrites avec une virgule, comme dans le simulateur.
