@@ -42,6 +42,20 @@ const Naming& namingOf(AidQuantity quantity) {
          QStringLiteral("la vitesse angulaire ω"),
          {QStringLiteral("ω"), QStringLiteral("omega")},
          {QStringLiteral("vitesse angulaire")}},
+        {QStringLiteral("Ec (J)"),
+         QStringLiteral("l’énergie cinétique Ec"),
+         {QStringLiteral("Ec"), QStringLiteral("E_c")},
+         {QStringLiteral("énergie cinétique")}},
+        // The lessons write the potential energy of gravity Epp as well.
+        {QStringLiteral("Ep (J)"),
+         QStringLiteral("l’énergie potentielle Ep"),
+         {QStringLiteral("Ep"), QStringLiteral("Epp"), QStringLiteral("E_p"),
+          QStringLiteral("E_pp")},
+         {QStringLiteral("énergie potentielle")}},
+        {QStringLiteral("Em (J)"),
+         QStringLiteral("l’énergie mécanique Em"),
+         {QStringLiteral("Em"), QStringLiteral("E_m")},
+         {QStringLiteral("énergie mécanique")}},
     }};
     return namings[size_t(quantity)];
 }
