@@ -182,7 +182,7 @@ void SeriesPanel::showColumns() {
     const ValueTable& table = lesson_.table();
     recordColumns_->setText(QStringLiteral("t, θ, ω dans ") +
                             columnNames(lesson_.aidColumns().place(table, kRecorded)));
-    energyColumns_->setText(QStringLiteral("t, Ec, Ep, Em dans ") +
+    energyColumns_->setText(QStringLiteral("t, Ec, Epp, Em dans ") +
                             columnNames(lesson_.aidColumns().place(table, kEnergies)));
     lengthColumns_->setText(QStringLiteral("L, T dans ") +
                             columnNames(lesson_.aidColumns().place(table, kLengthSeries)));

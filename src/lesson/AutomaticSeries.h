@@ -46,7 +46,7 @@ QString checkLengths(const LengthPlan& plan, int minLengthCm, int maxLengthCm);
 // The lengths a plan measures, in order (none when the plan is wrong).
 std::vector<int> lengthsOf(const LengthPlan& plan);
 
-// "Énergies en fonction du temps": t (s), Ec, Ep and Em (J) every interval of
+// "Énergies en fonction du temps": t (s), Ec, Epp and Em (J) every interval of
 // simulated time, as "Enregistrer θ(t)" records the angle. The energies are
 // written to one decimal place for the whole recording: that of the fourth
 // significant figure of the swing's energy when it starts.

@@ -46,9 +46,10 @@ const Naming& namingOf(AidQuantity quantity) {
          QStringLiteral("l’énergie cinétique Ec"),
          {QStringLiteral("Ec"), QStringLiteral("E_c")},
          {QStringLiteral("énergie cinétique")}},
-        // The lessons write the potential energy of gravity Epp as well.
-        {QStringLiteral("Ep (J)"),
-         QStringLiteral("l’énergie potentielle Ep"),
+        // The potential energy of gravity, Epp as the lessons and the
+        // laboratory's bars write it; Ep names it too.
+        {QStringLiteral("Epp (J)"),
+         QStringLiteral("l’énergie potentielle de pesanteur Epp"),
          {QStringLiteral("Ep"), QStringLiteral("Epp"), QStringLiteral("E_p"),
           QStringLiteral("E_pp")},
          {QStringLiteral("énergie potentielle")}},

@@ -29,7 +29,7 @@ enum class AidQuantity {
 inline constexpr int kQuantityCount = 8;
 
 // The title an aid gives the column it writes a quantity into: « L (m) »,
-// « T (s) », « t (s) », « θ (°) », « ω (rad/s) », « Ec (J) », « Ep (J) »,
+// « T (s) », « t (s) », « θ (°) », « ω (rad/s) », « Ec (J) », « Epp (J) »,
 // « Em (J) ».
 QString quantityTitle(AidQuantity quantity);
 // The quantity named in words, for a question: « la période T ».

@@ -22,7 +22,7 @@ QString shipped(const char* name) {
 }  // namespace
 
 // The energy lesson's corrected table is what a pupil records from its
-// starting set-up: γ = 0,20 s⁻¹, let go at 20°, the energies every 0,2 s
+// starting set-up: γ = 0,20 s⁻¹, let go at 20°, the energies every 0,10 s
 // until the table is full. Its Em(t) gives b ≈ −γ in the modelling window.
 TEST(EnergyLesson, TheCorrectedTableIsThePupilsRecording) {
     Lesson corrected;
@@ -35,7 +35,7 @@ TEST(EnergyLesson, TheCorrectedTableIsThePupilsRecording) {
     pupil.setFriction(0.2);
     pupil.setup().releaseAt(20 / pendulum::kDegreesPerRadian);
     lesson::EnergyRecording recording(pupil);
-    ASSERT_TRUE(recording.start({0.2, 0, 1, 2, 3}));
+    ASSERT_TRUE(recording.start({0.1, 0, 1, 2, 3}));
     for (int i = 0; i < 1000 && recording.active(); ++i)
         pupil.tick();
     ASSERT_EQ(recording.rowsWritten(), 100);
@@ -45,7 +45,7 @@ TEST(EnergyLesson, TheCorrectedTableIsThePupilsRecording) {
         for (int column = 0; column < 4; ++column)
             ASSERT_EQ(table.cellText(row, column), pupil.table().cellText(row, column))
                 << "C" << column + 1 << "." << row;
-    EXPECT_EQ(table.cellText(100, 0), QStringLiteral("19,80"));
+    EXPECT_EQ(table.cellText(100, 0), QStringLiteral("9,90"));
     std::vector<double> t, em;
     for (int row = 1; row <= 100; ++row) {
         t.push_back(*parseCellNumber(table.cellText(row, 0)));

@@ -82,13 +82,13 @@ TEST_F(SeriesReplaceTest, ARecordingWithNoColumnForItsQuantitiesAsksToReplaceThe
     EXPECT_EQ(t.cellText(0, 3), QStringLiteral("C4"));
 }
 
-// « Énergies en fonction du temps » writes t, Ec, Ep and Em into the four
+// « Énergies en fonction du temps » writes t, Ec, Epp and Em into the four
 // columns titled for them, stops on a second click, and on Planète X says
 // why it records nothing.
 TEST_F(SeriesReplaceTest, RecordsTheEnergiesIntoTheirColumnsButNotOnPlanetX) {
     auto* columns =
         window->commands().laboratory()->findChild<QLabel*>(QStringLiteral("energyColumns"));
-    EXPECT_EQ(columns->text(), QStringLiteral("t, Ec, Ep, Em dans C1, C2, C3, C4"));
+    EXPECT_EQ(columns->text(), QStringLiteral("t, Ec, Epp, Em dans C1, C2, C3, C4"));
     panel().energiesClicked();
     ASSERT_TRUE(panel().energyRecording().active());
     EXPECT_TRUE(platform.messages.empty());
@@ -97,7 +97,7 @@ TEST_F(SeriesReplaceTest, RecordsTheEnergiesIntoTheirColumnsButNotOnPlanetX) {
     panel().energiesClicked();
     EXPECT_FALSE(panel().energyRecording().active());
     const ValueTable& t = lesson().table();
-    const char* titles[] = {"t (s)", "Ec (J)", "Ep (J)", "Em (J)", "C5"};
+    const char* titles[] = {"t (s)", "Ec (J)", "Epp (J)", "Em (J)", "C5"};
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(t.cellText(0, c), QString::fromUtf8(titles[c])) << c;
     const int rows = panel().energyRecording().rowsWritten();

@@ -152,7 +152,7 @@ TEST(AutomaticSeries, KnowsWhenColumnsHoldValues) {
 
 namespace {
 
-// The energies a recording wrote on a row: t, Ec, Ep, Em.
+// The energies a recording wrote on a row: t, Ec, Epp, Em.
 std::array<double, 4> energyRow(const Lesson& lesson, int row) {
     return {cell(lesson, row, 0), cell(lesson, row, 1), cell(lesson, row, 2), cell(lesson, row, 3)};
 }
@@ -190,7 +190,7 @@ TEST(EnergyRecording, WritesTheEnergiesOfThePendulumUnderTheirTitles) {
         for (int tick = 0; tick < 30; ++tick)
             lesson.tick();
         EXPECT_EQ(recording.rowsWritten(), 31);
-        const char* titles[] = {"t (s)", "Ec (J)", "Ep (J)", "Em (J)"};
+        const char* titles[] = {"t (s)", "Ec (J)", "Epp (J)", "Em (J)"};
         for (int column = 0; column < 4; ++column)
             EXPECT_EQ(lesson.table().cellText(0, column), QString::fromUtf8(titles[column]));
         for (int row = 1; row <= 31; ++row) {

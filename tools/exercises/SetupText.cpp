@@ -117,7 +117,7 @@ std::optional<double> measured(const QString& quantity, const RowSetup& row) {
     return std::nullopt;
 }
 
-// « pas 0.2, duree 19.8, frottement 0.2 »: each of the three once.
+// « pas 0.1, duree 9.9, frottement 0.2 »: each of the three once.
 std::optional<EnergyTable> energyTable(const QString& value, QString& error) {
     EnergyTable energies;
     QStringList seen;
@@ -176,7 +176,7 @@ bool recordEnergies(const SetupText& setup, ValueTable& table, QString& error) {
     for (const table::ColumnPlace& place : places) {
         if (!place.clear()) {
             error = QStringLiteral("énergies : il faut une colonne titrée pour chacune des "
-                                   "grandeurs t (s), Ec (J), Ep (J) et Em (J)");
+                                   "grandeurs t (s), Ec (J), Epp (J) et Em (J)");
             return false;
         }
     }

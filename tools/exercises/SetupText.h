@@ -28,13 +28,13 @@
 //   mesure = angle 10, retard 0.08
 //                             the same, timed by a pupil whose stop comes
 //                             0.08 s later than the start (a hand timing)
-//   energies = pas 0.2, duree 19.8, frottement 0.2
+//   energies = pas 0.1, duree 9.9, frottement 0.2
 //                             the laboratory's recording of the energies
-//                             against time, every 0.2 s from t = 0 to 19.8 s,
+//                             against time, every 0.1 s from t = 0 to 9.9 s,
 //                             with a fluid friction of 0.2 per second: the
 //                             pendulum of the set-up let go at its angle and
 //                             recorded at once, after the rows above, into the
-//                             columns titled for t, Ec, Ep and Em
+//                             columns titled for t, Ec, Epp and Em
 //
 // What fills a column: "longueur" (m), "masse" (kg), "angle" (degrees),
 // "gravité" (N/kg of the row's place; refused on Planète X, whose g no file
