@@ -22,10 +22,14 @@ namespace {
 
 const QString kTitle = QStringLiteral("Séries automatiques");
 const QString kRecordText = QStringLiteral("Enregistrer θ(t)");
+const QString kEnergiesText = QStringLiteral("Énergies en fonction du temps");
 const QString kLengthsText = QStringLiteral("Série de longueurs");
 const QString kStopText = QStringLiteral("Arrêter");
 const std::vector<table::AidQuantity> kRecorded = {
     table::AidQuantity::Time, table::AidQuantity::Angle, table::AidQuantity::AngularVelocity};
+const std::vector<table::AidQuantity> kEnergies = {
+    table::AidQuantity::Time, table::AidQuantity::KineticEnergy,
+    table::AidQuantity::PotentialEnergy, table::AidQuantity::MechanicalEnergy};
 const std::vector<table::AidQuantity> kLengthSeries = {table::AidQuantity::Length,
                                                        table::AidQuantity::Period};
 
@@ -60,6 +64,7 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
       lesson_(lesson),
       platform_(platform),
       recording_(new lesson::AngleRecording(lesson, this)),
+      energies_(new lesson::EnergyRecording(lesson, this)),
       lengths_(new lesson::LengthSeries(lesson, this)) {
     setObjectName(QStringLiteral("series"));
     auto* grid = new QGridLayout(this);
@@ -80,10 +85,19 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     record_->setObjectName(QStringLiteral("recordTheta"));
     record_->setAutoDefault(false);
 
+    energyColumns_ = new QLabel(this);
+    energyColumns_->setObjectName(QStringLiteral("energyColumns"));
+    energiesButton_ = new QPushButton(kEnergiesText, this);
+    energiesButton_->setObjectName(QStringLiteral("recordEnergies"));
+    energiesButton_->setAutoDefault(false);
+
+    // Both recordings take a sample at the interval chosen on the first line.
     grid->addWidget(new QLabel(QStringLiteral("Toutes les"), this), 0, 0);
     grid->addWidget(interval_, 0, 1);
     grid->addWidget(record_, 0, 2, 1, 2);
     grid->addWidget(recordColumns_, 1, 0, 1, 4);
+    grid->addWidget(energiesButton_, 2, 1, 1, 3);
+    grid->addWidget(energyColumns_, 3, 0, 1, 4);
 
     from_ = metres(this, "lengthFrom", 0.2, QStringLiteral("Première longueur"));
     to_ = metres(this, "lengthTo", 1.8, QStringLiteral("Dernière longueur"));
@@ -100,16 +114,16 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     lengthsButton_->setObjectName(QStringLiteral("lengthSeries"));
     lengthsButton_->setAutoDefault(false);
 
-    grid->addWidget(new QLabel(QStringLiteral("L de"), this), 2, 0);
-    grid->addWidget(from_, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("à"), this), 2, 2, Qt::AlignRight);
-    grid->addWidget(to_, 2, 3);
-    grid->addWidget(new QLabel(QStringLiteral("par pas de"), this), 3, 0);
-    grid->addWidget(step_, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("lâcher à"), this), 3, 2, Qt::AlignRight);
-    grid->addWidget(angle_, 3, 3);
-    grid->addWidget(lengthColumns_, 4, 0, 1, 3);
-    grid->addWidget(lengthsButton_, 4, 3);
+    grid->addWidget(new QLabel(QStringLiteral("L de"), this), 4, 0);
+    grid->addWidget(from_, 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("à"), this), 4, 2, Qt::AlignRight);
+    grid->addWidget(to_, 4, 3);
+    grid->addWidget(new QLabel(QStringLiteral("par pas de"), this), 5, 0);
+    grid->addWidget(step_, 5, 1);
+    grid->addWidget(new QLabel(QStringLiteral("lâcher à"), this), 5, 2, Qt::AlignRight);
+    grid->addWidget(angle_, 5, 3);
+    grid->addWidget(lengthColumns_, 6, 0, 1, 3);
+    grid->addWidget(lengthsButton_, 6, 3);
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("progress"));
@@ -119,14 +133,14 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     progress_->setTextVisible(false);
     progressText_ = new QLabel(this);
     progressText_->setObjectName(QStringLiteral("progressText"));
-    grid->addWidget(progress_, 5, 0, 1, 2);
-    grid->addWidget(progressText_, 5, 2, 1, 2);
+    grid->addWidget(progress_, 7, 0, 1, 2);
+    grid->addWidget(progressText_, 7, 2, 1, 2);
     // No progress to show before a first series: an empty bar looks like a field.
     progress_->hide();
     progressText_->hide();
     // Each button as wide as its longer caption: the panel does not move when
     // it becomes « Arrêter ».
-    for (QPushButton* b : {record_, lengthsButton_}) {
+    for (QPushButton* b : {record_, energiesButton_, lengthsButton_}) {
         const QString caption = b->text();
         b->setText(kStopText);
         const int stopWidth = b->sizeHint().width();
@@ -138,6 +152,9 @@ SeriesPanel::SeriesPanel(Lesson& lesson, ui::Platform& platform, QWidget* parent
     connect(lengthsButton_, &QPushButton::clicked, this, &SeriesPanel::lengthsClicked);
     connect(recording_, &lesson::AngleRecording::progressed, this, &SeriesPanel::refresh);
     connect(recording_, &lesson::AngleRecording::finished, this, &SeriesPanel::refresh);
+    connect(energiesButton_, &QPushButton::clicked, this, &SeriesPanel::energiesClicked);
+    connect(energies_, &lesson::EnergyRecording::progressed, this, &SeriesPanel::refresh);
+    connect(energies_, &lesson::EnergyRecording::finished, this, &SeriesPanel::refresh);
     connect(lengths_, &lesson::LengthSeries::progressed, this, &SeriesPanel::refresh);
     connect(lengths_, &lesson::LengthSeries::finished, this, &SeriesPanel::refresh);
     connect(&lesson_.table(), &ValueTable::changed, this, &SeriesPanel::showColumns);
@@ -150,10 +167,11 @@ void SeriesPanel::showAids() {
     const bool allowed = lesson_.exercise().aids.series;
     if (!allowed) {
         recording_->stop();
+        energies_->stop();
         lengths_->stop();
     }
     const QString tip = allowed ? QString() : QString::fromUtf16(kAidTurnedOffTip);
-    for (QPushButton* button : {record_, lengthsButton_}) {
+    for (QPushButton* button : {record_, energiesButton_, lengthsButton_}) {
         button->setEnabled(allowed);
         button->setStatusTip(tip);
         button->setToolTip(tip);
@@ -164,6 +182,8 @@ void SeriesPanel::showColumns() {
     const ValueTable& table = lesson_.table();
     recordColumns_->setText(QStringLiteral("t, θ, ω dans ") +
                             columnNames(lesson_.aidColumns().place(table, kRecorded)));
+    energyColumns_->setText(QStringLiteral("t, Ec, Epp, Em dans ") +
+                            columnNames(lesson_.aidColumns().place(table, kEnergies)));
     lengthColumns_->setText(QStringLiteral("L, T dans ") +
                             columnNames(lesson_.aidColumns().place(table, kLengthSeries)));
 }
@@ -236,8 +256,28 @@ bool SeriesPanel::mayWrite(const std::vector<table::AidQuantity>& quantities,
 }
 
 void SeriesPanel::recordClicked() {
-    if (recording_->active()) {
-        recording_->stop();
+    const double interval = interval_->value();
+    record(*recording_, lesson::checkRecording({interval, 0, 1, 2}), kRecorded,
+           [this, interval](const std::vector<int>& c) {
+               return recording_->start({interval, c[0], c[1], c[2]});
+           });
+}
+
+void SeriesPanel::energiesClicked() {
+    const double interval = interval_->value();
+    QString problem = lesson::checkEnergyRecording({interval, 0, 1, 2, 3});
+    if (problem.isEmpty())
+        problem = lesson::energyPlaceProblem(lesson_);
+    record(*energies_, problem, kEnergies, [this, interval](const std::vector<int>& c) {
+        return energies_->start({interval, c[0], c[1], c[2], c[3]});
+    });
+}
+
+void SeriesPanel::record(lesson::PendulumRecording& recording, const QString& problem,
+                         const std::vector<table::AidQuantity>& quantities,
+                         const std::function<bool(const std::vector<int>&)>& start) {
+    if (recording.active()) {
+        recording.stop();
         return;
     }
     if (!lesson_.exercise().aids.series)
@@ -249,20 +289,20 @@ void SeriesPanel::recordClicked() {
             ui::Buttons::Ok);
         return;
     }
-    lesson::RecordingPlan plan = recordingPlan();
-    if (const QString problem = lesson::checkRecording({plan.intervalS, 0, 1, 2});
-        !problem.isEmpty()) {
+    if (!problem.isEmpty()) {
         platform_.message(this, ui::Icon::Warning, kTitle, problem, ui::Buttons::Ok);
         return;
     }
-    auto columns = columnsFor(kRecorded);
-    if (!columns || !mayWrite(kRecorded, *columns, {0, 1, 2, 3, 4}))
+    // The other recording would write into the rows this one takes, or into
+    // a table replaced under it.
+    recording_->stop();
+    energies_->stop();
+    auto columns = columnsFor(quantities);
+    if (!columns || !mayWrite(quantities, *columns, {0, 1, 2, 3, 4}))
         return;
-    plan.timeColumn = (*columns)[0];
-    plan.angleColumn = (*columns)[1];
-    plan.velocityColumn = (*columns)[2];
     showingLengths_ = false;
-    if (!recording_->start(plan))
+    shownRecording_ = &recording;
+    if (!start(*columns))
         platform_.message(this, ui::Icon::Warning, kTitle,
                           QStringLiteral("Le tableau est plein\u00a0: il ne peut pas contenir "
                                          "plus de 100 lignes."),
@@ -277,8 +317,8 @@ void SeriesPanel::lengthsClicked() {
     }
     if (!lesson_.exercise().aids.series)
         return;
-    if (recording_->active())
-        recording_->stop();
+    recording_->stop();
+    energies_->stop();
     lesson::LengthPlan plan = lengthPlan();
     plan.lengthColumn = 0;
     plan.periodColumn = 1;
@@ -308,11 +348,13 @@ void SeriesPanel::lengthsClicked() {
 }
 
 void SeriesPanel::refresh() {
-    const bool started = recording_->active() || lengths_->active() ||
-                         recording_->rowsWritten() > 0 || lengths_->done() > 0;
+    const lesson::PendulumRecording& recorded = shownRecording_ ? *shownRecording_ : *recording_;
+    const bool started = recorded.active() || lengths_->active() || recorded.rowsWritten() > 0 ||
+                         lengths_->done() > 0;
     progress_->setVisible(started);
     progressText_->setVisible(started);
     record_->setText(recording_->active() ? kStopText : kRecordText);
+    energiesButton_->setText(energies_->active() ? kStopText : kEnergiesText);
     lengthsButton_->setText(lengths_->active() ? kStopText : kLengthsText);
     if (showingLengths_) {
         progress_->setRange(0, lengths_->count());
@@ -323,10 +365,10 @@ void SeriesPanel::refresh() {
             QStringLiteral("Longueur %1 sur %2").arg(shown).arg(lengths_->count()));
     } else {
         const int capacity =
-            recording_->capacity() > 0 ? recording_->capacity() : ValueTable::kMaxRowCount - 1;
+            recorded.capacity() > 0 ? recorded.capacity() : ValueTable::kMaxRowCount - 1;
         progress_->setRange(0, capacity);
-        progress_->setValue(recording_->rowsWritten());
-        const int rows = recording_->rowsWritten();
+        progress_->setValue(recorded.rowsWritten());
+        const int rows = recorded.rowsWritten();
         progressText_->setText(
             (rows > 1 ? QStringLiteral("%1 lignes sur %2") : QStringLiteral("%1 ligne sur %2"))
                 .arg(rows)

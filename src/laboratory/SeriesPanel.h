@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,8 +20,9 @@ namespace ui {
 class Platform;
 }
 
-// The automatic series into the table: "Enregistrer θ(t)" and "Série de
-// longueurs", with their progress and their stop. Each writes into the columns
+// The automatic series into the table: "Enregistrer θ(t)", "Énergies en
+// fonction du temps" and "Série de longueurs", with their progress and their
+// stop. Each writes into the columns
 // the table's titles mean for its quantities (shown under the buttons). Where
 // those columns already hold values the pupil chooses: the whole table
 // replaced (titles, formulas, rows), or the series written after its rows.
@@ -31,10 +33,12 @@ class SeriesPanel : public QGroupBox {
 
     // The buttons' clicks: each starts its series, or stops it while it runs.
     void recordClicked();
+    void energiesClicked();
     void lengthsClicked();
     lesson::RecordingPlan recordingPlan() const;
     lesson::LengthPlan lengthPlan() const;
     const lesson::AngleRecording& recording() const { return *recording_; }
+    const lesson::EnergyRecording& energyRecording() const { return *energies_; }
     const lesson::LengthSeries& lengthSeries() const { return *lengths_; }
 
   private:
@@ -45,8 +49,14 @@ class SeriesPanel : public QGroupBox {
     // `table` chosen again) on yes, kept on no; false when the pupil cancelled.
     bool mayWrite(const std::vector<table::AidQuantity>& quantities, std::vector<int>& columns,
                   const std::vector<int>& checked);
+    // Starts a recording against time in the columns of its quantities, after
+    // the questions, unless `problem` says why it cannot run; `start` is the
+    // recording's own start on those columns. One recording runs at a time.
+    void record(lesson::PendulumRecording& recording, const QString& problem,
+                const std::vector<table::AidQuantity>& quantities,
+                const std::function<bool(const std::vector<int>&)>& start);
     void showColumns();
-    // Greys both buttons when the open exercise leaves the series to the
+    // Greys the buttons when the open exercise leaves the series to the
     // pupil's hands, and stops a series it catches running.
     void showAids();
     void refresh();
@@ -54,10 +64,13 @@ class SeriesPanel : public QGroupBox {
     Lesson& lesson_;
     ui::Platform& platform_;
     lesson::AngleRecording* recording_;
+    lesson::EnergyRecording* energies_;
     lesson::LengthSeries* lengths_;
     QDoubleSpinBox* interval_ = nullptr;
     QLabel* recordColumns_ = nullptr;
     QPushButton* record_ = nullptr;
+    QLabel* energyColumns_ = nullptr;
+    QPushButton* energiesButton_ = nullptr;
     QDoubleSpinBox* from_ = nullptr;
     QDoubleSpinBox* to_ = nullptr;
     QDoubleSpinBox* step_ = nullptr;
@@ -67,4 +80,6 @@ class SeriesPanel : public QGroupBox {
     QProgressBar* progress_ = nullptr;
     QLabel* progressText_ = nullptr;
     bool showingLengths_ = false;  // the progress shown is the length series'
+    // Else the progress shown is this recording's: the last one started.
+    const lesson::PendulumRecording* shownRecording_ = nullptr;
 };

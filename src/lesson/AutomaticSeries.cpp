@@ -2,9 +2,12 @@
 #include "lesson/AutomaticSeries.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "lesson/Lesson.h"
+#include "pendulum/Energy.h"
+#include "pendulum/Planet.h"
 #include "table/AidColumns.h"
 #include "table/TableNote.h"
 #include "table/ValueTable.h"
@@ -36,6 +39,12 @@ QString columnsProblem(const std::vector<int>& columns) {
     return {};
 }
 
+QString intervalProblem(double intervalS) {
+    if (!(intervalS >= kMinIntervalS - 1e-9 && intervalS <= kMaxIntervalS + 1e-9))
+        return QStringLiteral("L’intervalle doit être compris entre 0,02\u00a0s et 1\u00a0s.");
+    return {};
+}
+
 }  // namespace
 
 bool holdsValues(const ValueTable& table, const std::vector<int>& columns) {
@@ -47,9 +56,24 @@ bool holdsValues(const ValueTable& table, const std::vector<int>& columns) {
 }
 
 QString checkRecording(const RecordingPlan& plan) {
-    if (!(plan.intervalS >= kMinIntervalS - 1e-9 && plan.intervalS <= kMaxIntervalS + 1e-9))
-        return QStringLiteral("L’intervalle doit être compris entre 0,02\u00a0s et 1\u00a0s.");
+    if (const QString problem = intervalProblem(plan.intervalS); !problem.isEmpty())
+        return problem;
     return columnsProblem({plan.timeColumn, plan.angleColumn, plan.velocityColumn});
+}
+
+QString checkEnergyRecording(const EnergyPlan& plan) {
+    if (const QString problem = intervalProblem(plan.intervalS); !problem.isEmpty())
+        return problem;
+    return columnsProblem(
+        {plan.timeColumn, plan.kineticColumn, plan.potentialColumn, plan.mechanicalColumn});
+}
+
+QString energyPlaceProblem(const Lesson& lesson) {
+    if (gravityShown(lesson.setup().placeIndex()))
+        return {};
+    return QStringLiteral(
+        "Sur la planète X, les énergies ne sont pas enregistrées\u00a0: elles donneraient g, "
+        "qui reste à trouver.");
 }
 
 QString checkLengths(const LengthPlan& plan, int minLengthCm, int maxLengthCm) {
@@ -87,17 +111,16 @@ std::vector<int> lengthsOf(const LengthPlan& plan) {
 
 // ---------------------------------------------------------------------------
 
-AngleRecording::AngleRecording(Lesson& lesson, QObject* parent) : QObject(parent), lesson_(lesson) {
-    connect(&lesson_, &Lesson::ticked, this, &AngleRecording::observe);
+PendulumRecording::PendulumRecording(Lesson& lesson, QObject* parent)
+    : QObject(parent), lesson_(lesson) {
+    connect(&lesson_, &Lesson::ticked, this, &PendulumRecording::observe);
 }
 
-bool AngleRecording::start(const RecordingPlan& plan) {
-    if (!checkRecording(plan).isEmpty())
-        return false;
+bool PendulumRecording::begin(double intervalS) {
     const int firstRow = table::lastFilledRow(lesson_.table()) + 1;
     if (firstRow >= ValueTable::kMaxRowCount)
         return false;
-    plan_ = plan;
+    intervalS_ = intervalS;
     active_ = true;
     firstRow_ = firstRow;
     capacity_ = ValueTable::kMaxRowCount - firstRow;
@@ -110,37 +133,36 @@ bool AngleRecording::start(const RecordingPlan& plan) {
     ValueTable& table = lesson_.table();
     {
         ValueTable::UpdateBatch batch(table);
-        table::titleColumn(table, plan.timeColumn, table::AidQuantity::Time);
-        table::titleColumn(table, plan.angleColumn, table::AidQuantity::Angle);
-        table::titleColumn(table, plan.velocityColumn, table::AidQuantity::AngularVelocity);
-        write(0, lastAngle_, lastVelocity_);
+        titleColumns(table);
+        write(0, state);
     }
     emit progressed(rows_);
     return true;
 }
 
-void AngleRecording::stop() {
+void PendulumRecording::stop() {
     if (!active_)
         return;
     active_ = false;
     emit finished();
 }
 
-void AngleRecording::write(double t, double angle, double velocity) {
+void PendulumRecording::write(double t, const PendulumState& state) {
     ValueTable& table = lesson_.table();
     const int row = firstRow_ + rows_;
     if (row >= table.rowCount())
         table.setRowCount(row + 1);
-    table::writeValue(table, row, plan_.timeColumn, table::decimalFigures(t, 3));
-    table::writeValue(table, row, plan_.angleColumn,
-                      table::decimalFigures(angle * pendulum::kDegreesPerRadian, 2));
-    table::writeValue(table, row, plan_.velocityColumn, table::decimalFigures(velocity, 4));
+    writeRow(table, row, t, state);
     ++rows_;
 }
 
-void AngleRecording::observe() {
+void PendulumRecording::observe() {
     if (!active_)
         return;
+    if (!mayGoOn()) {
+        stop();
+        return;
+    }
     const PendulumState& state = lesson_.setup().pendulum();
     const double t = (lesson_.simulatedMs() - startMs_) / 1000.0;
     const double h = t - lastT_;
@@ -152,8 +174,8 @@ void AngleRecording::observe() {
         angle += pendulum::kTwoPi;
     {
         ValueTable::UpdateBatch batch(lesson_.table());
-        for (double next = rows_ * plan_.intervalS; next <= t + 1e-9 && rows_ < capacity_;
-             next = rows_ * plan_.intervalS) {
+        for (double next = rows_ * intervalS_; next <= t + 1e-9 && rows_ < capacity_;
+             next = rows_ * intervalS_) {
             // The cubic through both ends of the tick, with their slopes.
             const double s = h > 0 ? (next - lastT_) / h : 1;
             const double s2 = s * s, s3 = s2 * s;
@@ -165,12 +187,14 @@ void AngleRecording::observe() {
                          (-6 * s2 + 6 * s) * angle + (3 * s2 - 2 * s) * h * state.angularVelocity) /
                             h
                       : state.angularVelocity;
-            double wrapped = a;
-            if (wrapped > pendulum::kPi)
-                wrapped -= pendulum::kTwoPi;
-            else if (wrapped < -pendulum::kPi)
-                wrapped += pendulum::kTwoPi;
-            write(next, wrapped, v);
+            PendulumState sample = state;
+            sample.angle = a;
+            if (sample.angle > pendulum::kPi)
+                sample.angle -= pendulum::kTwoPi;
+            else if (sample.angle < -pendulum::kPi)
+                sample.angle += pendulum::kTwoPi;
+            sample.angularVelocity = v;
+            write(next, sample);
         }
     }
     lastT_ = t;
@@ -179,6 +203,71 @@ void AngleRecording::observe() {
     emit progressed(rows_);
     if (rows_ >= capacity_)
         stop();
+}
+
+AngleRecording::AngleRecording(Lesson& lesson, QObject* parent)
+    : PendulumRecording(lesson, parent) {}
+
+bool AngleRecording::start(const RecordingPlan& plan) {
+    if (!checkRecording(plan).isEmpty())
+        return false;
+    plan_ = plan;
+    return begin(plan.intervalS);
+}
+
+void AngleRecording::titleColumns(ValueTable& table) {
+    table::titleColumn(table, plan_.timeColumn, table::AidQuantity::Time);
+    table::titleColumn(table, plan_.angleColumn, table::AidQuantity::Angle);
+    table::titleColumn(table, plan_.velocityColumn, table::AidQuantity::AngularVelocity);
+}
+
+void AngleRecording::writeRow(ValueTable& table, int row, double t, const PendulumState& state) {
+    table::writeValue(table, row, plan_.timeColumn, table::decimalFigures(t, 3));
+    table::writeValue(table, row, plan_.angleColumn,
+                      table::decimalFigures(state.angle * pendulum::kDegreesPerRadian, 2));
+    table::writeValue(table, row, plan_.velocityColumn,
+                      table::decimalFigures(state.angularVelocity, 4));
+}
+
+EnergyRecording::EnergyRecording(Lesson& lesson, QObject* parent)
+    : PendulumRecording(lesson, parent) {}
+
+bool EnergyRecording::start(const EnergyPlan& plan) {
+    if (!checkEnergyRecording(plan).isEmpty() || !energyPlaceProblem(lesson_).isEmpty())
+        return false;
+    plan_ = plan;
+    // The place of the fourth figure of the swing's energy: the energy it has,
+    // else the one it would have let go, else the scale of its length.
+    const PendulumState& state = lesson_.setup().pendulum();
+    const double mass = pendulum::massKg(lesson_.setup().massPosition());
+    double scale = pendulum::energies(state, mass).mechanical();
+    if (!(scale > 0))
+        scale = pendulum::releaseEnergy(state, mass);
+    if (!(scale > 0))
+        scale = mass * state.gravity * state.lengthCm / 100.0;
+    decimals_ = scale > 0 ? std::clamp(3 - int(std::floor(std::log10(scale))), 0, 9) : 4;
+    return begin(plan.intervalS);
+}
+
+void EnergyRecording::titleColumns(ValueTable& table) {
+    table::titleColumn(table, plan_.timeColumn, table::AidQuantity::Time);
+    table::titleColumn(table, plan_.kineticColumn, table::AidQuantity::KineticEnergy);
+    table::titleColumn(table, plan_.potentialColumn, table::AidQuantity::PotentialEnergy);
+    table::titleColumn(table, plan_.mechanicalColumn, table::AidQuantity::MechanicalEnergy);
+}
+
+void EnergyRecording::writeRow(ValueTable& table, int row, double t, const PendulumState& state) {
+    const Energies e = pendulum::energies(state, pendulum::massKg(lesson_.setup().massPosition()));
+    table::writeValue(table, row, plan_.timeColumn, table::decimalFigures(t, 3));
+    table::writeValue(table, row, plan_.kineticColumn, table::decimalFigures(e.kinetic, decimals_));
+    table::writeValue(table, row, plan_.potentialColumn,
+                      table::decimalFigures(e.potential, decimals_));
+    table::writeValue(table, row, plan_.mechanicalColumn,
+                      table::decimalFigures(e.mechanical(), decimals_));
+}
+
+bool EnergyRecording::mayGoOn() const {
+    return energyPlaceProblem(lesson_).isEmpty();
 }
 
 // ---------------------------------------------------------------------------

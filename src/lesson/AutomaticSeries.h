@@ -8,6 +8,7 @@
 
 class Lesson;
 class ValueTable;
+struct PendulumState;
 
 namespace lesson {
 
@@ -45,16 +46,28 @@ QString checkLengths(const LengthPlan& plan, int minLengthCm, int maxLengthCm);
 // The lengths a plan measures, in order (none when the plan is wrong).
 std::vector<int> lengthsOf(const LengthPlan& plan);
 
+// "Énergies en fonction du temps": t (s), Ec, Epp and Em (J) every interval of
+// simulated time, as "Enregistrer θ(t)" records the angle. The energies are
+// written to one decimal place for the whole recording: that of the fourth
+// significant figure of the swing's energy when it starts.
+struct EnergyPlan {
+    double intervalS = 0.1;
+    int timeColumn = 0;
+    int kineticColumn = 1;
+    int potentialColumn = 2;
+    int mechanicalColumn = 3;
+};
+QString checkEnergyRecording(const EnergyPlan& plan);
+// Why the energies cannot be recorded on the lesson's place, empty when they
+// can: Planète X keeps its g hidden, and Ep = m g L (1 − cos θ) would give it.
+QString energyPlaceProblem(const Lesson& lesson);
+
 // Samples the lesson's pendulum into the table at each tick of the lesson,
 // placing each sample inside the tick by the cubic that matches the angles and
-// speeds at both ends of it.
-class AngleRecording : public QObject {
+// speeds at both ends of it. What a sample writes is the recording's own.
+class PendulumRecording : public QObject {
     Q_OBJECT
   public:
-    explicit AngleRecording(Lesson& lesson, QObject* parent = nullptr);
-    // Starts (the first row at t = 0); false when the plan is wrong or the
-    // table has no row left.
-    bool start(const RecordingPlan& plan);
     void stop();
     bool active() const { return active_; }
     int rowsWritten() const { return rows_; }
@@ -65,12 +78,25 @@ class AngleRecording : public QObject {
     void progressed(int rows);
     void finished();
 
-  private:
-    void observe();
-    void write(double t, double angle, double velocity);
+  protected:
+    PendulumRecording(Lesson& lesson, QObject* parent);
+    // Starts from the row after the table's last filled row: titles the
+    // columns and writes the first row at t = 0; false when the table has no
+    // row left.
+    bool begin(double intervalS);
+    virtual void titleColumns(ValueTable& table) = 0;
+    // One row: the pendulum as it was t seconds after the start.
+    virtual void writeRow(ValueTable& table, int row, double t, const PendulumState& state) = 0;
+    // Whether the recording may go on with the lesson as it now is.
+    virtual bool mayGoOn() const { return true; }
 
     Lesson& lesson_;
-    RecordingPlan plan_;
+
+  private:
+    void observe();
+    void write(double t, const PendulumState& state);
+
+    double intervalS_ = 0.1;
     bool active_ = false;
     int firstRow_ = 1;
     int rows_ = 0;
@@ -79,6 +105,37 @@ class AngleRecording : public QObject {
     double lastT_ = 0;
     double lastAngle_ = 0;
     double lastVelocity_ = 0;
+};
+
+class AngleRecording : public PendulumRecording {
+  public:
+    explicit AngleRecording(Lesson& lesson, QObject* parent = nullptr);
+    // Starts (the first row at t = 0); false when the plan is wrong or the
+    // table has no row left.
+    bool start(const RecordingPlan& plan);
+
+  private:
+    void titleColumns(ValueTable& table) override;
+    void writeRow(ValueTable& table, int row, double t, const PendulumState& state) override;
+
+    RecordingPlan plan_;
+};
+
+class EnergyRecording : public PendulumRecording {
+  public:
+    explicit EnergyRecording(Lesson& lesson, QObject* parent = nullptr);
+    // Starts (the first row at t = 0); false when the plan is wrong, the place
+    // hides its g or the table has no row left. A change to such a place
+    // stops it.
+    bool start(const EnergyPlan& plan);
+
+  private:
+    void titleColumns(ValueTable& table) override;
+    void writeRow(ValueTable& table, int row, double t, const PendulumState& state) override;
+    bool mayGoOn() const override;
+
+    EnergyPlan plan_;
+    int decimals_ = 4;
 };
 
 // Sets each length in turn, lets the pendulum go and notes L (m) and the first

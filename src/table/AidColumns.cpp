@@ -42,6 +42,21 @@ const Naming& namingOf(AidQuantity quantity) {
          QStringLiteral("la vitesse angulaire ω"),
          {QStringLiteral("ω"), QStringLiteral("omega")},
          {QStringLiteral("vitesse angulaire")}},
+        {QStringLiteral("Ec (J)"),
+         QStringLiteral("l’énergie cinétique Ec"),
+         {QStringLiteral("Ec"), QStringLiteral("E_c")},
+         {QStringLiteral("énergie cinétique")}},
+        // The potential energy of gravity, Epp as the lessons and the
+        // laboratory's bars write it; Ep names it too.
+        {QStringLiteral("Epp (J)"),
+         QStringLiteral("l’énergie potentielle de pesanteur Epp"),
+         {QStringLiteral("Ep"), QStringLiteral("Epp"), QStringLiteral("E_p"),
+          QStringLiteral("E_pp")},
+         {QStringLiteral("énergie potentielle")}},
+        {QStringLiteral("Em (J)"),
+         QStringLiteral("l’énergie mécanique Em"),
+         {QStringLiteral("Em"), QStringLiteral("E_m")},
+         {QStringLiteral("énergie mécanique")}},
     }};
     return namings[size_t(quantity)];
 }

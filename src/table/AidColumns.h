@@ -16,11 +16,21 @@ class ValueTable;
 // formula, nor into one titled for something else (« 10 T (s) », « T² »).
 namespace table {
 
-enum class AidQuantity { Length, Period, Time, Angle, AngularVelocity };
-inline constexpr int kQuantityCount = 5;
+enum class AidQuantity {
+    Length,
+    Period,
+    Time,
+    Angle,
+    AngularVelocity,
+    KineticEnergy,
+    PotentialEnergy,
+    MechanicalEnergy
+};
+inline constexpr int kQuantityCount = 8;
 
 // The title an aid gives the column it writes a quantity into: « L (m) »,
-// « T (s) », « t (s) », « θ (°) », « ω (rad/s) ».
+// « T (s) », « t (s) », « θ (°) », « ω (rad/s) », « Ec (J) », « Epp (J) »,
+// « Em (J) ».
 QString quantityTitle(AidQuantity quantity);
 // The quantity named in words, for a question: « la période T ».
 QString quantityWords(AidQuantity quantity);

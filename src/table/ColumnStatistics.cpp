@@ -24,6 +24,11 @@ const QString kResolutionExplanation = QStringLiteral(
     "peut se trouver n'importe où à un demi-pas de part et d'autre de la valeur lue (loi "
     "uniforme), d'où u = (pas/2)/√3 = pas/√12.");
 
+const QString kHandTimingNote = QStringLiteral(
+    "Chronométrée à la main, une durée dépend aussi du temps de réaction au départ et à "
+    "l'arrêt, que ce type B tiré du seul pas du chronomètre ne compte pas\u00a0: "
+    "l'incertitude réelle est plus grande.");
+
 namespace {
 
 using expression::chars;
@@ -223,15 +228,18 @@ StatisticsText statisticsText(const ColumnStatistics& outcome, int column, const
     const bool typeB = spreadBelowResolution(outcome);
     const bool stepKnown = step > 0 && std::isfinite(step);
     const double u = resultUncertainty(outcome, step);
-    const MeanText detailed = meanWithUncertainty(s.mean, u);
+    // The mean and u with the figures of the result: more would be noise,
+    // and the unrounded values are in the copy.
+    const MeanText rounded = roundedResult(s.mean, u);
+    const Quantity quantity = quantityOfTitle(title, column);
     StatisticsText text;
     text.lines << QStringLiteral("Statistiques de C%1").arg(column + 1) << count
-               << QStringLiteral("Moyenne\u00a0: %1").arg(detailed.mean)
+               << QStringLiteral("Moyenne\u00a0: %1").arg(rounded.mean)
                << QStringLiteral("Écart-type expérimental (n − 1)\u00a0: s = %1")
                       .arg(twoFigures(s.standardDeviation));
     if (!typeB) {
         text.lines << QStringLiteral("Incertitude-type (type A)\u00a0: u = s/√n = %1")
-                          .arg(detailed.uncertainty);
+                          .arg(rounded.uncertainty);
     } else {
         text.lines << QStringLiteral(
             "Les valeurs sont toutes égales\u00a0: leur dispersion est "
@@ -239,7 +247,7 @@ StatisticsText statisticsText(const ColumnStatistics& outcome, int column, const
         text.lines << (stepKnown ? QStringLiteral("Incertitude-type (type B)\u00a0: u = pas/√12 = "
                                                   "%1/√12 = %2")
                                        .arg(formatCellNumber(float(step), kFreeFormat),
-                                            detailed.uncertainty)
+                                            rounded.uncertainty)
                                  : QStringLiteral("Incertitude-type (type B)\u00a0: indiquez le "
                                                   "pas de l'instrument."));
     }
@@ -247,9 +255,14 @@ StatisticsText statisticsText(const ColumnStatistics& outcome, int column, const
                       .arg(formatCellNumber(float(s.minimum), numberFormat),
                            formatCellNumber(float(s.maximum), numberFormat));
     if (u > 0)
-        text.lines << QStringLiteral("Résultat\u00a0: ") +
-                          resultText(quantityOfTitle(title, column), s.mean, u);
-    text.explanation = typeB ? kResolutionExplanation : kUncertaintyExplanation;
+        text.lines << QStringLiteral("Résultat\u00a0: ") + resultText(quantity, s.mean, u);
+    text.explanation = kUncertaintyExplanation;
+    if (typeB) {
+        text.explanation = kResolutionExplanation;
+        // Equal timings hide the pupil's hands, not remove them.
+        if (quantity.unit == u"s")
+            text.explanation += u' ' + kHandTimingNote;
+    }
     text.unrounded = QStringLiteral(
                          "Valeurs non arrondies\u00a0: moyenne = %1\u202f; s = %2\u202f; "
                          "u = %3")

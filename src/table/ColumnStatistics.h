@@ -87,12 +87,14 @@ MeanText roundedResult(double mean, double uncertainty);
 QString resultText(const Quantity& quantity, double mean, double uncertainty);
 
 // "2,0062" and "0,0040": the mean rounded to the last decimal place of u
-// written with two significant figures, as the window's detailed lines show
-// them. When u is zero, the mean in the free format and "0".
+// written with two significant figures (s alone is shown so in the window).
+// When u is zero, the mean in the free format and "0".
 MeanText meanWithUncertainty(double mean, double uncertainty);
 
 // The window's texts, copied as they are by "Copier". `step` is the
-// instrument's resolution, used only when the spread is below it.
+// instrument's resolution, used only when the spread is below it. The window
+// shows the mean and u with the figures of the result; only the copy adds
+// them with every figure.
 struct StatisticsText {
     QStringList lines;    // the heading, then what the window shows
     QString explanation;  // what u means
@@ -105,6 +107,9 @@ StatisticsText statisticsText(const ColumnStatistics& outcome, int column, const
 // for equal values (type B, from the resolution).
 extern const QString kUncertaintyExplanation;
 extern const QString kResolutionExplanation;
+// Added to the latter for equal durations (a unit of "s"): timed by hand, they
+// also hold the reaction time, which the stopwatch's step does not count.
+extern const QString kHandTimingNote;
 
 // The values' histogram: `counts[i]` values lie in [start + i·width,
 // start + (i + 1)·width). About 1 + log2(n) classes (Sturges), each as wide

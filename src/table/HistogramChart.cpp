@@ -17,6 +17,9 @@ namespace table {
 
 namespace {
 
+// The band of the mean's uncertainty: the mean's red, see-through.
+const QColor kBandColour(255, 0, 0, 70);
+
 // A printf format with the decimals a class width needs.
 QString labelFormat(double width) {
     const int decimals = std::clamp(int(std::ceil(-std::log10(width) - 1e-9)), 0, 6);
@@ -85,6 +88,24 @@ void drawHistogram(QChart& chart, std::span<const double> values, double step,
     bars->setBrush(QColor(0x9d, 0xb7, 0xe0));
     bars->setPen(QPen(QColor(0x1f, 0x3a, 0x93), 1));
 
+    // The uncertainty of the mean belongs to the mean, not to the values: a
+    // band about its line, under it.
+    QAreaSeries* band = nullptr;
+    if (marks.meanUncertainty > 0) {
+        auto* upper = new QLineSeries();
+        upper->append(marks.mean - marks.meanUncertainty, top);
+        upper->append(marks.mean + marks.meanUncertainty, top);
+        auto* lower = new QLineSeries();
+        lower->append(marks.mean - marks.meanUncertainty, 0);
+        lower->append(marks.mean + marks.meanUncertainty, 0);
+        band = new QAreaSeries(upper, lower);
+        upper->setParent(band);
+        lower->setParent(band);
+        band->setName(marks.meanUncertaintyName);
+        band->setBrush(kBandColour);
+        band->setPen(Qt::NoPen);
+    }
+
     auto* meanLine = verticalLine(&chart, marks.mean, top, QPen(Qt::red, 2));
     meanLine->setName(QStringLiteral("Moyenne"));
     QPen dashed(Qt::red, 1, Qt::DashLine);
@@ -98,7 +119,7 @@ void drawHistogram(QChart& chart, std::span<const double> values, double step,
 
     auto* x = new QValueAxis(&chart);
     auto* y = new QValueAxis(&chart);
-    const double margin = std::max(h.width / 2, marks.spread * 1.2);
+    const double margin = std::max({h.width / 2, marks.spread * 1.2, marks.meanUncertainty * 1.2});
     x->setRange(std::min(h.start, marks.mean - margin), std::max(end, marks.mean + margin));
     x->setLabelFormat(labelFormat(h.width));
     x->setTickCount(5);
@@ -112,6 +133,11 @@ void drawHistogram(QChart& chart, std::span<const double> values, double step,
     chart.addSeries(bars);
     bars->attachAxis(x);
     bars->attachAxis(y);
+    if (band != nullptr) {
+        chart.addSeries(band);
+        band->attachAxis(x);
+        band->attachAxis(y);
+    }
     for (QLineSeries* line : series) {
         chart.addSeries(line);
         line->attachAxis(x);
@@ -120,6 +146,12 @@ void drawHistogram(QChart& chart, std::span<const double> values, double step,
     // One legend entry for the two dashed lines.
     if (series.size() == 3) {
         for (QLegendMarker* marker : chart.legend()->markers(series[2]))
+            marker->setVisible(false);
+    }
+    // With both marks the legend is full: the bars, read on the axis of the
+    // counts, go without an entry.
+    if (band != nullptr && series.size() == 3) {
+        for (QLegendMarker* marker : chart.legend()->markers(bars))
             marker->setVisible(false);
     }
 }

@@ -69,6 +69,12 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     stepEdit->setObjectName(QStringLiteral("step"));
     stepEdit->setAccessibleName(QStringLiteral("Pas de l'instrument"));
     stepEdit->setMaximumWidth(80);
+    // The field starts at the place of the values' last figure, which the
+    // table's format may have set: the instrument's own step is the pupil's
+    // to type.
+    stepEdit->setToolTip(QStringLiteral(
+        "Au départ, le rang du dernier chiffre affiché\u202f; tapez le pas de l'instrument "
+        "(0,06\u00a0s pour dix périodes au chronomètre, 0,006\u00a0s pour T = C2/10)."));
     auto* stepLayout = new QHBoxLayout(stepRow);
     stepLayout->setContentsMargins(0, 0, 0, 0);
     stepLayout->addWidget(new QLabel(QStringLiteral("Pas de l'instrument\u00a0:"), stepRow));
@@ -158,9 +164,12 @@ void StatisticsWindow::drawHistogram(double uncertainty) {
     }
     const double classStep =
         table::spreadBelowResolution(outcome_) && step() > 0 ? step() : outcome_.sample.shownStep;
+    // The values spread by s about the mean; the mean itself is known to u.
     table::drawHistogram(*chart_, outcome_.sample.values, classStep,
-                         {outcome_.statistics->mean, uncertainty, QStringLiteral("Moyenne ± u"),
-                          title_.isEmpty() ? QStringLiteral("C%1").arg(column_ + 1) : title_});
+                         {outcome_.statistics->mean, outcome_.statistics->standardDeviation,
+                          QStringLiteral("Moyenne ± s"),
+                          title_.isEmpty() ? QStringLiteral("C%1").arg(column_ + 1) : title_,
+                          uncertainty});
 }
 
 QString StatisticsWindow::text() const {

@@ -18,9 +18,9 @@ class ValueTable;
 
 // "Statistiques de C" + n: the statistics of a column of repeated measures,
 // the result written with the quantity and unit of the column's title, the
-// values' histogram with the mean and mean ± u marked, a button that copies
-// them (with the unrounded values) and one that writes the mean into a cell
-// the pupil chooses. Opened only for a column of at least two values. When the
+// values' histogram with the mean ± s of the values and the mean's own
+// uncertainty u marked, a button that copies them (with the unrounded values) and one that writes
+// the mean into a cell the pupil chooses. Opened only for a column of at least two values. When the
 // values are all equal, the uncertainty comes from the instrument's step,
 // read from the values' last figure or typed by the pupil.
 class StatisticsWindow : public QDialog {

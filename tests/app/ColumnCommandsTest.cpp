@@ -300,7 +300,7 @@ TEST_F(StatisticsCommandTest, ShowsTheColumnsNumbersAndReportsTheMeanIntoTheChos
         const QString shown = statistics.resultsLabel->text();
         EXPECT_TRUE(shown.contains("n = 5 (2 cases vides laissées de côté)"))
             << shown.toStdString();
-        EXPECT_TRUE(shown.contains("u = s/√n = 0,031")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("u = s/√n = 0,03\n")) << shown.toStdString();
         // A screen reader speaks the values, not only what they are.
         EXPECT_EQ(labelsNamedOtherwise(statistics), QStringList());
         QAccessibleInterface* results =

@@ -72,7 +72,7 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
     EXPECT_EQ(periodCheck()->statusTip(), tip);
     EXPECT_FALSE(statisticsItem()->isEnabled());
     EXPECT_EQ(statisticsItem()->statusTip(), tip);
-    for (const char* name : {"lengthSeries", "recordTheta"}) {
+    for (const char* name : {"lengthSeries", "recordTheta", "recordEnergies"}) {
         EXPECT_FALSE(seriesButton(name)->isEnabled()) << name;
         EXPECT_EQ(seriesButton(name)->statusTip(), tip) << name;
     }
@@ -94,7 +94,7 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
     EXPECT_TRUE(periodCheck()->isEnabled());
     EXPECT_TRUE(periodCheck()->statusTip().isEmpty());
     EXPECT_TRUE(statisticsItem()->isEnabled());
-    for (const char* name : {"lengthSeries", "recordTheta"})
+    for (const char* name : {"lengthSeries", "recordTheta", "recordEnergies"})
         EXPECT_TRUE(seriesButton(name)->isEnabled()) << name;
     EXPECT_TRUE(modellingResults().contains(QStringLiteral("N/kg")));
     for (int i = 0; i < 50; ++i)

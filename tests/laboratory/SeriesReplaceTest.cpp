@@ -8,6 +8,7 @@
 #include "laboratory/LaboratoryWindow.h"
 #include "laboratory/SeriesPanel.h"
 #include "pendulum/PendulumState.h"
+#include "pendulum/Planet.h"
 
 namespace {
 
@@ -79,4 +80,37 @@ TEST_F(SeriesReplaceTest, ARecordingWithNoColumnForItsQuantitiesAsksToReplaceThe
     EXPECT_TRUE(panel().recording().active());
     EXPECT_EQ(t.cellText(0, 0), QStringLiteral("t (s)"));
     EXPECT_EQ(t.cellText(0, 3), QStringLiteral("C4"));
+}
+
+// « Énergies en fonction du temps » writes t, Ec, Epp and Em into the four
+// columns titled for them, stops on a second click, and on Planète X says
+// why it records nothing.
+TEST_F(SeriesReplaceTest, RecordsTheEnergiesIntoTheirColumnsButNotOnPlanetX) {
+    auto* columns =
+        window->commands().laboratory()->findChild<QLabel*>(QStringLiteral("energyColumns"));
+    EXPECT_EQ(columns->text(), QStringLiteral("t, Ec, Epp, Em dans C1, C2, C3, C4"));
+    panel().energiesClicked();
+    ASSERT_TRUE(panel().energyRecording().active());
+    EXPECT_TRUE(platform.messages.empty());
+    for (int i = 0; i < 20; ++i)
+        lesson().tick();
+    panel().energiesClicked();
+    EXPECT_FALSE(panel().energyRecording().active());
+    const ValueTable& t = lesson().table();
+    const char* titles[] = {"t (s)", "Ec (J)", "Epp (J)", "Em (J)", "C5"};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(t.cellText(0, c), QString::fromUtf8(titles[c])) << c;
+    const int rows = panel().energyRecording().rowsWritten();
+    EXPECT_GT(rows, 10);
+    EXPECT_FALSE(t.cellText(rows, 3).isEmpty());
+    EXPECT_TRUE(t.cellText(1, 4).isEmpty());
+
+    lesson().table().resetTable();
+    lesson().setup().changePlanetCode(2026);
+    lesson().setup().changePlace(kPlanetXIndex);
+    panel().energiesClicked();
+    EXPECT_FALSE(panel().energyRecording().active());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, lesson::energyPlaceProblem(lesson()));
+    EXPECT_TRUE(lesson().table().cellText(1, 0).isEmpty());
 }

@@ -4,11 +4,15 @@
 #include <QString>
 
 #include <QSignalSpy>
+#include <array>
 #include <cmath>
 
+#include "grapher/CurveFit.h"
 #include "lesson/AutomaticSeries.h"
 #include "lesson/Lesson.h"
+#include "pendulum/Energy.h"
 #include "pendulum/PendulumState.h"
+#include "pendulum/Planet.h"
 #include "table/CellNumber.h"
 
 namespace {
@@ -144,4 +148,134 @@ TEST(AutomaticSeries, KnowsWhenColumnsHoldValues) {
     lesson.table().setCellText(50, 1, QStringLiteral("3"));
     EXPECT_TRUE(lesson::holdsValues(lesson.table(), {0, 1}));
     EXPECT_FALSE(lesson::holdsValues(lesson.table(), {0, 2}));
+}
+
+namespace {
+
+// The energies a recording wrote on a row: t, Ec, Epp, Em.
+std::array<double, 4> energyRow(const Lesson& lesson, int row) {
+    return {cell(lesson, row, 0), cell(lesson, row, 1), cell(lesson, row, 2), cell(lesson, row, 3)};
+}
+
+void recordUntilFull(Lesson& lesson, const lesson::PendulumRecording& recording) {
+    for (int i = 0; i < 50000 && recording.active(); ++i)
+        lesson.tick();
+}
+
+}  // namespace
+
+// At the ticks' own times the rows are the core's energies of the pendulum,
+// to the place of the fourth figure of its energy, under the titles an aid gives.
+TEST(EnergyRecording, WritesTheEnergiesOfThePendulumUnderTheirTitles) {
+    struct Case {
+        const char* name;
+        int massPosition;
+        double angleDeg;
+        double friction;
+        double tolerance;  // half the place of the fourth figure
+    };
+    const Case cases[] = {{"1 kg at 30°, no friction", 2, 30, 0, 0.0005},
+                          {"10 kg at 60° with friction", 5, 60, 0.3, 0.005},
+                          {"500 g at 3°", 1, 3, 0, 0.000005}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lesson lesson;
+        lesson.setup().changeMass(c.massPosition);
+        lesson.setFriction(c.friction);
+        lesson.setup().releaseAt(c.angleDeg / pendulum::kDegreesPerRadian);
+        PendulumState alone = lesson.setup().pendulum();
+        const double mass = pendulum::massKg(c.massPosition);
+        lesson::EnergyRecording recording(lesson);
+        ASSERT_TRUE(recording.start({0.06, 0, 1, 2, 3}));
+        for (int tick = 0; tick < 30; ++tick)
+            lesson.tick();
+        EXPECT_EQ(recording.rowsWritten(), 31);
+        const char* titles[] = {"t (s)", "Ec (J)", "Epp (J)", "Em (J)"};
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(lesson.table().cellText(0, column), QString::fromUtf8(titles[column]));
+        for (int row = 1; row <= 31; ++row) {
+            const Energies e = pendulum::energies(alone, mass);
+            const std::array<double, 4> got = energyRow(lesson, row);
+            EXPECT_NEAR(got[0], (row - 1) * 0.06, 1e-6) << "row " << row;
+            EXPECT_NEAR(got[1], e.kinetic, c.tolerance * 1.001) << "row " << row;
+            EXPECT_NEAR(got[2], e.potential, c.tolerance * 1.001) << "row " << row;
+            EXPECT_NEAR(got[3], e.mechanical(), c.tolerance * 1.001) << "row " << row;
+            stepPendulum(alone, 60);
+        }
+    }
+}
+
+// With a fluid friction γ the mechanical energy falls as exp(−γt) on average:
+// the modelling window's y = a·exp(b·x) on Em(t) gives b ≈ −γ, and a the
+// energy at the start.
+TEST(EnergyRecording, AnExponentialFitOfTheMechanicalEnergyGivesMinusTheFriction) {
+    for (const double gamma : {0.1, 0.2, 0.5}) {
+        SCOPED_TRACE(gamma);
+        Lesson lesson;
+        lesson.setup().changeLength(100);
+        lesson.setFriction(gamma);
+        lesson.setup().releaseAt(20 / pendulum::kDegreesPerRadian);
+        const double start =
+            pendulum::energies(lesson.setup().pendulum(), pendulum::massKg(2)).mechanical();
+        lesson::EnergyRecording recording(lesson);
+        ASSERT_TRUE(recording.start({0.2, 0, 1, 2, 3}));
+        recordUntilFull(lesson, recording);
+        ASSERT_EQ(recording.rowsWritten(), 100);
+        std::vector<double> t, em;
+        for (int row = 1; row <= 100; ++row) {
+            t.push_back(cell(lesson, row, 0));
+            em.push_back(cell(lesson, row, 3));
+        }
+        const grapher::FitOutcome outcome = grapher::fitModel(grapher::Model::Exponential, t, em);
+        ASSERT_TRUE(outcome.fit) << outcome.error.toStdString();
+        EXPECT_NEAR(outcome.fit->parameters[1], -gamma, 0.05 * gamma);
+        EXPECT_NEAR(outcome.fit->parameters[0], start, 0.05 * start);
+        RecordProperty("b_over_minus_gamma",
+                       QString::number(-outcome.fit->parameters[1] / gamma).toStdString());
+    }
+}
+
+// Planète X keeps its g to be found: Ep would give it away, so no recording
+// starts there, and one that runs stops when the pendulum is taken there.
+TEST(EnergyRecording, PlanetXRefusesItAndStopsIt) {
+    Lesson lesson;
+    lesson.setup().releaseAt(0.3);
+    lesson::EnergyRecording recording(lesson);
+    ASSERT_TRUE(recording.start({0.1, 0, 1, 2, 3}));
+    lesson.tick();
+    lesson.setup().changePlanetCode(2026);
+    lesson.setup().changePlace(kPlanetXIndex);
+    const int rows = recording.rowsWritten();
+    lesson.tick();
+    EXPECT_FALSE(recording.active());
+    EXPECT_EQ(recording.rowsWritten(), rows);
+    EXPECT_FALSE(lesson::energyPlaceProblem(lesson).isEmpty());
+
+    Lesson hidden;
+    hidden.setup().changePlanetCode(2026);
+    hidden.setup().changePlace(kPlanetXIndex);
+    hidden.setup().releaseAt(0.3);
+    lesson::EnergyRecording refused(hidden);
+    EXPECT_FALSE(refused.start({0.1, 0, 1, 2, 3}));
+    EXPECT_TRUE(hidden.table().cellText(1, 1).isEmpty());
+    EXPECT_EQ(hidden.table().cellText(0, 1), QStringLiteral("C2"));
+}
+
+TEST(EnergyRecording, RefusesAPlanThatCannotRun) {
+    struct Case {
+        const char* name;
+        lesson::EnergyPlan plan;
+    };
+    const Case cases[] = {
+        {"interval too short", {0.01, 0, 1, 2, 3}},
+        {"interval too long", {2, 0, 1, 2, 3}},
+        {"one column for two energies", {0.1, 0, 1, 1, 3}},
+        {"no such column", {0.1, 0, 1, 2, 5}},
+    };
+    for (const Case& c : cases) {
+        Lesson lesson;
+        lesson::EnergyRecording recording(lesson);
+        EXPECT_FALSE(recording.start(c.plan)) << c.name;
+        EXPECT_TRUE(lesson.table().cellText(1, 0).isEmpty()) << c.name;
+    }
 }

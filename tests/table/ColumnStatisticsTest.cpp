@@ -72,14 +72,15 @@ TEST(Statistics, ColumnLeavesOutEmptyCellsAndCountsThem) {
     EXPECT_EQ(text.lines, (QStringList{
                               "Statistiques de C2",
                               "Nombre de valeurs\u00a0: n = 5 (2 cases vides laissées de côté)",
-                              "Moyenne\u00a0: 20,124",
+                              "Moyenne\u00a0: 20,12",
                               "Écart-type expérimental (n − 1)\u00a0: s = 0,068",
-                              "Incertitude-type (type A)\u00a0: u = s/√n = 0,031",
+                              "Incertitude-type (type A)\u00a0: u = s/√n = 0,03",
                               "Minimum\u00a0: 20,04\u202f; maximum\u00a0: 20,22",
                               "Résultat\u00a0: 10 T = (20,12 ± 0,03)\u00a0s",
                           }));
     EXPECT_EQ(text.explanation, table::kUncertaintyExplanation);
-    // The unrounded numbers, for a pupil who goes on computing with them.
+    // The unrounded numbers, for a pupil who goes on computing with them: in
+    // the copy only, the lines keep the figures of the result.
     EXPECT_TRUE(text.unrounded.contains("moyenne = 20,124")) << text.unrounded.toStdString();
     EXPECT_TRUE(text.unrounded.contains("u = 0,0305")) << text.unrounded.toStdString();
 }
@@ -103,12 +104,38 @@ TEST(Statistics, EqualValuesTakeTheUncertaintyOfTheInstrumentsStep) {
                              "0,017"))
         << typed.lines.join('\n').toStdString();
     EXPECT_EQ(typed.lines.last(), "Résultat\u00a0: 10 T = (20,100 ± 0,017)\u00a0s");
-    EXPECT_EQ(typed.explanation, table::kResolutionExplanation);
+    EXPECT_TRUE(typed.lines.contains("Moyenne\u00a0: 20,100"));
+    EXPECT_TRUE(typed.explanation.startsWith(table::kResolutionExplanation));
     EXPECT_NEAR(table::resultUncertainty(outcome, 0.06), 0.06 / std::sqrt(12.0), 1e-15);
     // Without a step the pupil is asked for one, and no result is written.
     const table::StatisticsText none =
         table::statisticsText(outcome, 1, "10 T (s)", table.numberFormat(), 0);
     EXPECT_FALSE(none.lines.last().startsWith("Résultat"));
+}
+
+// Equal durations timed by hand still hold the reaction time, which a type B
+// from the stopwatch's step leaves out: the window says so for durations only.
+TEST(Statistics, EqualDurationsWarnThatTheStepLeavesOutTheReactionTime) {
+    struct Case {
+        const char* name;
+        const char* title;
+        QStringList values;
+        bool note;
+    };
+    const Case cases[] = {
+        {"equal durations", "10 T (s)", {"20,10", "20,10", "20,10"}, true},
+        {"equal durations of an untitled column", "", {"20,10", "20,10"}, false},
+        {"equal lengths", "L (m)", {"0,50", "0,50", "0,50"}, false},
+        {"spread durations", "10 T (s)", {"20,10", "20,16", "20,04"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ValueTable table;
+        column2(table, c.values);
+        const table::StatisticsText text = table::statisticsText(
+            table::columnStatistics(table, 1), 1, QString::fromUtf8(c.title), QString(), 0.06);
+        EXPECT_EQ(text.explanation.contains(table::kHandTimingNote), c.note);
+    }
 }
 
 TEST(Statistics, TheLastFigureOfATextGivesTheStepItWasWrittenWith) {

@@ -8,9 +8,12 @@
 #include "calculator/ColumnComputation.h"
 #include "exercises/PeriodTiming.h"
 #include "expression/NumberText.h"
+#include "lesson/AutomaticSeries.h"
+#include "lesson/Lesson.h"
 #include "pendulum/PendulumSetup.h"
 #include "pendulum/PendulumState.h"
 #include "pendulum/Planet.h"
+#include "table/AidColumns.h"
 #include "table/CellNumber.h"
 
 namespace setup_text {
@@ -114,6 +117,96 @@ std::optional<double> measured(const QString& quantity, const RowSetup& row) {
     return std::nullopt;
 }
 
+// « pas 0.1, duree 9.9, frottement 0.2 »: each of the three once.
+std::optional<EnergyTable> energyTable(const QString& value, QString& error) {
+    EnergyTable energies;
+    QStringList seen;
+    for (const QString& part : value.split(u',')) {
+        const QStringList words = part.trimmed().split(u' ', Qt::SkipEmptyParts);
+        bool ok = words.size() == 2 && !seen.contains(words[0]);
+        const double number = ok ? QString(words[1]).replace(u',', u'.').toDouble(&ok) : 0;
+        if (ok && words[0] == u"pas")
+            energies.stepS = number;
+        else if (ok && words[0] == u"duree")
+            energies.durationS = number;
+        else if (ok && words[0] == u"frottement")
+            energies.friction = number;
+        else
+            ok = false;
+        if (!ok) {
+            error = QStringLiteral("« pas S, duree S, frottement G » attendu : « %1 »")
+                        .arg(part.trimmed());
+            return std::nullopt;
+        }
+        seen << words[0];
+    }
+    if (seen.size() != 3) {
+        error = QStringLiteral("« pas S, duree S, frottement G » attendu");
+        return std::nullopt;
+    }
+    if (!lesson::checkEnergyRecording({energies.stepS}).isEmpty() || !(energies.durationS >= 0) ||
+        !(energies.friction >= 0 && energies.friction <= 2)) {
+        error = QStringLiteral("enregistrement des énergies impossible : « %1 »").arg(value);
+        return std::nullopt;
+    }
+    return energies;
+}
+
+// Records the energies as the laboratory does, on a lesson set up as the
+// text says and let go at its angle, into the rows after the table's own.
+bool recordEnergies(const SetupText& setup, ValueTable& table, QString& error) {
+    const EnergyTable& plan = *setup.energies;
+    Lesson lesson;
+    PendulumSetup& model = lesson.setup();
+    if (!setUp(model, setup.tallMast, setup.base) || setup.base.angleDegrees == 0) {
+        error = QStringLiteral("énergies : un angle de lâcher non nul est attendu");
+        return false;
+    }
+    ValueTable& recorded = lesson.table();
+    recorded.setNumberFormat(table.numberFormat());
+    recorded.setRowCount(table.rowCount());
+    for (int c = 0; c < ValueTable::kColumnCount; ++c) {
+        recorded.setColumnFormat(c, table.columnFormat(c));
+        for (int row = 0; row < table.rowCount(); ++row)
+            recorded.setCellText(row, c, table.cellText(row, c));
+    }
+    const auto places = lesson.aidColumns().place(
+        recorded, {table::AidQuantity::Time, table::AidQuantity::KineticEnergy,
+                   table::AidQuantity::PotentialEnergy, table::AidQuantity::MechanicalEnergy});
+    for (const table::ColumnPlace& place : places) {
+        if (!place.clear()) {
+            error = QStringLiteral("énergies : il faut une colonne titrée pour chacune des "
+                                   "grandeurs t (s), Ec (J), Epp (J) et Em (J)");
+            return false;
+        }
+    }
+    if (const QString problem = lesson::energyPlaceProblem(lesson); !problem.isEmpty()) {
+        error = QStringLiteral("énergies : ") + problem;
+        return false;
+    }
+    lesson.setFriction(plan.friction);
+    model.releaseAt(setup.base.angleDegrees / pendulum::kDegreesPerRadian);
+    lesson::EnergyRecording recording(lesson);
+    const int first = table::lastFilledRow(recorded) + 1;
+    const int rows = int(std::floor(plan.durationS / plan.stepS + 1e-9)) + 1;
+    if (!recording.start(
+            {plan.stepS, places[0].column, places[1].column, places[2].column, places[3].column}) ||
+        rows > recording.capacity() || (setup.rowCount > 0 && first + rows > setup.rowCount)) {
+        error = QStringLiteral("énergies : plus de lignes que le tableau n'en a");
+        return false;
+    }
+    while (recording.active() && recording.rowsWritten() < rows)
+        lesson.tick();
+    // A tick may write past the duration: those rows are left out.
+    table.setRowCount(std::max(table.rowCount(), first + rows));
+    for (int row = first; row < first + rows; ++row)
+        for (const table::ColumnPlace& place : places)
+            table.setCellText(row, place.column, recorded.cellText(row, place.column));
+    for (const table::ColumnPlace& place : places)
+        table.setCellText(0, place.column, recorded.cellText(0, place.column));
+    return true;
+}
+
 bool isFormula(const QString& quantity) {
     return quantity.startsWith(QStringLiteral("formule "));
 }
@@ -177,6 +270,10 @@ std::optional<SetupText> parse(const QString& text, QString& error) {
             for (QString& cell : cells)
                 cell = cell.trimmed();
             setup.typedRows.push_back(cells);
+        } else if (key == u"energies") {
+            setup.energies = energyTable(value, why);
+            if (!setup.energies)
+                return fail(why);
         } else if (key == u"mesure") {
             RowSetup row = setup.base;
             for (const QString& part : value.split(u',')) {
@@ -248,6 +345,9 @@ bool fillTable(const SetupText& setup, ValueTable& table, QString& error) {
         }
         ++row;
     }
+    if (setup.energies && !recordEnergies(setup, table, error))
+        return false;
+    const int filledRows = std::max(dataRows, table::lastFilledRow(table));
     CalculatorState calculator;
     for (int c = 0; c < ValueTable::kColumnCount; ++c) {
         const QString& quantity = setup.columns[size_t(c)].quantity;
@@ -257,7 +357,7 @@ bool fillTable(const SetupText& setup, ValueTable& table, QString& error) {
             calculator::computeColumn(table, c, formulaText(quantity), AngleUnit::Degrees,
                                       calculator::DisplayMode::Standard, calculator);
         // Rows without measures stay empty; every measured row must be computed.
-        if (outcome.uncomputed > table.rowCount() - 1 - dataRows) {
+        if (outcome.uncomputed > table.rowCount() - 1 - filledRows) {
             error = QStringLiteral("la formule de C%1 ne se calcule pas partout").arg(c + 1);
             return false;
         }

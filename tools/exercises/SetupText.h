@@ -28,6 +28,13 @@
 //   mesure = angle 10, retard 0.08
 //                             the same, timed by a pupil whose stop comes
 //                             0.08 s later than the start (a hand timing)
+//   energies = pas 0.1, duree 9.9, frottement 0.2
+//                             the laboratory's recording of the energies
+//                             against time, every 0.1 s from t = 0 to 9.9 s,
+//                             with a fluid friction of 0.2 per second: the
+//                             pendulum of the set-up let go at its angle and
+//                             recorded at once, after the rows above, into the
+//                             columns titled for t, Ec, Epp and Em
 //
 // What fills a column: "longueur" (m), "masse" (kg), "angle" (degrees),
 // "gravité" (N/kg of the row's place; refused on Planète X, whose g no file
@@ -55,6 +62,13 @@ struct Column {
     QString format;    // empty: the table's number format
 };
 
+// The laboratory's recording of the energies, in seconds and per second.
+struct EnergyTable {
+    double stepS = 0.2;
+    double durationS = 0;
+    double friction = 0;
+};
+
 struct SetupText {
     bool tallMast = false;
     RowSetup base;
@@ -63,6 +77,7 @@ struct SetupText {
     std::vector<Column> columns = std::vector<Column>(ValueTable::kColumnCount);
     std::vector<QStringList> typedRows;
     std::vector<RowSetup> measuredRows;
+    std::optional<EnergyTable> energies;
 };
 
 // The parsed file, or the error (in French, with the line number) in `error`.

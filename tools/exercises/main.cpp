@@ -26,10 +26,14 @@
 //                          "20,12 ± 0,03": a value and its uncertainty rounded
 //                          as the statistics window writes its result (u with
 //                          one significant figure, two when the first is a 1)
-//   {{fenêtre moyenne C5}} "9,7886": the statistics window's line for the mean
-//                          (also "s" and "u": its two-figure s and u)
+//   {{fenêtre moyenne C5}} "9,789": the statistics window's line for the mean
+//                          (also "s" and "u": its two-figure s, and u), the
+//                          mean and u with the figures of its result
 //   {{ajustement C1 C4}}   "a = 4,0276 ± 0,0013", the line of the modelling
 //                          window for the law y = a·x with C1 as x and C4 as y
+//   {{ajustement exponentielle C1 C4 b}}
+//                          "b = -0,2003 ± 0,0012", its line for b of the law
+//                          y = a·exp(b·x) (also "a")
 //   {{parmi C3=2±0.02 minimum C1 2}}
 //                          the smallest number of column 1 among the rows whose
 //                          column 3 lies within 2 ± 0,02, with 2 decimals (also
@@ -38,18 +42,22 @@
 //                          (an angle of 60° that the table shows as 60,000)
 //   {{compte rendu}}       the report template that the pupil fills in
 //                          (compte-rendu.html beside the exercise folders)
+//   {{compte rendu sans hypothèse}}
+//                          the same without the paragraphs of these headings
+//                          (separated by commas), for a lesson that asks for
+//                          no hypothesis
 //   {{planète X 0427 3150}}
 //                          the teacher's table of Planète X: each code with
 //                          its g, in N/kg with three decimals
 // Inside a formula, [C3.2] stands for a cell's number; [moyenne C2], [s C2],
 // [u C2], [n C2], [min C2] and [max C2] for the statistics of a column (the
 // numbers of the statistics window); [a C1 C4] and [ua C1 C4] for the slope of
-// y = a·x and its standard uncertainty (the modelling window's); [exacte Terre
-// 100 30] for the exact period of a 100 cm pendulum released at 30° on the
-// Earth (the place's g in the program), [planète X 2026] for the g of Planète
-// X under that code; [energie Terre 100 1 20 0.2 10] for
-// the mechanical energy (J) of a 100 cm, 1 kg pendulum released at 20° on the
-// Earth after 10 s of the program's swing with a fluid friction of 0,2 s⁻¹,
+// y = a·x and its standard uncertainty (the modelling window's), [a
+// exponentielle C1 C4], [b ...], [ua ...] and [ub ...] for those of
+// y = a·exp(b·x); [exacte Terre 100 30] for the exact period of a 100 cm pendulum released at 30°
+// on the Earth (the place's g in the program), [planète X 2026] for the g of Planète X under that
+// code; [energie Terre 100 1 20 0.2 10] for the mechanical energy (J) of a 100 cm, 1 kg pendulum
+// released at 20° on the Earth after 10 s of the program's swing with a fluid friction of 0,2 s⁻¹,
 // and [travail ...] with the same numbers for the work of the friction force
 // over those 10 s; all at full precision; so that no number of a correction
 // is typed by hand.
@@ -183,8 +191,8 @@ table::Statistics statistics(const ValueTable& table, int column) {
     return *outcome.statistics;
 }
 
-// The modelling window's fit of y = a·x, the x column first.
-grapher::Fit proportionalFit(const ValueTable& table, int xColumn, int yColumn) {
+// The modelling window's fit of a law, the x column first.
+grapher::Fit fitOf(grapher::Model model, const ValueTable& table, int xColumn, int yColumn) {
     std::vector<double> x;
     std::vector<double> y;
     for (int row = 1; row < table.rowCount(); ++row) {
@@ -195,7 +203,7 @@ grapher::Fit proportionalFit(const ValueTable& table, int xColumn, int yColumn) 
             y.push_back(*yv);
         }
     }
-    const grapher::FitOutcome outcome = grapher::fitModel(grapher::Model::Proportional, x, y);
+    const grapher::FitOutcome outcome = grapher::fitModel(model, x, y);
     if (!outcome.fit || outcome.fit->uncertainties.empty())
         throw Failure{QStringLiteral("ajustement de C%1 en fonction de C%2 impossible : ")
                           .arg(yColumn + 1)
@@ -270,7 +278,7 @@ QString withReferences(const QString& formula, const ValueTable* table) {
                        "\\[C([1-5])\\.(\\d+)\\]|\\[exacte (\\S+) (\\d+) (\\d+)\\]|"
                        "\\[planète X (\\d{4})\\]|"
                        "\\[(energie|travail) (\\S+) (\\d+) ([\\d.]+) (-?\\d+) ([\\d.]+) "
-                       "([\\d.]+)\\]"));
+                       "([\\d.]+)\\]|\\[(a|ua|b|ub) exponentielle C([1-5]) C([1-5])\\]"));
     QString result;
     qsizetype from = 0;
     for (auto it = reference.globalMatch(formula); it.hasNext();) {
@@ -308,9 +316,15 @@ QString withReferences(const QString& formula, const ValueTable* table) {
                     : what == u"max"   ? st.maximum
                                        : double(st.count);
         } else {
+            // [a C1 C4] is y = a·x; [b exponentielle C1 C4] y = a·exp(b·x).
+            const bool exponential = !m.captured(19).isEmpty();
+            const QString what = m.captured(exponential ? 19 : 3);
             const grapher::Fit fit =
-                proportionalFit(*table, columnIndex(m.captured(4)), columnIndex(m.captured(5)));
-            value = m.captured(3) == u"a" ? fit.parameters[0] : fit.uncertainties[0];
+                fitOf(exponential ? grapher::Model::Exponential : grapher::Model::Proportional,
+                      *table, columnIndex(m.captured(exponential ? 20 : 4)),
+                      columnIndex(m.captured(exponential ? 21 : 5)));
+            const size_t k = what.endsWith(u'b') ? 1 : 0;
+            value = what.startsWith(u'u') ? fit.uncertainties[k] : fit.parameters[k];
         }
         result += formula.mid(from, m.capturedStart() - from) + numberForFormula(value);
         from = m.capturedEnd();
@@ -353,10 +367,11 @@ QString measurement(const QString& what, const ValueTable* table) {
     return text.mean + QStringLiteral(" ± ") + text.uncertainty;
 }
 
-// The statistics window's own line for the mean, s or u of a column.
+// The statistics window's own line for the mean, s or u of a column: the mean
+// and u with the figures of its result, s with two.
 QString windowNumber(const QString& what, const ValueTable& table, int column) {
     const table::Statistics st = statistics(table, column);
-    const table::MeanText text = table::meanWithUncertainty(st.mean, st.standardUncertainty);
+    const table::MeanText text = table::roundedResult(st.mean, st.standardUncertainty);
     if (what == u"moyenne")
         return text.mean;
     if (what == u"u")
@@ -399,8 +414,10 @@ QString planetXTable(const QStringList& codeTexts) {
     return html + QStringLiteral("</table>");
 }
 
-// The body of the report template, shared by the measuring exercises.
-QString reportTemplate(const QString& htmlPath) {
+// The body of the report template, shared by the measuring exercises, less
+// the paragraphs headed by the words of `leftOut` (« hypothèse »: a lesson
+// that asks for none).
+QString reportTemplate(const QString& htmlPath, const QStringList& leftOut) {
     const QString path =
         QFileInfo(htmlPath).absoluteDir().filePath(QStringLiteral("../compte-rendu.html"));
     const QString html = readText(path);
@@ -408,7 +425,20 @@ QString reportTemplate(const QString& htmlPath) {
     const qsizetype end = html.indexOf(QStringLiteral("</body>"));
     if (start < 0 || end < start)
         throw Failure{path + QStringLiteral(" : <body> et </body> attendus")};
-    return html.mid(start + 6, end - start - 6).trimmed();
+    QString body = html.mid(start + 6, end - start - 6).trimmed();
+    for (const QString& word : leftOut) {
+        const QString heading = word.trimmed();
+        // « <p><b>Hypothèse :</b> </p> »: its paragraph, to the end of its line.
+        const QRegularExpression paragraph(QStringLiteral("<p><b>") +
+                                               QRegularExpression::escape(heading) +
+                                               QStringLiteral("[\\s\\x{00a0}\\x{202f}]*:.*\\n?"),
+                                           QRegularExpression::CaseInsensitiveOption);
+        if (!body.contains(paragraph))
+            throw Failure{path +
+                          QStringLiteral(" : pas de rubrique « %1 » à retirer").arg(heading)};
+        body.remove(paragraph);
+    }
+    return body;
 }
 
 // A number's sign as French prose writes it, « −0,512 », not with a hyphen.
@@ -423,7 +453,9 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
     static const QRegularExpression meanRef(QStringLiteral("^moyenne C([1-5])$"));
     static const QRegularExpression nearRef(
         QStringLiteral("^proche C([1-5])=([0-9]+(?:,[0-9]+)?) C([1-5])(?: (\\d))?$"));
-    static const QRegularExpression fitRef(QStringLiteral("^ajustement C([1-5]) C([1-5])$"));
+    static const QRegularExpression fitRef(
+        QStringLiteral("^ajustement C([1-5]) C([1-5])$|^ajustement exponentielle C([1-5]) C([1-5]) "
+                       "([ab])$"));
     static const QRegularExpression roundRef(QStringLiteral("^arrondi C([1-5])\\.(\\d+) (\\d)$"));
     static const QRegularExpression windowRef(QStringLiteral("^fenêtre (moyenne|s|u) C([1-5])$"));
     static const QRegularExpression amongRef(
@@ -435,7 +467,9 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
         const QString what = match.captured(1).trimmed();
         QString value;
         if (what == u"compte rendu") {
-            value = reportTemplate(source);
+            value = reportTemplate(source, {});
+        } else if (what.startsWith(QStringLiteral("compte rendu sans "))) {
+            value = reportTemplate(source, what.mid(18).split(u',', Qt::SkipEmptyParts));
         } else if (what.startsWith(QStringLiteral("planète X "))) {
             value = planetXTable(what.mid(10).split(u' ', Qt::SkipEmptyParts));
         } else if (what.startsWith(QStringLiteral("calcul "))) {
@@ -459,9 +493,12 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
                           m.captured(3).toDouble(), m.captured(4) == u"maximum",
                           columnIndex(m.captured(5)), m.captured(6).toInt());
         } else if (const auto m = fitRef.match(what); m.hasMatch()) {
-            value = grapher::fitLines(proportionalFit(*table, columnIndex(m.captured(1)),
-                                                      columnIndex(m.captured(2))))
-                        .front();
+            const bool exponential = !m.captured(3).isEmpty();
+            value = grapher::fitLines(fitOf(exponential ? grapher::Model::Exponential
+                                                        : grapher::Model::Proportional,
+                                            *table, columnIndex(m.captured(exponential ? 3 : 1)),
+                                            columnIndex(m.captured(exponential ? 4 : 2))))
+                        .at(m.captured(5) == u"b" ? 1 : 0);
         } else if (const auto m = nearRef.match(what); m.hasMatch()) {
             value =
                 nearest(*table, columnIndex(m.captured(1)),
