@@ -59,6 +59,10 @@ class OpenAndClosePlatform : public ui::Platform {
         ++questions;
         return {};
     }
+    QString folderName(QWidget*, const QString&, const QString&) override {
+        ++questions;
+        return {};
+    }
     bool printerSetup(QWidget*, QPrinter&) override {
         ++questions;
         return false;

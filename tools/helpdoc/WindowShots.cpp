@@ -66,6 +66,7 @@ class SilentPlatform final : public ui::Platform {
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
     }
+    QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
     bool printerSetup(QWidget*, QPrinter&) override { return false; }
     // A modal window is handed to onModal, then closed; nothing waits on it.
     void showModal(QDialog& dialog) override {
