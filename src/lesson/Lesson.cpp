@@ -169,6 +169,11 @@ lesson::TextRead Lesson::openText(const QString& path) {
 }
 
 void Lesson::setExercisePath(const QString& path) {
+    // A correction that showed its own set-up gives the pupil's back when the
+    // exercise closes; another exercise brings its own.
+    if (path.isEmpty() && exercise_.setupBeforeCorrection)
+        setup_.changeAll(*exercise_.setupBeforeCorrection);
+    exercise_.setupBeforeCorrection.reset();
     exercise_.path = path;
     aidColumns_.forget();
     if (path.isEmpty()) {
@@ -179,6 +184,9 @@ void Lesson::setExercisePath(const QString& path) {
     emit exerciseChanged();
 }
 
-bool Lesson::gravityLineShown() const {
-    return exercise_.aids.gravityLine && gravityShown(setup_.placeIndex());
+grapher::GravityLine Lesson::gravityLine() const {
+    if (!exercise_.aids.gravityLine)
+        return grapher::GravityLine::TurnedOffForExercise;
+    return gravityShown(setup_.placeIndex()) ? grapher::GravityLine::Shown
+                                             : grapher::GravityLine::UnknownPlanet;
 }
