@@ -21,13 +21,12 @@ bool SetupCommands::open(const QString& path, QWidget* parent, lesson::SetupSour
     }
     // Only a file read whole asks: one that cannot be read replaces nothing.
     const bool correction = source == lesson::SetupSource::Correction;
-    const bool keep = lesson::tableHoldsUnsavedValues(lesson_) &&
-                      setup::keepsTable(platform_, parent,
-                                        correction ? setup::kKeepTableForCorrectionText
-                                                   : setup::kKeepTableText);
+    const bool keep =
+        lesson::tableHoldsUnsavedValues(lesson_) &&
+        setup::keepsTable(platform_, parent,
+                          correction ? setup::kKeepTableForCorrectionText : setup::kKeepTableText);
     if (lesson::applySetup(lesson_, read, path,
-                           keep ? lesson::TableChoice::Keep : lesson::TableChoice::Replace,
-                           source))
+                           keep ? lesson::TableChoice::Keep : lesson::TableChoice::Replace, source))
         tellCorrectionSetup(parent);
     if (source == lesson::SetupSource::PupilFile) {
         const bool textShown = offerTextReopen(path, parent);
@@ -41,13 +40,12 @@ void SetupCommands::tellCorrectionSetup(QWidget* parent) {
     const std::optional<SetupValues>& pupils = lesson_.exercise().setupBeforeCorrection;
     if (!pupils)
         return;
-    platform_.message(
-        parent, ui::Icon::Information, QStringLiteral("Voir la correction"),
-        QStringLiteral("Le pendule prend le réglage de la correction\u00a0: %1.\n"
-                       "Le vôtre (%2) reviendra à la fermeture de l'exercice.")
-            .arg(PendulumSetup::describe(lesson_.setup().values()),
-                 PendulumSetup::describe(*pupils)),
-        ui::Buttons::Ok);
+    platform_.message(parent, ui::Icon::Information, QStringLiteral("Voir la correction"),
+                      QStringLiteral("Le pendule prend le réglage de la correction\u00a0: %1.\n"
+                                     "Le vôtre (%2) reviendra quand vous fermerez l'exercice.")
+                          .arg(PendulumSetup::describe(lesson_.setup().values()),
+                               PendulumSetup::describe(*pupils)),
+                      ui::Buttons::Ok);
 }
 
 bool SetupCommands::offerTextReopen(const QString& setupPath, QWidget* parent) {

@@ -243,11 +243,13 @@ QString gravityLineText(grapher::GravityLine line, const QString& g) {
         case grapher::GravityLine::Shown:
             break;
         case grapher::GravityLine::TurnedOffForExercise:
-            return QStringLiteral("g = 4π²/a\u00a0: à calculer vous-même (calcul automatique "
-                                  "désactivé pour cet exercice)");
+            return QStringLiteral(
+                "g = 4π²/a\u00a0: à calculer vous-même (calcul automatique "
+                "désactivé pour cet exercice)");
         case grapher::GravityLine::UnknownPlanet:
-            return QStringLiteral("g = 4π²/a\u00a0: à calculer vous-même (le g de la "
-                                  "planète X est à trouver)");
+            return QStringLiteral(
+                "g = 4π²/a\u00a0: à calculer vous-même (le g de la "
+                "planète X est à trouver)");
     }
     return g;
 }

@@ -46,9 +46,11 @@ struct ExerciseState {
     // The aids the open exercise leaves to the pupil; all of them when none is open.
     ExerciseAids aids;
     // The pupil's own set-up while a correction shows its own, given back
-    // when the exercise is closed; nothing otherwise.
+    // when the exercise is left; nothing otherwise.
     std::optional<SetupValues> setupBeforeCorrection;
 
     // Whether an exercise file is open (not a pupil's text, nor nothing).
-    bool exerciseOpen() const { return !path.isEmpty() && !path.startsWith(QStringView(kTextLabel)); }
+    bool exerciseOpen() const {
+        return !path.isEmpty() && !path.startsWith(QStringView(kTextLabel));
+    }
 };

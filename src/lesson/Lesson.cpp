@@ -169,9 +169,9 @@ lesson::TextRead Lesson::openText(const QString& path) {
 }
 
 void Lesson::setExercisePath(const QString& path) {
-    // A correction that showed its own set-up gives the pupil's back when the
-    // exercise closes; another exercise brings its own.
-    if (path.isEmpty() && exercise_.setupBeforeCorrection)
+    // A correction that showed its own set-up gives the pupil's back once the
+    // exercise is left (another exercise then brings its own set-up, if any).
+    if (exercise_.setupBeforeCorrection)
         setup_.changeAll(*exercise_.setupBeforeCorrection);
     exercise_.setupBeforeCorrection.reset();
     exercise_.path = path;

@@ -133,9 +133,10 @@ class Lesson : public QObject {
     grapher::GravityLine gravityLine() const;
     const QString& exercisePath() const { return exercise_.path; }
     // Opens an exercise or a text under that name, or closes it (an empty
-    // path): a closed exercise has no correction and no change to keep, gives
-    // every aid back, and the pupil's set-up when its correction showed its
-    // own. An exercise's aids are set before its path.
+    // path): a closed exercise has no correction and no change to keep, and
+    // gives every aid back. An exercise left after its correction showed its
+    // own set-up gives the pupil's back. An exercise's aids are set before
+    // its path.
     void setExercisePath(const QString& path);
 
     // The pupil's own set-up file, last saved or opened; empty until then. An

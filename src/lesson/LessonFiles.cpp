@@ -66,6 +66,10 @@ bool applySetup(Lesson& lesson, const setup::ReadSetup& read, const QString& pat
     if (keep && source == SetupSource::Correction)
         return false;
     const SetupValues before = lesson.setup().values();
+    std::optional<SetupValues>& pupils = lesson.exercise().setupBeforeCorrection;
+    // Any other set-up stands for the pupil's from now on: nothing to give back.
+    if (source != SetupSource::Correction)
+        pupils.reset();
     // A kept table takes the file's aside, where it is dropped.
     ValueTable aside;
     setup::putSavedSetup(read.saved, lesson.setup(), keep ? aside : lesson.table());
@@ -90,7 +94,6 @@ bool applySetup(Lesson& lesson, const setup::ReadSetup& read, const QString& pat
     if (source != SetupSource::Correction || samePendulum(before, read.saved))
         return false;
     // Shown again, the correction keeps the pupil's set-up of the first time.
-    std::optional<SetupValues>& pupils = lesson.exercise().setupBeforeCorrection;
     if (!pupils)
         pupils = before;
     return true;

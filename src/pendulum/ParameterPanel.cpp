@@ -160,8 +160,7 @@ void ParameterPanel::showPlace(int index) {
         placeList->setCurrentIndex(index);
     }
     // A new code of Planète X comes as a change of place too.
-    placeList->setItemText(kPlanetXIndex,
-                           placeListText(kPlanetXIndex, index, setup_.planetCode()));
+    placeList->setItemText(kPlanetXIndex, placeListText(kPlanetXIndex, index, setup_.planetCode()));
 }
 
 void ParameterPanel::choosePlace(int index) {

@@ -28,8 +28,8 @@ QString PendulumSetup::describe(const SetupValues& v) {
                               ? placeListText(v.placeIndex, v.placeIndex, v.planetCode)
                               : planets()[size_t(v.placeIndex)].name;
     return QStringLiteral("%1, mât de %2\u00a0m, %3, %4")
-        .arg(place, v.tallMast ? QStringLiteral("4") : QStringLiteral("2"),
-             lengthText(v.lengthCm), massText(v.massPosition));
+        .arg(place, v.tallMast ? QStringLiteral("4") : QStringLiteral("2"), lengthText(v.lengthCm),
+             massText(v.massPosition));
 }
 
 QString PendulumSetup::lengthText(int lengthCm) {

@@ -6,8 +6,8 @@
 
 #include "files/AtomicSave.h"
 #include "files/RecordNumber.h"
-#include "setup/LessonRecords.h"
 #include "pendulum/Planet.h"
+#include "setup/LessonRecords.h"
 #include "table/ValueTable.h"
 
 void SavedSetup::takeTable(const ValueTable& table) {
@@ -28,7 +28,8 @@ void SavedSetup::takeTable(const ValueTable& table) {
 }
 
 bool SavedSetup::hasLesson() const {
-    return !pupilNames.isEmpty() || !className.isEmpty() || !exercisePath.isEmpty();
+    return !pupilNames.isEmpty() || !className.isEmpty() || !exercisePath.isEmpty() ||
+           !aidsOff.isEmpty() || exerciseHasCorrection;
 }
 
 bool SavedSetup::hasColumnFormats() const {

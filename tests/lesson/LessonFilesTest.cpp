@@ -172,6 +172,20 @@ TEST_F(LessonFilesTest, ACorrectionNeverMovesThePendulumOfAKeptTable) {
         EXPECT_EQ(lesson.setup().planetCode(), 427);
         EXPECT_EQ(lesson.setup().lengthCm(), 150);
     }
+
+    // A file of the pupil's opened over the correction stands from then on.
+    Lesson lesson;
+    lesson.setExercisePath(file("X.E10"));
+    Lesson other;
+    other.setup().changeLength(60);
+    ASSERT_EQ(lesson::saveSetup(other, file("mien.P07")).status, lesson::SetupSave::Status::Saved);
+    ASSERT_TRUE(lesson::applySetup(lesson, lesson::readSetup(lesson, file("corrige.P07")), {},
+                                   TableChoice::Replace, SetupSource::Correction));
+    lesson::applySetup(lesson, lesson::readSetup(lesson, file("mien.P07")), file("mien.P07"),
+                       TableChoice::Replace, SetupSource::PupilFile);
+    lesson.setExercisePath({});
+    EXPECT_EQ(lesson.setup().placeIndex(), 0);
+    EXPECT_EQ(lesson.setup().lengthCm(), 60);
 }
 
 // « Enregistrer » keeps who did the work and in which exercise, with the aids
