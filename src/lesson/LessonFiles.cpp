@@ -47,11 +47,15 @@ bool tableHoldsUnsavedValues(const Lesson& lesson) {
 
 namespace {
 
+// The same place, planet and mast.
+bool samePlace(const SetupValues& a, const SetupValues& b) {
+    return a.tallMast == b.tallMast && a.placeIndex == b.placeIndex &&
+           (a.placeIndex != kPlanetXIndex || a.planetCode == b.planetCode);
+}
+
 // The same pendulum: what its measurements depend on, the release aside.
 bool samePendulum(const SetupValues& a, const SetupValues& b) {
-    return a.tallMast == b.tallMast && a.placeIndex == b.placeIndex &&
-           (a.placeIndex != kPlanetXIndex || a.planetCode == b.planetCode) &&
-           a.massPosition == b.massPosition && a.lengthCm == b.lengthCm;
+    return samePlace(a, b) && a.massPosition == b.massPosition && a.lengthCm == b.lengthCm;
 }
 
 }  // namespace
@@ -96,7 +100,9 @@ bool applySetup(Lesson& lesson, const setup::ReadSetup& read, const QString& pat
     // Shown again, the correction keeps the pupil's set-up of the first time.
     if (!pupils)
         pupils = before;
-    return true;
+    // A length or a mass is in sight on the panel, and is what a correction's
+    // series sweeps; another place, planet or mast is worth a word.
+    return !samePlace(before, read.saved);
 }
 
 QString exerciseFileOf(const SavedSetup& saved, const QString& programFolder) {

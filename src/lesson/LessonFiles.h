@@ -46,8 +46,9 @@ bool tableHoldsUnsavedValues(const Lesson& lesson);
 // named, unless the pupil kept their table, and starts afresh: the stopwatch
 // stopped at zero, the first cell active. A pupil who keeps their table
 // against a correction keeps the pendulum it was measured on: nothing
-// changes. True when a correction's set-up now stands in place of a
-// different one of the pupil's, which closing the exercise gives back.
+// changes. A correction's set-up that replaces a different one of the
+// pupil's stands until the exercise is left, which gives the pupil's back;
+// true when it is on another place, Planète X's code or mast.
 bool applySetup(Lesson& lesson, const setup::ReadSetup& read, const QString& path,
                 TableChoice table, SetupSource source);
 

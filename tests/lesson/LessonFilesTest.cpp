@@ -173,6 +173,20 @@ TEST_F(LessonFilesTest, ACorrectionNeverMovesThePendulumOfAKeptTable) {
         EXPECT_EQ(lesson.setup().lengthCm(), 150);
     }
 
+    // A correction on the same place, only longer, says nothing and gives the
+    // length back all the same.
+    Lesson series;
+    series.setup().changeLength(100);
+    ASSERT_EQ(lesson::saveSetup(series, file("serie.P07")).status,
+              lesson::SetupSave::Status::Saved);
+    Lesson pupil;
+    pupil.setExercisePath(file("L.E10"));
+    EXPECT_FALSE(lesson::applySetup(pupil, lesson::readSetup(pupil, file("serie.P07")), {},
+                                    TableChoice::Replace, SetupSource::Correction));
+    EXPECT_EQ(pupil.setup().lengthCm(), 100);
+    pupil.setExercisePath({});
+    EXPECT_EQ(pupil.setup().lengthCm(), 150);
+
     // A file of the pupil's opened over the correction stands from then on.
     Lesson lesson;
     lesson.setExercisePath(file("X.E10"));
