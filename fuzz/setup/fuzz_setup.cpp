@@ -27,6 +27,18 @@ SavedSetup snapshot(const Target& target) {
     return savedSetup(target.setup, target.table);
 }
 
+setup::ReadSetup read(QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return setup::readConfiguration(buffer, ValueTable().rowCount());
+}
+
+bool sameLesson(const SavedSetup& a, const SavedSetup& b) {
+    return a.pupilNames == b.pupilNames && a.className == b.className &&
+           a.exercisePath == b.exercisePath && a.aidsOff == b.aidsOff &&
+           a.exerciseHasCorrection == b.exerciseHasCorrection;
+}
+
 bool same(const SavedSetup& a, const SavedSetup& b) {
     return a.cells == b.cells && a.formulas == b.formulas && a.numberFormat == b.numberFormat &&
            a.tallMast == b.tallMast && a.placeIndex == b.placeIndex &&
@@ -46,7 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
-    const SavedSetup first = snapshot(target);
+    // The lesson's records, whatever they held, are written back to the same.
+    SavedSetup first = snapshot(target);
+    const SavedSetup lesson = read(bytes).saved;
+    first.pupilNames = lesson.pupilNames;
+    first.className = lesson.className;
+    first.exercisePath = lesson.exercisePath;
+    first.aidsOff = lesson.aidsOff;
+    first.exerciseHasCorrection = lesson.exerciseHasCorrection;
     const std::optional<QByteArray> saved = setupBytes(first);
     if (!saved)
         abort();  // every text read from a record fits one again
@@ -54,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (load(*saved, again) != setup::LoadOutcome::Applied)
         abort();
     const SavedSetup second = snapshot(again);
-    if (!same(second, first))
+    if (!same(second, first) || !sameLesson(read(*saved).saved, lesson))
         abort();
     return 0;
 }

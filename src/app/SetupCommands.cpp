@@ -20,24 +20,43 @@ bool SetupCommands::open(const QString& path, QWidget* parent, lesson::SetupSour
         return false;
     }
     // Only a file read whole asks: one that cannot be read replaces nothing.
+    const bool correction = source == lesson::SetupSource::Correction;
     const bool keep =
-        lesson::tableHoldsUnsavedValues(lesson_) && setup::keepsTable(platform_, parent);
-    lesson::applySetup(lesson_, read, path,
-                       keep ? lesson::TableChoice::Keep : lesson::TableChoice::Replace, source);
-    if (source == lesson::SetupSource::PupilFile)
-        offerTextReopen(path, parent);
+        lesson::tableHoldsUnsavedValues(lesson_) &&
+        setup::keepsTable(platform_, parent,
+                          correction ? setup::kKeepTableForCorrectionText : setup::kKeepTableText);
+    if (lesson::applySetup(lesson_, read, path,
+                           keep ? lesson::TableChoice::Keep : lesson::TableChoice::Replace, source))
+        tellCorrectionSetup(parent);
+    if (source == lesson::SetupSource::PupilFile) {
+        const bool textShown = offerTextReopen(path, parent);
+        if (!read.saved.exercisePath.isEmpty() && resumeExercise_)
+            resumeExercise_(read.saved, textShown, parent);
+    }
     return true;
 }
 
-void SetupCommands::offerTextReopen(const QString& setupPath, QWidget* parent) {
+void SetupCommands::tellCorrectionSetup(QWidget* parent) {
+    const std::optional<SetupValues>& pupils = lesson_.exercise().setupBeforeCorrection;
+    if (!pupils)
+        return;
+    platform_.message(parent, ui::Icon::Information, QStringLiteral("Voir la correction"),
+                      QStringLiteral("Le pendule prend le réglage de la correction\u00a0: %1.\n"
+                                     "Le vôtre (%2) reviendra quand vous fermerez l'exercice.")
+                          .arg(PendulumSetup::describe(lesson_.setup().values()),
+                               PendulumSetup::describe(*pupils)),
+                      ui::Buttons::Ok);
+}
+
+bool SetupCommands::offerTextReopen(const QString& setupPath, QWidget* parent) {
     const QString text = lesson::textToReopenWith(lesson_, setupPath);
     if (text.isEmpty() || !openText_)
-        return;
+        return false;
     const QString question =
         QStringLiteral("Rouvrir aussi votre texte %1\u00a0?").arg(QFileInfo(text).fileName());
-    if (platform_.message(parent, ui::Icon::Question, QStringLiteral("Ouvrir"), question,
-                          ui::Buttons::YesNo, ui::Answer::Yes) == ui::Answer::Yes)
-        openText_(text, parent);
+    return platform_.message(parent, ui::Icon::Question, QStringLiteral("Ouvrir"), question,
+                             ui::Buttons::YesNo, ui::Answer::Yes) == ui::Answer::Yes &&
+           openText_(text, parent);
 }
 
 void SetupCommands::offerTextSave(const QString& setupPath, QWidget* parent) {

@@ -40,6 +40,12 @@ class SetupCommands {
     // true once it is shown. Given by the text area's side.
     using TextOpener = std::function<bool(const QString& path, QWidget* parent)>;
     void setTextOpener(TextOpener opener) { openText_ = std::move(opener); }
+    // Opens again the exercise a pupil's file was saved in, with its aids,
+    // over the text given back beside it (textShown) or over its statement.
+    // Given by the text area's side.
+    using ExerciseResumer =
+        std::function<void(const SavedSetup& saved, bool textShown, QWidget* parent)>;
+    void setExerciseResumer(ExerciseResumer resumer) { resumeExercise_ = std::move(resumer); }
 
     // The open and save windows over parent, made and shown; showSaveWindow is
     // true when the lesson was saved.
@@ -53,7 +59,12 @@ class SetupCommands {
     ui::Platform& platform_;
     setup::UserFolders& folders_;
     TextOpener openText_;
+    ExerciseResumer resumeExercise_;
 
     void offerTextSave(const QString& setupPath, QWidget* parent);
-    void offerTextReopen(const QString& setupPath, QWidget* parent);
+    // True when the text beside the set-up is shown again.
+    bool offerTextReopen(const QString& setupPath, QWidget* parent);
+    // Says that the pendulum shows the correction's set-up, and when the
+    // pupil's comes back.
+    void tellCorrectionSetup(QWidget* parent);
 };

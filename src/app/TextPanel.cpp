@@ -52,12 +52,16 @@ TextPanel::TextPanel(Lesson& lesson, ui::Platform& platform, setup::UserFolders&
     exerciseCommands_ = new ExerciseCommands(lesson_, window, *area_, platform, folders, printer,
                                              programFolder, this);
     connect(exerciseCommands_, &ExerciseCommands::setupFileChosen, this,
-            [&setups](const QString& path, QWidget* over) {
-                setups.open(path, over, lesson::SetupSource::Exercise);
+            [&setups](const QString& path, QWidget* over, lesson::SetupSource source) {
+                setups.open(path, over, source);
             });
-    // « Ouvrir » gives back the text saved beside the set-up.
+    // « Ouvrir » gives back the text saved beside the set-up, and the
+    // exercise it was saved in.
     setups.setTextOpener([this](const QString& path, QWidget* over) {
         return exerciseCommands_->openTextFile(path, over);
+    });
+    setups.setExerciseResumer([this](const SavedSetup& saved, bool textShown, QWidget* over) {
+        exerciseCommands_->resumeExercise(saved, textShown, over);
     });
     connect(exerciseCommands_, &ExerciseCommands::exerciseClosed, this,
             &TextPanel::writePresentation);

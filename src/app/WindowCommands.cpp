@@ -65,7 +65,7 @@ void WindowCommands::showPrintWindow() {
 
 void WindowCommands::showGraph() {
     GraphWindow window(lesson_.table(), printer(), platform_, &over_);
-    window.setGravityLineShown(lesson_.gravityLineShown());
+    window.setGravityLine(lesson_.gravityLine());
     platform_.showModal(window);
     // The report draws the graph and fits the law the pupil last chose.
     lesson_.setLastGraph(window.choice());
@@ -75,7 +75,7 @@ void WindowCommands::showGraph() {
 
 void WindowCommands::showModelling() {
     ModellingWindow window(lesson_.table(), printer(), platform_, 0, 1, &over_);
-    window.setGravityLineShown(lesson_.gravityLineShown());
+    window.setGravityLine(lesson_.gravityLine());
     platform_.showModal(window);
     if (const auto fitted = window.modelChoice())
         lesson_.setLastModel(*fitted);

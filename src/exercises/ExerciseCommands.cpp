@@ -164,7 +164,8 @@ void ExerciseCommands::openGettingStarted() {
     setPath(QDir::toNativeSeparators(path));
     state.exerciseHasCorrection = false;
     if (!isBlank(names->setupFile))
-        emit setupFileChosen(state.exerciseDirectory + names->setupFile, &window_);
+        emit setupFileChosen(state.exerciseDirectory + names->setupFile, &window_,
+                             lesson::SetupSource::Exercise);
     textArea_.setReadOnly(false);
     lesson_.setTextModified(false);
 }
@@ -194,10 +195,37 @@ bool ExerciseCommands::openExercise(const QString& path, bool corrected, QWidget
     setPath(path);
     state.exerciseHasCorrection = corrected;
     if (!isBlank(names->setupFile))
-        emit setupFileChosen(state.exerciseDirectory + names->setupFile, parent);
+        emit setupFileChosen(state.exerciseDirectory + names->setupFile, parent,
+                             lesson::SetupSource::Exercise);
     textArea_.setReadOnly(false);
     lesson_.setTextModified(false);
     return true;
+}
+
+void ExerciseCommands::resumeExercise(const SavedSetup& saved, bool textShown, QWidget* parent) {
+    const QString path = lesson::exerciseFileOf(saved, programFolder_);
+    if (!textShown) {
+        const std::optional<TextAndSetup> names =
+            path.isEmpty() ? std::nullopt : readStatementNames(path);
+        if (!names || !mayReplaceText())
+            return;
+        const QString statement = withSeparator(QFileInfo(path).path()) + names->text;
+        const TextReadStatus loaded = loadText(statement, parent);
+        if (loaded != TextReadStatus::Ok) {
+            if (loaded == TextReadStatus::CannotRead)
+                showMissing(parent, statement);
+            return;
+        }
+    }
+    ExerciseState& state = lesson_.exercise();
+    const QString named = path.isEmpty() ? saved.exercisePath : path;
+    state.exerciseDirectory = withSeparator(QDir::toNativeSeparators(QFileInfo(named).path()));
+    state.aids = aidsFromRecord(saved.aidsOff);
+    setPath(path.isEmpty() ? saved.exercisePath : QDir::toNativeSeparators(path));
+    // A correction is there to be shown only where the exercise is.
+    state.exerciseHasCorrection = !path.isEmpty() && saved.exerciseHasCorrection;
+    textArea_.setReadOnly(false);
+    lesson_.setTextModified(false);
 }
 
 void ExerciseCommands::showCorrection() {
@@ -229,7 +257,7 @@ void ExerciseCommands::showCorrection() {
         }
     }
     if (!isBlank(names->setupFile))
-        emit setupFileChosen(folder + names->setupFile, &window_);
+        emit setupFileChosen(folder + names->setupFile, &window_, lesson::SetupSource::Correction);
     textArea_.setReadOnly(true);
     done();
     lesson_.setTextModified(false);
@@ -294,7 +322,7 @@ bool ExerciseCommands::openTextFile(const QString& path, QWidget* parent) {
     state().exerciseHasCorrection = false;
     state().aids = {};  // the pupil's own text, no exercise's
     textArea_.setReadOnly(false);
-    setPath(QStringLiteral("Texte: ") + QDir::toNativeSeparators(path));
+    setPath(QString::fromUtf16(kTextLabel) + QDir::toNativeSeparators(path));
     lesson_.setTextModified(false);
     return true;
 }
@@ -321,8 +349,7 @@ void ExerciseCommands::showReport() {
         askPupilNames(platform_, &window_, lesson_);
     // A text the pupil reopened ("Texte: ...") has no exercise title.
     const QString path = state().path;
-    const bool exerciseOpen = !path.isEmpty() && !path.startsWith(QStringLiteral("Texte: "));
-    const QString title = exerciseOpen ? readPreviewFile(path).title : QString();
+    const QString title = state().exerciseOpen() ? readPreviewFile(path).title : QString();
     ReportWindow window(lesson_, title, printer_.printer(), platform_, folders_, laboratoryCurves_,
                         &window_);
     platform_.showModal(window);

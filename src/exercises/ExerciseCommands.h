@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include "lesson/LessonFiles.h"
 #include "lesson/TextFile.h"
 #include "report/Report.h"
 #include "ui/Platform.h"
@@ -105,14 +106,22 @@ class ExerciseCommands : public QObject {
     // cannot be read (the message is shown over parent, nothing is loaded).
     bool openExercise(const QString& path, bool corrected, QWidget* parent);
 
+    // Opens again the exercise a pupil's set-up file was saved in, without its
+    // starting set-up: the file's pendulum and table are the pupil's work. Its
+    // aids are those the file keeps. Over the pupil's text given back beside
+    // the file (textShown), or else over the exercise's statement when the
+    // text area may be replaced; an exercise found nowhere comes back by name,
+    // with its aids, only over the pupil's text.
+    void resumeExercise(const SavedSetup& saved, bool textShown, QWidget* parent);
+
     ui::Platform& platform() const { return platform_; }
     ExerciseState& state() const;
     const QString& programFolder() const { return programFolder_; }
 
   signals:
-    // An exercise or its correction names a set-up file: the window applies it
-    // to the pendulum and the table, reporting a failure over parent.
-    void setupFileChosen(const QString& path, QWidget* parent);
+    // An exercise or its correction (source) names a set-up file: the window
+    // applies it to the pendulum and the table, reporting a failure over parent.
+    void setupFileChosen(const QString& path, QWidget* parent, lesson::SetupSource source);
     // The exercise was closed: the text area shows the presentation again.
     void exerciseClosed();
 

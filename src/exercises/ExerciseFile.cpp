@@ -2,7 +2,6 @@
 #include "exercises/ExerciseFile.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -30,35 +29,12 @@ std::optional<TextAndSetup> readPair(const QString& path, int first) {
 
 }  // namespace
 
-namespace {
-
-struct AidWord {
-    const char16_t* word;
-    bool ExerciseAids::*aid;
-};
-constexpr AidWord kAidWords[] = {{u"mesure-periode", &ExerciseAids::periodMeter},
-                                 {u"series", &ExerciseAids::series},
-                                 {u"ligne-g", &ExerciseAids::gravityLine},
-                                 {u"statistiques", &ExerciseAids::statistics}};
-
-}  // namespace
-
 QString aidsRecord(const ExerciseAids& aids) {
-    QStringList off;
-    for (const AidWord& entry : kAidWords)
-        if (!(aids.*entry.aid))
-            off << QString::fromUtf16(entry.word);
-    return off.join(QStringLiteral(", "));
+    return aidsOffWords(aids);
 }
 
 ExerciseAids aidsFromRecord(const QString& record) {
-    ExerciseAids aids;
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    for (const QString& word : record.split(separators, Qt::SkipEmptyParts))
-        for (const AidWord& entry : kAidWords)
-            if (word.compare(QString::fromUtf16(entry.word), Qt::CaseInsensitive) == 0)
-                aids.*entry.aid = false;
-    return aids;
+    return aidsFromWords(record);
 }
 
 ExerciseAids readAids(const QString& path) {

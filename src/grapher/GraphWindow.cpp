@@ -199,7 +199,7 @@ void GraphWindow::copyGraph() {
 void GraphWindow::openModelling() {
     ModellingWindow window(table_, printer_, platform_, std::max(0, abscissaList->currentIndex()),
                            std::max(0, ordinateList->currentIndex()), this);
-    window.setGravityLineShown(gravityLineShown_);
+    window.setGravityLine(gravityLine_);
     platform_.showModal(window);
     if (const auto fitted = window.modelChoice())
         modelChoice_ = fitted;

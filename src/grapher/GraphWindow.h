@@ -46,7 +46,7 @@ class GraphWindow : public QDialog {
     // Redraws the whole graph from the table and the window's choices.
     void redraw();
     // Passed on to the modelling window it opens (see ModellingWindow).
-    void setGravityLineShown(bool shown) { gravityLineShown_ = shown; }
+    void setGravityLine(grapher::GravityLine line) { gravityLine_ = line; }
     const QImage& picture() const { return picture_; }
     // The columns and options shown.
     grapher::GraphChoice choice() const;
@@ -75,7 +75,7 @@ class GraphWindow : public QDialog {
     QPrinter& printer_;
     ui::Platform& platform_;
     QImage picture_;
-    bool gravityLineShown_ = true;
+    grapher::GravityLine gravityLine_ = grapher::GravityLine::Shown;
     std::optional<grapher::ModelChoice> modelChoice_;
     // The graph at the screen's pixel ratio, when that is not 1.
     QImage shown_;

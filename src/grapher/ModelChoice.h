@@ -15,4 +15,9 @@ struct ModelChoice {
     friend bool operator==(const ModelChoice&, const ModelChoice&) = default;
 };
 
+// Whether the modelling window works g out from the slope of T² = a·L, and
+// why it does not: the open exercise leaves g to the pupil, or the place is
+// Planète X, whose g the pupil is there to find.
+enum class GravityLine { Shown, TurnedOffForExercise, UnknownPlanet };
+
 }  // namespace grapher

@@ -231,10 +231,30 @@ grapher::Model ModellingWindow::model() const {
     return grapher::kModels[size_t(std::max(0, lawList->currentIndex()))];
 }
 
-void ModellingWindow::setGravityLineShown(bool shown) {
-    gravityLineShown_ = shown;
+void ModellingWindow::setGravityLine(grapher::GravityLine line) {
+    gravityLine_ = line;
     fitLaw();
 }
+
+namespace {
+
+QString gravityLineText(grapher::GravityLine line, const QString& g) {
+    switch (line) {
+        case grapher::GravityLine::Shown:
+            break;
+        case grapher::GravityLine::TurnedOffForExercise:
+            return QStringLiteral(
+                "g = 4π²/a\u00a0: à calculer vous-même (calcul automatique "
+                "désactivé pour cet exercice)");
+        case grapher::GravityLine::UnknownPlanet:
+            return QStringLiteral(
+                "g = 4π²/a\u00a0: à calculer vous-même (le g de la "
+                "planète X est à trouver)");
+    }
+    return g;
+}
+
+}  // namespace
 
 std::optional<grapher::ModelChoice> ModellingWindow::modelChoice() const {
     if (!fit_)
@@ -254,10 +274,7 @@ void ModellingWindow::fitLaw() {
         lines << grapher::fitLines(*fit_);
         if (const auto g = grapher::gravityLine(*fit_, table_.cellText(0, xColumn),
                                                 table_.cellText(0, yColumn)))
-            lines << (gravityLineShown_ ? *g
-                                        : QStringLiteral("g = 4π²/a\u00a0: à calculer vous-même "
-                                                         "(calcul automatique désactivé "
-                                                         "pour cet exercice)"));
+            lines << gravityLineText(gravityLine_, *g);
         results->setStyleSheet(QString());
         // The label wraps long lines at the panel's width, and a slash lets a
         // line break: a word joiner keeps « N/kg » whole.

@@ -46,8 +46,8 @@ class ModellingWindow : public QDialog {
     // Fits the chosen law to the chosen columns and redraws both plots.
     void fitLaw();
     // Whether the results end with the line « g = 4π²/a » that a T² = a·L fit
-    // gives: an exercise whose question is g leaves it to the pupil.
-    void setGravityLineShown(bool shown);
+    // gives, or say why the pupil works it out.
+    void setGravityLine(grapher::GravityLine line);
 
     // The two plots as they are shown: what is copied and printed.
     QImage picture() const;
@@ -76,7 +76,7 @@ class ModellingWindow : public QDialog {
     QPrinter& printer_;
     ui::Platform& platform_;
     std::optional<grapher::Fit> fit_;
-    bool gravityLineShown_ = true;
+    grapher::GravityLine gravityLine_ = grapher::GravityLine::Shown;
     QWidget* plots_ = nullptr;
     QChart* chart_ = nullptr;
     QChart* residualChart_ = nullptr;

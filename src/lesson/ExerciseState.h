@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "pendulum/PendulumSetup.h"
 
 // The extension of exercise files.
 inline constexpr char16_t kExerciseExtension[] = u".E10";
@@ -15,8 +18,17 @@ struct ExerciseAids {
     bool statistics = true;   // the statistics window of a column
     bool operator==(const ExerciseAids&) const = default;
 };
+// The aids an exercise turns off, named by these words separated by commas or
+// blanks: « mesure-periode », « series », « ligne-g », « statistiques ». Words
+// it does not know turn nothing off, so that older texts keep every aid.
+QString aidsOffWords(const ExerciseAids& aids);
+ExerciseAids aidsFromWords(const QString& words);
+
 // The status tip of an aid the exercise turned off.
 inline constexpr char16_t kAidTurnedOffTip[] = u"Désactivé pour cet exercice";
+
+// What the field over the text area puts before the path of a pupil's text.
+inline constexpr char16_t kTextLabel[] = u"Texte: ";
 
 // What the program remembers of the exercise being worked on.
 struct ExerciseState {
@@ -33,4 +45,12 @@ struct ExerciseState {
     bool textModified = false;
     // The aids the open exercise leaves to the pupil; all of them when none is open.
     ExerciseAids aids;
+    // The pupil's own set-up while a correction shows its own, given back
+    // when the exercise is left; nothing otherwise.
+    std::optional<SetupValues> setupBeforeCorrection;
+
+    // Whether an exercise file is open (not a pupil's text, nor nothing).
+    bool exerciseOpen() const {
+        return !path.isEmpty() && !path.startsWith(QStringView(kTextLabel));
+    }
 };

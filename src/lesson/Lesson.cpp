@@ -175,6 +175,11 @@ lesson::TextRead Lesson::openText(const QString& path) {
 }
 
 void Lesson::setExercisePath(const QString& path) {
+    // A correction that showed its own set-up gives the pupil's back once the
+    // exercise is left (another exercise then brings its own set-up, if any).
+    if (exercise_.setupBeforeCorrection)
+        setup_.changeAll(*exercise_.setupBeforeCorrection);
+    exercise_.setupBeforeCorrection.reset();
     exercise_.path = path;
     aidColumns_.forget();
     if (path.isEmpty()) {
@@ -185,6 +190,9 @@ void Lesson::setExercisePath(const QString& path) {
     emit exerciseChanged();
 }
 
-bool Lesson::gravityLineShown() const {
-    return exercise_.aids.gravityLine && gravityShown(setup_.placeIndex());
+grapher::GravityLine Lesson::gravityLine() const {
+    if (!exercise_.aids.gravityLine)
+        return grapher::GravityLine::TurnedOffForExercise;
+    return gravityShown(setup_.placeIndex()) ? grapher::GravityLine::Shown
+                                             : grapher::GravityLine::UnknownPlanet;
 }

@@ -130,11 +130,14 @@ class Lesson : public QObject {
     // Whether the modelling window and the report work g out from the slope:
     // not when the open exercise leaves it to the pupil, nor on Planète X,
     // whose g is the pupil's to find.
-    bool gravityLineShown() const;
+    bool gravityLineShown() const { return gravityLine() == grapher::GravityLine::Shown; }
+    grapher::GravityLine gravityLine() const;
     const QString& exercisePath() const { return exercise_.path; }
     // Opens an exercise or a text under that name, or closes it (an empty
     // path): a closed exercise has no correction and no change to keep, and
-    // gives every aid back. An exercise's aids are set before its path.
+    // gives every aid back. An exercise left after its correction showed its
+    // own set-up gives the pupil's back. An exercise's aids are set before
+    // its path.
     void setExercisePath(const QString& path);
 
     // The pupil's own set-up file, last saved or opened; empty until then. An

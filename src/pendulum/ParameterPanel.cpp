@@ -159,6 +159,8 @@ void ParameterPanel::showPlace(int index) {
         QSignalBlocker block(placeList);
         placeList->setCurrentIndex(index);
     }
+    // A new code of Planète X comes as a change of place too.
+    placeList->setItemText(kPlanetXIndex, placeListText(kPlanetXIndex, index, setup_.planetCode()));
 }
 
 void ParameterPanel::choosePlace(int index) {

@@ -23,6 +23,15 @@ QString PendulumSetup::massText(int position) {
     return QString::fromUtf8(kMassTexts[static_cast<size_t>(position - kMinMass)]);
 }
 
+QString PendulumSetup::describe(const SetupValues& v) {
+    const QString place = v.placeIndex == kPlanetXIndex
+                              ? placeListText(v.placeIndex, v.placeIndex, v.planetCode)
+                              : planets()[size_t(v.placeIndex)].name;
+    return QStringLiteral("%1, mât de %2\u00a0m, %3, %4")
+        .arg(place, v.tallMast ? QStringLiteral("4") : QStringLiteral("2"), lengthText(v.lengthCm),
+             massText(v.massPosition));
+}
+
 QString PendulumSetup::lengthText(int lengthCm) {
     return QLocale().toString(lengthCm / 100.0, 'f', 2) + QStringLiteral(" m");
 }
@@ -49,6 +58,15 @@ bool PendulumSetup::changePlanetCode(int code) {
     if (placeIndex_ == kPlanetXIndex)
         PendulumSetup::changePlace(kPlanetXIndex);
     return true;
+}
+
+bool PendulumSetup::changeAll(const SetupValues& values) {
+    changeMast(values.tallMast);
+    // Planète X's code comes before the place, which then takes its g.
+    if (values.placeIndex == kPlanetXIndex && !changePlanetCode(values.planetCode))
+        return false;
+    return changePlace(values.placeIndex) && changeMass(values.massPosition) &&
+           changeLength(values.lengthCm);
 }
 
 bool PendulumSetup::changeMass(int position) {

@@ -56,6 +56,9 @@ class PendulumSetup : public QObject {
     // The label texts: "1 kg"; "1,50 m" (two decimals, the user's locale).
     static QString massText(int position);
     static QString lengthText(int lengthCm);
+    // A set-up in a few words, as the pupil sees it (never Planète X's g):
+    // « Planète X (code 2026), mât de 2 m, 1,00 m, 1 kg ».
+    static QString describe(const SetupValues& values);
 
     // The parameter changes. Each stops the pendulum; each refuses (false,
     // nothing changed, nothing signalled) a value out of range. These and
@@ -69,6 +72,11 @@ class PendulumSetup : public QObject {
     virtual bool changeLength(int lengthCm);
     // The short mast cuts a longer rod down to its maximum first.
     virtual void changeMast(bool tall);
+
+    // Mast, Planète X's code, place, mass and length, through the operations
+    // above, in the order that never refuses a length: the mast first.
+    // False when one of them is refused (those before it stay changed).
+    bool changeAll(const SetupValues& values);
 
     // Whether a release angle (radians, either side) lies within kMaxReleaseAngleDeg.
     static bool isReleaseAngle(double angle);

@@ -85,3 +85,9 @@ std::optional<int> readPlanetCode(const QString& text) {
     }
     return code;
 }
+
+QString placeListText(int index, int currentPlace, int planetCode) {
+    if (index == kPlanetXIndex && currentPlace == kPlanetXIndex && isPlanetCode(planetCode))
+        return QStringLiteral("Planète X (code %1)").arg(planetCodeText(planetCode));
+    return planets()[static_cast<size_t>(index)].listText;
+}

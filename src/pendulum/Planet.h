@@ -37,5 +37,9 @@ bool gravityShown(int index);
 
 // The code as the teacher writes it: four digits, "0427".
 QString planetCodeText(int code);
+// What the place list shows for a place: Planète X names its code while it is
+// the place (« Planète X (code 0427) »), so that the pupil sees which planet
+// the measurements are made on; never its g.
+QString placeListText(int index, int currentPlace, int planetCode);
 // A code typed by the user: four digits, blanks around them allowed.
 std::optional<int> readPlanetCode(const QString& text);

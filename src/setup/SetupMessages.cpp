@@ -13,9 +13,9 @@ void showError(ui::Platform& platform, QWidget* parent, const char16_t* title,
                      QString::fromUtf16(text), ui::Buttons::Ok);
 }
 
-bool keepsTable(ui::Platform& platform, QWidget* parent) {
+bool keepsTable(ui::Platform& platform, QWidget* parent, const char16_t* text) {
     return platform.message(parent, ui::Icon::Question, QString::fromUtf16(kKeepTableTitle),
-                            QString::fromUtf16(kKeepTableText), ui::Buttons::YesNo,
+                            QString::fromUtf16(text), ui::Buttons::YesNo,
                             ui::Answer::No) != ui::Answer::Yes;
 }
 

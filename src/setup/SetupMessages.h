@@ -23,13 +23,21 @@ inline constexpr char16_t kKeepTableText[] =
     u"Oui\u00a0: les remplacer par celles du fichier ouvert.\n"
     u"Non\u00a0: garder le tableau tel qu'il est\u202f; seul le pendule est réglé.";
 
+// The same question before a correction's set-up: keeping the table keeps the
+// pendulum it was measured on.
+inline constexpr char16_t kKeepTableForCorrectionText[] =
+    u"Le tableau contient des valeurs qui n'ont pas été enregistrées.\n\n"
+    u"Oui\u00a0: les remplacer par celles de la correction\u202f; le pendule prend "
+    u"alors le réglage de la correction.\n"
+    u"Non\u00a0: garder le tableau et le pendule tels qu'ils sont.";
+
 // An error box (error icon, OK) over parent.
 void showError(ui::Platform& platform, QWidget* parent, const char16_t* title,
                const char16_t* text);
 
-// Asks kKeepTableText over parent; true when the pupil keeps the table, which
-// is also what Enter answers.
-bool keepsTable(ui::Platform& platform, QWidget* parent);
+// Asks kKeepTableText (or another text of that question) over parent; true
+// when the pupil keeps the table, which is also what Enter answers.
+bool keepsTable(ui::Platform& platform, QWidget* parent, const char16_t* text = kKeepTableText);
 
 // Says over parent why the set-up file at path was not opened (nothing for a
 // file that was).

@@ -12,6 +12,7 @@
 #include "files/RecordNumber.h"
 #include "pendulum/PendulumSetup.h"
 #include "pendulum/Planet.h"
+#include "setup/LessonRecords.h"
 #include "table/ValueTable.h"
 
 namespace setup {
@@ -187,6 +188,7 @@ ReadSetup readConfiguration(QIODevice& device, int currentRowCount) {
     if (whole) {
         for (int column = 0; column < kColumns; ++column)
             c.columnFormats[size_t(column)] = columnFormats[column];
+        readLessonRecords(extra, next + kColumns, c);
     }
     result.outcome = LoadOutcome::Applied;
     return result;
@@ -207,14 +209,7 @@ ReadSetup readSetupFile(const QString& path, int currentRowCount) {
 }
 
 void putSavedSetup(const SavedSetup& c, PendulumSetup& setup, ValueTable& table) {
-    // The mast comes first: it sets the range of the length.
-    setup.changeMast(c.tallMast);
-    // Planète X's code comes before the place, which then takes its g.
-    if (c.placeIndex == kPlanetXIndex)
-        setup.changePlanetCode(c.planetCode);
-    setup.changePlace(c.placeIndex);
-    setup.changeMass(c.massPosition);
-    setup.changeLength(c.lengthCm);
+    setup.changeAll(c);
     setup.releaseAt(c.releaseAngle);
 
     const ValueTable::UpdateBatch batch(table);

@@ -7,6 +7,7 @@
 #include "files/AtomicSave.h"
 #include "files/RecordNumber.h"
 #include "pendulum/Planet.h"
+#include "setup/LessonRecords.h"
 #include "table/ValueTable.h"
 
 void SavedSetup::takeTable(const ValueTable& table) {
@@ -24,6 +25,11 @@ void SavedSetup::takeTable(const ValueTable& table) {
     numberFormat = table.numberFormat();
     for (int column = 0; column < kColumnCount; ++column)
         columnFormats[size_t(column)] = table.columnFormat(column);
+}
+
+bool SavedSetup::hasLesson() const {
+    return !pupilNames.isEmpty() || !className.isEmpty() || !exercisePath.isEmpty() ||
+           !aidsOff.isEmpty() || exerciseHasCorrection;
 }
 
 bool SavedSetup::hasColumnFormats() const {
@@ -132,10 +138,15 @@ std::optional<QByteArray> setupBytes(const SavedSetup& c) {
     for (const QString& formula : c.formulas)
         texts.append(formula);
     texts.append(c.numberFormat);
-    if (c.hasColumnFormats()) {
+    // The lesson's records come after the five formats, which are written
+    // (empty) for them: an older reader takes the five records after the
+    // table's format for the columns' formats.
+    if (c.hasColumnFormats() || c.hasLesson()) {
         for (const QString& format : c.columnFormats)
             texts.append(format);
     }
+    if (c.hasLesson())
+        texts.append(setup::lessonRecords(c));
 
     files::RecordWriter writer;
     for (const QString& text : texts) {

@@ -25,11 +25,21 @@ struct SavedSetup : SetupValues {
     // only when one is set: readers that stop at the table's format ignore
     // them, and a file without them reads as one format for the whole table.
     std::array<QString, kColumnCount> columnFormats;
-    // The pupils' names and their class, kept for the class's results; empty when the file holds none.
-    QString pupilNames;
-    QString className;
+    // The lesson the set-up was saved in, each empty when the file holds none.
+    // They follow the columns' formats, in records older readers never reach
+    // (see LessonRecords.h); a file without them reads as before.
+    QString pupilNames;  // "Léa Martin, Hugo Bernard"
+    QString className;   // "1re G3"
+    // The exercise open in the lesson: its file as the lesson named it (a
+    // computer without that path looks its name up in the program's folder).
+    QString exercisePath;
+    // The aids that exercise turned off, in the exercise files' own words
+    // (« mesure-periode, ligne-g »), and whether it has a correction.
+    QString aidsOff;
+    bool exerciseHasCorrection = false;
 
     bool hasColumnFormats() const;
+    bool hasLesson() const;
     // Takes the row count, the cells, the formulas and the formats of a table.
     void takeTable(const ValueTable& table);
 };

@@ -43,9 +43,13 @@ struct WorkSavedWholeTest : MainWindowTest {
 }  // namespace
 
 // « Enregistrer » offers to save the unsaved text beside the set-up, and
-// « Ouvrir » on the set-up offers it back: the work comes back whole.
+// « Ouvrir » on the set-up offers it back: the work comes back whole, with
+// the pupils' names and the exercise it was done in (here found nowhere on
+// this computer: it comes back by name, over the pupil's text).
 TEST_F(WorkSavedWholeTest, SavedAndReopenedWhole) {
     work(*window);
+    const PupilNames pupils{QStringLiteral("Léa Martin, Hugo Bernard"), QStringLiteral("1re G3")};
+    window->lesson().setPupils(pupils);
     ASSERT_TRUE(window->lesson().textModified());
     platform.answers = {ui::Answer::Yes};
     ASSERT_TRUE(window->setupCommands().save(file("travail.P07"), window.get()));
@@ -67,10 +71,10 @@ TEST_F(WorkSavedWholeTest, SavedAndReopenedWhole) {
     EXPECT_EQ(next.lesson().table().cellText(1, 1), QStringLiteral("20,14"));
     EXPECT_TRUE(next.lesson().text().toPlainText().contains(kAnswer));
     EXPECT_FALSE(next.findChild<QTextEdit*>(QStringLiteral("supertext"))->isReadOnly());
-    EXPECT_TRUE(next.findChild<QLineEdit*>(QStringLiteral("fich"))
-                    ->text()
-                    .endsWith(QStringLiteral("travail.rtf")));
+    EXPECT_EQ(next.findChild<QLineEdit*>(QStringLiteral("fich"))->text(),
+              QStringLiteral("/cours/A.E10"));
     EXPECT_FALSE(next.lesson().textModified());
+    EXPECT_EQ(next.lesson().pupils(), pupils);
 }
 
 // The answers decide, and nothing is lost: a refused text stays unsaved, a

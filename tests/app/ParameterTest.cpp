@@ -125,7 +125,8 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
 
 // Planète X asks for the teacher's code, insists on four digits, and keeps
 // the place as it was when the pupil cancels; chosen again, it takes a new
-// code. The list is worked from the keyboard, as a pupil may.
+// code. The list names the code of the planet the pupil is on, never its g.
+// The list is worked from the keyboard, as a pupil may.
 TEST_F(MainWindowTest, PlanetXTakesItsCodeFromTheInputBox) {
     QComboBox* list = window->findChild<ParameterPanel*>("Picparam")->placeList;
     const PendulumSetup& setup = window->lesson().setup();
@@ -141,6 +142,7 @@ TEST_F(MainWindowTest, PlanetXTakesItsCodeFromTheInputBox) {
     EXPECT_EQ(setup.placeIndex(), kPlanetXIndex);
     EXPECT_EQ(setup.planetCode(), 427);
     EXPECT_EQ(setup.pendulum().gravity, planetXGravity(427));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Planète X (code 0427)"));
     EXPECT_TRUE(platform.endRequests.empty()) << "the landscape of Planète X is missing";
 
     // Chosen again in the open list: the same place, a new code.
@@ -148,9 +150,12 @@ TEST_F(MainWindowTest, PlanetXTakesItsCodeFromTheInputBox) {
     emit list->activated(kPlanetXIndex);
     EXPECT_EQ(setup.planetCode(), 2026);
     EXPECT_EQ(setup.pendulum().gravity, planetXGravity(2026));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Planète X (code 2026)"));
 
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(setup.placeIndex(), 2);
+    EXPECT_EQ(list->itemText(kPlanetXIndex), QStringLiteral("Planète X ( g =\u00A0? )"))
+        << "a code not in force is not named";
     platform.messages.clear();
     platform.inputs = {QString()};  // « Annuler »
     QTest::keyClick(list, Qt::Key_Down);

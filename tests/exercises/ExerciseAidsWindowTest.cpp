@@ -5,13 +5,17 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "ExerciseFixture.h"
 #include "app/WindowCommands.h"
 #include "grapher/ModellingWindow.h"
 #include "laboratory/LaboratoryWindow.h"
+#include "pendulum/ParameterPanel.h"
+#include "pendulum/Planet.h"
 #include "table/TablePanel.h"
 
 namespace {
@@ -100,6 +104,49 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
     for (int i = 0; i < 50; ++i)
         window->lesson().tick();
     EXPECT_TRUE(periodLine().contains(QStringLiteral("\u00a0s"))) << periodLine().toStdString();
+}
+
+// A lesson saved during the exercise opens again in it, with the aids the
+// teacher turned off, whether the pupil takes their text back or starts from
+// the statement again; the windows follow what is open, and on Planète X
+// without an exercise the modelling window gives the place as the reason.
+TEST_F(ExerciseAidsTest, AReopenedLessonKeepsItsExerciseAndItsAids) {
+    openThroughChooser(QStringLiteral("H.E10"));
+    auto* area = window->findChild<QTextEdit*>("supertext");
+    area->moveCursor(QTextCursor::End);
+    area->insertPlainText(QStringLiteral(" Ma réponse"));
+    window->lesson().table().setCellText(1, 1, QStringLiteral("20,14"));
+    platform.answers = {ui::Answer::Yes};  // the text beside the set-up too
+    ASSERT_TRUE(window->setupCommands().save(path(QStringLiteral("lecon.P07")), window.get()));
+
+    for (const ui::Answer textBack : {ui::Answer::Yes, ui::Answer::No}) {
+        SCOPED_TRACE(textBack == ui::Answer::Yes ? "with the pupil's text" : "on the statement");
+        choose(&ExerciseCommands::closeItem);
+        ASSERT_TRUE(periodCheck()->isEnabled());
+        platform.messages.clear();
+        platform.answers = {textBack};
+        ASSERT_TRUE(window->setupCommands().open(path(QStringLiteral("lecon.P07")), window.get(),
+                                                 lesson::SetupSource::PupilFile));
+        EXPECT_EQ(platform.messages.size(), 1u) << platform.titles().join(u'|').toStdString();
+        EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path(QStringLiteral("H.E10")));
+        EXPECT_TRUE(text().contains(QStringLiteral("Énoncé")));
+        EXPECT_EQ(text().contains(QStringLiteral("Ma réponse")), textBack == ui::Answer::Yes);
+        EXPECT_FALSE(area->isReadOnly());
+        EXPECT_FALSE(periodCheck()->isEnabled());
+        EXPECT_FALSE(statisticsItem()->isEnabled());
+        EXPECT_TRUE(modellingResults().contains(QStringLiteral("désactivé pour cet exercice")));
+        window->lesson().table().markSaved();
+    }
+
+    choose(&ExerciseCommands::closeItem);
+    EXPECT_TRUE(periodCheck()->isEnabled());
+    EXPECT_TRUE(modellingResults().contains(QStringLiteral("N/kg")));
+    platform.inputs = {QStringLiteral("0427")};
+    window->findChild<ParameterPanel*>("Picparam")->placeList->setCurrentIndex(kPlanetXIndex);
+    const QString planetX = modellingResults();
+    EXPECT_TRUE(planetX.contains(QStringLiteral("planète X"))) << planetX.toStdString();
+    EXPECT_FALSE(planetX.contains(QStringLiteral("pour cet exercice")));
+    EXPECT_FALSE(planetX.contains(QStringLiteral("N/kg")));
 }
 
 // Exercise files that name no aid keep them all.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "ExerciseFixture.h"
 #include "app/WindowCommands.h"
 #include "pendulum/ParameterPanel.h"
+#include "pendulum/Planet.h"
 #include "setup/FileBrowser.h"
 #include "setup/SetupMessages.h"
 #include "setup/SetupReader.h"
@@ -96,7 +98,8 @@ TEST_F(ExerciseTest, CorrectionReplacesTheTextReadOnlyAndAppliesItsSetup) {
     platform.answers = {ui::Answer::Ok};
     choose(&ExerciseCommands::correctionItem);
 
-    ASSERT_EQ(platform.titles(), QStringList{"Abandon des données?"});
+    // The correction's pendulum stands in place of the statement's, and says so.
+    ASSERT_EQ(platform.titles(), (QStringList{"Abandon des données?", "Voir la correction"}));
     EXPECT_EQ(text(), QStringLiteral("Correction : T = 2,01 s."));
     EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
     EXPECT_EQ(window->lesson().textModified(), 0);
@@ -106,26 +109,61 @@ TEST_F(ExerciseTest, CorrectionReplacesTheTextReadOnlyAndAppliesItsSetup) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
 }
 
+// On Planète X with the teacher's code, a pupil who keeps their measurements
+// keeps the pendulum they were made on: the correction's set-up, on another
+// code and length, changes nothing. Replacing them shows the correction's
+// pendulum and says so; closing the exercise gives the pupil's back.
 TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
-    openThroughChooser(QStringLiteral("A.E10"));
+    SavedSetup correction;
+    ValueTable empty;
+    correction.takeTable(empty);
+    correction.placeIndex = kPlanetXIndex;
+    correction.planetCode = 2026;
+    correction.lengthCm = 100;
+    ASSERT_TRUE(writeSetupFile(path(QStringLiteral("X-corrige.P07")), correction));
+    writeExercise(QStringLiteral("X.E10"), {"enonce.rtf", "", "corrige.rtf", "X-corrige.P07", "1"});
+    openThroughChooser(QStringLiteral("X.E10"));
+    const PendulumSetup& setup = window->lesson().setup();
+    QComboBox* places = window->findChild<ParameterPanel*>("Picparam")->placeList;
+    platform.inputs = {QStringLiteral("0427")};
+    places->setCurrentIndex(kPlanetXIndex);
+    ASSERT_EQ(setup.planetCode(), 427);
+    EXPECT_EQ(places->currentText(), QStringLiteral("Planète X (code 0427)"));
     window->lesson().table().setCellText(1, 0, QStringLiteral("1,2"));
     window->lesson().table().setCellText(1, 1, QStringLiteral("2,2"));
+    platform.messages.clear();
 
     platform.answers = {ui::Answer::No};  // keep the table
     choose(&ExerciseCommands::correctionItem);
     ASSERT_EQ(platform.titles(), QStringList{QString::fromUtf16(setup::kKeepTableTitle)});
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question);
+    EXPECT_EQ(platform.messages[0].text, QString::fromUtf16(setup::kKeepTableForCorrectionText));
     EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("2,2"));
-    EXPECT_EQ(window->lesson().setup().lengthCm(), 80)
-        << "the correction's pendulum is set all the same";
+    EXPECT_EQ(setup.placeIndex(), kPlanetXIndex);
+    EXPECT_EQ(setup.planetCode(), 427);
+    EXPECT_EQ(setup.lengthCm(), 150);
+    EXPECT_EQ(places->currentText(), QStringLiteral("Planète X (code 0427)"));
+    EXPECT_EQ(lesson::savedLesson(window->lesson()).planetCode, 427) << "what a save writes";
 
     platform.answers = {ui::Answer::Yes};  // still unsaved: asked again, then replaced
     choose(&ExerciseCommands::correctionItem);
-    EXPECT_EQ(platform.messages.size(), 2u);
+    ASSERT_EQ(platform.messages.size(), 3u);
     EXPECT_EQ(window->lesson().table().cellText(1, 1), QString());
+    EXPECT_EQ(setup.planetCode(), 2026);
+    EXPECT_EQ(places->currentText(), QStringLiteral("Planète X (code 2026)"));
+    const QString told = platform.messages[2].text;
+    EXPECT_EQ(platform.messages[2].title, QStringLiteral("Voir la correction"));
+    EXPECT_TRUE(told.contains(QStringLiteral("Planète X (code 2026)"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Planète X (code 0427)"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("N/kg")));
 
     choose(&ExerciseCommands::correctionItem);  // the correction's own table: nothing to lose
-    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages.size(), 3u);
+
+    choose(&ExerciseCommands::closeItem);
+    EXPECT_EQ(setup.planetCode(), 427);
+    EXPECT_EQ(setup.lengthCm(), 150);
+    EXPECT_EQ(places->currentText(), QStringLiteral("Planète X (code 0427)"));
 }
 
 TEST_F(ExerciseTest, AnExerciseStartsAfreshAndTheAnswerInTheNormalStyle) {

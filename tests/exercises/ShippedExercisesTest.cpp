@@ -134,8 +134,14 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
             continue;
 
         const QString statement = text();
+        const SetupValues start = window->lesson().setup().values();
         choose(&ExerciseCommands::correctionItem);
-        EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
+        // A correction on another place or planet than the start's says so.
+        const SetupValues corrected = window->lesson().setup().values();
+        const bool moved = corrected.placeIndex != start.placeIndex ||
+                           corrected.planetCode != start.planetCode ||
+                           corrected.tallMast != start.tallMast;
+        EXPECT_EQ(platform.titles(), moved ? QStringList{"Voir la correction"} : QStringList{});
         EXPECT_NE(text(), statement);
         EXPECT_FALSE(text().contains(QStringLiteral("{{")));
         // A negative number in prose takes a true minus, not a hyphen.

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "lesson/Lesson.h"
 #include "lesson/LessonFiles.h"
+#include "pendulum/Planet.h"
 
 using lesson::SetupSource;
 using lesson::TableChoice;
@@ -131,4 +133,146 @@ TEST_F(LessonFilesTest, TheTextIsKeptBesideTheSetupUnderItsName) {
     EXPECT_TRUE(lesson::offersTextWithSetup(lesson));
     EXPECT_EQ(lesson::textToReopenWith(lesson, file("ancien.P07")), QString())
         << "the unsaved text would be lost";
+}
+
+// On Planète X with the teacher's code, a correction on another planet never
+// moves the pendulum of a table the pupil keeps: every later measurement
+// would be one of another planet, and so would the saved file. A table the
+// correction replaces shows the correction's own pendulum until the exercise
+// closes, which gives the pupil's back.
+TEST_F(LessonFilesTest, ACorrectionNeverMovesThePendulumOfAKeptTable) {
+    Lesson teacher;
+    teacher.setup().changePlanetCode(2026);
+    teacher.setup().changePlace(kPlanetXIndex);
+    teacher.setup().changeLength(100);
+    ASSERT_EQ(lesson::saveSetup(teacher, file("corrige.P07")).status,
+              lesson::SetupSave::Status::Saved);
+
+    for (const TableChoice choice : {TableChoice::Keep, TableChoice::Replace}) {
+        const bool keep = choice == TableChoice::Keep;
+        SCOPED_TRACE(keep ? "the pupil keeps the table" : "the correction replaces it");
+        Lesson lesson;
+        lesson.setExercisePath(file("X.E10"));
+        lesson.setup().changePlanetCode(427);
+        lesson.setup().changePlace(kPlanetXIndex);
+        lesson.table().setCellText(1, 1, QStringLiteral("20,14"));
+        const setup::ReadSetup read = lesson::readSetup(lesson, file("corrige.P07"));
+
+        EXPECT_EQ(lesson::applySetup(lesson, read, {}, choice, SetupSource::Correction), !keep)
+            << "a pendulum changed is said";
+        EXPECT_EQ(lesson.setup().planetCode(), keep ? 427 : 2026);
+        EXPECT_EQ(lesson.setup().lengthCm(), keep ? 150 : 100);
+        EXPECT_EQ(lesson::savedLesson(lesson).planetCode, keep ? 427 : 2026);
+        EXPECT_EQ(lesson.table().cellText(1, 1), keep ? QStringLiteral("20,14") : QString());
+
+        // Shown again, the correction still gives back the pupil's first set-up.
+        EXPECT_FALSE(lesson::applySetup(lesson, read, {}, choice, SetupSource::Correction));
+        lesson.setExercisePath({});
+        EXPECT_EQ(lesson.setup().placeIndex(), kPlanetXIndex);
+        EXPECT_EQ(lesson.setup().planetCode(), 427);
+        EXPECT_EQ(lesson.setup().lengthCm(), 150);
+    }
+
+    // A correction on the same place, only longer, says nothing and gives the
+    // length back all the same.
+    Lesson series;
+    series.setup().changeLength(100);
+    ASSERT_EQ(lesson::saveSetup(series, file("serie.P07")).status,
+              lesson::SetupSave::Status::Saved);
+    Lesson pupil;
+    pupil.setExercisePath(file("L.E10"));
+    EXPECT_FALSE(lesson::applySetup(pupil, lesson::readSetup(pupil, file("serie.P07")), {},
+                                    TableChoice::Replace, SetupSource::Correction));
+    EXPECT_EQ(pupil.setup().lengthCm(), 100);
+    pupil.setExercisePath({});
+    EXPECT_EQ(pupil.setup().lengthCm(), 150);
+
+    // A file of the pupil's opened over the correction stands from then on.
+    Lesson lesson;
+    lesson.setExercisePath(file("X.E10"));
+    Lesson other;
+    other.setup().changeLength(60);
+    ASSERT_EQ(lesson::saveSetup(other, file("mien.P07")).status, lesson::SetupSave::Status::Saved);
+    ASSERT_TRUE(lesson::applySetup(lesson, lesson::readSetup(lesson, file("corrige.P07")), {},
+                                   TableChoice::Replace, SetupSource::Correction));
+    lesson::applySetup(lesson, lesson::readSetup(lesson, file("mien.P07")), file("mien.P07"),
+                       TableChoice::Replace, SetupSource::PupilFile);
+    lesson.setExercisePath({});
+    EXPECT_EQ(lesson.setup().placeIndex(), 0);
+    EXPECT_EQ(lesson.setup().lengthCm(), 60);
+}
+
+// « Enregistrer » keeps who did the work and in which exercise, with the aids
+// the teacher turned off; a pupil's text or no exercise leaves no exercise in
+// the file. A file without names leaves those typed at the bench.
+TEST_F(LessonFilesTest, ASavedLessonKeepsItsPupilsAndItsExercise) {
+    const PupilNames pupils{QStringLiteral("Léa Martin, Hugo Bernard"), QStringLiteral("1re G3")};
+    struct Case {
+        const char* name;
+        QString path;
+        bool exercise;
+    } cases[] = {
+        {"an exercise open", file("H.E10"), true},
+        {"a pupil's text open", QStringLiteral("Texte: ") + file("a.rtf"), false},
+        {"nothing open", QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lesson lesson;
+        lesson.setPupils(pupils);
+        lesson.exercise().aids.periodMeter = false;
+        lesson.exercise().aids.gravityLine = false;
+        lesson.setExercisePath(c.path);
+        lesson.exercise().exerciseHasCorrection = c.exercise;
+        ASSERT_EQ(lesson::saveSetup(lesson, file("lecon.P07")).status,
+                  lesson::SetupSave::Status::Saved);
+
+        Lesson later;
+        const setup::ReadSetup read = lesson::readSetup(later, file("lecon.P07"));
+        lesson::applySetup(later, read, file("lecon.P07"), TableChoice::Replace,
+                           SetupSource::PupilFile);
+        EXPECT_EQ(later.pupils(), pupils);
+        EXPECT_EQ(read.saved.exercisePath, c.exercise ? c.path : QString());
+        EXPECT_EQ(aidsFromWords(read.saved.aidsOff),
+                  c.exercise ? lesson.exercise().aids : ExerciseAids{});
+        EXPECT_EQ(read.saved.exerciseHasCorrection, c.exercise);
+    }
+
+    Lesson bench;
+    bench.setPupils(pupils);
+    Lesson nobody;
+    ASSERT_EQ(lesson::saveSetup(nobody, file("anonyme.P07")).status,
+              lesson::SetupSave::Status::Saved);
+    lesson::applySetup(bench, lesson::readSetup(bench, file("anonyme.P07")), file("anonyme.P07"),
+                       TableChoice::Replace, SetupSource::PupilFile);
+    EXPECT_EQ(bench.pupils(), pupils);
+}
+
+// A lesson saved on one computer names its exercise by a path another may not
+// have: there the exercise of that name in the program's folder is taken.
+TEST_F(LessonFilesTest, ASavedExerciseIsFoundWhereverTheProgramLies) {
+    ASSERT_TRUE(QDir().mkpath(file("programme")));
+    ASSERT_TRUE(QDir().mkpath(file("classe")));
+    for (const char* name : {"programme/07-LONGUEUR.E10", "classe/PROF.E10"}) {
+        QFile exercise(file(name));
+        ASSERT_TRUE(exercise.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* name;
+        QString saved;
+        QString found;
+    } cases[] = {
+        {"where it was saved", file("classe/PROF.E10"), file("classe/PROF.E10")},
+        {"installed elsewhere", QStringLiteral("/usr/share/tavorin/07-LONGUEUR.E10"),
+         file("programme/07-LONGUEUR.E10")},
+        {"saved by a Windows path", QStringLiteral("C:\\Tavorin\\07-LONGUEUR.E10"),
+         file("programme/07-LONGUEUR.E10")},
+        {"found nowhere", QStringLiteral("/ailleurs/PROF.E10"), QString()},
+        {"no exercise", QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SavedSetup saved;
+        saved.exercisePath = c.saved;
+        EXPECT_EQ(lesson::exerciseFileOf(saved, file("programme")), c.found) << c.name;
+    }
 }

@@ -175,23 +175,26 @@ TEST(Lesson, ThePupilsTextSavedAndReopened) {
 
 // The modelling window and the report work g out from the slope only where the
 // pupil is not the one to find it: not when the exercise turns the line off,
-// nor on Planète X.
+// nor on Planète X; the window says which.
 TEST(Lesson, TheGravityLineIsLeftToThePupilOnPlanetX) {
+    using grapher::GravityLine;
     struct Case {
         const char* name;
         bool aid;
         int place;
-        bool shown;
+        GravityLine line;
     } cases[] = {
-        {"Terre", true, 0, true},
-        {"Mars", true, 2, true},
-        {"turned off by the exercise", false, 0, false},
-        {"Planète X", true, kPlanetXIndex, false},
+        {"Terre", true, 0, GravityLine::Shown},
+        {"Mars", true, 2, GravityLine::Shown},
+        {"turned off by the exercise", false, 0, GravityLine::TurnedOffForExercise},
+        {"Planète X", true, kPlanetXIndex, GravityLine::UnknownPlanet},
+        {"both", false, kPlanetXIndex, GravityLine::TurnedOffForExercise},
     };
     for (const Case& c : cases) {
         Lesson lesson;
         lesson.exercise().aids.gravityLine = c.aid;
         lesson.setup().changePlace(c.place);
-        EXPECT_EQ(lesson.gravityLineShown(), c.shown) << c.name;
+        EXPECT_EQ(lesson.gravityLine(), c.line) << c.name;
+        EXPECT_EQ(lesson.gravityLineShown(), c.line == GravityLine::Shown) << c.name;
     }
 }

@@ -193,6 +193,64 @@ TEST(SetupWriter, ColumnFormatsComeBackAndOlderFilesReadAsBefore) {
     }
 }
 
+// The pupils' names and the exercise ride after the columns' formats, which
+// are then written even when empty: an older reader takes the five records
+// after the table's format for them. Any name fits, whatever its characters
+// or length; a file without the lesson's records, or cut among them, opens as
+// before, without a lesson.
+TEST(SetupWriter, TheLessonComesBackAndOlderFilesReadWithoutIt) {
+    SavedSetup saved = defaultSavedSetup();
+    saved.columnFormats[2] = QStringLiteral("########0.000");
+    const std::optional<QByteArray> older = setupBytes(saved);
+    saved.pupilNames = QStringLiteral("Łukasz Nowak & Nguyễn Văn An = 100 %, ") +
+                       QString(150, u'é');  // beyond one record, and beyond Windows-1252
+    saved.className = QStringLiteral("1re G3");
+    saved.exercisePath = QStringLiteral("/usr/share/tavorin/07-LONGUEUR.E10");
+    saved.aidsOff = QStringLiteral("mesure-periode, ligne-g");
+    saved.exerciseHasCorrection = true;
+    const std::optional<QByteArray> withLesson = setupBytes(saved);
+    ASSERT_TRUE(older && withLesson);
+    ASSERT_EQ(older->size(), 73 * 128);
+    EXPECT_EQ(withLesson->left(73 * 128), *older) << "what older readers read";
+
+    SavedSetup noFormats = saved;
+    noFormats.columnFormats = {};
+    const std::optional<QByteArray> lessonOnly = setupBytes(noFormats);
+    ASSERT_TRUE(lessonOnly);
+    EXPECT_EQ(recordAt(*lessonOnly, 69), QByteArray(128, '\0'))
+        << "the columns' formats are there, empty, before the lesson";
+
+    const auto read = [](const QByteArray& bytes) {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        return setup::readConfiguration(buffer, 11);
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool lesson;
+    };
+    const Case cases[] = {
+        {"with the lesson", *withLesson, true},
+        {"without the columns' formats", *lessonOnly, true},
+        {"older file", *older, false},
+        {"cut among the lesson's records", withLesson->left(withLesson->size() - 200), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const setup::ReadSetup back = read(c.bytes);
+        ASSERT_EQ(back.outcome, LoadOutcome::Applied);
+        EXPECT_EQ(back.saved.cells, saved.cells);
+        EXPECT_EQ(back.saved.pupilNames, c.lesson ? saved.pupilNames : QString());
+        EXPECT_EQ(back.saved.className, c.lesson ? saved.className : QString());
+        EXPECT_EQ(back.saved.exercisePath, c.lesson ? saved.exercisePath : QString());
+        EXPECT_EQ(back.saved.aidsOff, c.lesson ? saved.aidsOff : QString());
+        EXPECT_EQ(back.saved.exerciseHasCorrection, c.lesson);
+    }
+    EXPECT_FALSE(setup::unstorableText(saved)) << "names are stored in a form that fits";
+}
+
 TEST(SetupWriter, ATextTooLongOrNotStorableWritesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("essai.P07"));
