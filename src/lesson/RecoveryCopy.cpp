@@ -29,7 +29,8 @@ namespace {
 const QByteArray kMagic = QByteArrayLiteral("TAVORIN-RECUPERATION");
 // 2 added the pupils' names, 3 the aids the open exercise turns off, 4 the
 // columns' own number formats and Planète X's code, 5 whether the pendulum was
-// swinging; an older copy (left by a previous program) is still restored,
+// swinging and the pupil's set-up put aside while a correction shows its own;
+// an older copy (left by a previous program) is still restored,
 // without them.
 constexpr quint32 kVersion = 5;
 constexpr quint32 kVersionWithoutNames = 1;
@@ -42,6 +43,16 @@ constexpr int kColumns = SavedSetup::kColumnCount;
 // back, or the work of a lesson released from the window would be lost.
 bool isKeptReleaseAngle(double angle) {
     return std::isfinite(angle);
+}
+
+// Values the set-up takes, whatever set-up they are given to.
+bool isKeptSetup(const SetupValues& v) {
+    const int maxLength =
+        v.tallMast ? PendulumSetup::kTallMastMaxCm : PendulumSetup::kShortMastMaxCm;
+    return v.placeIndex >= 0 && v.placeIndex <= kPlanetXIndex && isPlanetCode(v.planetCode) &&
+           v.massPosition >= PendulumSetup::kMinMass && v.massPosition <= PendulumSetup::kMaxMass &&
+           v.lengthCm >= PendulumSetup::kMinLengthCm && v.lengthCm <= maxLength &&
+           isKeptReleaseAngle(v.releaseAngle);
 }
 
 QString lockPath(const QString& copy) {
@@ -64,7 +75,22 @@ struct Work {
     ExerciseAids aids;
     // Copies before version 5 gave the pendulum back swinging, as a set-up file does.
     bool swinging = true;
+    std::optional<SetupValues> setupBeforeCorrection;
 };
+
+void write(QDataStream& out, const SetupValues& v) {
+    out << v.tallMast << qint32(v.placeIndex) << qint32(v.planetCode) << qint32(v.massPosition)
+        << qint32(v.lengthCm) << v.releaseAngle;
+}
+
+void read(QDataStream& in, SetupValues& v) {
+    qint32 place = 0, code = 0, mass = 0, length = 0;
+    in >> v.tallMast >> place >> code >> mass >> length >> v.releaseAngle;
+    v.placeIndex = place;
+    v.planetCode = code;
+    v.massPosition = mass;
+    v.lengthCm = length;
+}
 
 void write(QDataStream& out, const Work& w) {
     const SavedSetup& c = w.setupAndTable;
@@ -79,7 +105,9 @@ void write(QDataStream& out, const Work& w) {
         << w.aids.periodMeter << w.aids.series << w.aids.gravityLine << w.aids.statistics;
     for (const QString& format : c.columnFormats)
         out << format;
-    out << qint32(c.planetCode) << w.swinging;
+    out << qint32(c.planetCode) << w.swinging << w.setupBeforeCorrection.has_value();
+    if (w.setupBeforeCorrection)
+        write(out, *w.setupBeforeCorrection);
 }
 
 // The work of a payload, when every value is one the lesson takes.
@@ -105,8 +133,12 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
             in >> format;
         in >> planetCode;
     }
-    if (version >= 5)
-        in >> w.swinging;
+    if (version >= 5) {
+        bool setAside = false;
+        in >> w.swinging >> setAside;
+        if (setAside)
+            read(in, w.setupBeforeCorrection.emplace());
+    }
     // Planète X came with the code: an older copy names only the first three places.
     const int lastPlace = version >= 4 ? kPlanetXIndex : kPlanetXIndex - 1;
     if (in.status() != QDataStream::Ok || !in.atEnd())
@@ -118,7 +150,7 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
                        length >= PendulumSetup::kMinLengthCm && length <= maxLength && rows >= 2 &&
                        rows <= 101 && cells.size() == qsizetype(rows) * kColumns &&
                        isKeptReleaseAngle(c.releaseAngle) && w.writtenAt.isValid();
-    if (!valid)
+    if (!valid || (w.setupBeforeCorrection && !isKeptSetup(*w.setupBeforeCorrection)))
         return std::nullopt;
     c.placeIndex = place;
     c.planetCode = planetCode;
@@ -254,6 +286,7 @@ QByteArray RecoveryCopy::contents() const {
     w.pupils = lesson_.pupils();
     w.aids = exercise.aids;
     w.swinging = lesson_.setup().pendulum().running;
+    w.setupBeforeCorrection = exercise.setupBeforeCorrection;
     // The presentation shown when no exercise is open is nobody's work.
     if (!exercise.path.isEmpty())
         w.text = writeRtf(lesson_.text());
@@ -338,6 +371,8 @@ RecoveryCopy::Restore RecoveryCopy::restore(const QString& copy) {
     exercise.aids = work->aids;
     lesson_.setExercisePath(work->exercisePath);
     exercise.exerciseHasCorrection = work->exerciseHasCorrection;
+    // After the path, which would give back a set-up put aside before.
+    exercise.setupBeforeCorrection = work->setupBeforeCorrection;
     if (!work->text.isEmpty())
         readRtf(work->text, lesson_.text());
     lesson_.setTextModified(work->textModified);

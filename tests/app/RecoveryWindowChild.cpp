@@ -5,16 +5,14 @@
 // until its recovery copy holds them, says so, and waits to be killed.
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
-#include <cstdio>
 
+#include "CopyWatch.h"
 #include "ScriptedPlatform.h"
 #include "app/MainWindow.h"
 #include "lesson/Lesson.h"
@@ -61,15 +59,6 @@ int main(int argc, char** argv) {
     text->moveCursor(QTextCursor::End);
     QTest::keyClicks(text, QStringLiteral(" Reponse 1 : T augmente avec L."));
 
-    // The copy comes a few seconds after the last change, as in a lesson.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QFileInfo::exists(recovery.path())) {
-            std::puts("ready");
-            std::fflush(stdout);
-            poll.stop();
-        }
-    });
-    poll.start(50);
+    const CopyWatch watch(recovery.path());
     return app.exec();
 }

@@ -98,10 +98,10 @@ TEST(BenchResult, ReadsTheTablesOfTheShippedLessons) {
         int points;
     };
     const Case cases[] = {
-        {"masse-correction.P07", BenchKind::Mass, 5},
-        {"amplitude-correction.P07", BenchKind::Amplitude, 8},
+        {"masse-correction.P07", BenchKind::Mass, 9},
+        {"amplitude-correction.P07", BenchKind::Amplitude, 12},
         {"longueur-correction.P07", BenchKind::Gravity, 9},
-        {"planete-x-correction.P07", BenchKind::Gravity, 7},
+        {"calcul-g-correction.P07", BenchKind::Gravity, 7},
     };
     for (const Case& c : cases) {
         QFile file(QString::fromLatin1(c.file));

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's program for the recovery tests: it types a lesson's work, waits
 // until its recovery copy is written, says so, and waits to be killed.
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextCursor>
-#include <QTimer>
-#include <cstdio>
 
+#include "CopyWatch.h"
 #include "lesson/Lesson.h"
 #include "lesson/RecoveryCopy.h"
 
@@ -33,15 +31,6 @@ int main(int argc, char** argv) {
     QTextCursor(&lesson.text()).insertText(QStringLiteral("Réponse 1 : T augmente avec L."));
     lesson.setTextModified(true);
 
-    // The copy comes a few seconds after the last change, as in a lesson.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QFileInfo::exists(recovery.path())) {
-            std::puts("ready");
-            std::fflush(stdout);
-            poll.stop();
-        }
-    });
-    poll.start(50);
+    const CopyWatch watch(recovery.path());
     return app.exec();
 }

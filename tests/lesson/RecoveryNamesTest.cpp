@@ -65,7 +65,7 @@ TEST_F(RecoveryNamesTest, ACopyOfThePreviousFormatIsStillRestored) {
     ASSERT_EQ(version, 5u);
     // The first payload is the current one without the two name strings, the
     // exercise's four aids, the columns' five formats, Planète X's code and the
-    // pendulum at rest, all given back.
+    // pendulum at rest with no set-up put aside, all given back.
     QByteArray names;
     {
         QDataStream out(&names, QIODevice::WriteOnly);
@@ -73,7 +73,7 @@ TEST_F(RecoveryNamesTest, ACopyOfThePreviousFormatIsStillRestored) {
         out << QString() << QString() << true << true << true << true;
         for (int column = 0; column < 5; ++column)
             out << QString();
-        out << qint32(0) << false;
+        out << qint32(0) << false << false;
     }
     ASSERT_TRUE(payload.endsWith(names));
     payload.chop(names.size());
@@ -110,14 +110,14 @@ TEST_F(RecoveryNamesTest, PlanetXAndItsCodeComeBackAndOlderCopiesReadAsBefore) {
     };
     // The same copy as the format before Planète X wrote it: without the
     // columns' five formats (empty here, four bytes each), the code and
-    // whether the pendulum swings (a byte).
+    // whether the pendulum swings and whether a set-up is put aside (a byte each).
     const auto asVersion3 = [](const QByteArray& current) {
         QDataStream in(current);
         in.setVersion(QDataStream::Qt_6_4);
         QByteArray magic, payload, check;
         quint32 version = 0;
         in >> magic >> version >> payload >> check;
-        payload.chop(1 + int(sizeof(qint32)) + 5 * int(sizeof(quint32)));
+        payload.chop(2 + int(sizeof(qint32)) + 5 * int(sizeof(quint32)));
         QByteArray old;
         QDataStream out(&old, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);

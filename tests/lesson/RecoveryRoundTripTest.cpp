@@ -138,6 +138,13 @@ class LessonMaker {
             .insertText(QStringLiteral("Réponse : T = 2π√(ℓ/g), T² ∝ ℓ ; ") +
                         QString(pick(0, 200), QChar(u'π')));
         lesson.setTextModified(true);
+        // The correction shows its own pendulum; the pupil's waits to come back.
+        if (chance(3))
+            exercise.setupBeforeCorrection =
+                SetupValues{chance(2), pick(0, kPlanetXIndex), pick(0, kMaxPlanetCode),
+                            pick(PendulumSetup::kMinMass, PendulumSetup::kMaxMass),
+                            pick(PendulumSetup::kMinLengthCm, PendulumSetup::kShortMastMaxCm),
+                            windowReleaseAngle(pick(1, 179), chance(2))};
     }
 
     std::mt19937 random_;
@@ -177,6 +184,15 @@ void expectSameLesson(const Lesson& read, const Lesson& written) {
     EXPECT_EQ(read.exercise().exerciseDirectory, written.exercise().exerciseDirectory);
     EXPECT_EQ(read.exercise().exerciseHasCorrection, written.exercise().exerciseHasCorrection);
     EXPECT_EQ(read.exercise().aids, written.exercise().aids);
+    const std::optional<SetupValues>& aside = written.exercise().setupBeforeCorrection;
+    ASSERT_EQ(read.exercise().setupBeforeCorrection.has_value(), aside.has_value());
+    if (aside) {
+        const SetupValues& r = *read.exercise().setupBeforeCorrection;
+        EXPECT_EQ(std::tie(r.tallMast, r.placeIndex, r.planetCode, r.massPosition, r.lengthCm,
+                           r.releaseAngle),
+                  std::tie(aside->tallMast, aside->placeIndex, aside->planetCode,
+                           aside->massPosition, aside->lengthCm, aside->releaseAngle));
+    }
     EXPECT_EQ(read.textModified(), written.textModified());
     if (!written.exercisePath().isEmpty()) {
         EXPECT_EQ(read.text().toPlainText(), written.text().toPlainText());
