@@ -45,14 +45,8 @@ bool isKeptReleaseAngle(double angle) {
     return std::isfinite(angle);
 }
 
-// Values the set-up takes, whatever set-up they are given to.
 bool isKeptSetup(const SetupValues& v) {
-    const int maxLength =
-        v.tallMast ? PendulumSetup::kTallMastMaxCm : PendulumSetup::kShortMastMaxCm;
-    return v.placeIndex >= 0 && v.placeIndex <= kPlanetXIndex && isPlanetCode(v.planetCode) &&
-           v.massPosition >= PendulumSetup::kMinMass && v.massPosition <= PendulumSetup::kMaxMass &&
-           v.lengthCm >= PendulumSetup::kMinLengthCm && v.lengthCm <= maxLength &&
-           isKeptReleaseAngle(v.releaseAngle);
+    return PendulumSetup::accepts(v) && isKeptReleaseAngle(v.releaseAngle);
 }
 
 QString lockPath(const QString& copy) {
@@ -143,19 +137,14 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
     const int lastPlace = version >= 4 ? kPlanetXIndex : kPlanetXIndex - 1;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
-    const int maxLength =
-        c.tallMast ? PendulumSetup::kTallMastMaxCm : PendulumSetup::kShortMastMaxCm;
-    const bool valid = place >= 0 && place <= lastPlace && isPlanetCode(planetCode) &&
-                       mass >= PendulumSetup::kMinMass && mass <= PendulumSetup::kMaxMass &&
-                       length >= PendulumSetup::kMinLengthCm && length <= maxLength && rows >= 2 &&
-                       rows <= 101 && cells.size() == qsizetype(rows) * kColumns &&
-                       isKeptReleaseAngle(c.releaseAngle) && w.writtenAt.isValid();
-    if (!valid || (w.setupBeforeCorrection && !isKeptSetup(*w.setupBeforeCorrection)))
-        return std::nullopt;
     c.placeIndex = place;
     c.planetCode = planetCode;
     c.massPosition = mass;
     c.lengthCm = length;
+    const bool valid = place <= lastPlace && isKeptSetup(c) && rows >= 2 && rows <= 101 &&
+                       cells.size() == qsizetype(rows) * kColumns && w.writtenAt.isValid();
+    if (!valid || (w.setupBeforeCorrection && !isKeptSetup(*w.setupBeforeCorrection)))
+        return std::nullopt;
     c.rowCount = rows;
     c.cells.assign(cells.begin(), cells.end());
     return w;

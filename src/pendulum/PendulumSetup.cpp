@@ -40,6 +40,13 @@ bool PendulumSetup::isReleaseAngle(double angle) {
     return std::fabs(angle) <= kMaxReleaseAngleDeg / pendulum::kDegreesPerRadian;
 }
 
+bool PendulumSetup::accepts(const SetupValues& v) {
+    const int maxLength = v.tallMast ? kTallMastMaxCm : kShortMastMaxCm;
+    return v.placeIndex >= 0 && v.placeIndex < static_cast<int>(planets().size()) &&
+           isPlanetCode(v.planetCode) && v.massPosition >= kMinMass && v.massPosition <= kMaxMass &&
+           v.lengthCm >= kMinLengthCm && v.lengthCm <= maxLength;
+}
+
 bool PendulumSetup::changePlace(int index) {
     if (index < 0 || index >= static_cast<int>(planets().size()))
         return false;

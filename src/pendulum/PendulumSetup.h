@@ -80,6 +80,9 @@ class PendulumSetup : public QObject {
 
     // Whether a release angle (radians, either side) lies within kMaxReleaseAngleDeg.
     static bool isReleaseAngle(double angle);
+    // Whether changeAll() takes these values, whatever set-up it is given to:
+    // the mast is applied first, so the length is checked against their own mast.
+    static bool accepts(const SetupValues& values);
 
     // Lets the pendulum go from its current angle; false (nothing changed) from 0.
     bool release();

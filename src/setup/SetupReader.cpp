@@ -63,16 +63,6 @@ bool takePlace(const QString& text, SetupValues& values) {
     return true;
 }
 
-// The values the set-up's controls take, whatever set-up they are given to: the
-// mast is applied first, so the length is checked against the file's own mast.
-bool acceptable(const SetupValues& v) {
-    const int maxLength =
-        v.tallMast ? PendulumSetup::kTallMastMaxCm : PendulumSetup::kShortMastMaxCm;
-    return v.placeIndex >= 0 && v.placeIndex < int(planets().size()) &&
-           v.massPosition >= PendulumSetup::kMinMass && v.massPosition <= PendulumSetup::kMaxMass &&
-           v.lengthCm >= PendulumSetup::kMinLengthCm && v.lengthCm <= maxLength;
-}
-
 // Reads records in order; the first failure decides the outcome.
 class Records {
   public:
@@ -115,7 +105,7 @@ bool takeSettings(const QStringList& texts, SetupValues& values) {
     values.massPosition = *mass;
     values.lengthCm = *length;
     values.releaseAngle = *angle;
-    return acceptable(values);
+    return PendulumSetup::accepts(values);
 }
 
 // The row count record 7 gives: the current one for a value of 1 or less,
