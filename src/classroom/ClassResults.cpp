@@ -152,10 +152,9 @@ std::optional<PooledPoints> pooledPoints(const std::vector<BenchRow>& rows) {
 
 QString placeText(const BenchRow& row) {
     const std::optional<int> place = row.reading.table.placeIndex;
-    if (row.reading.state != ReadingState::Taken || !place || *place < 0 ||
-        *place >= int(planets().size()))
+    if (row.reading.state != ReadingState::Taken || !place)
         return QString();
-    return *place == kPlanetXIndex ? QStringLiteral("Planète X") : planets()[size_t(*place)].name;
+    return placeName(*place);
 }
 
 QString resultText(const BenchRow& row) {

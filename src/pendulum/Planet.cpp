@@ -86,6 +86,12 @@ std::optional<int> readPlanetCode(const QString& text) {
     return code;
 }
 
+QString placeName(int index) {
+    if (index < 0 || index >= static_cast<int>(planets().size()))
+        return QString();
+    return planets()[static_cast<size_t>(index)].name;
+}
+
 QString placeListText(int index, int currentPlace, int planetCode) {
     if (index == kPlanetXIndex && currentPlace == kPlanetXIndex && isPlanetCode(planetCode))
         return QStringLiteral("Planète X (code %1)").arg(planetCodeText(planetCode));

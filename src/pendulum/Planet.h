@@ -41,5 +41,7 @@ QString planetCodeText(int code);
 // the place (« Planète X (code 0427) »), so that the pupil sees which planet
 // the measurements are made on; never its g.
 QString placeListText(int index, int currentPlace, int planetCode);
+// The place's name (« Terre », « Planète X »), empty for an index no place has.
+QString placeName(int index);
 // A code typed by the user: four digits, blanks around them allowed.
 std::optional<int> readPlanetCode(const QString& text);

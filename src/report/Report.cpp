@@ -447,9 +447,7 @@ QString reportTitle(const ReportInput& input) {
 }
 
 QString placeText(int placeIndex, int planetCode) {
-    if (placeIndex < 0 || placeIndex >= int(planets().size()))
-        return QString();
-    const QString name = planets()[size_t(placeIndex)].name;
+    const QString name = placeName(placeIndex);
     if (placeIndex == kPlanetXIndex)
         return name + QStringLiteral(", code ") + planetCodeText(planetCode);
     return name;

@@ -185,7 +185,7 @@ TEST_F(TeacherWindowTest, HelpOpensAtTheTeachersPageAlsoFoundInTheIndex) {
         pagesShown << help.currentPage().fileName();
         QAbstractItemModel& keywords = *help.indexList->model();
         ASSERT_TRUE(QTest::qWaitFor([&] { return keywords.rowCount() > 0; }, 10000));
-        for (const QString word : {QStringLiteral("Professeur"), QStringLiteral("Enseignant")}) {
+        for (const QString& word : {QStringLiteral("Professeur"), QStringLiteral("Enseignant")}) {
             const QModelIndexList found =
                 keywords.match(keywords.index(0, 0), Qt::DisplayRole, word, 1, Qt::MatchExactly);
             ASSERT_EQ(found.size(), 1) << word.toStdString();

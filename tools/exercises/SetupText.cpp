@@ -55,10 +55,13 @@ int massPosition(const QString& text) {
 // Sets a pendulum up as the row says, through the operations that the controls
 // and the set-up files drive: false when the model refuses one of its values.
 bool setUp(PendulumSetup& model, bool tallMast, const RowSetup& row) {
-    model.changeMast(tallMast);
-    model.changePlanetCode(row.planetCode);
-    return model.changePlace(row.placeIndex) && model.changeMass(row.massPosition) &&
-           model.changeLength(row.lengthCm) &&
+    SetupValues values;
+    values.tallMast = tallMast;
+    values.placeIndex = row.placeIndex;
+    values.planetCode = row.planetCode;
+    values.massPosition = row.massPosition;
+    values.lengthCm = row.lengthCm;
+    return model.changeAll(values) &&
            PendulumSetup::isReleaseAngle(row.angleDegrees / pendulum::kDegreesPerRadian);
 }
 
