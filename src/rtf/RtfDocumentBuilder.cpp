@@ -148,10 +148,12 @@ void RtfDocumentBuilder::flushTable() {
     format.setAlignment(shape.alignment);
     if (widest->definition->rightEdges.size() == columns) {
         QList<QTextLength> widths;
-        int left = widest->definition->leftTwips;
+        // Edges come straight from the file: subtract them as 64-bit numbers so
+        // that a hostile pair like -108 and 2147483647 cannot overflow.
+        qint64 left = widest->definition->leftTwips;
         for (int edge : widest->definition->rightEdges) {
-            widths.append(QTextLength(QTextLength::FixedLength,
-                                      std::clamp(edge - left, 1, 31680) / kTwipsPerPixel));
+            const qint64 width = std::clamp<qint64>(qint64(edge) - left, 1, 31680);
+            widths.append(QTextLength(QTextLength::FixedLength, double(width) / kTwipsPerPixel));
             left = edge;
         }
         format.setColumnWidthConstraints(widths);

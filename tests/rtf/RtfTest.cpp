@@ -580,6 +580,10 @@ TEST(RtfReader, SurvivesHostileFiles) {
          "{\\rtf1{\\field{\\*\\fldinst SYMBOL 99999999}{\\fldrslt r}}"
          "{\\field{\\*\\fldinst SYMBOL}{\\fldrslt s}}}",
          true, QStringLiteral("rs")},
+        {"cell edges that overflow when subtracted",
+         "{\\rtf1\\trowd\\trleft-108\\cellx2147483647\\cellx-2147483647\\pard\\intbl a\\cell b"
+         "\\cell\\row}",
+         true, QStringLiteral("\na\nb\n")},
         {"double-byte lead byte at the end", "{\\rtf1\\ansicpg932 a\x81", true,
          QStringLiteral("a")},
     };
