@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "grapher/CurveFit.h"
+#include "grapher/FitText.h"
 #include "pendulum/Planet.h"
 #include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
@@ -140,10 +141,10 @@ BenchOutcome gravityResult(const BenchTable& t, const BenchColumns& c) {
     const grapher::FitOutcome fit = grapher::fitModel(grapher::Model::Proportional, p.x, p.y);
     if (!fit.fit || fit.fit->uncertainties.empty() || !(fit.fit->parameters[0] > 0))
         return {r, fit.error.isEmpty() ? QStringLiteral("pas d'ajustement T² = a·L") : fit.error};
-    // T² = (4π²/g)·L: g = 4π²/a, and u(g)/g = u(a)/a.
-    const double a = fit.fit->parameters[0];
-    r.value = 4 * std::numbers::pi * std::numbers::pi / a;
-    r.uncertainty = *r.value * fit.fit->uncertainties[0] / a;
+    const grapher::GravityFromSlope g =
+        grapher::gravityFromSlope(fit.fit->parameters[0], fit.fit->uncertainties[0]);
+    r.value = g.value;
+    r.uncertainty = g.uncertainty;
     return {r, QString()};
 }
 

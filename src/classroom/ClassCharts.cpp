@@ -11,11 +11,11 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 
+#include "files/PdfFile.h"
 #include "table/HistogramChart.h"
 #include "ui/Fonts.h"
 
@@ -212,53 +212,41 @@ const std::vector<double> kColumnShares = {0.15, 0.15, 0.07, 0.04, 0.04, 0.17, 0
 
 bool writeResultsPdf(const QString& path, const QString& folder, const std::vector<BenchRow>& rows,
                      QChartView& histogram, QChartView& pooled) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
+    const QString title = QStringLiteral("Résultats de la classe");
+    return writePdfFile(path, title, [&](QPdfWriter& writer) {
         writer.setResolution(150);
-        writer.setCreator(QStringLiteral("Tavorin"));
-        writer.setTitle(QStringLiteral("Résultats de la classe"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                          QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
         QPainter painter;
-        if (painter.begin(&writer)) {
-            ResultsPages pages(writer, painter);
-            pages.heading(QStringLiteral("Résultats de la classe"));
-            pages.text(QStringLiteral("Dossier\u00a0: ") + folder);
-            pages.text(QLocale(QLocale::French, QLocale::France)
-                           .toString(QDateTime::currentDateTime(),
-                                     QStringLiteral("'Le' d MMMM yyyy 'à' HH' h 'mm")));
-            pages.row(tableTitles(), kColumnShares, true);
-            for (const BenchRow& row : rows)
-                pages.row(tableCells(row), kColumnShares, false);
-            if (const std::optional<ClassValues> values = classValues(rows)) {
-                const QStringList lines = statisticsLines(*values);
-                pages.heading(QStringLiteral("Statistiques de la classe"), int(lines.size()),
-                              &histogram);
-                for (const QString& line : lines)
-                    pages.text(line);
-                pages.chart(histogram);
-            }
-            if (const std::optional<PooledPoints> points = pooledPoints(rows)) {
-                const QStringList lines = pooledLines(*points);
-                pages.heading(
-                    QStringLiteral("Points de la classe\u00a0: ") + kindText(points->kind),
-                    int(lines.size()), &pooled);
-                for (const QString& line : lines)
-                    pages.text(line);
-                pages.chart(pooled);
-            }
-            painted = painter.end();
+        if (!painter.begin(&writer))
+            return false;
+        ResultsPages pages(writer, painter);
+        pages.heading(title);
+        pages.text(QStringLiteral("Dossier\u00a0: ") + folder);
+        pages.text(QLocale(QLocale::French, QLocale::France)
+                       .toString(QDateTime::currentDateTime(),
+                                 QStringLiteral("'Le' d MMMM yyyy 'à' HH' h 'mm")));
+        pages.row(tableTitles(), kColumnShares, true);
+        for (const BenchRow& row : rows)
+            pages.row(tableCells(row), kColumnShares, false);
+        if (const std::optional<ClassValues> values = classValues(rows)) {
+            const QStringList lines = statisticsLines(*values);
+            pages.heading(QStringLiteral("Statistiques de la classe"), int(lines.size()),
+                          &histogram);
+            for (const QString& line : lines)
+                pages.text(line);
+            pages.chart(histogram);
         }
-    }
-    if (!painted) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        if (const std::optional<PooledPoints> points = pooledPoints(rows)) {
+            const QStringList lines = pooledLines(*points);
+            pages.heading(QStringLiteral("Points de la classe\u00a0: ") + kindText(points->kind),
+                          int(lines.size()), &pooled);
+            for (const QString& line : lines)
+                pages.text(line);
+            pages.chart(pooled);
+        }
+        return painter.end();
+    });
 }
 
 }  // namespace classroom

@@ -71,8 +71,6 @@ void ClassFolder::rebuildRows() {
 ClassFolderWatch::ClassFolderWatch(QObject* parent) : QObject(parent) {
     timer_.setInterval(kLookIntervalMs);
     connect(&timer_, &QTimer::timeout, this, [this] { refresh(QDateTime::currentDateTimeUtc()); });
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
-            [this] { refresh(QDateTime::currentDateTimeUtc()); });
 }
 
 void ClassFolderWatch::watch(const QString& folder) {
@@ -84,15 +82,12 @@ void ClassFolderWatch::watch(const QString& folder) {
 void ClassFolderWatch::resume() {
     if (timer_.isActive())
         return;
-    watcher_.addPath(folder_.folder());
     timer_.start();
     refresh(QDateTime::currentDateTimeUtc());
 }
 
 void ClassFolderWatch::stop() {
     timer_.stop();
-    if (!watcher_.directories().isEmpty())
-        watcher_.removePaths(watcher_.directories());
 }
 
 void ClassFolderWatch::refresh(const QDateTime& now) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -45,9 +44,9 @@ class ClassFolder {
     std::vector<BenchRow> rows_;
 };
 
-// Keeps a ClassFolder up to date while it is shown: the desktop's notices of a
-// change in the folder, and a look every second for the folders that send none
-// (network shares) and for the files waiting to settle.
+// Keeps a ClassFolder up to date while it is shown, by a look every second: the
+// class's folder is often a network share, whose changes the desktop never
+// notices, and files being written must be looked at again until they settle.
 class ClassFolderWatch : public QObject {
     Q_OBJECT
   public:
@@ -67,7 +66,6 @@ class ClassFolderWatch : public QObject {
 
   private:
     ClassFolder folder_;
-    QFileSystemWatcher watcher_;
     QTimer timer_;
 };
 

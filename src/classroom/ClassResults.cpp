@@ -7,6 +7,7 @@
 
 #include "grapher/FitText.h"
 #include "pendulum/Planet.h"
+#include "table/TableCsv.h"
 
 namespace classroom {
 
@@ -55,19 +56,10 @@ bool sameAbscissa(double a, double b) {
     return std::abs(a - b) <= 1e-6 * std::max({1.0, std::abs(a), std::abs(b)});
 }
 
-QString csvField(const QString& text) {
-    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    QString doubled = text;
-    doubled.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + doubled + u'"';
-}
-
 QString csvLine(const QStringList& fields) {
     QStringList quoted;
     for (const QString& field : fields)
-        quoted << csvField(field);
+        quoted << table::csvField(field);
     return quoted.join(u';') + QStringLiteral("\r\n");
 }
 

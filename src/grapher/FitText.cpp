@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "expression/CommaText.h"
@@ -127,6 +128,11 @@ bool squaredPeriod(const QString& title) {
 
 }  // namespace
 
+GravityFromSlope gravityFromSlope(double slope, double slopeUncertainty) {
+    const double g = 4 * std::numbers::pi * std::numbers::pi / slope;
+    return {g, g * slopeUncertainty / slope};
+}
+
 std::optional<QString> gravityLine(const Fit& fit, const QString& xTitle, const QString& yTitle) {
     if ((fit.model != Model::Proportional && fit.model != Model::Affine) ||
         fit.parameters.empty() || !(fit.parameters[0] > 0) || !squaredPeriod(yTitle))
@@ -134,11 +140,11 @@ std::optional<QString> gravityLine(const Fit& fit, const QString& xTitle, const 
     const auto unit = lengthUnit(xTitle);
     if (!unit)
         return std::nullopt;
-    // T² = (4π²/g)·L, with L in metres: a = 4π²/(g·unit).
-    const double a = fit.parameters[0];
-    const double g = 4 * M_PI * M_PI / (a * *unit);
-    const double u = fit.uncertainties.empty() ? std::nan("") : g * fit.uncertainties[0] / a;
-    QString value = measureText(g, u);
+    // With L in another unit than the metre, the slope per metre is a·unit.
+    const GravityFromSlope g =
+        gravityFromSlope(fit.parameters[0] * *unit,
+                         fit.uncertainties.empty() ? std::nan("") : fit.uncertainties[0] * *unit);
+    QString value = measureText(g.value, g.uncertainty);
     if (value.contains(QStringLiteral(" ± ")) && !value.startsWith(u'('))
         value = QStringLiteral("(%1)").arg(value);
     return QStringLiteral("g = 4π²/a = %1\u00a0N/kg").arg(value);

@@ -35,4 +35,13 @@ QStringList fitLines(const Fit& fit);
 // laws, or when a is not positive.
 std::optional<QString> gravityLine(const Fit& fit, const QString& xTitle, const QString& yTitle);
 
+// The pendulum's law T² = (4π²/g)·L read from the slope a of T² against L in
+// metres and its standard uncertainty: g = 4π²/a, with u(g)/g = u(a)/a (NaN
+// when the slope's uncertainty is not known).
+struct GravityFromSlope {
+    double value = 0;
+    double uncertainty = 0;
+};
+GravityFromSlope gravityFromSlope(double slope, double slopeUncertainty);
+
 }  // namespace grapher

@@ -6,8 +6,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
+
+#include "files/PdfFile.h"
 
 namespace report {
 
@@ -141,24 +142,12 @@ std::vector<QImage> previewPages(const ReportInput& input, const SectionChoice& 
 }
 
 bool writeReportPdf(const QString& path, const ReportInput& input, const SectionChoice& chosen) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
+    return writePdfFile(path, reportTitle(input), [&](QPdfWriter& writer) {
         writer.setResolution(300);
-        writer.setCreator(QStringLiteral("Tavorin"));
-        writer.setTitle(reportTitle(input));
         writer.setDocumentXmpMetadata(xmpMetadata(reportTitle(input), input.pupils.names));
         setA4(writer);
-        painted = paintAllPages(writer, input, chosen);
-    }
-    if (!painted) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        return paintAllPages(writer, input, chosen);
+    });
 }
 
 }  // namespace report

@@ -21,17 +21,6 @@ namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
-QString csvField(const QString& text) {
-    const bool quoted = text.contains(u';') || text.contains(u'"') || text.contains(u'\n') ||
-                        text.contains(u'\r') || text.startsWith(u' ') || text.endsWith(u' ') ||
-                        text.startsWith(u'\t') || text.endsWith(u'\t');
-    if (!quoted)
-        return text;
-    QString doubled = text;
-    doubled.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + doubled + u'"';
-}
-
 // Control characters that no text file holds: their presence means binary data.
 bool looksBinary(const QByteArray& bytes) {
     for (const char c : bytes) {
@@ -193,6 +182,17 @@ QString parseError(int line) {
 }
 
 }  // namespace
+
+QString csvField(const QString& text) {
+    const bool quoted = text.contains(u';') || text.contains(u'"') || text.contains(u'\n') ||
+                        text.contains(u'\r') || text.startsWith(u' ') || text.endsWith(u' ') ||
+                        text.startsWith(u'\t') || text.endsWith(u'\t');
+    if (!quoted)
+        return text;
+    QString doubled = text;
+    doubled.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
 
 DelimitedRows parseDelimited(const QByteArray& utf8, unsigned char separator, std::size_t keptRows,
                              Delimited mode) {

@@ -30,6 +30,10 @@ inline constexpr int kCsvMaxTitleLength = 126;
 // quote, a line end or blanks at either end is quoted, its quotes doubled.
 QByteArray csvFromTable(const ValueTable& table);
 
+// One field as csvFromTable writes it: quoted when it holds ";", a quote, a line
+// end or blanks at either end, its quotes doubled.
+QString csvField(const QString& text);
+
 // What a CSV file brings, read but not yet put into the table.
 struct CsvContent {
     std::array<QString, kCsvColumns> titles;             // empty: the column keeps "Cn"

@@ -6,11 +6,11 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
 
+#include "files/PdfFile.h"
 #include "lesson/TextFile.h"
 
 namespace teacher {
@@ -76,23 +76,13 @@ bool readMaterial(const QString& path, QTextDocument& document) {
 }
 
 bool writeDocumentPdf(const QString& path, const QTextDocument& document, const QString& title) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Tavorin"));
-        writer.setTitle(title);
+    return writePdfFile(path, title, [&document](QPdfWriter& writer) {
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
         // print() lays out a copy of the document for the page.
         document.print(&writer);
-    }
-    if (file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        return true;
+    });
 }
 
 }  // namespace teacher

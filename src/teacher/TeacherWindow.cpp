@@ -6,8 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "help/HelpFiles.h"
-#include "help/HelpWindow.h"
+#include "help/HelpOpening.h"
 #include "teacher/MaterialPage.h"
 #include "teacher/PlanetXPage.h"
 
@@ -60,15 +59,6 @@ void TeacherWindow::addPage(QWidget* page, const QString& title) {
 }
 
 void TeacherWindow::showHelp() {
-    const QString path = help::filePath(programFolder_, help::Book::UserGuide);
-    std::optional<QString> problem = help::fileProblem(path);
-    if (!problem) {
-        HelpWindow window(path, QString::fromUtf16(kHelpPage), printer_.printer(), platform_, this);
-        if (window.isReady()) {
-            platform_.showModal(window);
-            return;
-        }
-        problem = help::unreadableMessage(path);
-    }
-    platform_.message(this, ui::Icon::Warning, help::messageTitle(), *problem, ui::Buttons::Ok);
+    help::openBook(help::Book::UserGuide, programFolder_, QString::fromUtf16(kHelpPage),
+                   printer_.printer(), platform_, this);
 }
