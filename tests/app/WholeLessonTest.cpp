@@ -289,9 +289,9 @@ int runPupilsLesson(const QString& folder) {
         stop("compterendu", QStringLiteral("no PDF written"));
 
     // The set-up alone: « Non » to the text beside it, which stays the pupil's unsaved work.
-    const QDateTime saved = QDateTime::currentDateTime();
     platform.answers = {ui::Answer::No};
     click(child<QWidget>(window, "Command11"));  // « Enregistrer »
+    const QDateTime saved = QDateTime::currentDateTime();
     if (lesson.setupFile() != setupPath(folder))
         stop("Command11", lesson.setupFile());
     // Rows with a length and no duration yet are only mentioned; nothing went wrong.
@@ -300,12 +300,12 @@ int runPupilsLesson(const QString& folder) {
     if (platform.titles() != said || platform.messages.front().icon != ui::Icon::Information)
         stop("the lesson", QStringLiteral("it said: ") + platform.titles().join(u'|'));
 
-    // The copy is written a few seconds after the last change: the first one
-    // written after the save holds everything.
+    // The copy is written a few seconds after the last change, the save: the
+    // first one written after it holds everything.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const QFileInfo copy(program->recovery.path());
-        if (copy.exists() && copy.lastModified() > saved.addMSecs(1000)) {
+        if (copy.exists() && copy.lastModified() > saved) {
             std::puts("ready");
             std::fflush(stdout);
             watch.stop();
