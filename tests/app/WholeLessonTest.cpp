@@ -367,10 +367,10 @@ TEST(WholeLesson, WorkDoneThroughTheWindowsComesBackAfterAKill) {
         pdftotext.start(QStringLiteral("pdftotext"), {pdf.fileName(), QStringLiteral("-")});
         ASSERT_TRUE(pdftotext.waitForFinished(30000));
         const QString report = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        for (const QString& part :
+        for (const QString& written :
              {QStringLiteral("Léa Martin"), kAnswer.trimmed(), kTenPeriods[2]})
-            EXPECT_TRUE(report.contains(part)) << part.toStdString() << " not in\n"
-                                               << report.toStdString();
+            EXPECT_TRUE(report.contains(written)) << written.toStdString() << " not in\n"
+                                                  << report.toStdString();
     }
     const setup::ReadSetup saved = setup::readSetupFile(setupPath(dir.path()), 11);
     ASSERT_EQ(saved.outcome, setup::LoadOutcome::Applied);
