@@ -20,8 +20,13 @@ void ScreenFitter::fit() {
     const std::optional<QRect> frame = fittedFrame(screen->geometry());
     if (!frame)
         return;
-    fitting_ = true;
     const Qt::WindowStates state = window_.windowState();
+    // A window at its size stays where it was put: beside the laboratory, or
+    // where the user moved it.
+    if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        window_.frameGeometry().size() == frame->size())
+        return;
+    fitting_ = true;
     if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
         window_.setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     // The frame is 800 x 600; the client area is what the window decorations leave.

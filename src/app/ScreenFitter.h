@@ -5,9 +5,11 @@
 
 class QWidget;
 
-// Keeps the main window at 800 x 600 pixels, centred, on a screen wider than
-// 850 pixels, whatever the user does to it; on a smaller screen the window
-// keeps the size and place the user gives it.
+// Keeps the main window at 800 x 600 pixels on a screen wider than 850
+// pixels, whatever the user does to it: brought back to that size, it is
+// centred; at that size, it keeps the place it was moved to (aside, beside the
+// laboratory). On a smaller screen the window keeps the size and place the
+// user gives it.
 class ScreenFitter : public QObject {
     Q_OBJECT
   public:

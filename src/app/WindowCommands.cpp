@@ -150,7 +150,7 @@ void WindowCommands::openLaboratory() {
     platform_.showWindow(*laboratory_);
 }
 
-// Beside or below the main window where the screen leaves room for it,
+// Beside or below the main window, moved aside where the screen holds both,
 // otherwise over it: the laboratory then has the pendulum's controls itself.
 void WindowCommands::placeLaboratory() {
     const QScreen* screen = over_.screen();
@@ -161,6 +161,8 @@ void WindowCommands::placeLaboratory() {
                              over_.frameGeometry().bottom() - over_.geometry().bottom());
         const laboratory::Spot spot =
             laboratory::spot(screen->availableGeometry(), over_.frameGeometry());
+        if (spot.mainFrame.topLeft() != over_.frameGeometry().topLeft())
+            over_.move(spot.mainFrame.topLeft());
         laboratory_->resize(spot.frame.marginsRemoved(frame).size());
         laboratory_->move(spot.frame.topLeft());
     }

@@ -5,12 +5,16 @@
 #include <QSize>
 
 // Where the laboratory opens, frames included, in the screen's free area
-// `available`: beside or below the main window (`mainFrame`) when the room
-// left there holds at least `least`, at the `wanted` size or what the room
-// allows; otherwise centred on the screen at what it holds, over the main
-// window, and `beside` is false: the laboratory then carries what the pupil
-// needs of the pendulum itself (its view, the release, the stopwatch and the
-// stop).
+// `available`, so that the pupil sees the pendulum, the table and the text
+// beside the curves wherever the screen holds both windows:
+//  - beside or below the main window (`mainFrame`), where it stands, when the
+//    room left there holds at least `least`;
+//  - otherwise beside or below the main window moved aside as little as
+//    needed, when the free area holds both, the main window whole;
+// at the `wanted` size or what the room allows. Otherwise the laboratory is
+// centred on the screen at what it holds, over the main window, and `beside`
+// is false: it then carries what the pupil needs of the pendulum itself (its
+// view, the release, the stopwatch and the stop).
 namespace laboratory {
 
 // The smallest frame in which the scene, the curves and the controls stay
@@ -21,6 +25,8 @@ inline constexpr QSize kWantedFrame{1180, 700};
 struct Spot {
     QRect frame;
     bool beside = false;
+    // Where the main window's frame goes: where it was, unless it moves aside.
+    QRect mainFrame;
 };
 
 Spot spot(const QRect& available, const QRect& mainFrame, QSize wanted = kWantedFrame,

@@ -18,6 +18,7 @@ OpenWindow::OpenWindow(ui::Platform& platform, setup::UserFolders& folders, Setu
     : SetupFileWindow(platform, folders, std::move(open), parent,
                       QStringLiteral("Ouvrir une configuration"), QStringLiteral("Répertoire"),
                       QStringLiteral("Fichiers"), QStringLiteral("OUVRIR")) {
+    setObjectName(QStringLiteral("ouvrir"));
     browser->setDirectory(folders.openFolder());
     fileNameField = new QLineEdit(this);
     fileNameField->setObjectName(QStringLiteral("ficharge"));

@@ -41,6 +41,7 @@ SaveWindow::SaveWindow(ui::Platform& platform, setup::UserFolders& folders,
                       QStringLiteral("Fichiers enregistrés"), QStringLiteral("ENREGISTRER")) {
     // The save starts in the user's folder; a file of the data folder, which
     // a save must not replace, is offered there under its own name.
+    setObjectName(QStringLiteral("enregistrer"));
     browser->setDirectory(folders.saveFolder());
     const bool shipped = folders.inDataFolder(currentFile);
     fileNameField = new QLineEdit(shipped ? setup::bareName(currentFile) : currentFile, this);

@@ -15,12 +15,14 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 
 #include "MainWindowFixture.h"
 #include "app/WindowCommands.h"
 #include "calculator/ComputingWindow.h"
 #include "exercises/ExerciseCommands.h"
+#include "laboratory/LaboratoryPlace.h"
 #include "laboratory/LaboratoryWindow.h"
 #include "lesson/Lesson.h"
 #include "table/ArithmeticFillWindow.h"
@@ -121,6 +123,16 @@ TEST_F(MainWindowTest, WithTheLaboratoryOpenThePendulumStaysAtHand) {
         ASSERT_NE(part, nullptr) << name;
         if (onScreen(*part).intersects(labFrame) || !screen.contains(onScreen(*part)))
             mainInSight = false;
+    }
+    // Where the screen holds both windows side by side, the main window moves
+    // aside rather than hide under the laboratory.
+    const QSize mainSize = window->frameGeometry().size();
+    if (screen.width() >= mainSize.width() + laboratory::kLeastFrame.width() &&
+        screen.height() >= std::max(mainSize.height(), laboratory::kLeastFrame.height())) {
+        EXPECT_TRUE(mainInSight) << "the laboratory at " << labFrame.x() << ", " << labFrame.y()
+                                 << " hides the main window at " << window->frameGeometry().x()
+                                 << ", " << window->frameGeometry().y();
+        EXPECT_TRUE(screen.contains(window->frameGeometry()));
     }
     if (mainInSight)
         return;

@@ -350,9 +350,13 @@ TEST_F(SetupWindowTest, TheOpenWindowStaysOpenOnANameThatIsNoFile) {
 }
 
 TEST_F(SetupWindowTest, TheCommandButtonsOpenTheWindows) {
-    QStringList titles;
-    platform.onModal = [&titles](QDialog& dialog) { titles << dialog.windowTitle(); };
+    QStringList titles, names;
+    platform.onModal = [&](QDialog& dialog) {
+        titles << dialog.windowTitle();
+        names << dialog.objectName();
+    };
     window->findChild<QToolButton*>("Command2")->click();
     window->findChild<QToolButton*>("Command11")->click();
     EXPECT_EQ(titles, (QStringList{"Ouvrir une configuration", "Enregistrer les paramètres."}));
+    EXPECT_EQ(names, (QStringList{"ouvrir", "enregistrer"}));
 }
