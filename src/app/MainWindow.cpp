@@ -14,13 +14,13 @@
 #include <QToolButton>
 
 #include "app/HandTimingButton.h"
-#include "app/ScreenFitter.h"
+#include "app/ScreenKeeper.h"
 #include "app/SmoothMotion.h"
 #include "app/StartFile.h"
 #include "app/StatusLine.h"
 #include "app/StopwatchControls.h"
-#include "app/TableSlot.h"
-#include "app/TextPanel.h"
+#include "app/TablePanelHolder.h"
+#include "app/TextSide.h"
 #include "app/WindowCommands.h"
 #include "exercises/ExerciseCommands.h"
 #include "pendulum/ParameterPanel.h"
@@ -126,7 +126,7 @@ MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, Options options, 
             ->setGeometry(p.geometry);
     // The tab lies over the left end of the field: the text starts after it,
     // so that the file's name is read from its first letter.
-    textPanel_->layTabOverField();
+    textSide_->layTabOverField();
     connectPendulum();
     connectLesson();
 
@@ -136,7 +136,7 @@ MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, Options options, 
     smooth_->showTick(lesson_.setup().pendulum());
     placeHandleOnSphere();
     showTitle(lesson_.setupFile());
-    new ScreenFitter(*this);
+    new ScreenKeeper(*this);
     writePresentation();
     statusLine_->setText(StatusLine::kBackgroundText);
     // The clock runs for the whole life of the window, also while a modal window is open.
@@ -193,9 +193,9 @@ void MainWindow::buildControls() {
     statusLine_ = new StatusLine(*infoLine, *this);
     connect(parameterPanel_, &ParameterPanel::statusText, statusLine_, &StatusLine::setText);
 
-    textPanel_ = new TextPanel(lesson_, platform_, userFolders_, commands_->sharedPrinter(),
+    textSide_ = new TextSide(lesson_, platform_, userFolders_, commands_->sharedPrinter(),
                                programFolder(), setupCommands_, *this);
-    textPanel_->exerciseCommands()->setLaboratoryCurves(
+    textSide_->exerciseCommands()->setLaboratoryCurves(
         [this] { return commands_->laboratoryCurves(); });
     // Its text changes at every step of the pendulum.
     angleReading_ = named(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle");
@@ -204,7 +204,7 @@ void MainWindow::buildControls() {
 
     connect(commands_, &WindowCommands::copied, this,
             [this] { statusLine_->showCopied(copyButton_); });
-    tableSlot_ = new TableSlot(lesson_, platform_, *statusLine_, *commands_, *tableButton_, *this);
+    tablePanelHolder_ = new TablePanelHolder(lesson_, platform_, *statusLine_, *commands_, *tableButton_, *this);
 }
 
 void MainWindow::buildCommandRow() {
@@ -256,24 +256,24 @@ void MainWindow::showTitle(const QString& setupFile) {
 void MainWindow::showPeriodMeter(bool shown) {
     periodPanel_->refresh();
     periodPanel_->setVisible(shown);
-    textPanel_->area()->resize(textPanel_->area()->width(),
+    textSide_->area()->resize(textSide_->area()->width(),
                                kTextAreaHeight - (shown ? kPeriodPanelHeight : 0));
 }
 
 TablePanel& MainWindow::tablePanel() {
-    return tableSlot_->panel();
+    return tablePanelHolder_->panel();
 }
 
 ExerciseCommands* MainWindow::exerciseCommands() const {
-    return textPanel_->exerciseCommands();
+    return textSide_->exerciseCommands();
 }
 
 void MainWindow::writePresentation() {
-    textPanel_->writePresentation();
+    textSide_->writePresentation();
 }
 
 void MainWindow::showRecoveredWork() {
-    textPanel_->showRecoveredWork();
+    textSide_->showRecoveredWork();
 }
 
 void MainWindow::openFile(const QString& path) {
@@ -295,7 +295,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
         });
     }
     backdrop_.paint(*this, event->region(), size(), ratio, palette().color(backgroundRole()),
-                    {textPanel_->field()->geometry(), textPanel_->area()->geometry(),
+                    {textSide_->field()->geometry(), textSide_->area()->geometry(),
                      angleReading_->geometry(), font()});
 }
 

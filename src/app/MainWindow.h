@@ -28,8 +28,8 @@ class PeriodPanel;
 class SmoothMotion;
 class StatusLine;
 class TablePanel;
-class TableSlot;
-class TextPanel;
+class TablePanelHolder;
+class TextSide;
 class WindowCommands;
 
 // The main window: a view of the lesson it is given. It shows the pendulum,
@@ -122,7 +122,7 @@ class MainWindow : public QWidget {
     QToolButton* tableButton_ = nullptr;
     QToolButton* copyButton_ = nullptr;
     PendulumView* pendulumView_ = nullptr;
-    TableSlot* tableSlot_ = nullptr;
+    TablePanelHolder* tablePanelHolder_ = nullptr;
     ParameterPanel* parameterPanel_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     ReadoutLabel* angleReading_ = nullptr;
@@ -132,6 +132,6 @@ class MainWindow : public QWidget {
     StatusLine* statusLine_ = nullptr;
     SmoothMotion* smooth_ = nullptr;
     WindowCommands* commands_ = nullptr;
-    TextPanel* textPanel_ = nullptr;
+    TextSide* textSide_ = nullptr;
     MainBackdrop backdrop_;
 };

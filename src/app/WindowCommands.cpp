@@ -25,7 +25,7 @@
 #include "pendulum/TwinScene.h"
 #include "printing/PrintWindow.h"
 #include "table/CopyMenu.h"
-#include "ui/FitOnScreen.h"
+#include "ui/KeepOnScreen.h"
 #include "ui/Platform.h"
 
 WindowCommands::WindowCommands(Lesson& lesson, ui::Platform& platform, QWidget& over,
@@ -164,5 +164,5 @@ void WindowCommands::placeLaboratory() {
         laboratory_->resize(spot.frame.marginsRemoved(frame).size());
         laboratory_->move(spot.frame.topLeft());
     }
-    ui::fitOnScreen(*laboratory_);
+    ui::keepOnScreen(*laboratory_);
 }

@@ -29,7 +29,7 @@ int smaller(int percent);
 
 // The largest step at which the window's frame fits a screen area that
 // measures `available` pixels at the zoom `current`; never less than 100 %.
-int largestFitting(QSize available, int current);
+int largestKeptOnScreen(QSize available, int current);
 
 // What Ctrl++ chooses from the size `chosen` on a screen area of `available`
 // pixels at the zoom `current`: the next step when the window fits it there,

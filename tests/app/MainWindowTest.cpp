@@ -19,7 +19,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/Presentation.h"
-#include "app/ScreenFit.h"
+#include "app/KeptFrame.h"
 #include "app/StatusLine.h"
 #include "app/Translations.h"
 #include "exercises/ExerciseCommands.h"
@@ -281,12 +281,12 @@ TEST(MainWindowPictures, MissingPhotographIsFatalWhenItsPlaceIsChosen) {
     EXPECT_EQ(platform.endRequests, std::vector<int>{EXIT_FAILURE});
 }
 
-TEST(ScreenFit, WideScreensGetACentredWindowOf800By600) {
-    EXPECT_EQ(fittedFrame(QRect(0, 0, 1024, 768)), QRect(112, 84, 800, 600));
-    EXPECT_EQ(fittedFrame(QRect(0, 0, 851, 700)), QRect(25, 50, 800, 600));
-    EXPECT_EQ(fittedFrame(QRect(1920, 0, 1920, 1080)), QRect(2480, 240, 800, 600));
-    EXPECT_EQ(fittedFrame(QRect(0, 0, 850, 600)), std::nullopt);
-    EXPECT_EQ(fittedFrame(QRect(0, 0, 800, 600)), std::nullopt);
+TEST(KeptFrame, WideScreensGetACentredWindowOf800By600) {
+    EXPECT_EQ(keptFrame(QRect(0, 0, 1024, 768)), QRect(112, 84, 800, 600));
+    EXPECT_EQ(keptFrame(QRect(0, 0, 851, 700)), QRect(25, 50, 800, 600));
+    EXPECT_EQ(keptFrame(QRect(1920, 0, 1920, 1080)), QRect(2480, 240, 800, 600));
+    EXPECT_EQ(keptFrame(QRect(0, 0, 850, 600)), std::nullopt);
+    EXPECT_EQ(keptFrame(QRect(0, 0, 800, 600)), std::nullopt);
 }
 
 TEST(MessageBoxes, StandardButtonsSpeakFrench) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TextPanel.h"
+#include "app/TextSide.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QIcon>
@@ -12,7 +12,7 @@
 #include "exercises/ExerciseCommands.h"
 #include "lesson/Lesson.h"
 
-TextPanel::TextPanel(Lesson& lesson, ui::Platform& platform, setup::UserFolders& folders,
+TextSide::TextSide(Lesson& lesson, ui::Platform& platform, setup::UserFolders& folders,
                      printing::SharedPrinter& printer, const QString& programFolder,
                      SetupCommands& setups, QWidget& window)
     : QObject(&window), lesson_(lesson) {
@@ -64,21 +64,21 @@ TextPanel::TextPanel(Lesson& lesson, ui::Platform& platform, setup::UserFolders&
         exerciseCommands_->resumeExercise(saved, textShown, over);
     });
     connect(exerciseCommands_, &ExerciseCommands::exerciseClosed, this,
-            &TextPanel::writePresentation);
+            &TextSide::writePresentation);
     connect(tab_, &QToolButton::clicked, this, [this] { exerciseCommands_->popUpUnder(*tab_); });
 }
 
-TextPanel::~TextPanel() {
+TextSide::~TextSide() {
     // The lesson's text outlives the area.
     area_->setDocument(nullptr);
 }
 
-void TextPanel::layTabOverField() {
+void TextSide::layTabOverField() {
     tab_->raise();
     field_->setTextMargins(tab_->width() + 2, 0, 0, 0);
 }
 
-void TextPanel::writePresentation() {
+void TextSide::writePresentation() {
     area_->setReadOnly(true);
     area_->hide();
     {
@@ -92,7 +92,7 @@ void TextPanel::writePresentation() {
     area_->show();
 }
 
-void TextPanel::showRecoveredWork() {
+void TextSide::showRecoveredWork() {
     if (!lesson_.exercisePath().isEmpty())
         area_->setReadOnly(false);
 }

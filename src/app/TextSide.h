@@ -26,13 +26,13 @@ class Platform;
 // lesson's text, the field `fich` naming the open exercise, the exercises tab
 // `BTEXO` over its left end, and the exercise menu the tab opens. The
 // controls are the window's children, placed by it.
-class TextPanel : public QObject {
+class TextSide : public QObject {
     Q_OBJECT
   public:
-    TextPanel(Lesson& lesson, ui::Platform& platform, setup::UserFolders& folders,
+    TextSide(Lesson& lesson, ui::Platform& platform, setup::UserFolders& folders,
               printing::SharedPrinter& printer, const QString& programFolder, SetupCommands& setups,
               QWidget& window);
-    ~TextPanel() override;
+    ~TextSide() override;
 
     ExerciseCommands* exerciseCommands() const { return exerciseCommands_; }
     QTextEdit* area() const { return area_; }

@@ -18,11 +18,11 @@ class Platform;
 // does not show it, so it is made when first asked for (« Tableau », a copy
 // of its picture, a test), with its column commands and its wiring; until
 // then the program starts without it.
-class TableSlot : public QObject {
+class TablePanelHolder : public QObject {
     Q_OBJECT
   public:
     // tableButton: « Tableau », which shows and hides the panel.
-    TableSlot(Lesson& lesson, ui::Platform& platform, StatusLine& statusLine,
+    TablePanelHolder(Lesson& lesson, ui::Platform& platform, StatusLine& statusLine,
               WindowCommands& commands, QAbstractButton& tableButton, QWidget& window);
 
     TablePanel& panel();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TableSlot.h"
+#include "app/TablePanelHolder.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,7 +11,7 @@
 #include "table/TableGrid.h"
 #include "table/TablePanel.h"
 
-TableSlot::TableSlot(Lesson& lesson, ui::Platform& platform, StatusLine& statusLine,
+TablePanelHolder::TablePanelHolder(Lesson& lesson, ui::Platform& platform, StatusLine& statusLine,
                      WindowCommands& commands, QAbstractButton& tableButton, QWidget& window)
     : QObject(&window),
       lesson_(lesson),
@@ -26,13 +26,13 @@ TableSlot::TableSlot(Lesson& lesson, ui::Platform& platform, StatusLine& statusL
     commands_.useGridPicture([this] { return panel().grid->grab().toImage(); });
 }
 
-TablePanel& TableSlot::panel() {
+TablePanel& TablePanelHolder::panel() {
     if (panel_ == nullptr)
         create();
     return *panel_;
 }
 
-void TableSlot::create() {
+void TablePanelHolder::create() {
     panel_ = new TablePanel(lesson_.table(), platform_, &window_);
     panel_->hide();
     panel_->setGeometry(8, 56, 406, 194);
@@ -48,7 +48,7 @@ void TableSlot::create() {
     showStatisticsAllowed();
 }
 
-void TableSlot::showStatisticsAllowed() {
+void TablePanelHolder::showStatisticsAllowed() {
     if (panel_ == nullptr)
         return;  // the panel reads the exercise's aids when it is made
     const bool allowed = lesson_.exercise().aids.statistics;
