@@ -6,8 +6,9 @@
 
 #include <QApplication>
 
+#include "app/LaboratoryHolder.h"
+#include "app/LessonApplication.h"
 #include "app/MainWindow.h"
-#include "app/WindowCommands.h"
 #include "laboratory/LaboratoryWindow.h"
 #include "lesson/Lesson.h"
 #include "ui/QtPlatform.h"
@@ -17,20 +18,19 @@ namespace {
 // The main window and its laboratory, shown, the curves' window already full,
 // the second pendulum swinging when asked.
 struct Lab {
-    explicit Lab(bool second) : window(lesson, platform) {
-        window.lesson().clock().stop();
-        window.show();
-        window.commands().openLaboratory();
-        window.lesson().secondPendulum().setEnabled(second);
-        window.lesson().setup().releaseAt(0.5235988);
-        window.lesson().toggleStopwatch();
+    explicit Lab(bool second) : program(platform) {
+        program.lesson().clock().stop();
+        program.window().show();
+        program.laboratory().open();
+        program.lesson().secondPendulum().setEnabled(second);
+        program.lesson().setup().releaseAt(0.5235988);
+        program.lesson().toggleStopwatch();
         for (int i = 0; i < 400; ++i)
-            window.lesson().tick();
+            program.lesson().tick();
         QApplication::processEvents();
     }
     ui::QtPlatform platform;
-    Lesson lesson;
-    MainWindow window;
+    LessonApplication program;
 };
 
 // The tick's own work: the model, the main window's labels and picture, the
@@ -38,7 +38,7 @@ struct Lab {
 void BM_TickWithLaboratory(benchmark::State& state) {
     Lab lab(state.range(0) != 0);
     for (auto _ : state)
-        lab.window.lesson().tick();
+        lab.program.lesson().tick();
 }
 BENCHMARK(BM_TickWithLaboratory)->Arg(0)->Arg(1);
 
@@ -46,7 +46,7 @@ BENCHMARK(BM_TickWithLaboratory)->Arg(0)->Arg(1);
 void BM_TickAndPaintWithLaboratory(benchmark::State& state) {
     Lab lab(state.range(0) != 0);
     for (auto _ : state) {
-        lab.window.lesson().tick();
+        lab.program.lesson().tick();
         QApplication::processEvents();
     }
 }

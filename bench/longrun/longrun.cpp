@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/LessonApplication.h"
 #include "app/MainWindow.h"
 #include "lesson/Lesson.h"
 #include "pendulum/PendulumState.h"
@@ -62,26 +63,26 @@ int main(int argc, char** argv) {
     const long ticks = std::lround(seconds * 1000.0 / kTickMs);
 
     ui::QtPlatform platform;
-    Lesson lesson;
-    MainWindow window(lesson, platform);
-    window.lesson().clock().stop();
+    LessonApplication program(platform);
+    MainWindow& window = program.window();
+    program.lesson().clock().stop();
     window.show();
     QApplication::processEvents();
 
     const double release = 0.5235988;  // 30 degrees
-    window.lesson().setup().releaseAt(release);
-    window.lesson().toggleStopwatch();
+    program.lesson().setup().releaseAt(release);
+    program.lesson().toggleStopwatch();
     QApplication::processEvents();
 
-    const double amplitudeAtStart = amplitude(window.lesson().setup().pendulum());
+    const double amplitudeAtStart = amplitude(program.lesson().setup().pendulum());
     long rssStart = 0;
     for (long i = 0; i < ticks; ++i) {
-        window.lesson().tick();
+        program.lesson().tick();
         QApplication::processEvents();
         if (i == 1000)  // once the caches and the first paints have settled
             rssStart = residentKb();
     }
-    const double amplitudeAtEnd = amplitude(window.lesson().setup().pendulum());
+    const double amplitudeAtEnd = amplitude(program.lesson().setup().pendulum());
     const long rssEnd = residentKb();
 
     std::printf("simulated time      %.0f s (%ld ticks)\n", seconds, ticks);

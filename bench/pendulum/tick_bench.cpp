@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "SwingReference.h"
+#include "app/LessonApplication.h"
 #include "app/MainWindow.h"
 #include "app/SmoothMotion.h"
 #include "lesson/Lesson.h"
@@ -47,13 +48,13 @@ BENCHMARK(BM_TickLogic);
 // platform).
 void BM_TickMainWindow(benchmark::State& state) {
     ui::QtPlatform platform;
-    Lesson lesson;
-    MainWindow window(lesson, platform);
-    window.lesson().clock().stop();
-    window.lesson().setup().releaseAt(0.5235988);
-    window.lesson().toggleStopwatch();
+    LessonApplication program(platform);
+    MainWindow& window = program.window();
+    program.lesson().clock().stop();
+    program.lesson().setup().releaseAt(0.5235988);
+    program.lesson().toggleStopwatch();
     for (auto _ : state)
-        window.lesson().tick();
+        program.lesson().tick();
 }
 BENCHMARK(BM_TickMainWindow);
 
@@ -61,16 +62,16 @@ BENCHMARK(BM_TickMainWindow);
 // platform, the lesson's tick, then the events that paint what it changed.
 void BM_TickAndPaint(benchmark::State& state) {
     ui::QtPlatform platform;
-    Lesson lesson;
-    MainWindow window(lesson, platform);
-    window.lesson().clock().stop();
+    LessonApplication program(platform);
+    MainWindow& window = program.window();
+    program.lesson().clock().stop();
     window.show();
     QApplication::processEvents();
-    window.lesson().setup().releaseAt(0.5235988);
-    window.lesson().toggleStopwatch();
+    program.lesson().setup().releaseAt(0.5235988);
+    program.lesson().toggleStopwatch();
     QApplication::processEvents();
     for (auto _ : state) {
-        window.lesson().tick();
+        program.lesson().tick();
         QApplication::processEvents();
     }
 }
@@ -85,15 +86,15 @@ BENCHMARK(BM_TickAndPaint)->Name("BM_TickAndPaint/fixed900")->Iterations(900);
 // With « Animation fluide »: one frame between two ticks, and its paint.
 void BM_SmoothFrame(benchmark::State& state) {
     ui::QtPlatform platform;
-    Lesson lesson;
-    MainWindow window(lesson, platform);
-    window.lesson().clock().stop();
+    LessonApplication program(platform);
+    MainWindow& window = program.window();
+    program.lesson().clock().stop();
     window.smoothMotion().setOn(true);
     window.show();
     QApplication::processEvents();
-    window.lesson().setup().releaseAt(0.5235988);
-    window.lesson().tick();
-    window.lesson().tick();
+    program.lesson().setup().releaseAt(0.5235988);
+    program.lesson().tick();
+    program.lesson().tick();
     QApplication::processEvents();
     double fraction = 0;
     for (auto _ : state) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/LessonApplication.h"
 #include "app/MainWindow.h"
 #include "app/WindowCommands.h"
 #include "exercises/ExerciseCommands.h"
@@ -88,17 +89,16 @@ class OpenAndClosePlatform : public ui::Platform {
 };
 
 void openWindow(benchmark::State& state,
-                const std::function<void(MainWindow&, ui::Platform&)>& open) {
+                const std::function<void(LessonApplication&, ui::Platform&)>& open) {
     (void)kZoomed;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     OpenAndClosePlatform platform;
-    Lesson lesson;
-    MainWindow window(lesson, platform);
-    window.lesson().clock().stop();
-    window.show();
+    LessonApplication program(platform);
+    program.lesson().clock().stop();
+    program.window().show();
     QApplication::processEvents();
     for (auto _ : state) {
-        open(window, platform);
+        open(program, platform);
         QApplication::processEvents();
     }
     if (platform.opened != static_cast<int>(state.iterations()) || platform.questions != 0)
@@ -108,64 +108,68 @@ void openWindow(benchmark::State& state,
 // A window built here rather than by a command of the main window.
 template <typename Make>
 void openDialog(benchmark::State& state, Make make) {
-    openWindow(state, [&make](MainWindow& w, ui::Platform& platform) {
+    openWindow(state, [&make](LessonApplication& w, ui::Platform& platform) {
         auto dialog = make(w, platform);
         platform.showModal(*dialog);
     });
 }
 
 void BM_OpenGraph(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().showGraph(); });
+    openWindow(s, [](LessonApplication& w, ui::Platform&) { w.windowCommands().showGraph(); });
 }
 void BM_OpenModelling(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().showModelling(); });
+    openWindow(s, [](LessonApplication& w, ui::Platform&) { w.windowCommands().showModelling(); });
 }
 void BM_OpenHelp(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().showUserGuide(); });
+    openWindow(s, [](LessonApplication& w, ui::Platform&) { w.windowCommands().showUserGuide(); });
 }
 void BM_OpenCalculator(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().showCalculator(); });
+    openWindow(s, [](LessonApplication& w, ui::Platform&) { w.windowCommands().showCalculator(); });
 }
 void BM_OpenExerciseChooser(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.exerciseCommands()->chooseExercise(); });
+    openWindow(s,
+               [](LessonApplication& w, ui::Platform&) { w.exerciseCommands().chooseExercise(); });
 }
 void BM_OpenSave(benchmark::State& s) {
-    openWindow(
-        s, [](MainWindow& w, ui::Platform&) { w.findChild<QToolButton*>("Command11")->click(); });
+    openWindow(s, [](LessonApplication& w, ui::Platform&) {
+        w.window().findChild<QToolButton*>("Command11")->click();
+    });
 }
 void BM_OpenOpen(benchmark::State& s) {
-    openWindow(
-        s, [](MainWindow& w, ui::Platform&) { w.findChild<QToolButton*>("Command2")->click(); });
+    openWindow(s, [](LessonApplication& w, ui::Platform&) {
+        w.window().findChild<QToolButton*>("Command2")->click();
+    });
 }
 void BM_OpenPrint(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().showPrintWindow(); });
+    openWindow(s,
+               [](LessonApplication& w, ui::Platform&) { w.windowCommands().showPrintWindow(); });
 }
 void BM_OpenAngle(benchmark::State& s) {
-    openWindow(s, [](MainWindow& w, ui::Platform&) { w.commands().defineAngle(); });
+    openWindow(s, [](LessonApplication& w, ui::Platform&) { w.windowCommands().defineAngle(); });
 }
 void BM_OpenRowCount(benchmark::State& s) {
-    openDialog(s, [](MainWindow& w, ui::Platform&) {
-        return std::make_unique<RowCountWindow>(w.lesson().table(), &w);
+    openDialog(s, [](LessonApplication& w, ui::Platform&) {
+        return std::make_unique<RowCountWindow>(w.lesson().table(), &w.window());
     });
 }
 void BM_OpenArithmeticFill(benchmark::State& s) {
-    openDialog(s, [](MainWindow& w, ui::Platform& platform) {
-        return std::make_unique<ArithmeticFillWindow>(w.lesson().table(), platform, &w);
+    openDialog(s, [](LessonApplication& w, ui::Platform& platform) {
+        return std::make_unique<ArithmeticFillWindow>(w.lesson().table(), platform, &w.window());
     });
 }
 void BM_OpenNumberFormat(benchmark::State& s) {
-    openDialog(s, [](MainWindow& w, ui::Platform&) {
-        return std::make_unique<NumberFormatWindow>(w.lesson().table(), &w);
+    openDialog(s, [](LessonApplication& w, ui::Platform&) {
+        return std::make_unique<NumberFormatWindow>(w.lesson().table(), &w.window());
     });
 }
 void BM_OpenStatistics(benchmark::State& s) {
-    openDialog(s, [](MainWindow& w, ui::Platform& platform) {
+    openDialog(s, [](LessonApplication& w, ui::Platform& platform) {
         ValueTable& table = w.lesson().table();
         const char* values[] = {"20,10", "20,16", "20,04", "20,10", "20,22"};
         for (int r = 0; r < 5; ++r)
             table.setCellText(r + 1, 1, QString::fromLatin1(values[r]));
         return std::make_unique<StatisticsWindow>(table, 1, table::columnStatistics(table, 1),
-                                                  platform, &w);
+                                                  platform, &w.window());
     });
 }
 

@@ -14,11 +14,7 @@
 
 ColumnCommands::ColumnCommands(ValueTable& table, CalculatorState& calculator,
                                ui::Platform& platform, QWidget* window)
-    : QObject(window),
-      table_(table),
-      calculator_(calculator),
-      platform_(platform),
-      window_(window) {}
+    : table_(table), calculator_(calculator), platform_(platform), window_(window) {}
 
 void ColumnCommands::connectTo(TablePanel& frame) {
     const std::pair<QAction*, void (ColumnCommands::*)()> items[] = {

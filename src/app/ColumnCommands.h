@@ -17,7 +17,7 @@ class ValueTable;
 class ColumnCommands : public QObject {
     Q_OBJECT
   public:
-    // `window` is the main window: the parent of the calculator and the boxes.
+    // `window` is the main window, which the calculator and the boxes stand over.
     ColumnCommands(ValueTable& table, CalculatorState& calculator, ui::Platform& platform,
                    QWidget* window);
 

@@ -8,25 +8,28 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/HandTimingButton.h"
-#include "app/ScreenFitter.h"
+#include "app/LaboratoryHolder.h"
+#include "app/ScreenKeeper.h"
+#include "app/SetupCommands.h"
 #include "app/SmoothMotion.h"
-#include "app/StartFile.h"
 #include "app/StatusLine.h"
 #include "app/StopwatchControls.h"
-#include "app/TableSlot.h"
-#include "app/TextPanel.h"
+#include "app/TablePanelHolder.h"
+#include "app/TextSide.h"
 #include "app/WindowCommands.h"
 #include "exercises/ExerciseCommands.h"
 #include "pendulum/ParameterPanel.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
-#include "setup/SetupMessages.h"
+#include "pendulum/TwinScene.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Fonts.h"
 
@@ -105,16 +108,8 @@ W* named(W* widget, const char* name) {
 
 }  // namespace
 
-MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, QWidget* parent)
-    : MainWindow(lesson, platform, Options{}, parent) {}
-
 MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, Options options, QWidget* parent)
-    : QWidget(parent),
-      lesson_(lesson),
-      platform_(platform),
-      options_(std::move(options)),
-      userFolders_(options_.documentsFolder, programFolder(), options_.settings),
-      setupCommands_(lesson_, platform_, userFolders_) {
+    : QWidget(parent), lesson_(lesson), platform_(platform), options_(std::move(options)) {
     setObjectName(QStringLiteral("feuilleP"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/tavorin.png")));
     setFont(ui::windowFont());
@@ -126,7 +121,7 @@ MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, Options options, 
             ->setGeometry(p.geometry);
     // The tab lies over the left end of the field: the text starts after it,
     // so that the file's name is read from its first letter.
-    textPanel_->layTabOverField();
+    textSide_->layTabOverField();
     connectPendulum();
     connectLesson();
 
@@ -136,11 +131,9 @@ MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, Options options, 
     smooth_->showTick(lesson_.setup().pendulum());
     placeHandleOnSphere();
     showTitle(lesson_.setupFile());
-    new ScreenFitter(*this);
+    new ScreenKeeper(*this);
     writePresentation();
     statusLine_->setText(StatusLine::kBackgroundText);
-    // The clock runs for the whole life of the window, also while a modal window is open.
-    lesson_.startClock();
 }
 
 MainWindow::~MainWindow() {
@@ -150,8 +143,6 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildControls() {
-    commands_ = new WindowCommands(
-        lesson_, platform_, *this, [this] { return scene_.standardPicture(); }, programFolder());
     buildCommandRow();
     smooth_ = new SmoothMotion([this](const PendulumState& state) { drawPendulumAt(state); }, *this,
                                lesson_.clock(), options_.settings, this);
@@ -184,7 +175,7 @@ void MainWindow::buildControls() {
     periodPanel_->hide();
     connect(periodCheck, &QCheckBox::toggled, this, &MainWindow::showPeriodMeter);
 
-    commands_->addLaboratoryButtonAndKeys();
+    buildLaboratoryButtonAndKeys();
 
     named(new QLabel(this), "Image2")->setPixmap(QPixmap(QStringLiteral(":/pictures/info.png")));
     auto* infoLine = named(new QLabel(this), "info");
@@ -193,18 +184,50 @@ void MainWindow::buildControls() {
     statusLine_ = new StatusLine(*infoLine, *this);
     connect(parameterPanel_, &ParameterPanel::statusText, statusLine_, &StatusLine::setText);
 
-    textPanel_ = new TextPanel(lesson_, platform_, userFolders_, commands_->sharedPrinter(),
-                               programFolder(), setupCommands_, *this);
-    textPanel_->exerciseCommands()->setLaboratoryCurves(
-        [this] { return commands_->laboratoryCurves(); });
+    textSide_ = new TextSide(lesson_, *this);
     // Its text changes at every step of the pendulum.
     angleReading_ = named(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle");
-    auto* defineButton = named(new QPushButton(QStringLiteral("Définir"), this), "Command3");
-    connect(defineButton, &QPushButton::clicked, commands_, &WindowCommands::defineAngle);
+    defineButton_ = named(new QPushButton(QStringLiteral("Définir"), this), "Command3");
+    tablePanelHolder_ =
+        new TablePanelHolder(lesson_, platform_, *statusLine_, *tableButton_, *this);
+}
 
-    connect(commands_, &WindowCommands::copied, this,
+void MainWindow::buildLaboratoryButtonAndKeys() {
+    laboratoryButton_ = named(new QToolButton(this), "laboratoryButton");
+    laboratoryButton_->setIcon(QIcon(QPixmap::fromImage(pendulum::icon())));
+    laboratoryButton_->setIconSize(QSize(34, 28));
+    laboratoryButton_->setToolTip(QStringLiteral("Laboratoire (Ctrl+L)"));
+    laboratoryButton_->setAccessibleName(QStringLiteral("Laboratoire"));
+    laboratoryButton_->setStatusTip(
+        QStringLiteral("Énergies, courbes en direct, frottement, ralenti, second pendule, séries"));
+    laboratoryKey_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    helpKey_ = named(new QShortcut(QKeySequence(Qt::Key_F1), this), "helpKey");
+}
+
+void MainWindow::useCommands(Commands commands) {
+    for (const Command& c : kCommands)
+        if (c.run != nullptr)
+            connect(findChild<QToolButton*>(QString::fromLatin1(c.name)), &QToolButton::clicked,
+                    &commands.windows, c.run);
+    SetupCommands& setups = commands.setups;
+    connect(findChild<QToolButton*>(QStringLiteral("Command2")), &QToolButton::clicked, this,
+            [this, &setups] { setups.showOpenWindow(this); });
+    connect(findChild<QToolButton*>(QStringLiteral("Command11")), &QToolButton::clicked, this,
+            [this, &setups] { setups.showSaveWindow(this); });
+    connect(defineButton_, &QPushButton::clicked, &commands.windows, &WindowCommands::defineAngle);
+    connect(&commands.windows, &WindowCommands::copied, this,
             [this] { statusLine_->showCopied(copyButton_); });
-    tableSlot_ = new TableSlot(lesson_, platform_, *statusLine_, *commands_, *tableButton_, *this);
+    connect(laboratoryButton_, &QToolButton::clicked, &commands.laboratory,
+            &LaboratoryHolder::open);
+    connect(laboratoryKey_, &QShortcut::activated, &commands.laboratory, &LaboratoryHolder::open);
+    connect(helpKey_, &QShortcut::activated, &commands.windows, &WindowCommands::showUserGuide);
+    textSide_->useExerciseCommands(commands.exercises);
+    tablePanelHolder_->useCommands(commands.windows, commands.columns);
+    mayClose_ = std::move(commands.mayClose);
+}
+
+QTextEdit& MainWindow::textArea() {
+    return *textSide_->area();
 }
 
 void MainWindow::buildCommandRow() {
@@ -218,8 +241,6 @@ void MainWindow::buildCommandRow() {
         button->setIconSize(QSize(24, 24));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(false);
-        if (c.run != nullptr)
-            connect(button, &QToolButton::clicked, commands_, c.run);
     }
     const auto button = [this](const char* name) {
         return findChild<QToolButton*>(QString::fromLatin1(name));
@@ -228,10 +249,6 @@ void MainWindow::buildCommandRow() {
     tableButton_ = button("Check1");
     tableButton_->setCheckable(true);
     connect(button("Command1"), &QToolButton::clicked, this, &QWidget::close);
-    connect(button("Command2"), &QToolButton::clicked, this,
-            [this] { setupCommands_.showOpenWindow(this); });
-    connect(button("Command11"), &QToolButton::clicked, this,
-            [this] { setupCommands_.showSaveWindow(this); });
 }
 
 void MainWindow::connectLesson() {
@@ -256,28 +273,20 @@ void MainWindow::showTitle(const QString& setupFile) {
 void MainWindow::showPeriodMeter(bool shown) {
     periodPanel_->refresh();
     periodPanel_->setVisible(shown);
-    textPanel_->area()->resize(textPanel_->area()->width(),
-                               kTextAreaHeight - (shown ? kPeriodPanelHeight : 0));
+    textSide_->area()->resize(textSide_->area()->width(),
+                              kTextAreaHeight - (shown ? kPeriodPanelHeight : 0));
 }
 
 TablePanel& MainWindow::tablePanel() {
-    return tableSlot_->panel();
-}
-
-ExerciseCommands* MainWindow::exerciseCommands() const {
-    return textPanel_->exerciseCommands();
+    return tablePanelHolder_->panel();
 }
 
 void MainWindow::writePresentation() {
-    textPanel_->writePresentation();
+    textSide_->writePresentation();
 }
 
 void MainWindow::showRecoveredWork() {
-    textPanel_->showRecoveredWork();
-}
-
-void MainWindow::openFile(const QString& path) {
-    openStartFile(path, lesson_, setupCommands_, *exerciseCommands(), platform_, this);
+    textSide_->showRecoveredWork();
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -295,35 +304,12 @@ void MainWindow::paintEvent(QPaintEvent* event) {
         });
     }
     backdrop_.paint(*this, event->region(), size(), ratio, palette().color(backgroundRole()),
-                    {textPanel_->field()->geometry(), textPanel_->area()->geometry(),
+                    {textSide_->field()->geometry(), textSide_->area()->geometry(),
                      angleReading_->geometry(), font()});
 }
 
-// Measurements nobody saved are offered a save before the close, as before an
-// exercise replaces them; without any, the usual question.
-bool MainWindow::mayClose() {
-    if (!lossCheck(platform_, this, lesson_.textModified()))
-        return false;
-    if (!lesson_.table().hasUnsavedValues())
-        return platform_.message(this, ui::Icon::Question, QStringLiteral("Fermer"),
-                                 QStringLiteral("Fermer ce simulateur ?"),
-                                 ui::Buttons::OkCancel) == ui::Answer::Ok;
-    switch (
-        platform_.message(this, ui::Icon::Question, QString::fromUtf16(setup::kKeepTableTitle),
-                          QStringLiteral("Le tableau contient des valeurs qui n'ont pas été "
-                                         "enregistrées. Les enregistrer avant de fermer\u202f?"),
-                          ui::Buttons::SaveDiscardCancel, ui::Answer::Save)) {
-        case ui::Answer::Save:
-            return setupCommands_.showSaveWindow(this);
-        case ui::Answer::Discard:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!mayClose()) {
+    if (mayClose_ && !mayClose_()) {
         event->ignore();
         return;
     }

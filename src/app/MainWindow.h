@@ -5,12 +5,11 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "app/MainBackground.h"
-#include "app/SetupCommands.h"
 #include "lesson/Lesson.h"
 #include "pendulum/PendulumScene.h"
-#include "setup/UserFolders.h"
 #include "ui/Platform.h"
 #include "ui/ReadoutLabel.h"
 
@@ -19,49 +18,58 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSettings;
+class QShortcut;
 class QTextEdit;
 class QToolButton;
+class ColumnCommands;
 class ExerciseCommands;
+class LaboratoryHolder;
 class ParameterPanel;
 class PendulumView;
 class PeriodPanel;
+class SetupCommands;
 class SmoothMotion;
 class StatusLine;
 class TablePanel;
-class TableSlot;
-class TextPanel;
+class TablePanelHolder;
+class TextSide;
 class WindowCommands;
 
 // The main window: a view of the lesson it is given. It shows the pendulum,
 // the parameter panel, the stopwatch, the value table, the status line and
-// the text area, and opens every other window; what they change is the
-// lesson's, through its operations.
+// the text area; its buttons run the commands it is given, which open every
+// other window. What they change is the lesson's, through its operations.
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
     struct Options {
         // Where the place photographs are looked up; empty means the program's folder.
         QString dataDirectory;
-        // The user's documents folder, where what they save goes; empty: the
-        // dialogs start in the current directory.
-        QString documentsFolder = {};
-        // Where the user's choices are remembered between runs (the last folder
-        // used, « Animation fluide »); none: for this window only.
+        // Where « Animation fluide » is remembered between runs; none: for
+        // this window only.
         QSettings* settings = nullptr;
     };
 
-    MainWindow(Lesson& lesson, ui::Platform& platform, QWidget* parent = nullptr);
+    // What the window's buttons, menus and keys run, and what decides whether
+    // it may close (it closes without asking when none is given).
+    struct Commands {
+        SetupCommands& setups;
+        ExerciseCommands& exercises;
+        ColumnCommands& columns;
+        WindowCommands& windows;
+        LaboratoryHolder& laboratory;
+        std::function<bool()> mayClose;
+    };
+
     MainWindow(Lesson& lesson, ui::Platform& platform, Options options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Lesson& lesson() { return lesson_; }
-    const Lesson& lesson() const { return lesson_; }
-    // « Ouvrir » and « Enregistrer », and the set-ups the exercises bring.
-    SetupCommands& setupCommands() { return setupCommands_; }
-    ExerciseCommands* exerciseCommands() const;
+    // Wires the controls to the commands, once; before, they do nothing.
+    void useCommands(Commands commands);
+    // The area the exercise commands load the texts into and print from.
+    QTextEdit& textArea();
+
     const PendulumScene& scene() const { return scene_; }
-    // The windows the window's commands open, and the program's printer.
-    WindowCommands& commands() { return *commands_; }
     // « Animation fluide » and the picture's menu (right button) that offers it.
     SmoothMotion& smoothMotion() { return *smooth_; }
     QMenu* pictureMenu() const { return pictureMenu_; }
@@ -71,14 +79,11 @@ class MainWindow : public QWidget {
     // The status line (`info`); after a copy to the clipboard it shows StatusLine::kCopyMessage.
     StatusLine& statusLine() { return *statusLine_; }
 
-    // The commands the window's buttons run on the lesson.
+    // The presentation text, read-only, shown at start and when an exercise closes.
     void writePresentation();
     // After work put back from a recovery copy: the text is the pupil's to edit
     // again when an exercise is open.
     void showRecoveredWork();
-    // Opens a set-up (".P07") or an exercise (".E10") named at start, as the
-    // open window and the chooser do; any other file is refused with a message.
-    void openFile(const QString& path);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,11 +93,10 @@ class MainWindow : public QWidget {
     // Greys the aids the open exercise turns off, and gives them all back
     // when it closes.
     void showExerciseAids();
-    // Asks what the close would lose; true when the window may close.
-    bool mayClose();
     QString programFolder() const;
     void buildControls();
     void buildCommandRow();
+    void buildLaboratoryButtonAndKeys();
     void connectLesson();
     void connectPendulum();
     void showPeriodMeter(bool shown);
@@ -110,8 +114,6 @@ class MainWindow : public QWidget {
     Lesson& lesson_;
     ui::Platform& platform_;
     Options options_;
-    setup::UserFolders userFolders_;
-    SetupCommands setupCommands_;
     PendulumScene scene_;
     // The locale's way of writing the stopwatch and the angle, read once.
     const ReadingLocale readingLocale_;
@@ -121,8 +123,12 @@ class MainWindow : public QWidget {
     // Controls; each has its designer name as object name.
     QToolButton* tableButton_ = nullptr;
     QToolButton* copyButton_ = nullptr;
+    QPushButton* defineButton_ = nullptr;
+    QToolButton* laboratoryButton_ = nullptr;
+    QShortcut* laboratoryKey_ = nullptr;
+    QShortcut* helpKey_ = nullptr;
     PendulumView* pendulumView_ = nullptr;
-    TableSlot* tableSlot_ = nullptr;
+    TablePanelHolder* tablePanelHolder_ = nullptr;
     ParameterPanel* parameterPanel_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     ReadoutLabel* angleReading_ = nullptr;
@@ -131,7 +137,7 @@ class MainWindow : public QWidget {
 
     StatusLine* statusLine_ = nullptr;
     SmoothMotion* smooth_ = nullptr;
-    WindowCommands* commands_ = nullptr;
-    TextPanel* textPanel_ = nullptr;
+    TextSide* textSide_ = nullptr;
+    std::function<bool()> mayClose_;
     MainBackdrop backdrop_;
 };

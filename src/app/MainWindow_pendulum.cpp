@@ -9,7 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/SmoothMotion.h"
 #include "app/StatusLine.h"
-#include "app/TableSlot.h"
+#include "app/TablePanelHolder.h"
 #include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
 #include "pendulum/Planet.h"
@@ -121,5 +121,5 @@ void MainWindow::showExerciseAids() {
         periodCheck->setChecked(false);  // hides the panel and its « Noter »
     show(periodCheck, aids.periodMeter);
     periodCheck->setToolTip(periodCheck->statusTip());
-    tableSlot_->showStatisticsAllowed();
+    tablePanelHolder_->showStatisticsAllowed();
 }

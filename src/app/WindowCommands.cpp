@@ -2,12 +2,6 @@
 #include "app/WindowCommands.h"
 
 #include <QCursor>
-#include <QIcon>
-#include <QKeySequence>
-#include <QPixmap>
-#include <QScreen>
-#include <QShortcut>
-#include <QToolButton>
 #include <QWidget>
 #include <optional>
 
@@ -16,29 +10,28 @@
 #include "grapher/ModellingWindow.h"
 #include "help/HelpFiles.h"
 #include "help/HelpWindow.h"
-#include "laboratory/LaboratoryPlace.h"
-#include "laboratory/LaboratoryWindow.h"
-#include "laboratory/LiveCurves.h"
-#include "laboratory/SwingHistory.h"
 #include "lesson/Lesson.h"
 #include "pendulum/AngleWindow.h"
-#include "pendulum/TwinScene.h"
 #include "printing/PrintWindow.h"
+#include "printing/ProgramPrinter.h"
 #include "table/CopyMenu.h"
-#include "ui/FitOnScreen.h"
 #include "ui/Platform.h"
 
-WindowCommands::WindowCommands(Lesson& lesson, ui::Platform& platform, QWidget& over,
+WindowCommands::WindowCommands(Lesson& lesson, ui::Platform& platform,
+                               printing::SharedPrinter& printer, QWidget& over,
                                std::function<QImage()> picture, QString programFolder)
-    : QObject(&over),
-      lesson_(lesson),
+    : lesson_(lesson),
       platform_(platform),
       over_(over),
       picture_(std::move(picture)),
       programFolder_(std::move(programFolder)),
-      history_(new SwingHistory(lesson, this)) {}
+      printer_(printer) {}
 
 WindowCommands::~WindowCommands() = default;
+
+QPrinter& WindowCommands::printer() {
+    return printer_.printer();
+}
 
 void WindowCommands::showCalculator() {
     CalculatorWindow calculatorWindow(lesson_.calculator(), lesson_.table(), platform_, &over_);
@@ -112,59 +105,4 @@ void WindowCommands::defineAngle() {
     AngleWindow dialog(
         dialogAngleDeg_, [this](double angle) { lesson_.setup().releaseAt(angle); }, &over_);
     platform_.showModal(dialog);
-}
-
-void WindowCommands::addLaboratoryButtonAndKeys() {
-    auto* button = new QToolButton(&over_);
-    button->setObjectName(QStringLiteral("laboratoryButton"));
-    button->setIcon(QIcon(QPixmap::fromImage(pendulum::icon())));
-    button->setIconSize(QSize(34, 28));
-    button->setToolTip(QStringLiteral("Laboratoire (Ctrl+L)"));
-    button->setAccessibleName(QStringLiteral("Laboratoire"));
-    button->setStatusTip(
-        QStringLiteral("Énergies, courbes en direct, frottement, ralenti, second pendule, séries"));
-    connect(button, &QToolButton::clicked, this, &WindowCommands::openLaboratory);
-    auto* laboratoryKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), &over_);
-    connect(laboratoryKey, &QShortcut::activated, this, &WindowCommands::openLaboratory);
-    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), &over_);
-    helpKey->setObjectName(QStringLiteral("helpKey"));
-    connect(helpKey, &QShortcut::activated, this, &WindowCommands::showUserGuide);
-}
-
-std::optional<report::Figure> WindowCommands::laboratoryCurves() const {
-    if (laboratory_ == nullptr || !laboratory_->curves().hasCurves())
-        return std::nullopt;
-    LiveCurves& curves = laboratory_->curves();
-    // The last points, not on the lines yet, belong to the record.
-    curves.flush();
-    return report::Figure{
-        QSizeF(curves.currentWidget()->size()),
-        [&curves](QPainter& painter, const QRectF& place) { curves.render(painter, place); }};
-}
-
-void WindowCommands::openLaboratory() {
-    if (laboratory_ == nullptr) {
-        laboratory_ = new LaboratoryWindow(lesson_, *history_, platform_, printer(), &over_);
-        placeLaboratory();
-    }
-    platform_.showWindow(*laboratory_);
-}
-
-// Beside or below the main window, moved aside where the screen holds both,
-// otherwise over it: the laboratory then has the pendulum's controls itself.
-void WindowCommands::placeLaboratory() {
-    const QScreen* screen = over_.screen();
-    if (screen != nullptr) {
-        const QMargins frame(over_.geometry().left() - over_.frameGeometry().left(),
-                             over_.geometry().top() - over_.frameGeometry().top(),
-                             over_.frameGeometry().right() - over_.geometry().right(),
-                             over_.frameGeometry().bottom() - over_.geometry().bottom());
-        const laboratory::Spot spot =
-            laboratory::spot(screen->availableGeometry(), over_.frameGeometry());
-        if (spot.mainFrame.topLeft() != over_.frameGeometry().topLeft())
-            over_.move(spot.mainFrame.topLeft());
-        laboratory_->resize(spot.frame.marginsRemoved(frame).size());
-        laboratory_->move(spot.frame.topLeft());
-    }
-    ui::fitOnScreen(*laboratory_);
 }

@@ -28,7 +28,7 @@ int smaller(int percent) {
     return at != std::begin(kSteps) ? *(at - 1) : kSteps[0];
 }
 
-int largestFitting(QSize available, int current) {
+int largestKeptOnScreen(QSize available, int current) {
     // In pixels of the screen itself: the area at the current zoom, scaled back.
     const qint64 width = qint64(available.width()) * valid(current);
     const qint64 height = qint64(available.height()) * valid(current);
@@ -42,7 +42,7 @@ int largestFitting(QSize available, int current) {
 }
 
 Step zoomIn(int chosen, QSize available, int current) {
-    const int largest = largestFitting(available, current);
+    const int largest = largestKeptOnScreen(available, current);
     const int next = larger(chosen);
     if (next > largest || next == valid(chosen))
         return {std::min(largest, valid(chosen)), true};

@@ -18,7 +18,7 @@ namespace app {
 
 inline constexpr int kSteps[] = {100, 125, 150, 200};
 inline constexpr int kNormal = 100;
-// The main window's frame, which must fit the screen at the chosen size.
+// The main window's frame, which must stay whole on the screen at the chosen size.
 inline constexpr QSize kWindowFrame{800, 600};
 
 // A stored value brought back to a step (anything unknown is 100 %), and the
@@ -27,9 +27,9 @@ int valid(int percent);
 int larger(int percent);
 int smaller(int percent);
 
-// The largest step at which the window's frame fits a screen area that
+// The largest step at which the window's frame stays whole on a screen area that
 // measures `available` pixels at the zoom `current`; never less than 100 %.
-int largestFitting(QSize available, int current);
+int largestKeptOnScreen(QSize available, int current);
 
 // What Ctrl++ chooses from the size `chosen` on a screen area of `available`
 // pixels at the zoom `current`: the next step when the window fits it there,

@@ -4,19 +4,16 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
 #include <cstdio>
 
 #include "app/DataFolder.h"
+#include "app/LessonApplication.h"
 #include "app/MainWindow.h"
-#include "app/RecoveryQuestion.h"
 #include "app/StatusLine.h"
 #include "app/Translations.h"
 #include "app/Zoom.h"
 #include "app/ZoomShortcuts.h"
 #include "classroom/ClassResultsWindow.h"
-#include "lesson/Lesson.h"
-#include "lesson/RecoveryCopy.h"
 #include "teacher/PlanetCodes.h"
 #include "teacher/TeacherMaterial.h"
 #include "teacher/TeacherWindow.h"
@@ -92,32 +89,22 @@ int main(int argc, char** argv) {
     ui::QtPlatform platform;
     if (arguments.isSet(teacherSpace))
         return runTeacherSpace(app, platform);
-    MainWindow::Options options;
+    LessonApplication::Options options;
     options.dataDirectory = programDataFolder();
     options.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     options.settings = &settings;
-    Lesson lesson;
-    MainWindow window(lesson, platform, options);
+    // The pupil's unsaved work survives a killed program in the user's own
+    // data folder; what a program that did not end normally left is offered.
+    options.recoveryFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                 .filePath(QStringLiteral("recuperation"));
+    LessonApplication program(platform, options);
+    MainWindow& window = program.window();
     // Owned by the window.
     new ZoomShortcuts(
         window, settings, applied,
         [&window](const QString& text) { window.statusLine().setText(text); }, ownFactors);
     if (qEnvironmentVariableIsSet(ui::kQuitAfterFirstFrame))
         new ui::QuitAfterFirstFrame(window);
-    window.show();
-    // The pupil's unsaved work survives a killed program in the user's own
-    // data folder; what a program that did not end normally left is offered.
-    lesson::RecoveryCopy recovery(
-        lesson, QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                    .filePath(QStringLiteral("recuperation")));
-    QTimer::singleShot(0, &window, [&] {
-        if (offerRecovery(recovery, platform, &window))
-            window.showRecoveredWork();
-    });
-    // Once the window stands, so that a message about the file shows over it.
-    if (!arguments.positionalArguments().isEmpty()) {
-        const QString file = arguments.positionalArguments().constFirst();
-        QTimer::singleShot(0, &window, [&window, file] { window.openFile(file); });
-    }
+    program.start(arguments.positionalArguments().value(0));
     return app.exec();
 }

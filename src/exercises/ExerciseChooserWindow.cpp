@@ -17,7 +17,7 @@
 #include "grapher/GraphDecor.h"
 #include "lesson/ExerciseState.h"
 #include "setup/FileBrowser.h"
-#include "ui/FitOnScreen.h"
+#include "ui/KeepOnScreen.h"
 #include "ui/Place.h"
 #include "ui/TitleBand.h"
 
@@ -203,7 +203,7 @@ void ExerciseChooserWindow::showEvent(QShowEvent* event) {
     setWindowState(mainWindow_.windowState());
     resize(mainWindow_.size());
     move(mainWindow_.pos());
-    ui::fitOnScreen(*this);
+    ui::keepOnScreen(*this);
     QDialog::showEvent(event);
     QListWidget* list = browser->fileList;
     if (list->count() > 0) {

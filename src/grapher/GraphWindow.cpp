@@ -18,7 +18,7 @@
 #include "table/ColumnName.h"
 #include "table/ValueTable.h"
 #include "ui/Clipboard.h"
-#include "ui/FitOnScreen.h"
+#include "ui/KeepOnScreen.h"
 #include "ui/Fonts.h"
 #include "ui/TitleBand.h"
 
@@ -88,7 +88,7 @@ GraphWindow::GraphWindow(ValueTable& table, QPrinter& printer, ui::Platform& pla
         setWindowIcon(mainWindow->windowIcon());
         setGeometry(mainWindow->geometry());
         setWindowState(mainWindow->windowState() & Qt::WindowMaximized);
-        ui::fitOnScreen(*this);
+        ui::keepOnScreen(*this);
     } else {
         resize(792, 571);
     }

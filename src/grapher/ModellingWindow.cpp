@@ -21,7 +21,7 @@
 #include "table/ColumnName.h"
 #include "table/ValueTable.h"
 #include "ui/Clipboard.h"
-#include "ui/FitOnScreen.h"
+#include "ui/KeepOnScreen.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ ModellingWindow::ModellingWindow(ValueTable& table, QPrinter& printer, ui::Platf
 
     resize(960, 660);
     setMinimumSize(720, 480);
-    ui::fitOnScreen(*this);
+    ui::keepOnScreen(*this);
     fillEmptyColumns();
     fitLaw();
 

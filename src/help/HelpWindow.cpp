@@ -42,7 +42,7 @@ class FrenchOrder : public QSortFilterProxyModel {
 };
 
 }  // namespace
-#include "ui/FitOnScreen.h"
+#include "ui/KeepOnScreen.h"
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
@@ -81,7 +81,7 @@ HelpWindow::HelpWindow(const QString& bookPath, const QString& homePage, QPrinte
         ready_ = engine_->setupData();
     home_ = pageUrl(homePage);
     buildWindow();
-    ui::fitOnScreen(*this);
+    ui::keepOnScreen(*this);
     if (!ready_)
         return;
     // Every page shares the book's style sheet.

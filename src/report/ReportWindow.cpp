@@ -15,7 +15,7 @@
 #include "printing/ProgramPrinter.h"
 #include "report/ReportPages.h"
 #include "setup/UserFolders.h"
-#include "ui/FitOnScreen.h"
+#include "ui/KeepOnScreen.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ ReportWindow::ReportWindow(Lesson& lesson, QString exerciseTitle, QPrinter& prin
     connect(printButton, &QPushButton::clicked, this, &ReportWindow::printReport);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     resize(820, 720);
-    ui::fitOnScreen(*this);
+    ui::keepOnScreen(*this);
     refresh();
 }
 

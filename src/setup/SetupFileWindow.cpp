@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "setup/FileBrowser.h"
-#include "ui/FitOnScreen.h"
+#include "ui/KeepOnScreen.h"
 
 SetupFileWindow::SetupFileWindow(ui::Platform& platform, setup::UserFolders& folders,
                                  SetupFileAction action, QWidget* parent, const QString& title,
@@ -26,7 +26,7 @@ SetupFileWindow::SetupFileWindow(ui::Platform& platform, setup::UserFolders& fol
     layout_ = new QVBoxLayout(this);
     layout_->addWidget(browser, 1);
     resize(560, 380);
-    ui::fitOnScreen(*this);
+    ui::keepOnScreen(*this);
 }
 
 void SetupFileWindow::addButtonRow(QWidget* leading) {

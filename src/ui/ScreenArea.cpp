@@ -6,16 +6,16 @@
 
 namespace ui {
 
-QRect fittedWindow(const QRect& window, const QMargins& frame, const QRect& available,
+QRect keptOnScreen(const QRect& window, const QMargins& frame, const QRect& available,
                    qreal ratio) {
     const int slack = ratio == std::floor(ratio) ? 0 : 1;
     const QRect area = available.marginsRemoved(frame).adjusted(0, 0, -slack, -slack);
     if (area.isEmpty())
         return window;
-    QRect fitted(window.topLeft(), window.size().boundedTo(area.size()));
-    fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() - fitted.width() + 1));
-    fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() - fitted.height() + 1));
-    return fitted;
+    QRect kept(window.topLeft(), window.size().boundedTo(area.size()));
+    kept.moveLeft(std::clamp(kept.left(), area.left(), area.right() - kept.width() + 1));
+    kept.moveTop(std::clamp(kept.top(), area.top(), area.bottom() - kept.height() + 1));
+    return kept;
 }
 
 QRect rezoomedWindow(const QRect& window, const QMargins& frame, const QRect& oldScreen,
@@ -24,7 +24,7 @@ QRect rezoomedWindow(const QRect& window, const QMargins& frame, const QRect& ol
     const QPointF moved = centre * (oldRatio / newRatio) + QPointF(oldScreen.topLeft());
     QRect placed(QPoint(), window.size());
     placed.moveCenter(moved.toPoint());
-    return fittedWindow(placed, frame, available, newRatio);
+    return keptOnScreen(placed, frame, available, newRatio);
 }
 
 }  // namespace ui

@@ -13,12 +13,12 @@ namespace ui {
 // bring it inside. At a fractional ratio Qt rounds the area to the nearest
 // pixel, up as often as down: one pixel less keeps the window on the screen's
 // own pixels.
-QRect fittedWindow(const QRect& window, const QMargins& frame, const QRect& available, qreal ratio);
+QRect keptOnScreen(const QRect& window, const QMargins& frame, const QRect& available, qreal ratio);
 
 // A window's client rectangle after its screen changed from `oldRatio` to
 // `newRatio` (and its area from `oldScreen` to `available`, both
 // device-independent): the same size in device-independent pixels, with its
-// centre on the same screen pixel, then fitted as above.
+// centre on the same screen pixel, then kept on the screen as above.
 QRect rezoomedWindow(const QRect& window, const QMargins& frame, const QRect& oldScreen,
                      qreal oldRatio, const QRect& available, qreal newRatio);
 

@@ -12,8 +12,9 @@
 #include <QToolButton>
 #include <functional>
 
-#include "LessonWindow.h"
 #include "ScriptedPlatform.h"
+#include "app/LessonApplication.h"
+#include "app/MainWindow.h"
 #include "exercises/ExerciseCommands.h"
 
 namespace {
@@ -52,10 +53,10 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-Seen seen(MainWindow& window) {
-    return {window.lesson().setup().lengthCm(), window.lesson().setup().placeIndex(),
-            window.lesson().table().cellText(1, 0),
-            window.findChild<QTextEdit*>("supertext")->toPlainText()};
+Seen seen(LessonApplication& program) {
+    return {program.lesson().setup().lengthCm(), program.lesson().setup().placeIndex(),
+            program.lesson().table().cellText(1, 0),
+            program.window().findChild<QTextEdit*>("supertext")->toPlainText()};
 }
 
 // A set-up's records up to its number format, which follows the cells and the
@@ -75,25 +76,27 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
         const char* file;
         QByteArray bytes;
         const char* title;  // of the message box
-        std::function<void(MainWindow&, ScriptedPlatform&, const QString& path)> open;
+        std::function<void(LessonApplication&, ScriptedPlatform&, const QString& path)> open;
     };
     const QByteArray exercise = shipped("01-MASSE.E10");
     const QByteArray setUp = shipped("masse-depart.P07");
     const QByteArray book = shipped("RZV.qch");
     ASSERT_FALSE(exercise.isEmpty() || setUp.isEmpty() || book.isEmpty());
 
-    const auto openSetUp = [](MainWindow& window, ScriptedPlatform&, const QString& path) {
-        window.setupCommands().open(path, &window, lesson::SetupSource::PupilFile);
+    const auto openSetUp = [](LessonApplication& program, ScriptedPlatform&, const QString& path) {
+        program.setupCommands().open(path, &program.window(), lesson::SetupSource::PupilFile);
     };
-    const auto openExercise = [](MainWindow& window, ScriptedPlatform&, const QString& path) {
-        window.exerciseCommands()->openExercise(path, false, &window);
+    const auto openExercise = [](LessonApplication& program, ScriptedPlatform&,
+                                 const QString& path) {
+        program.exerciseCommands().openExercise(path, false, &program.window());
     };
-    const auto openText = [](MainWindow& window, ScriptedPlatform& platform, const QString& path) {
+    const auto openText = [](LessonApplication& program, ScriptedPlatform& platform,
+                             const QString& path) {
         platform.fileNames.push_back(path);
-        window.exerciseCommands()->reopenText();
+        program.exerciseCommands().reopenText();
     };
-    const auto openGuide = [](MainWindow& window, ScriptedPlatform&, const QString&) {
-        window.findChild<QToolButton*>("Command7")->click();
+    const auto openGuide = [](LessonApplication& program, ScriptedPlatform&, const QString&) {
+        program.window().findChild<QToolButton*>("Command7")->click();
     };
     const Case cases[] = {
         {"set-up of another program", "essai.P07", QByteArray("MSDOS\r\n").repeated(40),
@@ -120,17 +123,18 @@ TEST(BrokenFiles, EachKindGivesItsMessageAndChangesNothing) {
         ProgramFolder folder;
         const QString path = folder.put(c.file, c.bytes);
         ScriptedPlatform platform;
-        LessonWindow window(platform, MainWindow::Options{folder.path()});
-        window.findChild<QTextEdit*>("supertext")
+        LessonApplication program(platform, LessonApplication::Options{folder.path()});
+        program.window()
+            .findChild<QTextEdit*>("supertext")
             ->setPlainText(QStringLiteral("La réponse de l'élève"));
-        window.lesson().table().setCellText(1, 0, QStringLiteral("1,5"));
-        const Seen before = seen(window);
+        program.lesson().table().setCellText(1, 0, QStringLiteral("1,5"));
+        const Seen before = seen(program);
 
-        c.open(window, platform, path);
+        c.open(program, platform, path);
 
         ASSERT_EQ(platform.messages.size(), 1u) << platform.titles().join(u'|').toStdString();
         EXPECT_EQ(platform.messages[0].title, QString::fromUtf8(c.title));
-        EXPECT_TRUE(seen(window) == before);
+        EXPECT_TRUE(seen(program) == before);
         EXPECT_TRUE(platform.endRequests.empty());
     }
 }

@@ -16,9 +16,10 @@
 #include <QWidget>
 
 #include "LabelNames.h"
-#include "LessonWindow.h"
 #include "ScriptedPlatform.h"
 #include "app/ColumnCommands.h"
+#include "app/LessonApplication.h"
+#include "app/MainWindow.h"
 #include "calculator/CalculatorWindow.h"
 #include "calculator/ColumnComputation.h"
 #include "table/CellNumber.h"
@@ -168,8 +169,9 @@ namespace {
 
 TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
     ScriptedPlatform platform;
-    LessonWindow window(platform);
-    ValueTable& table = window.lesson().table();
+    LessonApplication program(platform);
+    MainWindow& window = program.window();
+    ValueTable& table = program.lesson().table();
     table.setCellText(1, 0, "2");
     table.setActiveCell(1, 2);
     std::vector<QString> titles;
@@ -210,11 +212,12 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
 TEST(MainWindowMenus, TypingIntoAComputedColumnSaysHowUntilItsFormulaIsErased) {
     ScriptedPlatform platform;
     platform.onMenu = [](QMenu&, QPoint) {};
-    LessonWindow window(platform);
+    LessonApplication program(platform);
+    MainWindow& window = program.window();
     window.findChild<QToolButton*>("Check1")->setChecked(true);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ValueTable& table = window.lesson().table();
+    ValueTable& table = program.lesson().table();
     TablePanel& panel = window.tablePanel();
     TableGrid& grid = *panel.grid;
     table.setCellText(1, 1, "8,8");
@@ -262,8 +265,9 @@ TEST(MainWindowMenus, TypingIntoAComputedColumnSaysHowUntilItsFormulaIsErased) {
 // column and the instrument's step its window last used.
 TEST(MainWindowMenus, TheLessonKeepsTheStatisticsShownForTheReport) {
     ScriptedPlatform platform;
-    LessonWindow window(platform);
-    ValueTable& table = window.lesson().table();
+    LessonApplication program(platform);
+    MainWindow& window = program.window();
+    ValueTable& table = program.lesson().table();
     for (int row = 1; row <= 3; ++row)
         table.setCellText(row, 1, QStringLiteral("1,50"));
     table.setActiveCell(1, 1);
@@ -271,9 +275,9 @@ TEST(MainWindowMenus, TheLessonKeepsTheStatisticsShownForTheReport) {
         dynamic_cast<StatisticsWindow&>(dialog).stepEdit->setText(QStringLiteral("0,05"));
     };
     window.tablePanel().statisticsItem->trigger();
-    ASSERT_EQ(window.lesson().lastStatistics().size(), 1u);
-    EXPECT_EQ(window.lesson().lastStatistics().begin()->first, 1);
-    EXPECT_NEAR(window.lesson().lastStatistics().begin()->second, 0.05, 1e-7);
+    ASSERT_EQ(program.lesson().lastStatistics().size(), 1u);
+    EXPECT_EQ(program.lesson().lastStatistics().begin()->first, 1);
+    EXPECT_NEAR(program.lesson().lastStatistics().begin()->second, 0.05, 1e-7);
 }
 
 }  // namespace

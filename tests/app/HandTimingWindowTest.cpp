@@ -19,8 +19,7 @@ namespace {
 
 // The pupil presses « Marche » and « Arrêt » twice each, late, on passages of
 // the swinging pendulum: the ticks are the test's, the presses fall on them.
-void timeTwice(MainWindow& window) {
-    Lesson& lesson = window.lesson();
+void timeTwice(Lesson& lesson) {
     ASSERT_TRUE(lesson.setup().releaseAt(10 / 57.296));
     const double delays[] = {70, 110, 90, 90};
     for (double late : delays) {
@@ -61,12 +60,12 @@ int histogramBars(const HandTimingWindow& timing) {
 // shows the pupil's own delays, at « Marche » and « Arrêt » apart and
 // together, the presses left out, their histogram and what they mean for u(T).
 TEST_F(MainWindowTest, HandTimingWindowShowsThePupilsDelays) {
-    timeTwice(*window);
-    ASSERT_EQ(window->lesson().handTiming().delays().size(), 4u);
+    timeTwice(app->lesson());
+    ASSERT_EQ(app->lesson().handTiming().delays().size(), 4u);
     auto* button = window->findChild<QToolButton*>("handTimingButton");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->accessibleName(), QStringLiteral("Mon chronométrage"));
-    EXPECT_TRUE(button->isVisibleTo(window.get()));
+    EXPECT_TRUE(button->isVisibleTo(window));
 
     button->click();
     ASSERT_EQ(platform.shownWindows.size(), 1u);
@@ -108,12 +107,12 @@ TEST_F(MainWindowTest, HandTimingWindowIsOneAndFollowsThePresses) {
     EXPECT_EQ(timing->delayList->count(), 0);
     EXPECT_FALSE(timing->clearButton->isEnabled());
 
-    timeTwice(*window);
+    timeTwice(app->lesson());
     EXPECT_EQ(timing->delayList->count(), 4);
     EXPECT_EQ(statisticsRow(*timing, 2)[0], QStringLiteral("4"));
     EXPECT_EQ(histogramBars(*timing), 1);
     window->findChild<QPushButton*>("RAZ")->click();
-    timeTwice(*window);
+    timeTwice(app->lesson());
     EXPECT_EQ(timing->delayList->count(), 8);
 
     timing->closeButton->click();
@@ -130,7 +129,7 @@ TEST_F(MainWindowTest, HandTimingWindowIsOneAndFollowsThePresses) {
 // « Effacer » asks first, keeping the delays on « Non », and empties the
 // lesson's list on « Oui ».
 TEST_F(MainWindowTest, HandTimingWindowClearsOnlyWhenThePupilSaysSo) {
-    timeTwice(*window);
+    timeTwice(app->lesson());
     window->findChild<QToolButton*>("handTimingButton")->click();
     auto* timing = qobject_cast<HandTimingWindow*>(platform.shownWindows.back());
     ASSERT_NE(timing, nullptr);
@@ -143,12 +142,12 @@ TEST_F(MainWindowTest, HandTimingWindowClearsOnlyWhenThePupilSaysSo) {
     EXPECT_EQ(platform.messages[0].text,
               QStringLiteral("Effacer vos 4 appuis chronométrés\u202f?"));
     EXPECT_EQ(platform.messages[0].defaultAnswer, ui::Answer::No);
-    EXPECT_EQ(window->lesson().handTiming().delays().size(), 4u);
+    EXPECT_EQ(app->lesson().handTiming().delays().size(), 4u);
     EXPECT_EQ(timing->delayList->count(), 4);
 
     platform.answers = {ui::Answer::Yes};
     timing->clearButton->click();
-    EXPECT_TRUE(window->lesson().handTiming().delays().empty());
+    EXPECT_TRUE(app->lesson().handTiming().delays().empty());
     EXPECT_EQ(timing->delayList->count(), 0);
     EXPECT_EQ(statisticsRow(*timing, 2)[0], QStringLiteral("0"));
     EXPECT_TRUE(timing->meaningLabel->text().contains(QStringLiteral("au moins deux appuis")));

@@ -26,8 +26,8 @@ bool takesTabFocus(const QWidget* control) {
 
 TEST_F(MainWindowTest, LengthBarAndMassSpinnerTakeTabAndArrowKeys) {
     window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QScrollBar* length = window->findChild<ParameterPanel*>("Picparam")->lengthBar;
     UpDown* mass = window->findChild<ParameterPanel*>("Picparam")->massUpDown;
     ASSERT_TRUE(takesTabFocus(length));
@@ -37,18 +37,18 @@ TEST_F(MainWindowTest, LengthBarAndMassSpinnerTakeTabAndArrowKeys) {
     EXPECT_EQ(window->statusLine().text(),
               QStringLiteral("Utiliser ce curseur pour modifier la longueur du pendule"));
     QTest::keyClick(length, Qt::Key_Right);
-    EXPECT_EQ(window->lesson().setup().lengthCm(), 151);
+    EXPECT_EQ(app->lesson().setup().lengthCm(), 151);
     QTest::keyClick(length, Qt::Key_PageUp);
-    EXPECT_EQ(window->lesson().setup().lengthCm(), 161);
+    EXPECT_EQ(app->lesson().setup().lengthCm(), 161);
 
     mass->setFocus(Qt::TabFocusReason);
     QTest::keyClick(mass, Qt::Key_Up);
-    EXPECT_EQ(window->lesson().setup().massPosition(), 3);
+    EXPECT_EQ(app->lesson().setup().massPosition(), 3);
     QTest::keyClick(mass, Qt::Key_Down);
     QTest::keyClick(mass, Qt::Key_Down);
-    EXPECT_EQ(window->lesson().setup().massPosition(), 1);
+    EXPECT_EQ(app->lesson().setup().massPosition(), 1);
     QTest::keyClick(mass, Qt::Key_Down);  // the first position is the least
-    EXPECT_EQ(window->lesson().setup().massPosition(), 1);
+    EXPECT_EQ(app->lesson().setup().massPosition(), 1);
 }
 
 TEST_F(MainWindowTest, AngleBarTakesTabAndArrowKeys) {
@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, AngleBarTakesTabAndArrowKeys) {
 TEST_F(MainWindowTest, AScreenReaderHearsTheStopwatchTime) {
     window->findChild<QPushButton*>("marret")->click();
     for (int i = 0; i < 50; ++i)
-        window->lesson().tick();
+        app->lesson().tick();
     window->findChild<QPushButton*>("marret")->click();
     QAccessibleInterface* reading =
         QAccessible::queryAccessibleInterface(window->findChild<ReadoutLabel*>("labelchro"));
@@ -101,14 +101,14 @@ TEST_F(MainWindowTest, KeysTypedAfterClickingTheLengthFieldNeverReachTheTable) {
         {"a letter for a digit", "O,4", 150, "1,50 m", "«\u00a0O,4\u00a0» n'est pas une longueur"},
     };
     window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     window->findChild<QToolButton*>("Check1")->click();
-    ValueTable& table = window->lesson().table();
+    ValueTable& table = app->lesson().table();
     auto* grid = window->tablePanel().grid;
     ParameterPanel* panel = window->findChild<ParameterPanel*>("Picparam");
     for (const Case& c : cases) {
-        window->lesson().setup().changeLength(150);
+        app->lesson().setup().changeLength(150);
         table.setCellText(2, 1, QStringLiteral("8,88"));
         table.setActiveCell(2, 1);
         grid->setFocus(Qt::MouseFocusReason);
@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, KeysTypedAfterClickingTheLengthFieldNeverReachTheTable) {
         // Sent where the application sends keys: to the widget with the focus.
         QTest::keyClicks(nullptr, QString::fromUtf8(c.typed));
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
-        EXPECT_EQ(window->lesson().setup().lengthCm(), c.lengthCm) << c.name;
+        EXPECT_EQ(app->lesson().setup().lengthCm(), c.lengthCm) << c.name;
         EXPECT_EQ(panel->lengthReading->text(), QString::fromUtf8(c.shown)) << c.name;
         EXPECT_TRUE(window->statusLine().text().startsWith(QString::fromUtf8(c.status))) << c.name;
         EXPECT_EQ(table.cellText(2, 1), QStringLiteral("8,88")) << c.name;
@@ -140,12 +140,12 @@ TEST_F(MainWindowTest, KeysTypedAfterClickingTheLengthFieldNeverReachTheTable) {
 // the pupil stays in the field to type it again.
 TEST_F(MainWindowTest, ALengthTakenAfterARefusalClearsTheReason) {
     window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ParameterPanel* panel = window->findChild<ParameterPanel*>("Picparam");
     const QString refusal = QStringLiteral("«\u00a02,50\u00a0» est en dehors");
     for (const Qt::Key taken : {Qt::Key_Return, Qt::Key_Tab}) {
-        window->lesson().setup().changeLength(150);
+        app->lesson().setup().changeLength(150);
         panel->lengthBar->setFocus(Qt::OtherFocusReason);
         QTest::mouseClick(panel->lengthReading, Qt::LeftButton);
         QTest::keyClicks(nullptr, QStringLiteral("2,50"));
@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, ALengthTakenAfterARefusalClearsTheReason) {
         ASSERT_TRUE(window->statusLine().text().startsWith(refusal)) << taken;
         QTest::keyClicks(nullptr, QStringLiteral("0,40"));
         QTest::keyClick(static_cast<QWidget*>(nullptr), taken);
-        EXPECT_EQ(window->lesson().setup().lengthCm(), 40) << taken;
+        EXPECT_EQ(app->lesson().setup().lengthCm(), 40) << taken;
         EXPECT_FALSE(window->statusLine().text().startsWith(refusal)) << taken;
     }
 }

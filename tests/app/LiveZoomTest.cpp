@@ -56,15 +56,15 @@ TEST(LiveZoom, ARunningWindowGrowsAndStaysSharp) {
 // The main window and the swing follow: the scene is drawn anew at the ratio.
 TEST_F(MainWindowTest, TheSceneIsDrawnAnewAtTheNewSize) {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     NormalSize normal{*window->screen()};
     app::applyNow(*window->screen(), 125);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->scene().pixelRatio() == 1.25; }));
     EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("0°"))
         << "the reading is kept";
-    ASSERT_TRUE(window->lesson().setup().releaseAt(1.2));
+    ASSERT_TRUE(app->lesson().setup().releaseAt(1.2));
     for (int tick = 0; tick < 5; ++tick)
-        window->lesson().tick();
+        app->lesson().tick();
     window->repaint();
     const QImage shown = window->findChild<PendulumView*>("Picture1")
                              ->grab()

@@ -19,13 +19,13 @@
 
 TEST_F(MainWindowTest, CopierPopsTheCopyMenuUp) {
     QTest::mouseClick(window->findChild<QToolButton*>("Command4"), Qt::LeftButton);
-    QMenu* menu = window->findChild<CopyMenu*>()->menu;
+    QMenu* menu = app->windowCommands().findChild<CopyMenu*>()->menu;
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
 }
 
 TEST_F(MainWindowTest, EachCopyConfirmsInTheStatusLine) {
-    CopyMenu* copy = window->findChild<CopyMenu*>();
+    CopyMenu* copy = app->windowCommands().findChild<CopyMenu*>();
     for (QAction* item :
          {copy->copyPendulumPictureItem, copy->copyTextItem, copy->copyGridPictureItem}) {
         window->statusLine().setText(QString());
@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
     // Closing the copy menu sends an Enter to the control under the item chosen.
     const QPoint itemPlace = window->findChild<QPushButton*>("RAZ")->mapToGlobal(QPoint(5, 5));
     QCursor::setPos(itemPlace);
-    window->findChild<CopyMenu*>()->copyGridPictureItem->trigger();
+    app->windowCommands().findChild<CopyMenu*>()->copyGridPictureItem->trigger();
     QEnterEvent closing(QPointF(5, 5), QPointF(5, 5), QPointF(itemPlace));
     QCoreApplication::sendEvent(window->findChild<QPushButton*>("RAZ"), &closing);
     EXPECT_EQ(window->statusLine().text(), StatusLine::kCopyMessage);
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
 }
 
 TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
-    window->findChild<CopyMenu*>()->copyPendulumPictureItem->trigger();
+    app->windowCommands().findChild<CopyMenu*>()->copyPendulumPictureItem->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     const QImage& picture = window->scene().picture();
     ASSERT_EQ(copied.size(), picture.size());
@@ -65,15 +65,15 @@ TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
 TEST_F(MainWindowTest, TypedValueInTheGridIsCopiedNormalisedAndTheGridPictureTaken) {
     window->findChild<QToolButton*>("Check1")->click();
     TableGrid* grid = window->tablePanel().grid;
-    window->lesson().table().setActiveCell(2, 1);
+    app->lesson().table().setActiveCell(2, 1);
     QTest::keyClicks(grid, QStringLiteral("2e3"));
-    ASSERT_EQ(window->lesson().table().cellText(2, 1), QStringLiteral("2E3"));
-    window->findChild<CopyMenu*>()->copyTextItem->trigger();
+    ASSERT_EQ(app->lesson().table().cellText(2, 1), QStringLiteral("2E3"));
+    app->windowCommands().findChild<CopyMenu*>()->copyTextItem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').value(2).toUtf8(),
               QByteArray("\t2000\t\t\t"));
     EXPECT_EQ(grid->currentIndex().row() + 1, 1);
     EXPECT_EQ(grid->currentIndex().column(), 0);
 
-    window->findChild<CopyMenu*>()->copyGridPictureItem->trigger();
+    app->windowCommands().findChild<CopyMenu*>()->copyGridPictureItem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), grid->grab().size());
 }

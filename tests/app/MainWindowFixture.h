@@ -7,17 +7,25 @@
 #include <memory>
 
 #include "ScriptedPlatform.h"
-#include "LessonWindow.h"
+#include "app/LaboratoryHolder.h"
+#include "app/LessonApplication.h"
+#include "app/MainWindow.h"
+#include "app/WindowCommands.h"
+#include "exercises/ExerciseCommands.h"
 
-// A main window under a French locale, with scripted dialogs.
+// The program's lesson and its main window under a French locale, with
+// scripted dialogs.
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        window = std::make_unique<LessonWindow>(platform);
+        app = std::make_unique<LessonApplication>(platform);
+        window = &app->window();
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     ScriptedPlatform platform;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<LessonApplication> app;
+    // The application's main window.
+    MainWindow* window = nullptr;
 };

@@ -9,8 +9,8 @@
 #include "table/TablePanel.h"
 
 TEST_F(MainWindowTest, RepresentationGraphiqueOpensTheGraphOverTheMainWindow) {
-    window->lesson().table().setCellText(1, 0, QStringLiteral("0,5"));
-    window->lesson().table().setCellText(1, 1, QStringLiteral("1,42"));
+    app->lesson().table().setCellText(1, 0, QStringLiteral("0,5"));
+    app->lesson().table().setCellText(1, 1, QStringLiteral("1,42"));
     bool shown = false;
     platform.onModal = [&](QDialog& dialog) {
         auto* graph = qobject_cast<GraphWindow*>(&dialog);

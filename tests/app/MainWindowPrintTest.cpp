@@ -31,7 +31,7 @@ void whenConfimpShown(ScriptedPlatform& platform, std::function<void(PrintWindow
 TEST_F(MainWindowTest, WithoutPrintersTheProgramPrintsToAPdfFile) {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is installed on this computer";
-    EXPECT_EQ(window->commands().printer().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(app->printer().outputFormat(), QPrinter::PdfFormat);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("tavorin.pdf"));
     platform.fileNames = {file};
@@ -50,8 +50,8 @@ TEST_F(MainWindowTest, WithoutPrintersTheProgramPrintsToAPdfFile) {
 
 TEST_F(MainWindowTest, CancellingThePrintWindowPrintsNothing) {
     QTemporaryDir folder;
-    window->commands().printer().setOutputFormat(QPrinter::PdfFormat);
-    window->commands().printer().setOutputFileName(folder.filePath(QStringLiteral("rien.pdf")));
+    app->printer().setOutputFormat(QPrinter::PdfFormat);
+    app->printer().setOutputFileName(folder.filePath(QStringLiteral("rien.pdf")));
     whenConfimpShown(platform, [](PrintWindow& dialog) {
         QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     });

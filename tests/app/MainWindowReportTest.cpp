@@ -27,12 +27,12 @@ namespace {
 const QString kAnswer = QStringLiteral("Ma réponse : T ne dépend pas de la masse.");
 
 // A pupil's lesson: an exercise open, an answer typed, a timing measured.
-void work(MainWindow& window) {
-    window.lesson().setExercisePath(QStringLiteral("/cours/A.E10"));
-    auto* area = window.findChild<QTextEdit*>(QStringLiteral("supertext"));
+void work(LessonApplication& program) {
+    program.lesson().setExercisePath(QStringLiteral("/cours/A.E10"));
+    auto* area = program.window().findChild<QTextEdit*>(QStringLiteral("supertext"));
     area->setReadOnly(false);
     area->insertPlainText(kAnswer);
-    window.lesson().table().setCellText(1, 1, QStringLiteral("20,14"));
+    program.lesson().table().setCellText(1, 1, QStringLiteral("20,14"));
 }
 
 struct WorkSavedWholeTest : MainWindowTest {
@@ -47,45 +47,46 @@ struct WorkSavedWholeTest : MainWindowTest {
 // the pupils' names and the exercise it was done in (here found nowhere on
 // this computer: it comes back by name, over the pupil's text).
 TEST_F(WorkSavedWholeTest, SavedAndReopenedWhole) {
-    work(*window);
+    work(*app);
     const PupilNames pupils{QStringLiteral("Léa Martin, Hugo Bernard"), QStringLiteral("1re G3")};
-    window->lesson().setPupils(pupils);
-    ASSERT_TRUE(window->lesson().textModified());
+    app->lesson().setPupils(pupils);
+    ASSERT_TRUE(app->lesson().textModified());
     platform.answers = {ui::Answer::Yes};
-    ASSERT_TRUE(window->setupCommands().save(file("travail.P07"), window.get()));
+    ASSERT_TRUE(app->setupCommands().save(file("travail.P07"), window));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text,
               QStringLiteral("Enregistrer aussi votre texte sous travail.rtf\u00a0?"));
     EXPECT_TRUE(QFile::exists(file("travail.P07")));
     EXPECT_TRUE(QFile::exists(file("travail.rtf")));
-    EXPECT_FALSE(window->lesson().textModified());
+    EXPECT_FALSE(app->lesson().textModified());
 
     ScriptedPlatform later;
-    LessonWindow next(later);
+    LessonApplication nextProgram(later);
+    MainWindow& next = nextProgram.window();
     later.answers = {ui::Answer::Yes};
-    ASSERT_TRUE(
-        next.setupCommands().open(file("travail.P07"), &next, lesson::SetupSource::PupilFile));
+    ASSERT_TRUE(nextProgram.setupCommands().open(file("travail.P07"), &next,
+                                                 lesson::SetupSource::PupilFile));
     ASSERT_EQ(later.messages.size(), 1u);
     EXPECT_EQ(later.messages[0].text,
               QStringLiteral("Rouvrir aussi votre texte travail.rtf\u00a0?"));
-    EXPECT_EQ(next.lesson().table().cellText(1, 1), QStringLiteral("20,14"));
-    EXPECT_TRUE(next.lesson().text().toPlainText().contains(kAnswer));
+    EXPECT_EQ(nextProgram.lesson().table().cellText(1, 1), QStringLiteral("20,14"));
+    EXPECT_TRUE(nextProgram.lesson().text().toPlainText().contains(kAnswer));
     EXPECT_FALSE(next.findChild<QTextEdit*>(QStringLiteral("supertext"))->isReadOnly());
     EXPECT_EQ(next.findChild<QLineEdit*>(QStringLiteral("fich"))->text(),
               QStringLiteral("/cours/A.E10"));
-    EXPECT_FALSE(next.lesson().textModified());
-    EXPECT_EQ(next.lesson().pupils(), pupils);
+    EXPECT_FALSE(nextProgram.lesson().textModified());
+    EXPECT_EQ(nextProgram.lesson().pupils(), pupils);
 }
 
 // The answers decide, and nothing is lost: a refused text stays unsaved, a
 // text with unsaved changes is not offered to be replaced, a saved one asks
 // nothing.
 TEST_F(WorkSavedWholeTest, OnlyAskedWhenNothingIsLost) {
-    work(*window);
+    work(*app);
     platform.answers = {ui::Answer::No};
-    ASSERT_TRUE(window->setupCommands().save(file("seul.P07"), window.get()));
+    ASSERT_TRUE(app->setupCommands().save(file("seul.P07"), window));
     EXPECT_FALSE(QFile::exists(file("seul.rtf")));
-    EXPECT_TRUE(window->lesson().textModified()) << "the text is saved nowhere";
+    EXPECT_TRUE(app->lesson().textModified()) << "the text is saved nowhere";
 
     {
         QFile text(file("seul.rtf"));
@@ -93,45 +94,45 @@ TEST_F(WorkSavedWholeTest, OnlyAskedWhenNothingIsLost) {
         text.write("{\\rtf1 Autre texte}");
     }
     platform.messages.clear();
-    ASSERT_TRUE(window->setupCommands().open(file("seul.P07"), window.get(),
-                                             lesson::SetupSource::PupilFile));
+    ASSERT_TRUE(
+        app->setupCommands().open(file("seul.P07"), window, lesson::SetupSource::PupilFile));
     EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(u'|').toStdString();
-    EXPECT_TRUE(window->lesson().text().toPlainText().contains(kAnswer));
+    EXPECT_TRUE(app->lesson().text().toPlainText().contains(kAnswer));
 
-    window->lesson().setTextModified(false);
+    app->lesson().setTextModified(false);
     platform.messages.clear();
     platform.answers = {};
-    ASSERT_TRUE(window->setupCommands().save(file("seul.P07"), window.get()));
+    ASSERT_TRUE(app->setupCommands().save(file("seul.P07"), window));
     EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(u'|').toStdString();
 }
 
 // A folder that refuses the set-up asks nothing more and leaves no file.
 TEST_F(WorkSavedWholeTest, ARefusedFolderLeavesNoFile) {
-    work(*window);
+    work(*app);
     {
         QFile notAFolder(file("classe"));
         ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     }
     platform.answers = {ui::Answer::Yes};
-    EXPECT_FALSE(window->setupCommands().save(file("classe") + QStringLiteral("/travail.P07"),
-                                              window.get()));
+    EXPECT_FALSE(
+        app->setupCommands().save(file("classe") + QStringLiteral("/travail.P07"), window));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Critical);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("classe")});
-    EXPECT_TRUE(window->lesson().textModified());
+    EXPECT_TRUE(app->lesson().textModified());
 }
 
 // The curves the laboratory recorded go into the report, drawn by their own
 // routine: the preview offers them, and a PDF holds them as vectors and text.
 TEST_F(MainWindowTest, TheReportTakesTheLaboratorysRecordedCurves) {
     window->show();
-    window->commands().openLaboratory();
-    window->lesson().setup().releaseAt(20 / pendulum::kDegreesPerRadian);
-    EXPECT_FALSE(window->commands().laboratoryCurves()) << "nothing recorded yet";
+    app->laboratory().open();
+    app->lesson().setup().releaseAt(20 / pendulum::kDegreesPerRadian);
+    EXPECT_FALSE(app->laboratory().curves()) << "nothing recorded yet";
     for (int i = 0; i < 60; ++i)
-        window->lesson().tick();
-    const std::optional<report::Figure> curves = window->commands().laboratoryCurves();
+        app->lesson().tick();
+    const std::optional<report::Figure> curves = app->laboratory().curves();
     ASSERT_TRUE(curves);
 
     std::vector<QString> boxes;
@@ -141,7 +142,7 @@ TEST_F(MainWindowTest, TheReportTakesTheLaboratorysRecordedCurves) {
         for (const auto& s : preview->sectionBoxes)
             boxes.push_back(s.box->text());
     };
-    window->exerciseCommands()->reportItem->trigger();
+    app->exerciseCommands().reportItem->trigger();
     EXPECT_EQ(boxes, std::vector<QString>{QStringLiteral("Courbes du laboratoire")});
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty() ||
@@ -149,7 +150,7 @@ TEST_F(MainWindowTest, TheReportTakesTheLaboratorysRecordedCurves) {
         GTEST_SKIP() << "poppler-utils is needed to read the report";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("laboratoire.pdf"));
-    report::ReportInput input = report::reportInput(window->lesson(), {}, {});
+    report::ReportInput input = report::reportInput(app->lesson(), {}, {});
     input.laboratoryCurves = curves;
     ASSERT_TRUE(report::writeReportPdf(pdf, input, {}));
     const auto run = [](const QStringList& arguments) {

@@ -18,8 +18,8 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "app/KeptFrame.h"
 #include "app/Presentation.h"
-#include "app/ScreenFit.h"
 #include "app/StatusLine.h"
 #include "app/Translations.h"
 #include "exercises/ExerciseCommands.h"
@@ -31,7 +31,7 @@
 #include "ui/ClickableLabel.h"
 
 TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
-    const PendulumState& s = window->lesson().setup().pendulum();
+    const PendulumState& s = app->lesson().setup().pendulum();
     EXPECT_FALSE(s.running);
     EXPECT_EQ(s.angle, 0);
     EXPECT_EQ(s.lengthCm, 150);
@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
     EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->shortMast->isChecked());
     EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("0°"));
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
-    EXPECT_FALSE(window->lesson().stopwatch().running);
+    EXPECT_FALSE(app->lesson().stopwatch().running);
     EXPECT_EQ(window->findChild<QPushButton*>("marret")->text(), QStringLiteral("Marche"));
     // The table is not on the first screen: it is made when first asked for.
     EXPECT_EQ(window->findChild<TablePanel*>(), nullptr);
@@ -68,8 +68,8 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
               QStringLiteral("Vous pouvez modifier les paramètres,\r\nouvrir une configuration "
                              "ou un exercice"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
-    EXPECT_TRUE(window->lesson().clock().isActive());
-    EXPECT_EQ(window->lesson().clock().interval(), 60);
+    EXPECT_TRUE(app->lesson().clock().isActive());
+    EXPECT_EQ(app->lesson().clock().interval(), 60);
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, ClosingAsksOnlyWhetherToCloseWhenNothingWasTyped) {
 TEST_F(MainWindowTest, ClosingWithUnsavedMeasurementsOffersToSaveThem) {
     QTemporaryDir dir;
     window->show();
-    window->lesson().table().setCellText(1, 1, QStringLiteral("20,14"));
+    app->lesson().table().setCellText(1, 1, QStringLiteral("20,14"));
     const struct Case {
         const char* name;
         ui::Answer answer;
@@ -142,11 +142,11 @@ TEST_F(MainWindowTest, ClosingWithUnsavedMeasurementsOffersToSaveThem) {
         EXPECT_EQ(platform.messages[0].defaultAnswer, ui::Answer::Save);
     }
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("mesures.P07"))));
-    EXPECT_FALSE(window->lesson().table().hasUnsavedValues());
+    EXPECT_FALSE(app->lesson().table().hasUnsavedValues());
 
     // « Ne pas enregistrer » closes at once, without the usual question.
     window->show();
-    window->lesson().table().setCellText(2, 1, QStringLiteral("20,20"));
+    app->lesson().table().setCellText(2, 1, QStringLiteral("20,20"));
     platform.messages.clear();
     platform.onModal = nullptr;
     platform.answers = {ui::Answer::Discard};
@@ -159,25 +159,23 @@ TEST_F(MainWindowTest, ClosingWithUnsavedMeasurementsOffersToSaveThem) {
 TEST_F(MainWindowTest, EnterKeepsThePupilsWorkInEveryQuestionThatCouldLoseIt) {
     QTemporaryDir dir;
     const QString existing = dir.filePath(QStringLiteral("essai.P07"));
-    ASSERT_TRUE(window->setupCommands().save(existing, window.get()));
-    window->lesson().table().setCellText(1, 1, QStringLiteral("20,14"));
-    window->lesson().setExercisePath(QStringLiteral("/tmp/A.E10"));
-    window->lesson().setTextModified(true);
+    ASSERT_TRUE(app->setupCommands().save(existing, window));
+    app->lesson().table().setCellText(1, 1, QStringLiteral("20,14"));
+    app->lesson().setExercisePath(QStringLiteral("/tmp/A.E10"));
+    app->lesson().setTextModified(true);
     const struct Case {
         const char* name;
         std::function<void()> ask;
         ui::Answer keeps;
     } cases[] = {
-        {"Mesures non enregistrées", [&] { setup::keepsTable(platform, window.get()); },
-         ui::Answer::No},
-        {"Abandon des données?", [&] { lossCheck(platform, window.get(), true); },
-         ui::Answer::Cancel},
+        {"Mesures non enregistrées", [&] { setup::keepsTable(platform, window); }, ui::Answer::No},
+        {"Abandon des données?", [&] { lossCheck(platform, window, true); }, ui::Answer::Cancel},
         {"Effacer le tableau",
          [&] { window->tablePanel().findChild<QAction*>("efftableau")->trigger(); },
          ui::Answer::Cancel},
         {"Ce fichier existe déjà!",
          [&] {
-             auto save = window->setupCommands().saveWindow(window.get());
+             auto save = app->setupCommands().saveWindow(window);
              save->fileNameField->setText(existing);
              save->actionButton->click();
          },
@@ -192,15 +190,15 @@ TEST_F(MainWindowTest, EnterKeepsThePupilsWorkInEveryQuestionThatCouldLoseIt) {
         EXPECT_EQ(platform.messages[0].title, QString::fromUtf8(c.name));
         EXPECT_EQ(platform.messages[0].defaultAnswer, c.keeps);
     }
-    EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("20,14"));
+    EXPECT_EQ(app->lesson().table().cellText(1, 1), QStringLiteral("20,14"));
 }
 
 TEST_F(MainWindowTest, ClosingAModifiedTextAsksTwice) {
     window->show();
-    window->lesson().setExercisePath(QStringLiteral("/tmp/Exercice 1.E10"));
+    app->lesson().setExercisePath(QStringLiteral("/tmp/Exercice 1.E10"));
     window->findChild<QTextEdit*>("supertext")->setReadOnly(false);
     window->findChild<QTextEdit*>("supertext")->insertPlainText(QStringLiteral("Ma réponse"));
-    ASSERT_EQ(window->lesson().textModified(), 1);
+    ASSERT_EQ(app->lesson().textModified(), 1);
 
     platform.answers = {ui::Answer::Cancel};
     EXPECT_FALSE(window->close());
@@ -219,14 +217,14 @@ TEST_F(MainWindowTest, ClosingAModifiedTextAsksTwice) {
 TEST_F(MainWindowTest, TextChangesCountOnlyWithAnOpenFile) {
     window->findChild<QTextEdit*>("supertext")->setReadOnly(false);
     window->findChild<QTextEdit*>("supertext")->insertPlainText(QStringLiteral("x"));
-    EXPECT_EQ(window->lesson().textModified(), 0);
-    window->lesson().setExercisePath(QStringLiteral("/un/long/chemin/vers/Exercice.E10"));
+    EXPECT_EQ(app->lesson().textModified(), 0);
+    app->lesson().setExercisePath(QStringLiteral("/un/long/chemin/vers/Exercice.E10"));
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->toolTip(),
               window->findChild<QLineEdit*>("fich")->text());
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->cursorPosition(),
               window->findChild<QLineEdit*>("fich")->text().size());
     window->writePresentation();
-    EXPECT_EQ(window->lesson().textModified(), 0)
+    EXPECT_EQ(app->lesson().textModified(), 0)
         << "writing the presentation is not the user's change";
 }
 
@@ -234,9 +232,9 @@ TEST_F(MainWindowTest, TextChangesCountOnlyWithAnOpenFile) {
 // its own: the same font, lines and pixels.
 TEST_F(MainWindowTest, TheTextAreaDrawsTheLessonsTextAsItsOwn) {
     auto* area = window->findChild<QTextEdit*>("supertext");
-    EXPECT_EQ(area->document(), &window->lesson().text());
+    EXPECT_EQ(area->document(), &app->lesson().text());
     window->show();
-    QTextEdit own(window.get());
+    QTextEdit own(window);
     own.setGeometry(area->geometry());
     own.setAcceptRichText(true);
     own.setReadOnly(true);
@@ -265,7 +263,8 @@ TEST(MainWindowPictures, MissingPhotographIsFatalWhenItsPlaceIsChosen) {
         ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(name),
                                 QDir(folder.path()).filePath(name)));
     ScriptedPlatform platform;
-    LessonWindow window(platform, {folder.path()});
+    LessonApplication program(platform, {folder.path()});
+    MainWindow& window = program.window();
     EXPECT_TRUE(platform.messages.empty()) << "Terre starts without a message";
 
     window.findChild<ParameterPanel*>("Picparam")->placeList->setCurrentIndex(2);
@@ -281,12 +280,12 @@ TEST(MainWindowPictures, MissingPhotographIsFatalWhenItsPlaceIsChosen) {
     EXPECT_EQ(platform.endRequests, std::vector<int>{EXIT_FAILURE});
 }
 
-TEST(ScreenFit, WideScreensGetACentredWindowOf800By600) {
-    EXPECT_EQ(fittedFrame(QRect(0, 0, 1024, 768)), QRect(112, 84, 800, 600));
-    EXPECT_EQ(fittedFrame(QRect(0, 0, 851, 700)), QRect(25, 50, 800, 600));
-    EXPECT_EQ(fittedFrame(QRect(1920, 0, 1920, 1080)), QRect(2480, 240, 800, 600));
-    EXPECT_EQ(fittedFrame(QRect(0, 0, 850, 600)), std::nullopt);
-    EXPECT_EQ(fittedFrame(QRect(0, 0, 800, 600)), std::nullopt);
+TEST(KeptFrame, WideScreensGetACentredWindowOf800By600) {
+    EXPECT_EQ(keptFrame(QRect(0, 0, 1024, 768)), QRect(112, 84, 800, 600));
+    EXPECT_EQ(keptFrame(QRect(0, 0, 851, 700)), QRect(25, 50, 800, 600));
+    EXPECT_EQ(keptFrame(QRect(1920, 0, 1920, 1080)), QRect(2480, 240, 800, 600));
+    EXPECT_EQ(keptFrame(QRect(0, 0, 850, 600)), std::nullopt);
+    EXPECT_EQ(keptFrame(QRect(0, 0, 800, 600)), std::nullopt);
 }
 
 TEST(MessageBoxes, StandardButtonsSpeakFrench) {
@@ -314,9 +313,9 @@ TEST_F(MainWindowTest, TableFrameShowsWithTheToggleAndHidesFromItsMenu) {
 
 TEST_F(MainWindowTest, WindowBackgroundAndOpaqueLabels) {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->findChild<QPushButton*>("marret")->click();
-    window->lesson().tick();  // the stopwatch label takes a new text
+    app->lesson().tick();  // the stopwatch label takes a new text
     const QImage shot = window->grab().toImage();
     struct Point {
         const char* name;
@@ -341,15 +340,15 @@ TEST_F(MainWindowTest, WindowBackgroundAndOpaqueLabels) {
 // shows is still exactly its picture.
 TEST_F(MainWindowTest, ScreenShowsTheScenePictureAsItSwings) {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                             : 1.0;
     EXPECT_EQ(window->devicePixelRatioF(), ratio);
     EXPECT_EQ(window->scene().picture().devicePixelRatio(), ratio);
-    ASSERT_TRUE(window->lesson().setup().releaseAt(1.2));
+    ASSERT_TRUE(app->lesson().setup().releaseAt(1.2));
     for (int tick = 0; tick < 40; ++tick) {
-        window->lesson().tick();
+        app->lesson().tick();
         QCoreApplication::processEvents();
         ASSERT_EQ(window->findChild<PendulumView*>("Picture1")->picture(),
                   window->scene().picture())
@@ -361,8 +360,8 @@ TEST_F(MainWindowTest, ScreenShowsTheScenePictureAsItSwings) {
                              .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, window->scene().picture());
     // A new mass and a new place redraw it whole.
-    window->lesson().setup().changeMass(5);
+    app->lesson().setup().changeMass(5);
     EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(), window->scene().picture());
-    window->lesson().setup().changePlace(2);
+    app->lesson().setup().changePlace(2);
     EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(), window->scene().picture());
 }

@@ -30,14 +30,14 @@ class NoteColumnsTest : public MainWindowTest {
         panel = window->findChild<PeriodPanel*>("periodPanel");
         window->findChild<QCheckBox*>("periodCheck")->click();
     }
-    ValueTable& table() { return window->lesson().table(); }
+    ValueTable& table() { return app->lesson().table(); }
     // A period measured on a rod of that length.
     void measure(int lengthCm) {
-        window->lesson().setup().changeLength(lengthCm);
-        ASSERT_TRUE(window->lesson().setup().releaseAt(5 / 57.296));
-        for (int i = 0; i < 80 && !window->lesson().periodMeter().lastPeriod(); ++i)
-            window->lesson().tick();
-        ASSERT_TRUE(window->lesson().periodMeter().lastPeriod());
+        app->lesson().setup().changeLength(lengthCm);
+        ASSERT_TRUE(app->lesson().setup().releaseAt(5 / 57.296));
+        for (int i = 0; i < 80 && !app->lesson().periodMeter().lastPeriod(); ++i)
+            app->lesson().tick();
+        ASSERT_TRUE(app->lesson().periodMeter().lastPeriod());
     }
     PeriodPanel* panel = nullptr;
 };
@@ -95,7 +95,7 @@ TEST_F(NoteColumnsTest, AComputedPeriodColumnMakesItAskOnce) {
     // Two free columns name the period: cancelled, nothing is written.
     table().setCellText(0, 3, QStringLiteral("T (s)"));
     table().setCellText(0, 4, QStringLiteral("Période"));
-    window->lesson().aidColumns().forget();
+    app->lesson().aidColumns().forget();
     platform.onModal = [&](QDialog& dialog) {
         ++questions;
         dialog.reject();

@@ -46,21 +46,21 @@ TEST_F(MainWindowTest, DraggingTheSphereWithTheMouseAndLettingGo) {
     EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->grabPoint().x(), 16);
     // Pull the sphere 75 pixels right and 20 up: the rod turns, keeping its length.
     QTest::mouseMove(handle, QPoint(16 + 75, 16 - 20));
-    EXPECT_NEAR(window->lesson().setup().pendulum().angle, std::atan(75.0 / 130.0), 1e-6);
-    EXPECT_EQ(handle->pos(), QPoint(window->lesson().setup().pendulum().bobX - 16,
-                                    window->lesson().setup().pendulum().bobY - 16));
+    EXPECT_NEAR(app->lesson().setup().pendulum().angle, std::atan(75.0 / 130.0), 1e-6);
+    EXPECT_EQ(handle->pos(), QPoint(app->lesson().setup().pendulum().bobX - 16,
+                                    app->lesson().setup().pendulum().bobY - 16));
     EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("30,0°"));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(16, 16));
 
-    EXPECT_TRUE(window->lesson().setup().pendulum().running);
+    EXPECT_TRUE(app->lesson().setup().pendulum().running);
     EXPECT_TRUE(handle->isHidden());
     EXPECT_FALSE(window->findChild<QPushButton*>("Commandstop")->isHidden());
-    window->lesson().tick();
-    EXPECT_LT(window->lesson().setup().pendulum().angle,
-              window->lesson().setup().pendulum().releaseAngle);
+    app->lesson().tick();
+    EXPECT_LT(app->lesson().setup().pendulum().angle,
+              app->lesson().setup().pendulum().releaseAngle);
 
     window->findChild<QPushButton*>("Commandstop")->click();
-    EXPECT_FALSE(window->lesson().setup().pendulum().running);
+    EXPECT_FALSE(app->lesson().setup().pendulum().running);
     EXPECT_FALSE(handle->isHidden());
     EXPECT_TRUE(window->findChild<QPushButton*>("Commandstop")->isHidden());
     EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("0°"));
@@ -70,56 +70,56 @@ TEST_F(MainWindowTest, AClickWithoutADragReleasesNothing) {
     window->show();
     SphereHandle* handle = window->findChild<PendulumView*>("Picture1")->handle();
     QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_FALSE(window->lesson().setup().pendulum().running);
+    EXPECT_FALSE(app->lesson().setup().pendulum().running);
     QTest::mousePress(handle, Qt::RightButton, {}, QPoint(10, 10));
     QTest::mouseMove(handle, QPoint(60, 10));
-    EXPECT_EQ(window->lesson().setup().pendulum().angle, 0) << "only the left button drags";
+    EXPECT_EQ(app->lesson().setup().pendulum().angle, 0) << "only the left button drags";
 }
 
 TEST_F(MainWindowTest, ShortMastClampsTheLengthBeforeLoweringTheMaximum) {
     window->findChild<ParameterPanel*>("Picparam")->tallMast->click();
-    EXPECT_EQ(window->lesson().setup().pendulum().pivotY, 20);
+    EXPECT_EQ(app->lesson().setup().pendulum().pivotY, 20);
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 380);
     window->findChild<ParameterPanel*>("Picparam")->lengthBar->setValue(350);
-    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 350);
+    EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 350);
 
     window->findChild<ParameterPanel*>("Picparam")->shortMast->click();
-    EXPECT_EQ(window->lesson().setup().pendulum().pivotY, 220);
-    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 180);
+    EXPECT_EQ(app->lesson().setup().pendulum().pivotY, 220);
+    EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 180);
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthReading->text(),
               QStringLiteral("1,80 m"));
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 180);
-    EXPECT_EQ(window->lesson().setup().pendulum().bobY, 400);
-    EXPECT_FALSE(window->lesson().setup().pendulum().running);
+    EXPECT_EQ(app->lesson().setup().pendulum().bobY, 400);
+    EXPECT_FALSE(app->lesson().setup().pendulum().running);
 }
 
 TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange) {
     const QImage lightSphere =
         window->findChild<PendulumView*>("Picture1")->handle()->pixmap().toImage();
-    window->lesson().setup().releaseAt(0.4);
-    ASSERT_TRUE(window->lesson().setup().pendulum().running);
+    app->lesson().setup().releaseAt(0.4);
+    ASSERT_TRUE(app->lesson().setup().pendulum().running);
 
-    EXPECT_TRUE(window->lesson().setup().changeMass(5));
-    EXPECT_FALSE(window->lesson().setup().pendulum().running);
+    EXPECT_TRUE(app->lesson().setup().changeMass(5));
+    EXPECT_FALSE(app->lesson().setup().pendulum().running);
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massReading->text(),
               QStringLiteral("10 kg"));
     EXPECT_NE(window->findChild<PendulumView*>("Picture1")->handle()->pixmap().toImage(),
               lightSphere);
 
     window->findChild<ParameterPanel*>("Picparam")->placeList->setCurrentIndex(1);
-    EXPECT_EQ(window->lesson().setup().pendulum().gravity, 1.62f);
-    EXPECT_TRUE(window->lesson().setup().changePlace(2));
-    EXPECT_EQ(window->lesson().setup().pendulum().gravity, 3.71f);
+    EXPECT_EQ(app->lesson().setup().pendulum().gravity, 1.62f);
+    EXPECT_TRUE(app->lesson().setup().changePlace(2));
+    EXPECT_EQ(app->lesson().setup().pendulum().gravity, 3.71f);
 
-    EXPECT_FALSE(window->lesson().setup().changePlace(4));
-    EXPECT_FALSE(window->lesson().setup().changePlace(-1));
-    EXPECT_FALSE(window->lesson().setup().changeMass(0));
-    EXPECT_FALSE(window->lesson().setup().changeMass(6));
-    EXPECT_FALSE(window->lesson().setup().changeLength(19));
-    EXPECT_FALSE(window->lesson().setup().changeLength(181)) << "the short mast's bar stops at 180";
+    EXPECT_FALSE(app->lesson().setup().changePlace(4));
+    EXPECT_FALSE(app->lesson().setup().changePlace(-1));
+    EXPECT_FALSE(app->lesson().setup().changeMass(0));
+    EXPECT_FALSE(app->lesson().setup().changeMass(6));
+    EXPECT_FALSE(app->lesson().setup().changeLength(19));
+    EXPECT_FALSE(app->lesson().setup().changeLength(181)) << "the short mast's bar stops at 180";
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 2);
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massUpDown->value(), 5);
-    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 150);
+    EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 150);
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
 // The list is worked from the keyboard, as a pupil may.
 TEST_F(MainWindowTest, PlanetXTakesItsCodeFromTheInputBox) {
     QComboBox* list = window->findChild<ParameterPanel*>("Picparam")->placeList;
-    const PendulumSetup& setup = window->lesson().setup();
+    const PendulumSetup& setup = app->lesson().setup();
     EXPECT_EQ(list->itemText(kPlanetXIndex), QStringLiteral("Planète X ( g =\u00A0? )"));
     list->setCurrentIndex(2);
 
@@ -176,11 +176,11 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
         d.releaseButton->click();
         EXPECT_FALSE(d.isVisible());
     });
-    ASSERT_TRUE(window->lesson().setup().pendulum().running);
-    window->lesson().tick();
-    EXPECT_NEAR(window->lesson().setup().pendulum().releaseAngle,
-                6.2831854 - 30.0 / 180 * 3.1415927, 1e-12);
-    EXPECT_NEAR(window->lesson().setup().pendulum().angle, -30.0 / 57.296, 0.01)
+    ASSERT_TRUE(app->lesson().setup().pendulum().running);
+    app->lesson().tick();
+    EXPECT_NEAR(app->lesson().setup().pendulum().releaseAngle, 6.2831854 - 30.0 / 180 * 3.1415927,
+                1e-12);
+    EXPECT_NEAR(app->lesson().setup().pendulum().angle, -30.0 / 57.296, 0.01)
         << "the first tick wraps it";
 
     defineAngle(*window, platform, [](AngleWindow& d) {
@@ -190,14 +190,14 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
         d.rightSide->click();
         d.releaseButton->click();
     });
-    EXPECT_EQ(window->commands().dialogAngleDeg(), 179.99);
-    EXPECT_NEAR(window->lesson().setup().pendulum().releaseAngle, 179.99 / 180 * 3.1415927, 1e-12);
+    EXPECT_EQ(app->windowCommands().dialogAngleDeg(), 179.99);
+    EXPECT_NEAR(app->lesson().setup().pendulum().releaseAngle, 179.99 / 180 * 3.1415927, 1e-12);
 
     defineAngle(*window, platform, [](AngleWindow& d) {
         EXPECT_EQ(d.angleBar->value(), 179);
         d.cancelButton->click();
     });
-    EXPECT_FALSE(window->lesson().setup().pendulum().running)
+    EXPECT_FALSE(app->lesson().setup().pendulum().running)
         << "Définir stops, Annuler keeps it stopped";
 }
 
@@ -205,19 +205,19 @@ TEST_F(MainWindowTest, StopwatchCountsTicksAndShowsFrenchSeconds) {
     window->findChild<QPushButton*>("marret")->click();
     EXPECT_EQ(window->findChild<QPushButton*>("marret")->text(), QStringLiteral("Arrêt"));
     for (int i = 0; i < 50; ++i)
-        window->lesson().tick();
+        app->lesson().tick();
     window->findChild<QPushButton*>("marret")->click();
     EXPECT_EQ(window->findChild<QPushButton*>("marret")->text(), QStringLiteral("Marche"));
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
               QStringLiteral("0 h 00 min 03,00 s"));
-    window->lesson().tick();
-    EXPECT_EQ(window->lesson().stopwatch().elapsedMs, 3000);
+    app->lesson().tick();
+    EXPECT_EQ(app->lesson().stopwatch().elapsedMs, 3000);
 
     window->findChild<QPushButton*>("RAZ")->click();
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     window->findChild<QPushButton*>("marret")->click();
     window->findChild<QPushButton*>("RAZ")->click();
-    window->lesson().tick();
+    app->lesson().tick();
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
               QStringLiteral("0 h 00 min 00,06 s"));
 }

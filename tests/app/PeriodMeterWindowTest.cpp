@@ -15,12 +15,12 @@
 // period into the table, and neither the stopwatch nor the pendulum feels it.
 TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     PeriodPanel* panel = window->findChild<PeriodPanel*>("periodPanel");
-    EXPECT_FALSE(panel->isVisibleTo(window.get()));
+    EXPECT_FALSE(panel->isVisibleTo(window));
     EXPECT_EQ(window->findChild<QCheckBox*>("periodCheck")->text(),
               QStringLiteral("Mesurer la période"));
     const int textHeight = window->findChild<QTextEdit*>("supertext")->height();
     window->findChild<QCheckBox*>("periodCheck")->click();
-    EXPECT_TRUE(panel->isVisibleTo(window.get()));
+    EXPECT_TRUE(panel->isVisibleTo(window));
     EXPECT_EQ(window->findChild<QTextEdit*>("supertext")->geometry().bottom() + 1,
               panel->geometry().top());
     EXPECT_EQ(panel->geometry().bottom(),
@@ -30,47 +30,47 @@ TEST_F(MainWindowTest, PeriodMeterFollowsTheSwingAndNotesIntoTheTable) {
     ASSERT_EQ(platform.messages.size(), 1u) << "nothing measured yet";
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Noter la période"));
 
-    ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
+    ASSERT_TRUE(app->lesson().setup().releaseAt(20 / 57.296));
     for (int i = 0; i < 100; ++i)
-        window->lesson().tick();
+        app->lesson().tick();
     EXPECT_TRUE(panel->periodReading->text().startsWith(QStringLiteral("Période\u00a0: 2,4")))
         << panel->periodReading->text().toStdString();
     EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées\u00a0: 1"));
     EXPECT_EQ(labelsNamedOtherwise(*panel), QStringList());
-    EXPECT_EQ(window->lesson().stopwatch().elapsedMs, 0) << "the stopwatch was not started";
+    EXPECT_EQ(app->lesson().stopwatch().elapsedMs, 0) << "the stopwatch was not started";
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
 
     // The columns computed from the noted ones get the new row as well.
-    window->lesson().table().setFormula(2, QStringLiteral("C2 ^ 2"));
-    window->lesson().table().setFormula(4, QStringLiteral("C4 + 1"));  // C4 is blank: no value
+    app->lesson().table().setFormula(2, QStringLiteral("C2 ^ 2"));
+    app->lesson().table().setFormula(4, QStringLiteral("C4 + 1"));  // C4 is blank: no value
     EXPECT_EQ(panel->noteButton->text(), QStringLiteral("Noter dans C2"));
     panel->noteButton->click();
-    EXPECT_EQ(window->lesson().table().cellText(1, 0), QStringLiteral("1,5"));
-    EXPECT_TRUE(window->lesson().table().cellText(1, 1).startsWith(QStringLiteral("2,4")));
-    EXPECT_TRUE(window->lesson().table().cellText(1, 2).startsWith(QStringLiteral("6,")))
-        << window->lesson().table().cellText(1, 2).toStdString();
-    EXPECT_EQ(window->lesson().table().cellText(1, 4), QString());
-    EXPECT_EQ(window->lesson().table().cellText(0, 1), QStringLiteral("T (s)"));
-    EXPECT_TRUE(window->lesson().setup().running());
+    EXPECT_EQ(app->lesson().table().cellText(1, 0), QStringLiteral("1,5"));
+    EXPECT_TRUE(app->lesson().table().cellText(1, 1).startsWith(QStringLiteral("2,4")));
+    EXPECT_TRUE(app->lesson().table().cellText(1, 2).startsWith(QStringLiteral("6,")))
+        << app->lesson().table().cellText(1, 2).toStdString();
+    EXPECT_EQ(app->lesson().table().cellText(1, 4), QString());
+    EXPECT_EQ(app->lesson().table().cellText(0, 1), QStringLiteral("T (s)"));
+    EXPECT_TRUE(app->lesson().setup().running());
 
     // Stopped, the meter shows nothing rather than the swing that is over.
-    window->lesson().setup().stop();
-    window->lesson().tick();
+    app->lesson().setup().stop();
+    app->lesson().tick();
     EXPECT_EQ(panel->periodReading->text(), QStringLiteral("Période\u00a0: —"));
     EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées\u00a0: 0"));
 
     // Released again before any tick saw it at rest: counted afresh all the same.
-    ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
+    ASSERT_TRUE(app->lesson().setup().releaseAt(20 / 57.296));
     for (int i = 0; i < 100; ++i)
-        window->lesson().tick();
-    window->lesson().setup().stop();
-    ASSERT_TRUE(window->lesson().setup().releaseAt(20 / 57.296));
+        app->lesson().tick();
+    app->lesson().setup().stop();
+    ASSERT_TRUE(app->lesson().setup().releaseAt(20 / 57.296));
     EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées\u00a0: 0"));
     for (int i = 0; i < 60; ++i)
-        window->lesson().tick();
+        app->lesson().tick();
     EXPECT_EQ(panel->countReading->text(), QStringLiteral("Périodes comptées\u00a0: 0"));
 
     window->findChild<QCheckBox*>("periodCheck")->click();
-    EXPECT_FALSE(panel->isVisibleTo(window.get()));
+    EXPECT_FALSE(panel->isVisibleTo(window));
     EXPECT_EQ(window->findChild<QTextEdit*>("supertext")->height(), textHeight);
 }

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 #include "MainWindowFixture.h"
 #include "app/RecoveryQuestion.h"
 #include "lesson/RecoveryCopy.h"
 #include "pendulum/PendulumState.h"
+#include "setup/SetupReader.h"
 
 namespace {
 
@@ -51,20 +53,43 @@ TEST_F(MainWindowTest, StartOffersTheWorkAKilledProgramLeft) {
     for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
         SCOPED_TRACE(answer == ui::Answer::Yes ? "Récupérer" : "Ignorer");
         const QString copy = abandonedCopy(folder, QStringLiteral("0,75"));
-        lesson::RecoveryCopy recovery(window->lesson(), folder);
+        lesson::RecoveryCopy recovery(app->lesson(), folder);
         platform.messages.clear();
         platform.answers = {answer};
-        const bool restored = offerRecovery(recovery, platform, window.get());
+        const bool restored = offerRecovery(recovery, platform, window);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_TRUE(platform.messages[0].text.startsWith(
             QStringLiteral("Récupérer le travail non enregistré (")));
         EXPECT_EQ(platform.messages[0].defaultAnswer, ui::Answer::Yes);
         EXPECT_EQ(restored, answer == ui::Answer::Yes);
-        EXPECT_EQ(window->lesson().table().cellText(1, 0),
+        EXPECT_EQ(app->lesson().table().cellText(1, 0),
                   restored ? QStringLiteral("0,75") : QString());
         EXPECT_FALSE(QFile::exists(copy));
         EXPECT_TRUE(recovery.abandonedCopies().empty());
     }
+}
+
+// The program's start: the window stands first; then the work a killed program
+// left is offered and put back; then the file named at start is opened.
+TEST(LessonApplication, StartShowsTheWindowThenOffersTheWorkThenOpensTheFile) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recuperation"));
+    abandonedCopy(folder, QStringLiteral("0,75"));
+    ScriptedPlatform platform;
+    LessonApplication::Options options;
+    options.recoveryFolder = folder;
+    LessonApplication program(platform, options);
+    ASSERT_NE(program.recoveryCopy(), nullptr);
+    EXPECT_TRUE(program.lesson().clock().isActive()) << "the lesson's clock runs from the start";
+
+    platform.answers = {ui::Answer::Yes, ui::Answer::Ok};  // « Récupérer », then OK
+    program.start(dir.filePath(QStringLiteral("absente.P07")));
+    EXPECT_TRUE(program.window().isVisible());
+    EXPECT_TRUE(platform.messages.empty()) << "the questions wait for the window to stand";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return platform.messages.size() == 2; }));
+    EXPECT_EQ(platform.titles(), (QStringList{QStringLiteral("Travail non enregistré"),
+                                              QString::fromUtf16(setup::kMissingFileTitle)}));
+    EXPECT_EQ(program.lesson().table().cellText(1, 0), QStringLiteral("0,75"));
 }
 
 TEST_F(MainWindowTest, ADamagedRecoveryCopyIsSaidAndSetAside) {
@@ -76,8 +101,8 @@ TEST_F(MainWindowTest, ADamagedRecoveryCopyIsSaidAndSetAside) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write("TAVORIN-RECUPERATION, coupée");
     out.close();
-    lesson::RecoveryCopy recovery(window->lesson(), folder);
-    EXPECT_FALSE(offerRecovery(recovery, platform, window.get()));
+    lesson::RecoveryCopy recovery(app->lesson(), folder);
+    EXPECT_FALSE(offerRecovery(recovery, platform, window));
     ASSERT_EQ(platform.titles(), QStringList{QStringLiteral("Travail non récupéré")});
     EXPECT_TRUE(platform.messages[0].text.contains(
         QDir::toNativeSeparators(lesson::RecoveryCopy::setAsidePath(copy))));
@@ -99,13 +124,13 @@ TEST_F(MainWindowTest, WorkReleasedFromTheAngleWindowSurvivesAKill) {
     pupil.kill();  // SIGKILL: nothing of the program's own ending runs
     ASSERT_TRUE(pupil.waitForFinished());
 
-    lesson::RecoveryCopy recovery(window->lesson(), folder);
+    lesson::RecoveryCopy recovery(app->lesson(), folder);
     platform.answers = {ui::Answer::Yes};  // « Récupérer »
-    ASSERT_TRUE(offerRecovery(recovery, platform, window.get()));
+    ASSERT_TRUE(offerRecovery(recovery, platform, window));
     window->showRecoveredWork();
     EXPECT_EQ(platform.titles(), QStringList{QStringLiteral("Travail non enregistré")});
 
-    const Lesson& lesson = window->lesson();
+    const Lesson& lesson = app->lesson();
     EXPECT_TRUE(lesson.exercisePath().endsWith(QStringLiteral("-LONGUEUR.E10")));
     EXPECT_FALSE(lesson.exercise().aids.periodMeter) << "the exercise's aids stay off";
     EXPECT_FALSE(lesson.exercise().aids.gravityLine);

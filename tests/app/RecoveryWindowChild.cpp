@@ -14,6 +14,7 @@
 
 #include "CopyWatch.h"
 #include "ScriptedPlatform.h"
+#include "app/LessonApplication.h"
 #include "app/MainWindow.h"
 #include "lesson/Lesson.h"
 #include "lesson/RecoveryCopy.h"
@@ -26,15 +27,17 @@ int main(int argc, char** argv) {
         return 2;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     ScriptedPlatform platform;
-    Lesson lesson;
-    MainWindow window(lesson, platform);
-    lesson::RecoveryCopy recovery(lesson, QString::fromLocal8Bit(argv[1]));
+    LessonApplication::Options options;
+    options.recoveryFolder = QString::fromLocal8Bit(argv[1]);
+    LessonApplication program(platform, options);
+    Lesson& lesson = program.lesson();
+    MainWindow& window = program.window();
     window.show();
 
     const QStringList exercises = QDir().entryList({QStringLiteral("*-LONGUEUR.E10")}, QDir::Files);
     if (exercises.isEmpty())
         return 3;
-    window.openFile(QDir().absoluteFilePath(exercises.constFirst()));
+    program.openFile(QDir().absoluteFilePath(exercises.constFirst()));
 
     platform.onModal = [](QDialog& shown) {
         auto* angle = qobject_cast<AngleWindow*>(&shown);
@@ -59,6 +62,6 @@ int main(int argc, char** argv) {
     text->moveCursor(QTextCursor::End);
     QTest::keyClicks(text, QStringLiteral(" Reponse 1 : T augmente avec L."));
 
-    const CopyWatch watch(recovery.path());
+    const CopyWatch watch(program.recoveryCopy()->path());
     return app.exec();
 }

@@ -14,7 +14,8 @@ namespace {
 // A second window swinging without « Animation fluide », tick for tick.
 struct Plain {
     ScriptedPlatform platform;
-    LessonWindow window{platform};
+    LessonApplication program{platform};
+    MainWindow& window = program.window();
 };
 
 // The picture menu's « Animation fluide ».
@@ -34,17 +35,17 @@ TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
     EXPECT_FALSE(window->smoothMotion().isOn()) << "off unless chosen";
     Plain plain;
     window->smoothMotion().setOn(true);
-    for (MainWindow* w : {window.get(), static_cast<MainWindow*>(&plain.window)}) {
-        ASSERT_TRUE(w->lesson().setup().releaseAt(1.0));
-        w->lesson().toggleStopwatch();
+    for (LessonApplication* program : {app.get(), &plain.program}) {
+        ASSERT_TRUE(program->lesson().setup().releaseAt(1.0));
+        program->lesson().toggleStopwatch();
     }
     for (int tick = 0; tick < 12; ++tick) {
         const QImage before = window->scene().picture();
-        window->lesson().tick();
-        plain.window.lesson().tick();
+        app->lesson().tick();
+        plain.program.lesson().tick();
         EXPECT_EQ(window->scene().picture(), before) << "a tick draws nothing itself";
-        EXPECT_EQ(window->lesson().setup().pendulum().angle,
-                  plain.window.lesson().setup().pendulum().angle);
+        EXPECT_EQ(app->lesson().setup().pendulum().angle,
+                  plain.program.lesson().setup().pendulum().angle);
         window->smoothMotion().drawBetweenTicks(0.5);
         // The tick's readings are shown with the next frame.
         EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
@@ -59,16 +60,16 @@ TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
         ASSERT_EQ(window->scene().picture(), plain.window.scene().picture()) << tick;
     }
     // A reset waits for the frame as well, and is not undone by a waiting count.
-    window->lesson().tick();
-    window->lesson().resetStopwatch();
+    app->lesson().tick();
+    app->lesson().resetStopwatch();
     window->smoothMotion().drawBetweenTicks(0.25);
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     // Off again: the last tick at once, then a drawing at every tick.
-    plain.window.lesson().tick();
-    plain.window.lesson().resetStopwatch();
+    plain.program.lesson().tick();
+    plain.program.lesson().resetStopwatch();
     window->smoothMotion().setOn(false);
-    window->lesson().tick();
-    plain.window.lesson().tick();
+    app->lesson().tick();
+    plain.program.lesson().tick();
     EXPECT_EQ(window->scene().picture(), plain.window.scene().picture());
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
               plain.window.findChild<ReadoutLabel*>("labelchro")->text());
@@ -79,10 +80,11 @@ TEST(SmoothMotion, TheChoiceIsRemembered) {
     QTemporaryDir dir;
     QSettings settings(dir.filePath("Tavorin.conf"), QSettings::IniFormat);
     ScriptedPlatform platform;
-    MainWindow::Options options;
+    LessonApplication::Options options;
     options.settings = &settings;
     {
-        LessonWindow window(platform, options);
+        LessonApplication program(platform, options);
+        MainWindow& window = program.window();
         QAction* choice = pictureMenuChoice(window);
         ASSERT_NE(choice, nullptr);
         EXPECT_EQ(choice->text(), QStringLiteral("Animation fluide"));
@@ -91,6 +93,6 @@ TEST(SmoothMotion, TheChoiceIsRemembered) {
         EXPECT_TRUE(window.smoothMotion().isOn());
     }
     EXPECT_TRUE(settings.value("animationFluide").toBool());
-    LessonWindow again(platform, options);
-    EXPECT_TRUE(again.smoothMotion().isOn());
+    LessonApplication again(platform, options);
+    EXPECT_TRUE(again.window().smoothMotion().isOn());
 }

@@ -14,8 +14,9 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "LessonWindow.h"
 #include "ScriptedPlatform.h"
+#include "app/LessonApplication.h"
+#include "app/MainWindow.h"
 #include "exercises/ExerciseChooserWindow.h"
 #include "exercises/ExerciseCommands.h"
 #include "setup/FileBrowser.h"
@@ -58,12 +59,12 @@ class UserFilesTest : public ::testing::Test {
         const QString folder = root.filePath(QStringLiteral("documents"));
         return name.isEmpty() ? folder : QDir(folder).filePath(name);
     }
-    std::unique_ptr<MainWindow> program() {
-        MainWindow::Options options;
+    std::unique_ptr<LessonApplication> program() {
+        LessonApplication::Options options;
         options.dataDirectory = data();
         options.documentsFolder = documents();
         options.settings = settings.get();
-        return std::make_unique<LessonWindow>(platform, options);
+        return std::make_unique<LessonApplication>(platform, options);
     }
 
     QTemporaryDir root;
@@ -72,18 +73,19 @@ class UserFilesTest : public ::testing::Test {
 };
 
 TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
-    auto window = program();
+    auto app = program();
+    MainWindow* window = &app->window();
     const QString shipped = data("prise-en-main-depart.P07");
     const QByteArray shippedBytes = bytesOf(shipped);
-    window->exerciseCommands()->gettingStartedItem->trigger();
+    app->exerciseCommands().gettingStartedItem->trigger();
     // The exercise's set-up is not the pupil's file: no name is offered for it.
-    ASSERT_EQ(window->lesson().setupFile(), QString());
+    ASSERT_EQ(app->lesson().setupFile(), QString());
 
     // The save starts in the user's "Tavorin" folder, made for the first save.
     const QString own = documents(QStringLiteral("Tavorin"));
     EXPECT_FALSE(QFileInfo::exists(own));
     {
-        auto save = window->setupCommands().saveWindow(window.get());
+        auto save = app->setupCommands().saveWindow(window);
         EXPECT_EQ(save->browser->directory(), own);
         EXPECT_TRUE(QFileInfo(own).isDir());
         EXPECT_EQ(save->fileNameField->text(), QString());
@@ -92,18 +94,18 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
         EXPECT_EQ(save->result(), QDialog::Accepted);
     }
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(window->lesson().setupFile(), QDir(own).filePath("prise-en-main-depart.P07"));
-    EXPECT_TRUE(QFileInfo::exists(window->lesson().setupFile()));
+    EXPECT_EQ(app->lesson().setupFile(), QDir(own).filePath("prise-en-main-depart.P07"));
+    EXPECT_TRUE(QFileInfo::exists(app->lesson().setupFile()));
 
     // A name typed into the data folder is refused, as a text saved there.
     {
-        auto save = window->setupCommands().saveWindow(window.get());
+        auto save = app->setupCommands().saveWindow(window);
         save->fileNameField->setText(shipped);
         save->actionButton->click();
         EXPECT_EQ(save->result(), QDialog::Rejected);
     }
     platform.fileNames = {data("copie.rtf")};
-    window->exerciseCommands()->saveTextItem->trigger();
+    app->exerciseCommands().saveTextItem->trigger();
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Enregistrement impossible"));
     EXPECT_EQ(platform.messages[1].title, QStringLiteral("Erreur d'écriture."));
@@ -114,7 +116,7 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     EXPECT_EQ(platform.fileDialogFolders, std::vector<QString>{own});
 
     // Opening an exercise still starts among the program's exercises.
-    ExerciseChooserWindow chooser(*window->exerciseCommands(), *window);
+    ExerciseChooserWindow chooser(app->exerciseCommands(), *window);
     EXPECT_EQ(chooser.browser->directory(), data());
 }
 
@@ -123,31 +125,32 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
     const QString lessons = documents(QStringLiteral("Cours de physique"));
     ASSERT_TRUE(QDir().mkpath(lessons));
     {
-        auto window = program();
+        auto app = program();
         platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
-        window->exerciseCommands()->saveTextItem->trigger();
+        app->exerciseCommands().saveTextItem->trigger();
         ASSERT_TRUE(platform.messages.empty());
         EXPECT_EQ(platform.fileDialogFolders.back(), documents(QStringLiteral("Tavorin")));
     }
     settings->sync();
-    auto window = program();
+    auto app = program();
+    MainWindow* window = &app->window();
     {
-        auto save = window->setupCommands().saveWindow(window.get());
+        auto save = app->setupCommands().saveWindow(window);
         EXPECT_EQ(save->browser->directory(), lessons);
     }
     {
-        auto open = window->setupCommands().openWindow(window.get());
+        auto open = app->setupCommands().openWindow(window);
         EXPECT_EQ(open->browser->directory(), lessons);
     }
     platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
-    window->exerciseCommands()->reopenTextItem->trigger();
+    app->exerciseCommands().reopenTextItem->trigger();
     EXPECT_EQ(platform.fileDialogFolders.back(), lessons);
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(),
               QStringLiteral("Texte: ") + QDir(lessons).filePath(QStringLiteral("réponse.rtf")));
 
     // A folder that is gone, or the data folder, gives way to the user's own.
     settings->setValue(QStringLiteral("files/lastFolder"), data());
-    auto save = window->setupCommands().saveWindow(window.get());
+    auto save = app->setupCommands().saveWindow(window);
     EXPECT_EQ(save->browser->directory(), documents(QStringLiteral("Tavorin")));
 }
 
@@ -182,8 +185,9 @@ TEST_F(UserFilesTest, AFileNamedAtStartOpens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform.messages.clear();
-        auto window = program();
-        window->openFile(c.file);
+        auto app = program();
+        MainWindow* window = &app->window();
+        app->openFile(c.file);
         if (!c.message.isEmpty()) {
             EXPECT_EQ(platform.titles(), QStringList{c.message});
             EXPECT_TRUE(platform.messages[0].text.contains(c.file));
@@ -193,11 +197,11 @@ TEST_F(UserFilesTest, AFileNamedAtStartOpens) {
         EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(u'|').toStdString();
         if (c.file.endsWith(QStringLiteral(".E10"))) {
             EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), c.file);
-            EXPECT_TRUE(window->lesson().exercise().exerciseHasCorrection);
+            EXPECT_TRUE(app->lesson().exercise().exerciseHasCorrection);
             EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
-            EXPECT_EQ(window->lesson().setupFile(), QString());
+            EXPECT_EQ(app->lesson().setupFile(), QString());
         } else {
-            EXPECT_EQ(window->lesson().setupFile(), c.file);
+            EXPECT_EQ(app->lesson().setupFile(), c.file);
             EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin - ") + c.file);
         }
     }

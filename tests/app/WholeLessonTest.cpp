@@ -42,8 +42,8 @@
 
 #include "ScriptedPlatform.h"
 #include "app/DataFolder.h"
+#include "app/LessonApplication.h"
 #include "app/MainWindow.h"
-#include "app/RecoveryQuestion.h"
 #include "lesson/Lesson.h"
 #include "lesson/RecoveryCopy.h"
 #include "setup/SetupReader.h"
@@ -61,31 +61,16 @@ const QString kAnswer = QStringLiteral(" Réponse 1 : T augmente avec L.");
 const QString kTenPeriods[] = {QStringLiteral("8,97"), QStringLiteral("12,69"),
                                QStringLiteral("15,54")};
 
-// The program as its main() puts it together: the lesson, the main window over
-// it, the recovery copy of the pupil's work, and the offer, once the window
-// stands, of what a program that did not end normally left.
-struct Program {
-    Program(ui::Platform& platform, MainWindow::Options options, const QString& recoveryFolder)
-        : window(lesson, platform, std::move(options)), recovery(lesson, recoveryFolder) {}
-    Lesson lesson;
-    MainWindow window;
-    lesson::RecoveryCopy recovery;
-};
-
 // What the pupil keeps goes into `folder`: their documents in documents/, the
-// recovery copy in recuperation/.
-std::unique_ptr<Program> startProgram(ui::Platform& platform, const QString& folder) {
-    MainWindow::Options options;
+// recovery copy in recuperation/. The program is started as main() starts it.
+std::unique_ptr<LessonApplication> startProgram(ui::Platform& platform, const QString& folder) {
+    LessonApplication::Options options;
     options.dataDirectory = programDataFolder();
     options.documentsFolder = QDir(folder).filePath(QStringLiteral("documents"));
     QDir().mkpath(options.documentsFolder);
-    auto program = std::make_unique<Program>(platform, std::move(options),
-                                             QDir(folder).filePath(QStringLiteral("recuperation")));
-    program->window.show();
-    QTimer::singleShot(0, &program->window, [&platform, p = program.get()] {
-        if (offerRecovery(p->recovery, platform, &p->window))
-            p->window.showRecoveredWork();
-    });
+    options.recoveryFolder = QDir(folder).filePath(QStringLiteral("recuperation"));
+    auto program = std::make_unique<LessonApplication>(platform, std::move(options));
+    program->start();
     return program;
 }
 
@@ -235,9 +220,9 @@ int runPupilsLesson(const QString& folder) {
             stop("a window", QStringLiteral("unexpected: ") + name + u' ' + dialog.windowTitle());
         }
     };
-    std::unique_ptr<Program> program = startProgram(platform, folder);
-    MainWindow& window = program->window;
-    Lesson& lesson = program->lesson;
+    std::unique_ptr<LessonApplication> program = startProgram(platform, folder);
+    MainWindow& window = program->window();
+    Lesson& lesson = program->lesson();
     if (!QTest::qWaitForWindowExposed(&window))
         stop("start");
 
@@ -304,7 +289,7 @@ int runPupilsLesson(const QString& folder) {
     // first one written after it holds everything.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QFileInfo copy(program->recovery.path());
+        const QFileInfo copy(program->recoveryCopy()->path());
         if (copy.exists() && copy.lastModified() > saved) {
             std::puts("ready");
             std::fflush(stdout);
@@ -380,10 +365,10 @@ TEST(WholeLesson, WorkDoneThroughTheWindowsComesBackAfterAKill) {
     // The next start offers the work, and « Récupérer » gives it back.
     ScriptedPlatform platform;
     platform.answers = {ui::Answer::Yes};
-    std::unique_ptr<Program> program = startProgram(platform, dir.path());
+    std::unique_ptr<LessonApplication> program = startProgram(platform, dir.path());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }));
     EXPECT_EQ(platform.messages.front().title, QStringLiteral("Travail non enregistré"));
-    const Lesson& lesson = program->lesson;
+    const Lesson& lesson = program->lesson();
     EXPECT_TRUE(lesson.exercisePath().endsWith(QStringLiteral("-LONGUEUR.E10")))
         << lesson.exercisePath().toStdString();
     EXPECT_TRUE(lesson.setup().running());
@@ -396,7 +381,7 @@ TEST(WholeLesson, WorkDoneThroughTheWindowsComesBackAfterAKill) {
     EXPECT_EQ(lesson.setupFile(), setupPath(dir.path()));
     EXPECT_EQ(lesson.pupils().names, QStringLiteral("Léa Martin"));
     EXPECT_TRUE(lesson.textModified());
-    EXPECT_TRUE(program->window.findChild<QTextEdit*>(QStringLiteral("supertext"))
+    EXPECT_TRUE(program->window().findChild<QTextEdit*>(QStringLiteral("supertext"))
                     ->toPlainText()
                     .contains(kAnswer.trimmed()));
     QLocale::setDefault(QLocale::c());

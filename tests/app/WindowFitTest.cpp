@@ -51,21 +51,23 @@ void expectOnScreen(QWidget& dialog, const char* name) {
 
 TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const struct {
         const char* name;
-        std::function<void(MainWindow&)> open;
+        std::function<void(LessonApplication&)> open;
     } cases[] = {
-        {"modelling", [](MainWindow& w) { w.commands().showModelling(); }},
-        {"graph", [](MainWindow& w) { w.commands().showGraph(); }},
-        {"help", [](MainWindow& w) { w.commands().showUserGuide(); }},
-        {"calculator", [](MainWindow& w) { w.commands().showCalculator(); }},
-        {"printing", [](MainWindow& w) { w.commands().showPrintWindow(); }},
-        {"angle", [](MainWindow& w) { w.commands().defineAngle(); }},
-        {"open", [](MainWindow& w) { w.findChild<QToolButton*>("Command2")->click(); }},
-        {"save", [](MainWindow& w) { w.findChild<QToolButton*>("Command11")->click(); }},
-        {"exercise chooser", [](MainWindow& w) { w.exerciseCommands()->chooseExercise(); }},
-        {"report", [](MainWindow& w) { w.exerciseCommands()->showReport(); }},
+        {"modelling", [](LessonApplication& p) { p.windowCommands().showModelling(); }},
+        {"graph", [](LessonApplication& p) { p.windowCommands().showGraph(); }},
+        {"help", [](LessonApplication& p) { p.windowCommands().showUserGuide(); }},
+        {"calculator", [](LessonApplication& p) { p.windowCommands().showCalculator(); }},
+        {"printing", [](LessonApplication& p) { p.windowCommands().showPrintWindow(); }},
+        {"angle", [](LessonApplication& p) { p.windowCommands().defineAngle(); }},
+        {"open",
+         [](LessonApplication& p) { p.window().findChild<QToolButton*>("Command2")->click(); }},
+        {"save",
+         [](LessonApplication& p) { p.window().findChild<QToolButton*>("Command11")->click(); }},
+        {"exercise chooser", [](LessonApplication& p) { p.exerciseCommands().chooseExercise(); }},
+        {"report", [](LessonApplication& p) { p.exerciseCommands().showReport(); }},
     };
     for (const auto& c : cases) {
         bool shown = false;
@@ -73,15 +75,15 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
             shown = true;
             expectOnScreen(dialog, c.name);
         };
-        c.open(*window);
+        c.open(*app);
         EXPECT_TRUE(shown) << c.name;
     }
     platform.onModal = nullptr;
     // The laboratory and « Mon chronométrage » are no modal windows: they stay
     // open beside the main one.
-    window->commands().openLaboratory();
-    ASSERT_NE(window->commands().laboratory(), nullptr);
-    expectOnScreen(*window->commands().laboratory(), "laboratory");
+    app->laboratory().open();
+    ASSERT_NE(app->laboratory().window(), nullptr);
+    expectOnScreen(*app->laboratory().window(), "laboratory");
     window->findChild<QToolButton*>("handTimingButton")->click();
     ASSERT_FALSE(platform.shownWindows.empty());
     expectOnScreen(*platform.shownWindows.back(), "hand timing");
@@ -89,16 +91,16 @@ TEST_F(MainWindowTest, EverySecondaryWindowLiesOnTheScreen) {
 
 TEST_F(MainWindowTest, EveryTableAndPrinterWindowLiesOnTheScreen) {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    NumberFormatWindow format(window->lesson().table(), window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    NumberFormatWindow format(app->lesson().table(), window);
     expectOnScreen(format, "table format");
-    ArithmeticFillWindow arithmetic(window->lesson().table(), platform, window.get());
+    ArithmeticFillWindow arithmetic(app->lesson().table(), platform, window);
     expectOnScreen(arithmetic, "column arithmetic");
-    RowCountWindow rows(window->lesson().table(), window.get());
+    RowCountWindow rows(app->lesson().table(), window);
     expectOnScreen(rows, "row count");
-    ComputingWindow progress(window.get());
+    ComputingWindow progress(window);
     expectOnScreen(progress, "progress");
-    ui::PrinterSetupWindow printer(window->commands().printer(), window.get());
+    ui::PrinterSetupWindow printer(app->printer(), window);
     expectOnScreen(printer, "printer set-up");
 }
 
@@ -108,9 +110,9 @@ TEST_F(MainWindowTest, EveryTableAndPrinterWindowLiesOnTheScreen) {
 // it (not scrolled away, on the screen) and do the work.
 TEST_F(MainWindowTest, WithTheLaboratoryOpenThePendulumStaysAtHand) {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->commands().openLaboratory();
-    LaboratoryWindow* lab = window->commands().laboratory();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    app->laboratory().open();
+    LaboratoryWindow* lab = app->laboratory().window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lab));
     const QRect labFrame = lab->frameGeometry();
     const QRect screen = lab->screen()->availableGeometry();
@@ -143,7 +145,7 @@ TEST_F(MainWindowTest, WithTheLaboratoryOpenThePendulumStaysAtHand) {
         EXPECT_TRUE(onScreen(*viewport).contains(onScreen(*part))) << name << " scrolled away";
         EXPECT_TRUE(screen.contains(onScreen(*part))) << name << " off the screen";
     }
-    Lesson& lesson = window->lesson();
+    Lesson& lesson = app->lesson();
     lab->findChild<QPushButton*>(QStringLiteral("releaseButton"))->click();
     EXPECT_TRUE(lesson.setup().running());
     lab->findChild<QPushButton*>(QStringLiteral("startStopButton"))->click();

@@ -39,7 +39,7 @@ TEST(Zoom, OffersOnlySizesAtWhichTheWindowFits) {
         {"smaller than the window", {640, 480}, 100, 100},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::largestFitting(c.available, c.current), c.largest) << c.name;
+        EXPECT_EQ(app::largestKeptOnScreen(c.available, c.current), c.largest) << c.name;
 }
 
 TEST(Zoom, EnlargingStopsAtTheLargestThatFits) {

@@ -9,8 +9,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "LessonWindow.h"
 #include "ScriptedPlatform.h"
+#include "app/LessonApplication.h"
+#include "app/MainWindow.h"
 #include "calculator/CalculatorBackground.h"
 #include "calculator/CalculatorWindow.h"
 #include "table/ValueTable.h"
@@ -130,8 +131,9 @@ TEST_F(CalculatorTest, ScientificOptionUnderAFrenchLocale) {
 }
 
 TEST_F(CalculatorTest, FreeCalculatorFromTheMainWindow) {
-    LessonWindow window(platform);
-    window.lesson().table().setCellText(1, 0, QStringLiteral("1"));
+    LessonApplication program(platform);
+    MainWindow& window = program.window();
+    program.lesson().table().setCellText(1, 0, QStringLiteral("1"));
     int openings = 0;
     platform.onModal = [&](QDialog& dialog) {
         auto& machine = dynamic_cast<CalculatorWindow&>(dialog);
@@ -153,8 +155,8 @@ TEST_F(CalculatorTest, FreeCalculatorFromTheMainWindow) {
     window.findChild<QToolButton*>("Command8")->click();
     window.findChild<QToolButton*>("Command8")->click();
     EXPECT_EQ(openings, 2);
-    EXPECT_EQ(window.lesson().calculator().memory, 42);
-    EXPECT_EQ(window.lesson().table().formula(0), "");
+    EXPECT_EQ(program.lesson().calculator().memory, 42);
+    EXPECT_EQ(program.lesson().table().formula(0), "");
 }
 
 TEST_F(CalculatorTest, ColumnComputationFillsTheColumnAndReportsTheEmptyRows) {

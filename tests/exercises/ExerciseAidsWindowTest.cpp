@@ -31,16 +31,16 @@ class ExerciseAidsTest : public ExerciseTest {
         exercise.aidsOff = QStringLiteral("mesure-periode, series, ligne-g, statistiques");
         ASSERT_TRUE(exercises::writeExerciseFile(path(QStringLiteral("H.E10")), exercise));
         window->show();
-        window->commands().openLaboratory();
+        app->laboratory().open();
     }
     QCheckBox* periodCheck() { return window->findChild<QCheckBox*>("periodCheck"); }
     QAction* statisticsItem() { return window->tablePanel().findChild<QAction*>("statcol"); }
     QPushButton* seriesButton(const char* name) {
-        return window->commands().laboratory()->findChild<QPushButton*>(QLatin1String(name));
+        return app->laboratory().window()->findChild<QPushButton*>(QLatin1String(name));
     }
     // The modelling window's results for y = a·x on T² against L.
     QString modellingResults() {
-        ValueTable& t = window->lesson().table();
+        ValueTable& t = app->lesson().table();
         t.setCellText(0, 0, QStringLiteral("L (m)"));
         t.setCellText(0, 1, QStringLiteral("T² (s²)"));
         const char* rows[][2] = {{"0,5", "2,01"}, {"1", "4,03"}, {"1,5", "6,04"}};
@@ -57,7 +57,7 @@ class ExerciseAidsTest : public ExerciseTest {
                 results = modelling->results->text().remove(QChar(0x2060));
             }
         };
-        window->commands().showModelling();
+        app->windowCommands().showModelling();
         platform.onModal = chooser;
         return results;
     }
@@ -81,11 +81,11 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
         EXPECT_EQ(seriesButton(name)->statusTip(), tip) << name;
     }
     // The laboratory's period lines are a period meter too.
-    window->lesson().setup().releaseAt(0.1);
+    app->lesson().setup().releaseAt(0.1);
     for (int i = 0; i < 100; ++i)
-        window->lesson().tick();
+        app->lesson().tick();
     const auto periodLine = [this] {
-        return window->commands().laboratory()->findChild<QLabel*>("period1")->text();
+        return app->laboratory().window()->findChild<QLabel*>("period1")->text();
     };
     EXPECT_EQ(periodLine(),
               QStringLiteral("Période du pendule 1\u00a0: désactivée pour cet exercice"));
@@ -102,7 +102,7 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
         EXPECT_TRUE(seriesButton(name)->isEnabled()) << name;
     EXPECT_TRUE(modellingResults().contains(QStringLiteral("N/kg")));
     for (int i = 0; i < 50; ++i)
-        window->lesson().tick();
+        app->lesson().tick();
     EXPECT_TRUE(periodLine().contains(QStringLiteral("\u00a0s"))) << periodLine().toStdString();
 }
 
@@ -115,9 +115,9 @@ TEST_F(ExerciseAidsTest, AReopenedLessonKeepsItsExerciseAndItsAids) {
     auto* area = window->findChild<QTextEdit*>("supertext");
     area->moveCursor(QTextCursor::End);
     area->insertPlainText(QStringLiteral(" Ma réponse"));
-    window->lesson().table().setCellText(1, 1, QStringLiteral("20,14"));
+    app->lesson().table().setCellText(1, 1, QStringLiteral("20,14"));
     platform.answers = {ui::Answer::Yes};  // the text beside the set-up too
-    ASSERT_TRUE(window->setupCommands().save(path(QStringLiteral("lecon.P07")), window.get()));
+    ASSERT_TRUE(app->setupCommands().save(path(QStringLiteral("lecon.P07")), window));
 
     for (const ui::Answer textBack : {ui::Answer::Yes, ui::Answer::No}) {
         SCOPED_TRACE(textBack == ui::Answer::Yes ? "with the pupil's text" : "on the statement");
@@ -125,8 +125,8 @@ TEST_F(ExerciseAidsTest, AReopenedLessonKeepsItsExerciseAndItsAids) {
         ASSERT_TRUE(periodCheck()->isEnabled());
         platform.messages.clear();
         platform.answers = {textBack};
-        ASSERT_TRUE(window->setupCommands().open(path(QStringLiteral("lecon.P07")), window.get(),
-                                                 lesson::SetupSource::PupilFile));
+        ASSERT_TRUE(app->setupCommands().open(path(QStringLiteral("lecon.P07")), window,
+                                              lesson::SetupSource::PupilFile));
         EXPECT_EQ(platform.messages.size(), 1u) << platform.titles().join(u'|').toStdString();
         EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path(QStringLiteral("H.E10")));
         EXPECT_TRUE(text().contains(QStringLiteral("Énoncé")));
@@ -135,7 +135,7 @@ TEST_F(ExerciseAidsTest, AReopenedLessonKeepsItsExerciseAndItsAids) {
         EXPECT_FALSE(periodCheck()->isEnabled());
         EXPECT_FALSE(statisticsItem()->isEnabled());
         EXPECT_TRUE(modellingResults().contains(QStringLiteral("désactivé pour cet exercice")));
-        window->lesson().table().markSaved();
+        app->lesson().table().markSaved();
     }
 
     choose(&ExerciseCommands::closeItem);

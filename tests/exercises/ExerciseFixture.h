@@ -60,7 +60,7 @@ class ExerciseTest : public MainWindowTest {
     }
 
     QString path(const QString& name) const { return folder + name; }
-    ExerciseCommands& commands() { return *window->exerciseCommands(); }
+    ExerciseCommands& commands() { return app->exerciseCommands(); }
     // Chooses a menu item as the pupil does: the menu sets its enablings first.
     void choose(QAction* ExerciseCommands::*item) {
         commands().updateEnablings();

@@ -75,12 +75,12 @@ TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
     EXPECT_EQ(text(), QStringLiteral("Énoncé : mesurer la période."));
     EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
-    EXPECT_EQ(window->lesson().textModified(), 0);
-    EXPECT_EQ(window->lesson().exercise().exerciseDirectory, folder);
-    EXPECT_TRUE(window->lesson().exercise().exerciseHasCorrection);
+    EXPECT_EQ(app->lesson().textModified(), 0);
+    EXPECT_EQ(app->lesson().exercise().exerciseDirectory, folder);
+    EXPECT_TRUE(app->lesson().exercise().exerciseHasCorrection);
     EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).absolutePath());
-    EXPECT_EQ(window->lesson().setup().placeIndex(), 1);
-    EXPECT_EQ(window->lesson().setup().lengthCm(), 120);
+    EXPECT_EQ(app->lesson().setup().placeIndex(), 1);
+    EXPECT_EQ(app->lesson().setup().lengthCm(), 120);
     // An exercise's set-up never becomes the pupil's own file.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
     commands().updateEnablings();
@@ -89,7 +89,7 @@ TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
 
     // The pupil writes in the statement; the change is marked.
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" T = 2 s"));
-    EXPECT_EQ(window->lesson().textModified(), 1);
+    EXPECT_EQ(app->lesson().textModified(), 1);
 }
 
 TEST_F(ExerciseTest, CorrectionReplacesTheTextReadOnlyAndAppliesItsSetup) {
@@ -102,10 +102,10 @@ TEST_F(ExerciseTest, CorrectionReplacesTheTextReadOnlyAndAppliesItsSetup) {
     ASSERT_EQ(platform.titles(), (QStringList{"Abandon des données?", "Voir la correction"}));
     EXPECT_EQ(text(), QStringLiteral("Correction : T = 2,01 s."));
     EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
-    EXPECT_EQ(window->lesson().textModified(), 0);
+    EXPECT_EQ(app->lesson().textModified(), 0);
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
-    EXPECT_EQ(window->lesson().setup().placeIndex(), 2);
-    EXPECT_EQ(window->lesson().setup().lengthCm(), 80);
+    EXPECT_EQ(app->lesson().setup().placeIndex(), 2);
+    EXPECT_EQ(app->lesson().setup().lengthCm(), 80);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
 }
 
@@ -123,14 +123,14 @@ TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
     ASSERT_TRUE(writeSetupFile(path(QStringLiteral("X-corrige.P07")), correction));
     writeExercise(QStringLiteral("X.E10"), {"enonce.rtf", "", "corrige.rtf", "X-corrige.P07", "1"});
     openThroughChooser(QStringLiteral("X.E10"));
-    const PendulumSetup& setup = window->lesson().setup();
+    const PendulumSetup& setup = app->lesson().setup();
     QComboBox* places = window->findChild<ParameterPanel*>("Picparam")->placeList;
     platform.inputs = {QStringLiteral("0427")};
     places->setCurrentIndex(kPlanetXIndex);
     ASSERT_EQ(setup.planetCode(), 427);
     EXPECT_EQ(places->currentText(), QStringLiteral("Planète X (code 0427)"));
-    window->lesson().table().setCellText(1, 0, QStringLiteral("1,2"));
-    window->lesson().table().setCellText(1, 1, QStringLiteral("2,2"));
+    app->lesson().table().setCellText(1, 0, QStringLiteral("1,2"));
+    app->lesson().table().setCellText(1, 1, QStringLiteral("2,2"));
     platform.messages.clear();
 
     platform.answers = {ui::Answer::No};  // keep the table
@@ -138,17 +138,17 @@ TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
     ASSERT_EQ(platform.titles(), QStringList{QString::fromUtf16(setup::kKeepTableTitle)});
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question);
     EXPECT_EQ(platform.messages[0].text, QString::fromUtf16(setup::kKeepTableForCorrectionText));
-    EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("2,2"));
+    EXPECT_EQ(app->lesson().table().cellText(1, 1), QStringLiteral("2,2"));
     EXPECT_EQ(setup.placeIndex(), kPlanetXIndex);
     EXPECT_EQ(setup.planetCode(), 427);
     EXPECT_EQ(setup.lengthCm(), 150);
     EXPECT_EQ(places->currentText(), QStringLiteral("Planète X (code 0427)"));
-    EXPECT_EQ(lesson::savedLesson(window->lesson()).planetCode, 427) << "what a save writes";
+    EXPECT_EQ(lesson::savedLesson(app->lesson()).planetCode, 427) << "what a save writes";
 
     platform.answers = {ui::Answer::Yes};  // still unsaved: asked again, then replaced
     choose(&ExerciseCommands::correctionItem);
     ASSERT_EQ(platform.messages.size(), 3u);
-    EXPECT_EQ(window->lesson().table().cellText(1, 1), QString());
+    EXPECT_EQ(app->lesson().table().cellText(1, 1), QString());
     EXPECT_EQ(setup.planetCode(), 2026);
     EXPECT_EQ(places->currentText(), QStringLiteral("Planète X (code 2026)"));
     const QString told = platform.messages[2].text;
@@ -173,16 +173,16 @@ TEST_F(ExerciseTest, AnExerciseStartsAfreshAndTheAnswerInTheNormalStyle) {
         "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}"
         "Mesurer la p\\'e9riode.\\par{\\cf1\\fs40 Conseil}}");
     statement.close();
-    window->lesson().toggleStopwatch();
+    app->lesson().toggleStopwatch();
     for (int i = 0; i < 10; ++i)
-        window->lesson().tick();
-    window->lesson().table().setActiveCell(5, 3);
+        app->lesson().tick();
+    app->lesson().table().setActiveCell(5, 3);
     openThroughChooser(QStringLiteral("A.E10"));
 
-    EXPECT_FALSE(window->lesson().stopwatch().running);
-    EXPECT_EQ(window->lesson().stopwatch().elapsedMs, 0);
-    EXPECT_EQ(window->lesson().table().activeRow(), 1);
-    EXPECT_EQ(window->lesson().table().activeColumn(), 0);
+    EXPECT_FALSE(app->lesson().stopwatch().running);
+    EXPECT_EQ(app->lesson().stopwatch().elapsedMs, 0);
+    EXPECT_EQ(app->lesson().table().activeRow(), 1);
+    EXPECT_EQ(app->lesson().table().activeColumn(), 0);
     ASSERT_TRUE(text().endsWith(QStringLiteral("Conseil")));
     window->findChild<QTextEdit*>("supertext")->setFocus();
     QTest::keyClicks(window->findChild<QTextEdit*>("supertext"), " T");
@@ -245,7 +245,7 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
         EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(),
                   c.opened ? path(c.file) : QString());
         EXPECT_EQ(text().startsWith(QStringLiteral("Énoncé")), c.opened);
-        EXPECT_EQ(window->lesson().setup().lengthCm(), 150);
+        EXPECT_EQ(app->lesson().setup().lengthCm(), 150);
     }
 }
 
@@ -280,7 +280,7 @@ TEST_F(ExerciseTest, ChooserSelectsTheFirstFileOnShowingAndOpensOnEnter) {
         ASSERT_GT(list->count(), 0);
         EXPECT_EQ(list->currentRow(), 0);
         EXPECT_EQ(chooser.fileNameField->text(),
-                  window->lesson().exercise().exerciseDirectory + list->item(0)->text());
+                  app->lesson().exercise().exerciseDirectory + list->item(0)->text());
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_EQ(chooser.result(), QDialog::Accepted);
     };
@@ -332,8 +332,8 @@ TEST_F(ExerciseTest, EveryCommandThatReplacesTheTextAsksFirst) {
                   QStringLiteral("Attention: perte des modifications du texte."));
         EXPECT_EQ(text(), typed);
         EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
-        EXPECT_EQ(window->lesson().textModified(), 1);
-        EXPECT_TRUE(window->lesson().exercise().exerciseHasCorrection);
+        EXPECT_EQ(app->lesson().textModified(), 1);
+        EXPECT_TRUE(app->lesson().exercise().exerciseHasCorrection);
     }
     EXPECT_FALSE(chooserShown);
 
@@ -351,7 +351,7 @@ TEST_F(ExerciseTest, CloseBringsBackThePresentation) {
     EXPECT_TRUE(window->findChild<QLineEdit*>("fich")->text().isEmpty());
     EXPECT_TRUE(text().startsWith(QStringLiteral("Tavorin")));
     EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
-    EXPECT_FALSE(window->lesson().exercise().exerciseHasCorrection);
+    EXPECT_FALSE(app->lesson().exercise().exerciseHasCorrection);
     commands().updateEnablings();
     EXPECT_FALSE(commands().closeItem->isEnabled());
     EXPECT_FALSE(commands().correctionItem->isEnabled());
@@ -359,7 +359,7 @@ TEST_F(ExerciseTest, CloseBringsBackThePresentation) {
     // A text that no exercise or file was loaded into is never marked.
     window->findChild<QTextEdit*>("supertext")->setReadOnly(false);
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" note"));
-    EXPECT_EQ(window->lesson().textModified(), 0);
+    EXPECT_EQ(app->lesson().textModified(), 0);
 }
 
 TEST_F(ExerciseTest, PupilTextSavesAndReopensByteForByte) {
@@ -370,19 +370,19 @@ TEST_F(ExerciseTest, PupilTextSavesAndReopensByteForByte) {
     choose(&ExerciseCommands::saveTextItem);
     const QByteArray saved = fileBytes(path("copie.RTF"));
     EXPECT_EQ(saved, writeRtf(*window->findChild<QTextEdit*>("supertext")->document()));
-    EXPECT_EQ(window->lesson().textModified(), 0);
+    EXPECT_EQ(app->lesson().textModified(), 0);
     EXPECT_TRUE(platform.messages.empty());
 
     choose(&ExerciseCommands::closeItem);
-    window->lesson().exercise().exerciseHasCorrection = true;
+    app->lesson().exercise().exerciseHasCorrection = true;
     platform.fileNames = {path("copie.RTF")};
     choose(&ExerciseCommands::reopenTextItem);
     EXPECT_TRUE(text().endsWith(QStringLiteral("Réponse : T = 2,01 s.")));
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(),
               QStringLiteral("Texte: ") + path("copie.RTF"));
-    EXPECT_FALSE(window->lesson().exercise().exerciseHasCorrection);
+    EXPECT_FALSE(app->lesson().exercise().exerciseHasCorrection);
     EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
-    EXPECT_EQ(window->lesson().textModified(), 0);
+    EXPECT_EQ(app->lesson().textModified(), 0);
 
     platform.fileNames = {path("copie2.rtf")};
     choose(&ExerciseCommands::saveTextItem);
@@ -406,13 +406,13 @@ TEST_F(ExerciseTest, SavingOverAnExistingFileAsksItsOwnQuestion) {
     EXPECT_EQ(platform.messages[0].text,
               QStringLiteral("Le fichier copie.rtf existe déjà.\r\nEcraser l'ancien?"));
     EXPECT_EQ(fileBytes(path("copie.rtf")), old);
-    EXPECT_EQ(window->lesson().textModified(), 1);
+    EXPECT_EQ(app->lesson().textModified(), 1);
 
     platform.messages.clear();
     platform.fileNames = {path("absent/copie.rtf")};
     choose(&ExerciseCommands::saveTextItem);
     EXPECT_EQ(platform.titles(), QStringList{"Erreur d'écriture."});
-    EXPECT_EQ(window->lesson().textModified(), 1);
+    EXPECT_EQ(app->lesson().textModified(), 1);
 }
 
 // A text that cannot be shown changes nothing: the open exercise keeps its
@@ -447,8 +447,8 @@ TEST_F(ExerciseTest, AFailedTextOpenChangesNothing) {
         EXPECT_EQ(platform.titles(), (QStringList{"Abandon des données?", c.title}));
         EXPECT_EQ(text(), typed);
         EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
-        EXPECT_TRUE(window->lesson().exercise().exerciseHasCorrection);
-        EXPECT_EQ(window->lesson().textModified(), 1);
+        EXPECT_TRUE(app->lesson().exercise().exerciseHasCorrection);
+        EXPECT_EQ(app->lesson().textModified(), 1);
     }
     EXPECT_EQ(platform.messages.back().text, lesson::tooLongText(lesson::kMaxTextCharacters + 1));
 }
@@ -458,7 +458,7 @@ TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {
         GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the printed page";
     openThroughChooser(QStringLiteral("A.E10"));
     const QString pdf = path("page.pdf");
-    QPrinter& printer = window->commands().printer();
+    QPrinter& printer = app->printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     QTextCursor cursor(window->findChild<QTextEdit*>("supertext")->document());
@@ -508,11 +508,12 @@ TEST_F(ExerciseTest, GettingStartedComesFromTheProgramFolder) {
         if (!c.records.empty())
             writeExercise(QStringLiteral("TAVORIN.PEM"), c.records);
         ScriptedPlatform quiet;
-        LessonWindow program(quiet, MainWindow::Options{dir.path()});
-        program.lesson().exercise().exerciseHasCorrection = true;
-        program.exerciseCommands()->gettingStartedItem->trigger();
+        LessonApplication app(quiet, LessonApplication::Options{dir.path()});
+        MainWindow& program = app.window();
+        app.lesson().exercise().exerciseHasCorrection = true;
+        app.exerciseCommands().gettingStartedItem->trigger();
         EXPECT_EQ(quiet.titles(), c.titles);
-        EXPECT_EQ(program.lesson().exercise().exerciseDirectory, folder);
+        EXPECT_EQ(app.lesson().exercise().exerciseDirectory, folder);
         EXPECT_EQ(program.findChild<QLineEdit*>("fich")->text(),
                   c.loaded ? path("TAVORIN.PEM") : QString());
         EXPECT_EQ(program.findChild<QTextEdit*>("supertext")
@@ -520,8 +521,8 @@ TEST_F(ExerciseTest, GettingStartedComesFromTheProgramFolder) {
                       .startsWith(QStringLiteral("Énoncé")),
                   c.loaded);
         EXPECT_EQ(program.findChild<QTextEdit*>("supertext")->isReadOnly(), !c.loaded);
-        EXPECT_EQ(program.lesson().exercise().exerciseHasCorrection, !c.loaded);
-        EXPECT_EQ(program.lesson().setup().lengthCm(), c.loaded ? 120 : 150);
+        EXPECT_EQ(app.lesson().exercise().exerciseHasCorrection, !c.loaded);
+        EXPECT_EQ(app.lesson().setup().lengthCm(), c.loaded ? 120 : 150);
     }
 }
 

@@ -13,13 +13,13 @@ TEST_F(ExerciseTest, AReservedCorrectionSaysTheTeacherHasItAndLeavesThePupilsWor
     writeExercise(QStringLiteral("R.E10"),
                   {"enonce.rtf", "depart.P07", "<professeur>", "", "3", "", "", "Exercice R"});
     openThroughChooser(QStringLiteral("R.E10"));
-    ASSERT_TRUE(window->lesson().exercise().exerciseHasCorrection);
+    ASSERT_TRUE(app->lesson().exercise().exerciseHasCorrection);
     auto& area = *window->findChild<QTextEdit*>("supertext");
     QTextCursor cursor(area.document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral(" Ma réponse."));
-    window->lesson().setTextModified(true);
-    window->lesson().table().setCellText(1, 1, QStringLiteral("2,2"));
+    app->lesson().setTextModified(true);
+    app->lesson().table().setCellText(1, 1, QStringLiteral("2,2"));
     platform.messages.clear();
 
     choose(&ExerciseCommands::correctionItem);
@@ -29,7 +29,7 @@ TEST_F(ExerciseTest, AReservedCorrectionSaysTheTeacherHasItAndLeavesThePupilsWor
     EXPECT_EQ(platform.messages[0].text, QString::fromUtf16(exercises::kReservedText));
     EXPECT_EQ(text(), QStringLiteral("Énoncé : mesurer la période. Ma réponse."));
     EXPECT_FALSE(area.isReadOnly());
-    EXPECT_TRUE(window->lesson().textModified());
-    EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("2,2"));
-    EXPECT_EQ(window->lesson().setup().lengthCm(), 120);
+    EXPECT_TRUE(app->lesson().textModified());
+    EXPECT_EQ(app->lesson().table().cellText(1, 1), QStringLiteral("2,2"));
+    EXPECT_EQ(app->lesson().setup().lengthCm(), 120);
 }

@@ -126,7 +126,7 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         EXPECT_FALSE(text().startsWith(QStringLiteral("Tavorin")));
         EXPECT_GT(text().size(), 200);
         EXPECT_FALSE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
-        EXPECT_EQ(formatFaults(window->lesson().table()).join(u'\n').toStdString(), "")
+        EXPECT_EQ(formatFaults(app->lesson().table()).join(u'\n').toStdString(), "")
             << "starting table";
         // The exercise's set-up is applied without becoming the pupil's file.
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
@@ -134,10 +134,10 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
             continue;
 
         const QString statement = text();
-        const SetupValues start = window->lesson().setup().values();
+        const SetupValues start = app->lesson().setup().values();
         choose(&ExerciseCommands::correctionItem);
         // A correction on another place or planet than the start's says so.
-        const SetupValues corrected = window->lesson().setup().values();
+        const SetupValues corrected = app->lesson().setup().values();
         const bool moved = corrected.placeIndex != start.placeIndex ||
                            corrected.planetCode != start.planetCode ||
                            corrected.tallMast != start.tallMast;
@@ -148,7 +148,7 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         static const QRegularExpression hyphenSign(QStringLiteral("(^|[\\s(=±])-\\d"));
         EXPECT_FALSE(text().contains(hyphenSign)) << text().toStdString();
         EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
-        EXPECT_EQ(formatFaults(window->lesson().table()).join(u'\n').toStdString(), "")
+        EXPECT_EQ(formatFaults(app->lesson().table()).join(u'\n').toStdString(), "")
             << "corrected table";
     }
 }
@@ -232,7 +232,7 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
     choose(&ExerciseCommands::openExerciseItem);
     choose(&ExerciseCommands::correctionItem);
     ASSERT_TRUE(platform.messages.empty());
-    const ValueTable& table = window->lesson().table();
+    const ValueTable& table = app->lesson().table();
     int rows = 0;
     for (int row = 1; row < table.rowCount(); ++row) {
         const auto angle = parseCellNumber(table.cellText(row, 0));
@@ -241,26 +241,26 @@ TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
             continue;
         SCOPED_TRACE(table.cellText(row, 0).toStdString());
         ++rows;
-        ASSERT_TRUE(window->lesson().setup().changeLength(100));
-        window->lesson().setup().releaseAt(*angle / pendulum::kDegreesPerRadian);
-        window->lesson().resetStopwatch();
-        window->lesson().toggleStopwatch();
+        ASSERT_TRUE(app->lesson().setup().changeLength(100));
+        app->lesson().setup().releaseAt(*angle / pendulum::kDegreesPerRadian);
+        app->lesson().resetStopwatch();
+        app->lesson().toggleStopwatch();
         // The pupil stops the watch on the tick where the sphere shows at the
         // top of its tenth swing back.
-        double before = window->lesson().setup().pendulum().angle;
+        double before = app->lesson().setup().pendulum().angle;
         double now = before;
         int returns = 0;
         int32_t reading = 0;
         for (int tick = 0; tick < 2000 && returns < 10; ++tick) {
-            window->lesson().tick();
-            const double next = window->lesson().setup().pendulum().angle;
+            app->lesson().tick();
+            const double next = app->lesson().setup().pendulum().angle;
             if (now > before && now >= next && ++returns == 10)
-                reading = window->lesson().stopwatch().elapsedMs - pendulum::kTimerIntervalMs;
+                reading = app->lesson().stopwatch().elapsedMs - pendulum::kTimerIntervalMs;
             before = now;
             now = next;
         }
-        window->lesson().toggleStopwatch();
-        window->lesson().setup().stop();
+        app->lesson().toggleStopwatch();
+        app->lesson().setup().stop();
         EXPECT_NEAR(reading, *tenPeriods * 1000, pendulum::kTimerIntervalMs + 1);
     }
     EXPECT_GE(rows, 5);

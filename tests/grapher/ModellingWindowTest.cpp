@@ -59,7 +59,7 @@ int pixelsOf(const QImage& image, const QColor& colour) {
 // From the graph of T² against L: "Modéliser", the line through the origin,
 // its slope giving g, and the model written into an empty column.
 TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
-    fillPendulumTable(window->lesson().table());
+    fillPendulumTable(app->lesson().table());
     bool modelled = false;
     platform.onModal = [&](QDialog& dialog) {
         if (auto* graph = qobject_cast<GraphWindow*>(&dialog)) {
@@ -102,13 +102,13 @@ TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
     };
     window->tablePanel().findChild<QAction*>("repgraphe")->trigger();
     ASSERT_TRUE(modelled);
-    EXPECT_EQ(window->lesson().table().cellText(0, 3), QStringLiteral("a·x"));
-    const float reported = *parseCellNumber(window->lesson().table().cellText(9, 3));
+    EXPECT_EQ(app->lesson().table().cellText(0, 3), QStringLiteral("a·x"));
+    const float reported = *parseCellNumber(app->lesson().table().cellText(9, 3));
     EXPECT_NEAR(reported, 1.8 * 4 * M_PI * M_PI / 9.8, 0.02);
 }
 
 TEST_F(MainWindowTest, TheTableMenuOpensModellingOnC2AgainstC1) {
-    fillPendulumTable(window->lesson().table());
+    fillPendulumTable(app->lesson().table());
     bool shown = false;
     platform.onModal = [&](QDialog& dialog) {
         auto* model = qobject_cast<ModellingWindow*>(&dialog);

@@ -14,8 +14,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "LessonWindow.h"
 #include "ScriptedPlatform.h"
+#include "app/LessonApplication.h"
+#include "app/MainWindow.h"
 #include "app/StatusLine.h"
 #include "help/HelpFiles.h"
 #include "help/HelpWindow.h"
@@ -63,7 +64,8 @@ class ProgramFolder {
 
 TEST(HelpCommands, EachCommandOpensItsBookOnItsFirstPage) {
     ScriptedPlatform platform;
-    LessonWindow window(platform);
+    LessonApplication program(platform);
+    MainWindow& window = program.window();
     Shown shown;
     recordHelp(platform, shown);
 
@@ -102,7 +104,8 @@ TEST(HelpCommands, MissingOrDamagedBookIsNamedAndNothingElseHappens) {
     ProgramFolder folder;
     folder.write(QStringLiteral("Voirlecours.qch"), "not a help book");
     ScriptedPlatform platform;
-    LessonWindow window(platform, MainWindow::Options{folder.path()});
+    LessonApplication program(platform, LessonApplication::Options{folder.path()});
+    MainWindow& window = program.window();
     Shown shown;
     recordHelp(platform, shown);
     const QString info = window.statusLine().text();

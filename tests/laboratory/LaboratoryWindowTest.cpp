@@ -35,12 +35,12 @@ class LaboratoryWindowTest : public MainWindowTest {
     void SetUp() override {
         MainWindowTest::SetUp();
         window->show();
-        window->commands().openLaboratory();
-        lab = window->commands().laboratory();
+        app->laboratory().open();
+        lab = app->laboratory().window();
         ASSERT_NE(lab, nullptr);
         lesson().setup().releaseAt(20 / pendulum::kDegreesPerRadian);
     }
-    Lesson& lesson() { return window->lesson(); }
+    Lesson& lesson() { return app->lesson(); }
     void ticks(int n) {
         for (int i = 0; i < n; ++i)
             lesson().tick();
@@ -62,11 +62,11 @@ TEST_F(MainWindowTest, TheLaboratoryOpensBesideTheMainWindowAndClosesWithIt) {
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->toolTip().isEmpty());
     EXPECT_FALSE(button->statusTip().isEmpty());
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
     ASSERT_EQ(platform.shownWindows.size(), 1u);
-    QPointer<LaboratoryWindow> lab = window->commands().laboratory();
+    QPointer<LaboratoryWindow> lab = app->laboratory().window();
     ASSERT_TRUE(lab);
     EXPECT_EQ(platform.shownWindows[0], lab.data());
     EXPECT_TRUE(lab->isVisible());
@@ -74,9 +74,8 @@ TEST_F(MainWindowTest, TheLaboratoryOpensBesideTheMainWindowAndClosesWithIt) {
     EXPECT_TRUE(lab->isWindow());
     EXPECT_EQ(lab->windowTitle(), QStringLiteral("Laboratoire"));
     button->click();
-    EXPECT_EQ(window->commands().laboratory(), lab.data())
-        << "one laboratory, brought to the front";
-    window.reset();
+    EXPECT_EQ(app->laboratory().window(), lab.data()) << "one laboratory, brought to the front";
+    app.reset();
     EXPECT_TRUE(lab.isNull());
 }
 
@@ -312,7 +311,7 @@ TEST_F(LaboratoryWindowTest, ReleasesStopsAndTimesThePendulumItself) {
 // with no hole, whatever the window shown and whether the laboratory was open.
 TEST_F(MainWindowTest, TheCurvesKeepTheSwingFromItsRelease) {
     window->show();
-    Lesson& lesson = window->lesson();
+    Lesson& lesson = app->lesson();
     const auto ticks = [&](int n) {
         for (int i = 0; i < n; ++i)
             lesson.tick();
@@ -332,7 +331,7 @@ TEST_F(MainWindowTest, TheCurvesKeepTheSwingFromItsRelease) {
          [&](LaboratoryWindow& lab) {
              lab.close();
              ticks(300);
-             window->commands().openLaboratory();
+             app->laboratory().open();
          },
          20},
     };
@@ -341,8 +340,8 @@ TEST_F(MainWindowTest, TheCurvesKeepTheSwingFromItsRelease) {
         lesson.setup().releaseAt(20 / pendulum::kDegreesPerRadian);
         const qint64 releasedMs = lesson.simulatedMs();
         ticks(800);  // 48 s
-        window->commands().openLaboratory();
-        LaboratoryWindow& lab = *window->commands().laboratory();
+        app->laboratory().open();
+        LaboratoryWindow& lab = *app->laboratory().window();
         lab.findChild<QSpinBox*>(QStringLiteral("shownDuration"))->setValue(20);
         c.act(lab);
         ticks(1);

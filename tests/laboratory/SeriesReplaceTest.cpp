@@ -17,12 +17,12 @@ class SeriesReplaceTest : public MainWindowTest {
     void SetUp() override {
         MainWindowTest::SetUp();
         window->show();
-        window->commands().openLaboratory();
-        ASSERT_NE(window->commands().laboratory(), nullptr);
+        app->laboratory().open();
+        ASSERT_NE(app->laboratory().window(), nullptr);
         lesson().setup().releaseAt(20 / pendulum::kDegreesPerRadian);
     }
-    Lesson& lesson() { return window->lesson(); }
-    SeriesPanel& panel() { return window->commands().laboratory()->seriesPanel(); }
+    Lesson& lesson() { return app->lesson(); }
+    SeriesPanel& panel() { return app->laboratory().window()->seriesPanel(); }
     void runWhile(const std::function<bool()>& active) {
         for (int i = 0; i < 20000 && active(); ++i)
             lesson().tick();
@@ -65,7 +65,7 @@ TEST_F(SeriesReplaceTest, ARecordingWithNoColumnForItsQuantitiesAsksToReplaceThe
         t.setCellText(0, c, QString::fromUtf8(titles[c]));
     t.setCellText(1, 0, QStringLiteral("0,2"));
     EXPECT_EQ(
-        window->commands().laboratory()->findChild<QLabel*>(QStringLiteral("thetaColumns"))->text(),
+        app->laboratory().window()->findChild<QLabel*>(QStringLiteral("thetaColumns"))->text(),
         QStringLiteral("t, θ, ω dans C5, ?, ?"));
     platform.answers = {ui::Answer::No};
     panel().recordClicked();
@@ -86,8 +86,7 @@ TEST_F(SeriesReplaceTest, ARecordingWithNoColumnForItsQuantitiesAsksToReplaceThe
 // columns titled for them, stops on a second click, and on Planète X says
 // why it records nothing.
 TEST_F(SeriesReplaceTest, RecordsTheEnergiesIntoTheirColumnsButNotOnPlanetX) {
-    auto* columns =
-        window->commands().laboratory()->findChild<QLabel*>(QStringLiteral("energyColumns"));
+    auto* columns = app->laboratory().window()->findChild<QLabel*>(QStringLiteral("energyColumns"));
     EXPECT_EQ(columns->text(), QStringLiteral("t, Ec, Epp, Em dans C1, C2, C3, C4"));
     panel().energiesClicked();
     ASSERT_TRUE(panel().energyRecording().active());

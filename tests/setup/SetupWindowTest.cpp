@@ -53,26 +53,26 @@ class SetupWindowTest : public MainWindowTest {
     }
 
     void setUpLesson() {
-        window->lesson().setup().changeMast(true);
-        window->lesson().setup().changePlace(2);
-        window->lesson().setup().changeMass(5);
-        window->lesson().setup().changeLength(345);
-        window->lesson().setup().releaseAt(-0.4363323);
-        window->lesson().table().setRowCount(101);
-        window->lesson().table().setCellText(0, 0, QStringLiteral("Période"));
-        window->lesson().table().setCellText(1, 0, QStringLiteral("1,25"));
-        window->lesson().table().setCellText(100, 4, QStringLiteral("-3,5E-07"));
-        window->lesson().table().setFormula(1, QStringLiteral("2*PI*RAC(C1/9,8)"));
-        window->lesson().table().setNumberFormat(QStringLiteral("########0.00"));
+        app->lesson().setup().changeMast(true);
+        app->lesson().setup().changePlace(2);
+        app->lesson().setup().changeMass(5);
+        app->lesson().setup().changeLength(345);
+        app->lesson().setup().releaseAt(-0.4363323);
+        app->lesson().table().setRowCount(101);
+        app->lesson().table().setCellText(0, 0, QStringLiteral("Période"));
+        app->lesson().table().setCellText(1, 0, QStringLiteral("1,25"));
+        app->lesson().table().setCellText(100, 4, QStringLiteral("-3,5E-07"));
+        app->lesson().table().setFormula(1, QStringLiteral("2*PI*RAC(C1/9,8)"));
+        app->lesson().table().setNumberFormat(QStringLiteral("########0.00"));
     }
 
     void changeEverything() {
-        window->lesson().setup().changeMast(false);
-        window->lesson().setup().changePlace(0);
-        window->lesson().setup().changeMass(1);
-        window->lesson().setup().changeLength(40);
-        window->lesson().table().resetTable();
-        window->lesson().table().setNumberFormat({});
+        app->lesson().setup().changeMast(false);
+        app->lesson().setup().changePlace(0);
+        app->lesson().setup().changeMass(1);
+        app->lesson().setup().changeLength(40);
+        app->lesson().table().resetTable();
+        app->lesson().table().setNumberFormat({});
     }
 
     QTemporaryDir dir;
@@ -85,11 +85,11 @@ const QString kReadTitle = QStringLiteral("Erreur lors du chargement du fichier"
 }  // namespace
 
 TEST_F(SetupWindowTest, ATitleTheFileCannotHoldIsNamedAndNothingIsWritten) {
-    ASSERT_TRUE(window->setupCommands().save(path("lecon.P07"), window.get()));
+    ASSERT_TRUE(app->setupCommands().save(path("lecon.P07"), window));
     const QByteArray before = fileBytes(path("lecon.P07"));
-    window->lesson().table().setCellText(0, 3, QStringLiteral("ℓ (m)"));
+    app->lesson().table().setCellText(0, 3, QStringLiteral("ℓ (m)"));
     platform.messages.clear();
-    EXPECT_FALSE(window->setupCommands().save(path("lecon.P07"), window.get()));
+    EXPECT_FALSE(app->setupCommands().save(path("lecon.P07"), window));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Warning);
     expectMessages(
@@ -103,12 +103,12 @@ TEST_F(SetupWindowTest, ATitleTheFileCannotHoldIsNamedAndNothingIsWritten) {
 
 TEST_F(SetupWindowTest, ALessonSavedAndReopenedComesBackWhole) {
     setUpLesson();
-    ASSERT_TRUE(window->setupCommands().save(path("lecon.P07"), window.get()));
+    ASSERT_TRUE(app->setupCommands().save(path("lecon.P07"), window));
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("lecon.P07"));
     changeEverything();
-    window->lesson().setSetupFile({});
+    app->lesson().setSetupFile({});
 
-    window->setupCommands().open(path("lecon.P07"), window.get(), lesson::SetupSource::PupilFile);
+    app->setupCommands().open(path("lecon.P07"), window, lesson::SetupSource::PupilFile);
     expectMessages({});
     EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 2);
@@ -116,36 +116,36 @@ TEST_F(SetupWindowTest, ALessonSavedAndReopenedComesBackWhole) {
               QStringLiteral("10 kg"));
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthReading->text(),
               QStringLiteral("3,45 m"));
-    EXPECT_FLOAT_EQ(window->lesson().setup().pendulum().gravity, 3.71f);
-    EXPECT_TRUE(window->lesson().setup().pendulum().running);
-    EXPECT_EQ(window->lesson().setup().pendulum().releaseAngle, -0.4363323);
-    EXPECT_EQ(window->lesson().table().rowCount(), 101);
-    EXPECT_EQ(window->lesson().table().cellText(0, 0), QStringLiteral("Période"));
-    EXPECT_EQ(window->lesson().table().cellText(100, 4), QStringLiteral("-3,5E-07"));
-    EXPECT_EQ(window->lesson().table().formula(1), QStringLiteral("2*PI*RAC(C1/9,8)"));
-    EXPECT_EQ(window->lesson().table().numberFormat(), QStringLiteral("########0.00"));
+    EXPECT_FLOAT_EQ(app->lesson().setup().pendulum().gravity, 3.71f);
+    EXPECT_TRUE(app->lesson().setup().pendulum().running);
+    EXPECT_EQ(app->lesson().setup().pendulum().releaseAngle, -0.4363323);
+    EXPECT_EQ(app->lesson().table().rowCount(), 101);
+    EXPECT_EQ(app->lesson().table().cellText(0, 0), QStringLiteral("Période"));
+    EXPECT_EQ(app->lesson().table().cellText(100, 4), QStringLiteral("-3,5E-07"));
+    EXPECT_EQ(app->lesson().table().formula(1), QStringLiteral("2*PI*RAC(C1/9,8)"));
+    EXPECT_EQ(app->lesson().table().numberFormat(), QStringLiteral("########0.00"));
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("lecon.P07"));
 }
 
 TEST_F(SetupWindowTest, TheMastComesFirstSoTheLengthFitsIt) {
-    SavedSetup shortMast = savedSetup(window->lesson().setup(), window->lesson().table());
+    SavedSetup shortMast = savedSetup(app->lesson().setup(), app->lesson().table());
     ASSERT_TRUE(writeSetupFile(path("court.P07"), shortMast));
-    window->lesson().setup().changeMast(true);
-    window->lesson().setup().changeLength(350);
+    app->lesson().setup().changeMast(true);
+    app->lesson().setup().changeLength(350);
 
-    window->setupCommands().open(path("court.P07"), window.get(), lesson::SetupSource::PupilFile);
+    app->setupCommands().open(path("court.P07"), window, lesson::SetupSource::PupilFile);
     expectMessages({});
     EXPECT_FALSE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
-    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 150);
+    EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 150);
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 180);
-    EXPECT_FALSE(window->lesson().setup().pendulum().running);
+    EXPECT_FALSE(app->lesson().setup().pendulum().running);
 }
 
 // A file cut by a full USB key, or holding a value the controls refuse, leaves
 // the lesson as it was and says why in one message.
 TEST_F(SetupWindowTest, ACutOrRefusedFileChangesNothingAndSaysWhy) {
     setUpLesson();
-    ASSERT_TRUE(window->setupCommands().save(path("lecon.P07"), window.get()));
+    ASSERT_TRUE(app->setupCommands().save(path("lecon.P07"), window));
     const QByteArray whole = fileBytes(path("lecon.P07"));
     ASSERT_EQ(whole.size(), 518 * 128);
     const int beforeFirstCell = 7 + 5;  // the settings and the titles; "1,25" follows
@@ -165,34 +165,34 @@ TEST_F(SetupWindowTest, ACutOrRefusedFileChangesNothingAndSaysWhy) {
          kReadTitle, QStringLiteral("Lecture impossible sur disque")},
     };
     changeEverything();
-    window->lesson().setup().changeMast(true);
-    window->lesson().setup().changeLength(300);
-    window->lesson().table().setCellText(1, 1, QStringLiteral("7"));
-    window->lesson().table().setFormula(0, QStringLiteral("C2*2"));
-    window->lesson().table().setNumberFormat(QStringLiteral("0.000"));
+    app->lesson().setup().changeMast(true);
+    app->lesson().setup().changeLength(300);
+    app->lesson().table().setCellText(1, 1, QStringLiteral("7"));
+    app->lesson().table().setFormula(0, QStringLiteral("C2*2"));
+    app->lesson().table().setNumberFormat(QStringLiteral("0.000"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(putFile(path("coupe.P07"), c.bytes));
-        window->lesson().setSetupFile({});
-        EXPECT_FALSE(window->setupCommands().open(path("coupe.P07"), window.get(),
-                                                  lesson::SetupSource::PupilFile));
+        app->lesson().setSetupFile({});
+        EXPECT_FALSE(
+            app->setupCommands().open(path("coupe.P07"), window, lesson::SetupSource::PupilFile));
         expectMessages({{c.title, c.text}});
         EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
         EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 0);
-        EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 300);
-        EXPECT_EQ(window->lesson().table().rowCount(), 11);
-        EXPECT_EQ(window->lesson().table().cellText(0, 0), QStringLiteral("C1"));
-        EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("7"));
-        EXPECT_EQ(window->lesson().table().formula(0), QStringLiteral("C2*2"));
-        EXPECT_EQ(window->lesson().table().numberFormat(), QStringLiteral("0.000"));
+        EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 300);
+        EXPECT_EQ(app->lesson().table().rowCount(), 11);
+        EXPECT_EQ(app->lesson().table().cellText(0, 0), QStringLiteral("C1"));
+        EXPECT_EQ(app->lesson().table().cellText(1, 1), QStringLiteral("7"));
+        EXPECT_EQ(app->lesson().table().formula(0), QStringLiteral("C2*2"));
+        EXPECT_EQ(app->lesson().table().numberFormat(), QStringLiteral("0.000"));
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
     }
 }
 
 TEST_F(SetupWindowTest, AFileOfAnotherProgramAppliesNothing) {
     ASSERT_TRUE(putFile(path("texte.P07"), "Bonjour,\r\nceci n'est pas un tavorin.\r\n"));
-    window->lesson().setup().changeMast(true);
-    window->setupCommands().open(path("texte.P07"), window.get(), lesson::SetupSource::PupilFile);
+    app->lesson().setup().changeMast(true);
+    app->setupCommands().open(path("texte.P07"), window, lesson::SetupSource::PupilFile);
     expectMessages({{QStringLiteral("Fichier non valide"),
                      QStringLiteral("Ce fichier ne correspond pas à cette application")}});
     EXPECT_EQ(platform.messages.size(), 0u);
@@ -211,8 +211,8 @@ TEST_F(SetupWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
         {"", {}},
     };
     for (const Case& c : cases) {
-        window->lesson().setSetupFile({});
-        auto save = window->setupCommands().saveWindow(window.get());
+        app->lesson().setSetupFile({});
+        auto save = app->setupCommands().saveWindow(window);
         save->browser->setDirectory(dir.path());
         save->fileNameField->setText(QString::fromUtf8(c.typed));
         save->actionButton->click();
@@ -224,7 +224,7 @@ TEST_F(SetupWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
         expectMessages({});
         EXPECT_EQ(save->result(), QDialog::Accepted) << c.typed;
         EXPECT_EQ(save->fileNameField->text(), c.saved);
-        EXPECT_EQ(window->lesson().setupFile(), c.saved);
+        EXPECT_EQ(app->lesson().setupFile(), c.saved);
         EXPECT_EQ(window->windowTitle(), "Tavorin - " + c.saved);
         EXPECT_EQ(fileBytes(c.saved).size(), 68 * 128);
     }
@@ -232,9 +232,9 @@ TEST_F(SetupWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
 
 TEST_F(SetupWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
     ASSERT_TRUE(putFile(path("essai.P07"), "old"));
-    window->lesson().setSetupFile(path("essai.P07"));
+    app->lesson().setSetupFile(path("essai.P07"));
     {
-        auto save = window->setupCommands().saveWindow(window.get());
+        auto save = app->setupCommands().saveWindow(window);
         EXPECT_EQ(save->fileNameField->text(), path("essai.P07"));
         platform.answers.push_back(ui::Answer::No);
         save->actionButton->click();
@@ -244,7 +244,7 @@ TEST_F(SetupWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
         EXPECT_EQ(save->result(), QDialog::Rejected);
         EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("essai.P07"));
     }
-    auto save = window->setupCommands().saveWindow(window.get());
+    auto save = app->setupCommands().saveWindow(window);
     platform.answers.push_back(ui::Answer::Yes);
     save->actionButton->click();
     EXPECT_EQ(platform.messages.size(), 1u);
@@ -254,14 +254,14 @@ TEST_F(SetupWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
 
 TEST_F(SetupWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
     const QString name = path("essai.P07");
-    ASSERT_TRUE(window->setupCommands().save(name, window.get()));
+    ASSERT_TRUE(app->setupCommands().save(name, window));
     const QByteArray before = fileBytes(name);
-    window->lesson().setSetupFile(name);
-    window->lesson().table().setCellText(60, 2, QString(127, u'7'));  // beyond row 11: dropped
-    window->lesson().table().setRowCount(80);
-    window->lesson().table().setCellText(60, 2, QString(127, u'7'));
+    app->lesson().setSetupFile(name);
+    app->lesson().table().setCellText(60, 2, QString(127, u'7'));  // beyond row 11: dropped
+    app->lesson().table().setRowCount(80);
+    app->lesson().table().setCellText(60, 2, QString(127, u'7'));
 
-    auto save = window->setupCommands().saveWindow(window.get());
+    auto save = app->setupCommands().saveWindow(window);
     platform.answers.push_back(ui::Answer::Yes);
     save->actionButton->click();
     platform.messages.erase(platform.messages.begin());  // the overwrite question
@@ -279,17 +279,17 @@ TEST_F(SetupWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
 
 TEST_F(SetupWindowTest, TheSaveWindowKeepsTheBareNameInANewDirectoryAndSavesOnDoubleClick) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cours")));
-    window->lesson().setSetupFile(path("essai.P07"));
-    auto save = window->setupCommands().saveWindow(window.get());
+    app->lesson().setSetupFile(path("essai.P07"));
+    auto save = app->setupCommands().saveWindow(window);
     save->show();
     EXPECT_EQ(save->pos(), window->pos() + QPoint(20, 20));
     save->browser->setDirectory(path("cours"));
     EXPECT_EQ(save->fileNameField->text(), QStringLiteral("essai.P07"));
     save->actionButton->click();
-    EXPECT_EQ(window->lesson().setupFile(), path("cours/essai.P07"));
+    EXPECT_EQ(app->lesson().setupFile(), path("cours/essai.P07"));
     EXPECT_EQ(QDir::currentPath(), path("cours"));
 
-    auto again = window->setupCommands().saveWindow(window.get());
+    auto again = app->setupCommands().saveWindow(window);
     again->show();
     again->browser->setDirectory(path("cours"));
     QListWidget* files = again->browser->fileList;
@@ -306,13 +306,13 @@ TEST_F(SetupWindowTest, TheSaveWindowKeepsTheBareNameInANewDirectoryAndSavesOnDo
 
 TEST_F(SetupWindowTest, TheOpenWindowReadsTheClickedFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cours")));
-    window->lesson().setup().changeMast(true);
-    ASSERT_TRUE(window->setupCommands().save(path("cours/lecon.P07"), window.get()));
+    app->lesson().setup().changeMast(true);
+    ASSERT_TRUE(app->setupCommands().save(path("cours/lecon.P07"), window));
     ASSERT_TRUE(putFile(path("cours/notes.txt"), "x"));
-    window->lesson().setup().changeMast(false);
-    window->lesson().setSetupFile({});
+    app->lesson().setup().changeMast(false);
+    app->lesson().setSetupFile({});
 
-    auto open = window->setupCommands().openWindow(window.get());
+    auto open = app->setupCommands().openWindow(window);
     open->show();
     EXPECT_EQ(open->pos(), window->pos() + QPoint(20, 20));
     EXPECT_TRUE(open->fileNameField->text().isEmpty());
@@ -331,12 +331,12 @@ TEST_F(SetupWindowTest, TheOpenWindowReadsTheClickedFile) {
     expectMessages({});
     EXPECT_EQ(open->result(), QDialog::Accepted);
     EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
-    EXPECT_EQ(window->lesson().setupFile(), path("cours/lecon.P07"));
+    EXPECT_EQ(app->lesson().setupFile(), path("cours/lecon.P07"));
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("cours/lecon.P07"));
 }
 
 TEST_F(SetupWindowTest, TheOpenWindowStaysOpenOnANameThatIsNoFile) {
-    auto open = window->setupCommands().openWindow(window.get());
+    auto open = app->setupCommands().openWindow(window);
     open->show();
     for (const QString& name : {path("absent.P07"), dir.path()}) {
         open->fileNameField->setText(name);
@@ -344,8 +344,7 @@ TEST_F(SetupWindowTest, TheOpenWindowStaysOpenOnANameThatIsNoFile) {
         expectMessages({{QStringLiteral("impossible d'ouvrir ce fichier"),
                          QStringLiteral("Nom de fichier incorrect ou chemin non valide")}});
         EXPECT_TRUE(open->isVisible());
-        EXPECT_EQ(window->lesson().setupFile(), QString())
-            << "a name that is no file names nothing";
+        EXPECT_EQ(app->lesson().setupFile(), QString()) << "a name that is no file names nothing";
     }
 }
 

@@ -12,7 +12,7 @@ TEST(ScreenArea, AWindowIsShrunkAndMovedOntoTheFreeArea) {
         QMargins frame;
         QRect available;
         qreal ratio;
-        QRect fitted;
+        QRect kept;
     } cases[] = {
         {"already inside",
          {100, 100, 400, 300},
@@ -46,7 +46,7 @@ TEST(ScreenArea, AWindowIsShrunkAndMovedOntoTheFreeArea) {
          {10, 58, 300, 200}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ui::fittedWindow(c.window, c.frame, c.available, c.ratio), c.fitted) << c.name;
+        EXPECT_EQ(ui::keptOnScreen(c.window, c.frame, c.available, c.ratio), c.kept) << c.name;
 }
 
 // From 100 to 150 % on 1280 x 1024: the main window keeps its size and its

@@ -25,6 +25,8 @@
 #include <functional>
 #include <numbers>
 
+#include "app/LaboratoryHolder.h"
+#include "app/LessonApplication.h"
 #include "app/MainBackground.h"
 #include "app/MainWindow.h"
 #include "app/StatusLine.h"
@@ -198,18 +200,18 @@ QRect stopwatchArea(const QWidget& window) {
 }
 
 // Puts the pendulum at `degrees` and draws it swinging from there.
-void swingFrom(MainWindow& window, double degrees) {
-    window.lesson().setup().releaseAt(degrees * std::numbers::pi / 180);
+void swingFrom(Lesson& lesson, double degrees) {
+    lesson.setup().releaseAt(degrees * std::numbers::pi / 180);
     // A tick of no time places the sphere at the release angle and draws it.
-    window.lesson().setup().tick(0);
+    lesson.setup().tick(0);
 }
 
 // The laboratory after 15 s of a swing from 30 degrees with a little friction,
 // a shorter second pendulum beside the first; everything put back afterwards.
-void shootLaboratory(MainWindow& window, Shooter& shots) {
-    Lesson& lesson = window.lesson();
-    window.commands().openLaboratory();
-    LaboratoryWindow& lab = *window.commands().laboratory();
+void shootLaboratory(LessonApplication& program, Shooter& shots) {
+    Lesson& lesson = program.lesson();
+    program.laboratory().open();
+    LaboratoryWindow& lab = *program.laboratory().window();
     lab.resize(1180, 700);
     auto* second = lab.findChild<QGroupBox*>(QStringLiteral("secondPendulum"));
     second->setChecked(true);
@@ -244,9 +246,10 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     QDir::setCurrent(setups);
 
     SilentPlatform platform;
-    Lesson lesson;
-    MainWindow window(lesson, platform, MainWindow::Options{dataFolder});
-    window.lesson().clock().stop();
+    LessonApplication program(platform, LessonApplication::Options{dataFolder});
+    MainWindow& window = program.window();
+    Lesson& lesson = program.lesson();
+    lesson.clock().stop();
     window.move(0, 0);
     Shooter shots(folder);
 
@@ -259,19 +262,19 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.save(QStringLiteral("chronometre"), window.grab(stopwatchArea(window)).toImage());
     shots.save(QStringLiteral("commandes"), window.grab(QRect(0, 0, 801, 41)).toImage());
 
-    shots.modal(platform, QStringLiteral("angle"), [&] { window.commands().defineAngle(); });
-    swingFrom(window, 30);
-    window.lesson().stopwatch().elapsedMs = 12480;
+    shots.modal(platform, QStringLiteral("angle"), [&] { program.windowCommands().defineAngle(); });
+    swingFrom(lesson, 30);
+    lesson.stopwatch().elapsedMs = 12480;
     window.findChild<ReadoutLabel*>("labelchro")
-        ->setText(pendulum::displayText(window.lesson().stopwatch()));
+        ->setText(pendulum::displayText(lesson.stopwatch()));
     settle();
     window.statusLine().setText(
         QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude"));
     shots.save(QStringLiteral("oscillation"), window.grab().toImage());
     shots.save(QStringLiteral("scene-30"), window.scene().picture());
-    window.lesson().setup().stop();
+    lesson.setup().stop();
 
-    fillLengthSeries(window.lesson().table());
+    fillLengthSeries(lesson.table());
     window.findChild<QToolButton*>("Check1")->setChecked(true);
     settle();
     window.statusLine().setText(TablePanel::kDataStatus);
@@ -279,7 +282,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     window.tablePanel().prepareTableMenu();
     shots.save(QStringLiteral("menu-tableau"), grabMenu(*window.tablePanel().tableMenu));
     window.tablePanel().tableMenu->hide();
-    window.lesson().table().setActiveCell(1, 2);
+    lesson.table().setActiveCell(1, 2);
     window.tablePanel().prepareColumnMenu();
     shots.save(QStringLiteral("menu-colonne"), grabMenu(*window.tablePanel().columnMenu));
     window.tablePanel().columnMenu->hide();
@@ -287,11 +290,11 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         shots.save(QStringLiteral("menu-copier"), grabMenu(menu));
         menu.hide();
     };
-    window.commands().showCopyMenu();
+    program.windowCommands().showCopyMenu();
     platform.onMenu = nullptr;
 
     shots.modal(platform, QStringLiteral("calculatrice"),
-                [&] { window.commands().showCalculator(); });
+                [&] { program.windowCommands().showCalculator(); });
     shots.modal(platform, QStringLiteral("calculatrice-colonne"),
                 [&] { window.tablePanel().computeColumnItem->trigger(); });
     shots.modal(platform, QStringLiteral("nombre-lignes"),
@@ -301,7 +304,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.modal(platform, QStringLiteral("format"),
                 [&] { window.tablePanel().numberFormatItem->trigger(); });
     shots.modal(
-        platform, QStringLiteral("graphe"), [&] { window.commands().showGraph(); },
+        platform, QStringLiteral("graphe"), [&] { program.windowCommands().showGraph(); },
         [](QDialog& dialog) {
             // T² against L: the abscissa C1 and the ordinate C4.
             auto& graph = static_cast<GraphWindow&>(dialog);
@@ -319,10 +322,11 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
             model.lawList->setCurrentIndex(0);
             model.fitLaw();
         });
-    fillRepeatedTimings(window.lesson().table());
+    fillRepeatedTimings(lesson.table());
     shots.modal(platform, QStringLiteral("statistiques"),
                 [&] { window.tablePanel().statisticsItem->trigger(); });
-    shots.modal(platform, QStringLiteral("imprimer"), [&] { window.commands().showPrintWindow(); });
+    shots.modal(platform, QStringLiteral("imprimer"),
+                [&] { program.windowCommands().showPrintWindow(); });
     shots.modal(platform, QStringLiteral("enregistrer"),
                 [&] { window.findChild<QToolButton*>("Command11")->click(); });
     shots.modal(platform, QStringLiteral("ouvrir"),
@@ -342,7 +346,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         shots.save(QStringLiteral("fichexo"), shown);
         dialog.hide();
     };
-    window.exerciseCommands()->chooseExercise();
+    program.exerciseCommands().chooseExercise();
     platform.onModal = nullptr;
     {
         ComputingWindow progress(&window);
@@ -350,7 +354,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         shots.save(QStringLiteral("progression"), grabWidget(progress));
         progress.hide();
     }
-    shootLaboratory(window, shots);
+    shootLaboratory(program, shots);
     window.hide();
     QDir::setCurrent(previous);
     return shots.written();

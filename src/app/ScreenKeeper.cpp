@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ScreenFitter.h"
+#include "app/ScreenKeeper.h"
 
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
-#include "app/ScreenFit.h"
+#include "app/KeptFrame.h"
 
-ScreenFitter::ScreenFitter(QWidget& window) : QObject(&window), window_(window) {
+ScreenKeeper::ScreenKeeper(QWidget& window) : QObject(&window), window_(window) {
     window_.installEventFilter(this);
-    fit();
+    keep();
 }
 
-void ScreenFitter::fit() {
+void ScreenKeeper::keep() {
     const QScreen* screen = window_.screen();
-    if (screen == nullptr || fitting_)
+    if (screen == nullptr || keeping_)
         return;
-    const std::optional<QRect> frame = fittedFrame(screen->geometry());
+    const std::optional<QRect> frame = keptFrame(screen->geometry());
     if (!frame)
         return;
     const Qt::WindowStates state = window_.windowState();
@@ -26,7 +26,7 @@ void ScreenFitter::fit() {
     if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
         window_.frameGeometry().size() == frame->size())
         return;
-    fitting_ = true;
+    keeping_ = true;
     if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
         window_.setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     // The frame is 800 x 600; the client area is what the window decorations leave.
@@ -36,13 +36,13 @@ void ScreenFitter::fit() {
         window_.resize(client);
     if (window_.frameGeometry().topLeft() != frame->topLeft())
         window_.move(frame->topLeft());
-    fitting_ = false;
+    keeping_ = false;
 }
 
-bool ScreenFitter::eventFilter(QObject* watched, QEvent* event) {
+bool ScreenKeeper::eventFilter(QObject* watched, QEvent* event) {
     // Deferred: a resize from inside a resize event is not reliable on every platform.
     if (watched == &window_ &&
         (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
-        QTimer::singleShot(0, this, &ScreenFitter::fit);
+        QTimer::singleShot(0, this, &ScreenKeeper::keep);
     return false;
 }

@@ -10,6 +10,6 @@ namespace ui {
 // Before the window is first shown its frame is not known yet: its parent
 // window's stands in for it. A window that cannot shrink below its minimum
 // size keeps that size.
-void fitOnScreen(QWidget& window);
+void keepOnScreen(QWidget& window);
 
 }  // namespace ui

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/FitOnScreen.h"
+#include "ui/KeepOnScreen.h"
 
 #include <QLayout>
 #include <QScreen>
@@ -23,7 +23,7 @@ QMargins frameOf(const QWidget& window) {
 
 }  // namespace
 
-void fitOnScreen(QWidget& window) {
+void keepOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (screen == nullptr)
         return;
@@ -31,14 +31,14 @@ void fitOnScreen(QWidget& window) {
     if (QLayout* layout = window.layout())
         layout->activate();
     const QMargins frame = frameOf(window);
-    const QRect fitted = fittedWindow(window.geometry(), frame, screen->availableGeometry(),
+    const QRect kept = keptOnScreen(window.geometry(), frame, screen->availableGeometry(),
                                       screen->devicePixelRatio());
-    if (fitted.size() != window.size())
-        window.resize(fitted.size());
+    if (kept.size() != window.size())
+        window.resize(kept.size());
     // Before it is shown a dialog is placed by Qt over its parent, inside the
     // screen. A window moves by its frame's corner.
-    if (window.isVisible() && fitted.topLeft() != window.geometry().topLeft())
-        window.move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
+    if (window.isVisible() && kept.topLeft() != window.geometry().topLeft())
+        window.move(kept.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 }  // namespace ui

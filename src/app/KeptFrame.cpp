@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ScreenFit.h"
+#include "app/KeptFrame.h"
 
-std::optional<QRect> fittedFrame(const QRect& screen) {
+std::optional<QRect> keptFrame(const QRect& screen) {
     constexpr int kWidth = 800;
     constexpr int kHeight = 600;
     if (screen.width() <= 850)

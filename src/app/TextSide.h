@@ -10,31 +10,20 @@ class QLineEdit;
 class QTextEdit;
 class QToolButton;
 class QWidget;
-class SetupCommands;
-
-namespace setup {
-class UserFolders;
-}
-namespace printing {
-class SharedPrinter;
-}
-namespace ui {
-class Platform;
-}
 
 // The main window's text side: the rich-text area `supertext` showing the
 // lesson's text, the field `fich` naming the open exercise, the exercises tab
-// `BTEXO` over its left end, and the exercise menu the tab opens. The
-// controls are the window's children, placed by it.
-class TextPanel : public QObject {
+// `BTEXO` over its left end, which opens the exercise menu. The controls are
+// the window's children, placed by it.
+class TextSide : public QObject {
     Q_OBJECT
   public:
-    TextPanel(Lesson& lesson, ui::Platform& platform, setup::UserFolders& folders,
-              printing::SharedPrinter& printer, const QString& programFolder, SetupCommands& setups,
-              QWidget& window);
-    ~TextPanel() override;
+    TextSide(Lesson& lesson, QWidget& window);
+    ~TextSide() override;
 
-    ExerciseCommands* exerciseCommands() const { return exerciseCommands_; }
+    // The tab pops up the commands' menu; the presentation comes back when
+    // they close the exercise.
+    void useExerciseCommands(ExerciseCommands& exercises);
     QTextEdit* area() const { return area_; }
     QLineEdit* field() const { return field_; }
     // Once placed: the tab over the field, whose text starts after it.
@@ -51,5 +40,4 @@ class TextPanel : public QObject {
     QLineEdit* field_ = nullptr;
     QToolButton* tab_ = nullptr;
     QTextEdit* area_ = nullptr;
-    ExerciseCommands* exerciseCommands_ = nullptr;
 };

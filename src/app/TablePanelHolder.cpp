@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TableSlot.h"
+#include "app/TablePanelHolder.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,44 +11,51 @@
 #include "table/TableGrid.h"
 #include "table/TablePanel.h"
 
-TableSlot::TableSlot(Lesson& lesson, ui::Platform& platform, StatusLine& statusLine,
-                     WindowCommands& commands, QAbstractButton& tableButton, QWidget& window)
+TablePanelHolder::TablePanelHolder(Lesson& lesson, ui::Platform& platform, StatusLine& statusLine,
+                                   QAbstractButton& tableButton, QWidget& window)
     : QObject(&window),
       lesson_(lesson),
       platform_(platform),
       statusLine_(statusLine),
-      commands_(commands),
       tableButton_(tableButton),
       window_(window) {
     connect(&tableButton_, &QAbstractButton::toggled, this,
             [this](bool on) { panel().setVisible(on); });
-    // The copy menu's picture of the table is the grid's, made for it if need be.
-    commands_.useGridPicture([this] { return panel().grid->grab().toImage(); });
 }
 
-TablePanel& TableSlot::panel() {
+void TablePanelHolder::useCommands(WindowCommands& windows, ColumnCommands& columns) {
+    windows_ = &windows;
+    columns_ = &columns;
+    // The copy menu's picture of the table is the grid's, made for it if need be.
+    windows_->useGridPicture([this] { return panel().grid->grab().toImage(); });
+    if (panel_ != nullptr)
+        connectCommands();
+}
+
+TablePanel& TablePanelHolder::panel() {
     if (panel_ == nullptr)
         create();
     return *panel_;
 }
 
-void TableSlot::create() {
+void TablePanelHolder::create() {
     panel_ = new TablePanel(lesson_.table(), platform_, &window_);
     panel_->hide();
     panel_->setGeometry(8, 56, 406, 194);
     connect(panel_, &TablePanel::hideRequested, this, [this] { tableButton_.setChecked(false); });
-    auto* columnCommands =
-        new ColumnCommands(lesson_.table(), lesson_.calculator(), platform_, &window_);
-    columnCommands->connectTo(*panel_);
-    // The report gives the statistics the pupil computed.
-    connect(columnCommands, &ColumnCommands::statisticsShown, &lesson_, &Lesson::setLastStatistics);
     connect(panel_, &TablePanel::statusText, &statusLine_, &StatusLine::setText);
-    connect(panel_, &TablePanel::graphRequested, &commands_, &WindowCommands::showGraph);
-    connect(panel_, &TablePanel::modellingRequested, &commands_, &WindowCommands::showModelling);
+    if (windows_ != nullptr)
+        connectCommands();
     showStatisticsAllowed();
 }
 
-void TableSlot::showStatisticsAllowed() {
+void TablePanelHolder::connectCommands() {
+    columns_->connectTo(*panel_);
+    connect(panel_, &TablePanel::graphRequested, windows_, &WindowCommands::showGraph);
+    connect(panel_, &TablePanel::modellingRequested, windows_, &WindowCommands::showModelling);
+}
+
+void TablePanelHolder::showStatisticsAllowed() {
     if (panel_ == nullptr)
         return;  // the panel reads the exercise's aids when it is made
     const bool allowed = lesson_.exercise().aids.statistics;

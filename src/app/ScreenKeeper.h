@@ -10,18 +10,18 @@ class QWidget;
 // centred; at that size, it keeps the place it was moved to (aside, beside the
 // laboratory). On a smaller screen the window keeps the size and place the
 // user gives it.
-class ScreenFitter : public QObject {
+class ScreenKeeper : public QObject {
     Q_OBJECT
   public:
-    // Fits window now and after each of its resizes and changes of state.
-    explicit ScreenFitter(QWidget& window);
+    // Keeps window so now and after each of its resizes and changes of state.
+    explicit ScreenKeeper(QWidget& window);
 
-    void fit();
+    void keep();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget& window_;
-    bool fitting_ = false;
+    bool keeping_ = false;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TextPanel.h"
+#include "app/TextSide.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QIcon>
@@ -8,14 +8,10 @@
 #include <QToolButton>
 
 #include "app/Presentation.h"
-#include "app/SetupCommands.h"
 #include "exercises/ExerciseCommands.h"
 #include "lesson/Lesson.h"
 
-TextPanel::TextPanel(Lesson& lesson, ui::Platform& platform, setup::UserFolders& folders,
-                     printing::SharedPrinter& printer, const QString& programFolder,
-                     SetupCommands& setups, QWidget& window)
-    : QObject(&window), lesson_(lesson) {
+TextSide::TextSide(Lesson& lesson, QWidget& window) : QObject(&window), lesson_(lesson) {
     field_ = new QLineEdit(&window);
     field_->setObjectName(QStringLiteral("fich"));
     field_->setReadOnly(true);
@@ -48,37 +44,25 @@ TextPanel::TextPanel(Lesson& lesson, ui::Platform& platform, setup::UserFolders&
     });
     connect(&lesson_, &Lesson::exerciseChanged, this,
             [this] { field_->setText(lesson_.exercisePath()); });
-
-    exerciseCommands_ = new ExerciseCommands(lesson_, window, *area_, platform, folders, printer,
-                                             programFolder, this);
-    connect(exerciseCommands_, &ExerciseCommands::setupFileChosen, this,
-            [&setups](const QString& path, QWidget* over, lesson::SetupSource source) {
-                setups.open(path, over, source);
-            });
-    // « Ouvrir » gives back the text saved beside the set-up, and the
-    // exercise it was saved in.
-    setups.setTextOpener([this](const QString& path, QWidget* over) {
-        return exerciseCommands_->openTextFile(path, over);
-    });
-    setups.setExerciseResumer([this](const SavedSetup& saved, bool textShown, QWidget* over) {
-        exerciseCommands_->resumeExercise(saved, textShown, over);
-    });
-    connect(exerciseCommands_, &ExerciseCommands::exerciseClosed, this,
-            &TextPanel::writePresentation);
-    connect(tab_, &QToolButton::clicked, this, [this] { exerciseCommands_->popUpUnder(*tab_); });
 }
 
-TextPanel::~TextPanel() {
+void TextSide::useExerciseCommands(ExerciseCommands& exercises) {
+    connect(&exercises, &ExerciseCommands::exerciseClosed, this, &TextSide::writePresentation);
+    connect(tab_, &QToolButton::clicked, &exercises,
+            [this, &exercises] { exercises.popUpUnder(*tab_); });
+}
+
+TextSide::~TextSide() {
     // The lesson's text outlives the area.
     area_->setDocument(nullptr);
 }
 
-void TextPanel::layTabOverField() {
+void TextSide::layTabOverField() {
     tab_->raise();
     field_->setTextMargins(tab_->width() + 2, 0, 0, 0);
 }
 
-void TextPanel::writePresentation() {
+void TextSide::writePresentation() {
     area_->setReadOnly(true);
     area_->hide();
     {
@@ -92,7 +76,7 @@ void TextPanel::writePresentation() {
     area_->show();
 }
 
-void TextPanel::showRecoveredWork() {
+void TextSide::showRecoveredWork() {
     if (!lesson_.exercisePath().isEmpty())
         area_->setReadOnly(false);
 }

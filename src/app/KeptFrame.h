@@ -7,4 +7,4 @@
 // On screens wider than 850 pixels the main window always returns to 800 x 600
 // pixels (its frame), centred; on smaller screens it keeps its size and place.
 // Returns the frame rectangle to apply, or nothing to keep the window as it is.
-std::optional<QRect> fittedFrame(const QRect& screen);
+std::optional<QRect> keptFrame(const QRect& screen);
