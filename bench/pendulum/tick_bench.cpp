@@ -49,7 +49,6 @@ BENCHMARK(BM_TickLogic);
 void BM_TickMainWindow(benchmark::State& state) {
     ui::QtPlatform platform;
     LessonApplication program(platform);
-    MainWindow& window = program.window();
     program.lesson().clock().stop();
     program.lesson().setup().releaseAt(0.5235988);
     program.lesson().toggleStopwatch();
@@ -63,7 +62,6 @@ BENCHMARK(BM_TickMainWindow);
 void BM_TickAndPaint(benchmark::State& state) {
     ui::QtPlatform platform;
     LessonApplication program(platform);
-    MainWindow& window = program.window();
     program.lesson().clock().stop();
     window.show();
     QApplication::processEvents();
@@ -87,7 +85,6 @@ BENCHMARK(BM_TickAndPaint)->Name("BM_TickAndPaint/fixed900")->Iterations(900);
 void BM_SmoothFrame(benchmark::State& state) {
     ui::QtPlatform platform;
     LessonApplication program(platform);
-    MainWindow& window = program.window();
     program.lesson().clock().stop();
     window.smoothMotion().setOn(true);
     window.show();

@@ -3,13 +3,11 @@
 
 #include <QCursor>
 #include <QWidget>
-#include <optional>
 
 #include "calculator/CalculatorWindow.h"
 #include "grapher/GraphWindow.h"
 #include "grapher/ModellingWindow.h"
-#include "help/HelpFiles.h"
-#include "help/HelpWindow.h"
+#include "help/HelpOpening.h"
 #include "lesson/Lesson.h"
 #include "pendulum/AngleWindow.h"
 #include "printing/PrintWindow.h"
@@ -83,21 +81,8 @@ void WindowCommands::showCourse() {
 }
 
 void WindowCommands::showHelp(bool course) {
-    const help::Book book = course ? help::Book::Course : help::Book::UserGuide;
-    const QString path = help::filePath(programFolder_, book);
-    std::optional<QString> problem = help::fileProblem(path);
-    std::optional<HelpWindow> window;
-    if (!problem) {
-        window.emplace(path, help::homePage(book), printer(), platform_, &over_);
-        if (!window->isReady())
-            problem = help::unreadableMessage(path);
-    }
-    if (problem) {
-        platform_.message(&over_, ui::Icon::Warning, help::messageTitle(), *problem,
-                          ui::Buttons::Ok);
-        return;
-    }
-    platform_.showModal(*window);
+    help::openBook(course ? help::Book::Course : help::Book::UserGuide, programFolder_, {},
+                   printer(), platform_, &over_);
 }
 
 void WindowCommands::defineAngle() {
