@@ -52,4 +52,37 @@ BENCHMARK(BM_FollowACorrectedMeasurement)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// A full table's lengths corrected at once (a block of measurements pasted
+// over them) while g = 4 π² C1 / C2² in C3 and C4 = C3 / 9.81 follow them:
+// the changes found, then the 100 rows of both computed columns written again.
+static void BM_FollowAFullColumnChain(benchmark::State& state) {
+    ValueTable table;
+    table.setRowCount(ValueTable::kMaxRowCount);
+    for (int r = 1; r < table.rowCount(); ++r) {
+        table.setCellText(r, 0, QString::number(0.2 + 0.016 * r).replace('.', ','));
+        table.setCellText(r, 1, QString::number(0.9 + 0.02 * r).replace('.', ','));
+    }
+    CalculatorState calculator;
+    calculator::computeColumn(table, 2, "4 * 3.14159265358979 ^ 2 * C1 / C2 ^ 2",
+                              AngleUnit::Degrees, calculator::DisplayMode::Standard, calculator);
+    calculator::computeColumn(table, 3, "C3 / 9.81", AngleUnit::Degrees,
+                              calculator::DisplayMode::Standard, calculator);
+    calculator::DependentColumns dependents(table);
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        {
+            const ValueTable::UpdateBatch batch(table);
+            for (int r = 1; r < table.rowCount(); ++r)
+                table.setCellText(
+                    r, 0, QString::number((longer ? 0.25 : 0.2) + 0.016 * r).replace('.', ','));
+        }
+        benchmark::DoNotOptimize(table.cellText(100, 3));
+    }
+}
+BENCHMARK(BM_FollowAFullColumnChain)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 BENCHMARK_MAIN();

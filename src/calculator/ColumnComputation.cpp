@@ -10,38 +10,20 @@
 
 namespace calculator {
 
-RowFormula replaceReferences(const ValueTable& table, int row, const std::string& formula) {
-    RowFormula result{formula, std::nullopt};
-    std::string& text = result.text;
-    // The length is taken anew after each replacement; the number put in place of
-    // a reference holds no "C", so the scan may go over it.
-    for (size_t j = 0; j + 1 < text.size(); ++j) {
-        for (int n = 1; n <= ValueTable::kColumnCount; ++n) {
-            if (text[j] != 'C' || text[j + 1] != char('0' + n))
-                continue;
-            if (table.cellText(row, n - 1).trimmed().isEmpty()) {
-                result.fault = ReferenceFault::BlankCell;
-                return result;
-            }
-            const auto value = table.number(row, n - 1);
-            if (!value) {
-                result.fault = ReferenceFault::NotANumber;
-                return result;
-            }
-            text.replace(j, 2, referenceText(*value));
-        }
-    }
-    return result;
-}
-
 namespace {
 
+// Why a reference's cell cannot enter the formula; nothing when it holds a number.
+std::optional<ReferenceFault> referenceFault(const ValueTable& table, int row, int column) {
+    if (table.number(row, column))
+        return std::nullopt;
+    return table.cellText(row, column).trimmed().isEmpty() ? ReferenceFault::BlankCell
+                                                           : ReferenceFault::NotANumber;
+}
+
 // Whether a cell that the formula reads in this row holds anything.
-bool readsAValue(const ValueTable& table, int row, const std::string& formula) {
-    for (size_t j = 0; j + 1 < formula.size(); ++j) {
-        const char digit = formula[j + 1];
-        if (formula[j] == 'C' && digit >= '1' && digit <= '5' &&
-            !table.cellText(row, digit - '1').trimmed().isEmpty())
+bool readsAValue(const ValueTable& table, int row, const ColumnFormula& formula) {
+    for (int c = 0; c < ValueTable::kColumnCount; ++c) {
+        if (formula.reads(c) && !table.cellText(row, c).trimmed().isEmpty())
             return true;
     }
     return false;
@@ -64,6 +46,62 @@ std::string rowList(const std::vector<int>& rows) {
 
 }  // namespace
 
+RowFormula replaceReferences(const ValueTable& table, int row, const std::string& formula) {
+    return replaceReferences(table, row, ColumnFormula(formula));
+}
+
+RowFormula replaceReferences(const ValueTable& table, int row, const ColumnFormula& formula) {
+    // The first reference, in the order they stand, whose cell cannot enter
+    // the formula gives the fault.
+    for (const ColumnFormula::Reference& reference : formula.references()) {
+        if (const auto fault = referenceFault(table, row, reference.column))
+            return {formula.text(), fault};
+    }
+    return {formula.replaced([&](int column) { return referenceText(*table.number(row, column)); }),
+            std::nullopt};
+}
+
+RowEvaluation evaluateRowText(const ValueTable& table, int row, const ColumnFormula& formula,
+                              AngleUnit angleUnit, DisplayMode mode) {
+    RowEvaluation result;
+    const RowFormula rowFormula = replaceReferences(table, row, formula);
+    if (rowFormula.fault) {
+        result.fault = rowFormula.fault;
+        return result;
+    }
+    ExpressionEngine engine;
+    const Evaluation evaluation = evaluateText(engine, rowFormula.text, angleUnit, mode);
+    result.status = evaluation.status;
+    result.beeps = evaluation.beeps;
+    if (evaluation.status == EvalStatus::Ok)
+        result.value = readNumber(evaluation.result);
+    return result;
+}
+
+RowEvaluation evaluateRow(const ValueTable& table, int row, const ColumnFormula& formula,
+                          AngleUnit angleUnit, DisplayMode mode) {
+    RowEvaluation result;
+    std::array<FormulaOperand, ColumnFormula::kColumnCount> operands;
+    unsigned taken = 0;
+    for (const ColumnFormula::Reference& reference : formula.references()) {
+        const unsigned bit = 1u << reference.column;
+        if (taken & bit)
+            continue;
+        const std::optional<float> number = table.number(row, reference.column);
+        if (!number) {
+            result.fault = referenceFault(table, row, reference.column);
+            return result;
+        }
+        operands[size_t(reference.column)] = referenceOperand(*number);
+        taken |= bit;
+    }
+    if (const std::optional<double> value = formula.evaluate(operands, angleUnit)) {
+        result.value = displayedValue(*value, mode);
+        return result;
+    }
+    return evaluateRowText(table, row, formula, angleUnit, mode);
+}
+
 std::optional<EvalStatus> formulaSyntaxFault(const std::string& formula) {
     // A parenthesis left open before a plain number ("C2 / (10") stops the
     // engine's normalisation before its own count of the parentheses, with
@@ -73,11 +111,7 @@ std::optional<EvalStatus> formulaSyntaxFault(const std::string& formula) {
         return EvalStatus::ParenthesesError;
     // The syntax check looks only at the shape of the text, so any number in
     // place of the references shows the faults of every row at once.
-    std::string text = formula;
-    for (size_t j = 0; j + 1 < text.size(); ++j) {
-        if (text[j] == 'C' && text[j + 1] >= '1' && text[j + 1] <= '5')
-            text.replace(j, 2, "1");
-    }
+    std::string text = ColumnFormula(formula).replaced([](int) { return std::string("1"); });
     ExpressionEngine engine;
     const EvalStatus status = engine.evaluateExpression(text, AngleUnit::Radians);
     if (status == EvalStatus::ParenthesesError || status == EvalStatus::OperatorError)
@@ -85,11 +119,11 @@ std::optional<EvalStatus> formulaSyntaxFault(const std::string& formula) {
     return std::nullopt;
 }
 
-ColumnResult evaluateColumn(const ValueTable& table, const std::string& formula,
+ColumnResult evaluateColumn(const ValueTable& table, const std::string& formulaText,
                             AngleUnit angleUnit, DisplayMode mode, CalculatorState& state,
                             const std::function<void(int row)>& progress) {
+    const ColumnFormula formula(formulaText);
     const QString format = table.numberFormat();
-    ExpressionEngine engine;
     ColumnResult result;
     result.options = {angleUnit == AngleUnit::Radians, mode == DisplayMode::Scientific};
     ColumnOutcome& outcome = result.outcome;
@@ -98,21 +132,20 @@ ColumnResult evaluateColumn(const ValueTable& table, const std::string& formula,
     for (int row = 1; row < table.rowCount(); ++row) {
         if (progress)
             progress(row);
-        const RowFormula rowFormula = replaceReferences(table, row, formula);
+        const RowEvaluation evaluation = evaluateRow(table, row, formula, angleUnit, mode);
         QString& cell = result.cells[size_t(row)];
-        if (rowFormula.fault) {
-            if (rowFormula.fault == ReferenceFault::NotANumber)
+        if (evaluation.fault) {
+            if (evaluation.fault == ReferenceFault::NotANumber)
                 ++outcome.beeps;
         } else {
-            const Evaluation evaluation = evaluateText(engine, rowFormula.text, angleUnit, mode);
             state.lastStatus = evaluation.status;
             outcome.beeps += evaluation.beeps;
             if (evaluation.status == EvalStatus::Ok) {
                 // In "Scientifique" the displayed result, rounded to 8 digits, is
                 // the one written down.
-                if (const auto value = readNumber(evaluation.result)) {
-                    cell = formatCellNumber(*value, format);
-                    result.values[size_t(row)] = *value;
+                if (evaluation.value) {
+                    cell = formatCellNumber(*evaluation.value, format);
+                    result.values[size_t(row)] = evaluation.value;
                 }
                 outcome.lastFailure.reset();
             } else {
@@ -121,7 +154,7 @@ ColumnResult evaluateColumn(const ValueTable& table, const std::string& formula,
         }
         if (cell.isEmpty()) {
             ++outcome.uncomputed;
-            if (rowFormula.fault == ReferenceFault::BlankCell && !readsAValue(table, row, formula))
+            if (evaluation.fault == ReferenceFault::BlankCell && !readsAValue(table, row, formula))
                 ++outcome.emptyRows;
             else
                 outcome.failedRows.push_back(row);
@@ -165,15 +198,15 @@ ColumnOutcome computeColumn(ValueTable& table, int column, const std::string& fo
 
 QString computeCell(const ValueTable& table, int row, int column, const std::string& formula,
                     AngleUnit angleUnit, DisplayMode mode) {
-    const RowFormula rowFormula = replaceReferences(table, row, formula);
-    if (rowFormula.fault)
+    return computeCell(table, row, column, ColumnFormula(formula), angleUnit, mode);
+}
+
+QString computeCell(const ValueTable& table, int row, int column, const ColumnFormula& formula,
+                    AngleUnit angleUnit, DisplayMode mode) {
+    const RowEvaluation evaluation = evaluateRow(table, row, formula, angleUnit, mode);
+    if (evaluation.fault || evaluation.status != EvalStatus::Ok || !evaluation.value)
         return {};
-    ExpressionEngine engine;
-    const Evaluation evaluation = evaluateText(engine, rowFormula.text, angleUnit, mode);
-    if (evaluation.status != EvalStatus::Ok)
-        return {};
-    const auto value = readNumber(evaluation.result);
-    return value ? formatCellNumber(*value, table.numberFormat(column)) : QString();
+    return formatCellNumber(*evaluation.value, table.numberFormat(column));
 }
 
 UncomputedMessage uncomputedMessage(const ColumnOutcome& outcome) {

@@ -10,6 +10,7 @@
 
 #include "calculator/CalculatorState.h"
 #include "calculator/DisplayFormat.h"
+#include "expression/ColumnFormula.h"
 #include "expression/ExpressionEngine.h"
 #include "table/ValueTable.h"
 
@@ -62,6 +63,24 @@ struct RowFormula {
     std::optional<ReferenceFault> fault;
 };
 RowFormula replaceReferences(const ValueTable& table, int row, const std::string& formula);
+RowFormula replaceReferences(const ValueTable& table, int row, const ColumnFormula& formula);
+
+// One data row of a formula evaluated as the calculator evaluates its text
+// with the row's numbers in place of the references, straight from the
+// formula's tree when it has one for these numbers.
+struct RowEvaluation {
+    std::optional<ReferenceFault> fault;  // then nothing was evaluated
+    EvalStatus status = EvalStatus::Ok;
+    int beeps = 0;  // one when the result text cannot be read back
+    // When Ok: the number the result is written down as, in the display mode;
+    // nothing when that text lies beyond a double.
+    std::optional<double> value;
+};
+RowEvaluation evaluateRow(const ValueTable& table, int row, const ColumnFormula& formula,
+                          AngleUnit angleUnit, DisplayMode mode);
+// The same through the engine alone, the references written into the text.
+RowEvaluation evaluateRowText(const ValueTable& table, int row, const ColumnFormula& formula,
+                              AngleUnit angleUnit, DisplayMode mode);
 
 // Checks the formula first: with a syntax fault, the table (column and stored
 // formula) is left as it was and the outcome gives the fault. Otherwise computes
@@ -90,6 +109,8 @@ void storeColumn(ValueTable& table, int column, const std::string& formula,
 // referenced cell is blank or no number or when the evaluation fails. The
 // calculator's state is left alone.
 QString computeCell(const ValueTable& table, int row, int column, const std::string& formula,
+                    AngleUnit angleUnit, DisplayMode mode);
+QString computeCell(const ValueTable& table, int row, int column, const ColumnFormula& formula,
                     AngleUnit angleUnit, DisplayMode mode);
 
 // The message after a column computation, empty when every row was computed.

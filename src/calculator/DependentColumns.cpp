@@ -11,24 +11,11 @@ namespace {
 
 constexpr int kColumns = ValueTable::kColumnCount;
 
-// The columns a formula reads, as bits (bit c for column c): "C" and a digit,
-// as the computation replaces them.
-unsigned readColumns(const QString& formula) {
-    unsigned read = 0;
-    for (qsizetype j = 0; j + 1 < formula.size(); ++j) {
-        const QChar digit = formula[j + 1];
-        if (formula[j] == u'C' && digit >= u'1' && digit <= u'5')
-            read |= 1u << (digit.unicode() - u'1');
-    }
-    return read;
-}
-
 }  // namespace
 
 DependentColumns::DependentColumns(ValueTable& table, QObject* parent)
     : QObject(parent), table_(table) {
-    seen_ = currentTexts();
-    connect(&table_, &ValueTable::changed, this, &DependentColumns::follow);
+    connect(&table_, &ValueTable::cellsChanged, this, &DependentColumns::follow);
 }
 
 std::vector<int> DependentColumns::followingOrder(const ValueTable& table) {
@@ -37,7 +24,7 @@ std::vector<int> DependentColumns::followingOrder(const ValueTable& table) {
     for (int c = 0; c < kColumns; ++c) {
         if (!table.formula(c).isEmpty()) {
             computed |= 1u << c;
-            reads[c] = readColumns(table.formula(c));
+            reads[c] = table.parsedFormula(c).readColumns();
         }
     }
     // Which columns each one reads, directly or through computed columns.
@@ -70,72 +57,46 @@ std::vector<int> DependentColumns::followingOrder(const ValueTable& table) {
     return order;
 }
 
-DependentColumns::Texts DependentColumns::currentTexts() const {
-    Texts texts(size_t(table_.rowCount()));
-    for (int r = 1; r < table_.rowCount(); ++r) {
-        for (int c = 0; c < kColumns; ++c)
-            texts[size_t(r)][size_t(c)] = table_.cellText(r, c);
-    }
-    // The cell being typed into changes when the pupil leaves it, not at each key.
-    if (table_.editing()) {
-        const auto r = size_t(table_.activeRow());
-        const auto c = size_t(table_.activeColumn());
-        texts[r][c] = r < seen_.size() ? seen_[r][c] : QString();
-    }
-    return texts;
-}
-
-void DependentColumns::computeRow(int row, int column) {
+bool DependentColumns::computeRow(int row, int column) {
     const ValueTable::FormulaOptions options = table_.formulaOptions(column);
+    const QString before = table_.cellText(row, column);
     table_.setCellText(
         row, column,
-        computeCell(table_, row, column, table_.formula(column).toStdString(),
+        computeCell(table_, row, column, table_.parsedFormula(column),
                     options.radians ? AngleUnit::Radians : AngleUnit::Degrees,
                     options.scientific ? DisplayMode::Scientific : DisplayMode::Standard));
+    return table_.cellText(row, column) != before;
 }
 
-void DependentColumns::follow() {
+void DependentColumns::follow(const std::vector<ValueTable::Cell>& cells) {
+    // The cells this following writes are already followed here.
     if (following_)
         return;
-    const Texts now = currentTexts();
     const int rows = table_.rowCount();
-    // changed[c][r]: the cell changed since the last look, by its writer or
-    // by this following; written[c][r]: by its writer.
+    // changed[c][r]: the cell changed, by its writer or by this following;
+    // written[c][r]: by its writer.
     std::array<std::vector<bool>, kColumns> changed;
-    bool any = false;
-    for (int c = 0; c < kColumns; ++c) {
-        changed[c].assign(size_t(rows), false);
-        for (int r = 1; r < rows; ++r) {
-            const QString before =
-                size_t(r) < seen_.size() ? seen_[size_t(r)][size_t(c)] : QString();
-            changed[c][size_t(r)] = now[size_t(r)][size_t(c)] != before;
-            any = any || changed[c][size_t(r)];
-        }
+    for (auto& column : changed)
+        column.assign(size_t(rows), false);
+    for (const ValueTable::Cell& cell : cells) {
+        if (cell.row < rows)
+            changed[size_t(cell.column)][size_t(cell.row)] = true;
     }
-    seen_ = now;
-    if (!any)
-        return;
     const auto written = changed;
     const QScopedValueRollback<bool> guard(following_, true);
-    {
-        const ValueTable::UpdateBatch batch(table_);
-        for (const int column : followingOrder(table_)) {
-            const unsigned reads = readColumns(table_.formula(column));
-            for (int r = 1; r < rows; ++r) {
-                if (written[column][size_t(r)] || (table_.editing() && r == table_.activeRow() &&
-                                                   column == table_.activeColumn()))
-                    continue;
-                bool sourceChanged = false;
-                for (int s = 0; s < kColumns; ++s)
-                    sourceChanged = sourceChanged || ((reads >> s & 1u) && changed[s][size_t(r)]);
-                if (!sourceChanged)
-                    continue;
-                const QString before = table_.cellText(r, column);
-                computeRow(r, column);
-                changed[column][size_t(r)] = table_.cellText(r, column) != before;
-            }
+    const ValueTable::UpdateBatch batch(table_);
+    for (const int column : followingOrder(table_)) {
+        const unsigned reads = table_.parsedFormula(column).readColumns();
+        for (int r = 1; r < rows; ++r) {
+            if (written[column][size_t(r)] ||
+                (table_.editing() && r == table_.activeRow() && column == table_.activeColumn()))
+                continue;
+            bool sourceChanged = false;
+            for (int s = 0; s < kColumns; ++s)
+                sourceChanged = sourceChanged || ((reads >> s & 1u) && changed[s][size_t(r)]);
+            if (sourceChanged)
+                changed[column][size_t(r)] = computeRow(r, column);
         }
-        seen_ = currentTexts();
     }
 }
 

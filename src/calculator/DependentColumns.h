@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <array>
 #include <vector>
 
 #include "table/ValueTable.h"
@@ -15,7 +13,8 @@ namespace calculator {
 // cell is left, pasted, noted, imported, filled, written by an aid), that row of
 // every column computed from it is computed again, a column's dependents after
 // it (C4 = C3 ^ 2 after C3 = C2 / 10), with the options the column was computed
-// with. A row that cannot be computed is left empty, without a word.
+// with. A row that cannot be computed is left empty, without a word. Only the
+// rows of the cells the table reports changed are computed.
 //
 // What a writer puts into a computed cell stands: a row whose computed cell was
 // written with its sources (a file opened, rows sorted or moved, a block pasted
@@ -32,16 +31,12 @@ class DependentColumns : public QObject {
     static std::vector<int> followingOrder(const ValueTable& table);
 
   private:
-    using Texts = std::vector<std::array<QString, ValueTable::kColumnCount>>;
-
-    // On every change of the table: the cells that changed since the last look,
-    // and the dependent rows computed again.
-    void follow();
-    void computeRow(int row, int column);
-    Texts currentTexts() const;
+    // The cells the table reports changed, and the dependent rows computed again.
+    void follow(const std::vector<ValueTable::Cell>& cells);
+    // Computes a row of a column again; true when its text changed.
+    bool computeRow(int row, int column);
 
     ValueTable& table_;
-    Texts seen_;  // the data cells as last looked at; row 0 unused
     bool following_ = false;
 };
 

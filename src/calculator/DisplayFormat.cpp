@@ -104,4 +104,35 @@ std::string referenceText(float value) {
     return text;
 }
 
+FormulaOperand referenceOperand(float value) {
+    FormulaOperand operand;
+    operand.negativeText = value < 0 && std::isfinite(value);
+    if (value == 0 || !std::isfinite(value)) {
+        operand.value = 0.0;
+        return operand;
+    }
+    // Seven significant digits of the single-precision value, as referenceText
+    // writes them, read as a double.
+    const float magnitude = std::fabs(value);
+    double number = magnitude;
+    if (magnitude >= 1e7f || magnitude != std::trunc(magnitude)) {
+        std::array<char, 32> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::scientific, 6)
+                             .ptr;
+        std::from_chars(buffer.data(), end, number);
+    }
+    operand.value = value < 0 ? -number : number;
+    return operand;
+}
+
+std::optional<double> displayedValue(double value, DisplayMode mode) {
+    const std::optional<double> standard = roundedToDigits(value, 15);
+    if (mode == DisplayMode::Standard)
+        return standard;
+    if (!standard)
+        return 0.0;
+    return roundedToDigits(*standard, 8);
+}
+
 }  // namespace calculator

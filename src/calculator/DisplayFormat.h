@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "expression/ColumnFormula.h"
 
 // The number texts of the calculator's display. They always use "." as decimal
 // separator, whatever the user's locale, so that the engine reads them whole.
@@ -29,5 +32,14 @@ std::string resultText(double value, DisplayMode mode);
 // decimal separator, no "0" before the point (".5"), the exponent form when the
 // decimal exponent is 7 or more or -5 or less ("1.234568E+07", "1E-05").
 std::string referenceText(float value);
+
+// The same value as a formula's operand: readNumber(referenceText(value)), and
+// whether that text begins with "-".
+FormulaOperand referenceOperand(float value);
+
+// The number a result is written down as: readNumber(resultText(value, mode)).
+// In "Scientifique" a value whose standard text lies beyond a double gives an
+// empty text, read as 0.
+std::optional<double> displayedValue(double value, DisplayMode mode);
 
 }  // namespace calculator

@@ -43,34 +43,6 @@ bool operatorAt(const std::string& text, size_t pos) {
                        [&](std::string_view op) { return matchesAt(text, pos, op); });
 }
 
-std::optional<double> applyOperator(char op, double left, double right) {
-    double result = 0;
-    switch (op) {
-        case '^':
-            result = std::pow(left, right);
-            break;
-        case '/':
-            if (right == 0) {
-                return std::nullopt;
-            }
-            result = left / right;
-            break;
-        case '*':
-            result = left * right;
-            break;
-        case '-':
-            result = left - right;
-            break;
-        default:
-            result = left + right;
-            break;
-    }
-    if (!std::isfinite(result)) {
-        return std::nullopt;
-    }
-    return result;
-}
-
 // A name standing at `pos` whose argument (after the name and its space)
 // begins like a number.
 bool functionReadyAt(const std::string& text, size_t pos) {

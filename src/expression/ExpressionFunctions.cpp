@@ -75,3 +75,31 @@ std::optional<double> applyFunction(std::string_view name, double x, AngleUnit a
     }
     return result;
 }
+
+std::optional<double> applyOperator(char op, double left, double right) {
+    double result = 0;
+    switch (op) {
+        case '^':
+            result = std::pow(left, right);
+            break;
+        case '/':
+            if (right == 0) {
+                return std::nullopt;
+            }
+            result = left / right;
+            break;
+        case '*':
+            result = left * right;
+            break;
+        case '-':
+            result = left - right;
+            break;
+        default:
+            result = left + right;
+            break;
+    }
+    if (!std::isfinite(result)) {
+        return std::nullopt;
+    }
+    return result;
+}

@@ -9,3 +9,7 @@
 // The value of the function `name` (one of the ten canonical names) at `x`, or
 // no value when x lies outside its domain or the result is not a finite double.
 std::optional<double> applyFunction(std::string_view name, double x, AngleUnit angleUnit);
+
+// The value of `left op right` for one of the infix operators ^ / * - +, or no
+// value on a division by zero or a result that is not a finite double.
+std::optional<double> applyOperator(char op, double left, double right);

@@ -143,3 +143,34 @@ std::string formatNumber(double x) {
     }
     return text;
 }
+
+std::optional<double> roundedToDigits(double x, int digits) {
+    if (x == 0) {
+        return 0.0;
+    }
+    // A whole number of at most `digits` digits is its own rounding; most
+    // operands and many results are.
+    constexpr double kExactWhole[] = {1,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                      1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    const double magnitude = std::fabs(x);
+    if (digits >= 1 && digits <= 17 && magnitude < kExactWhole[digits] &&
+        magnitude == std::trunc(magnitude)) {
+        return x;
+    }
+    // The digits as formatNumber writes them, read back as readNumber reads them.
+    std::array<char, 40> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::scientific, digits - 1);
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(buffer.data(), written.ptr, value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        const std::string_view text(buffer.data(), written.ptr - buffer.data());
+        const size_t e = text.find('e');
+        if (e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '+') {
+            return std::nullopt;
+        }
+        value = 0;
+    }
+    return x < 0 ? -value : value;
+}

@@ -26,3 +26,9 @@ std::optional<double> readNumber(std::string_view text);
 // "1E+100". Zero (also negative zero) is "0". A value that is infinite or not a
 // number has no text: the result is then empty.
 std::string formatNumber(double x);
+
+// The double that readNumber gives for `x` written with `digits` significant
+// digits (1 to 17): for 15, readNumber(formatNumber(x)), the engine's rounding
+// of every result it writes back. Zero of either sign gives 0; no value when
+// the rounding passes the largest double.
+std::optional<double> roundedToDigits(double x, int digits);

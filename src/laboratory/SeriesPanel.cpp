@@ -37,7 +37,8 @@ const std::vector<table::AidQuantity> kLengthSeries = {table::AidQuantity::Lengt
 QString columnNames(const std::vector<table::ColumnPlace>& places) {
     QStringList names;
     for (const table::ColumnPlace& place : places)
-        names << (place.clear() ? ValueTable::defaultTitle(place.column) : QStringLiteral("?"));
+        names << (place.unambiguous() ? ValueTable::defaultTitle(place.column)
+                                      : QStringLiteral("?"));
     return names.join(QStringLiteral(", "));
 }
 

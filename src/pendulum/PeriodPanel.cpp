@@ -54,12 +54,12 @@ void PeriodPanel::refresh() {
 void PeriodPanel::showColumns() {
     const auto places = columns_.place(table_, kNoted);
     const auto where = [](const table::ColumnPlace& place) {
-        return place.clear() ? ValueTable::defaultTitle(place.column) : QStringLiteral("?");
+        return place.unambiguous() ? ValueTable::defaultTitle(place.column) : QStringLiteral("?");
     };
     columnsReading->setText(
         QStringLiteral("L dans %1, T dans %2").arg(where(places[0]), where(places[1])));
-    noteButton->setText(places[1].clear() ? QStringLiteral("Noter dans ") + where(places[1])
-                                          : QStringLiteral("Noter…"));
+    noteButton->setText(places[1].unambiguous() ? QStringLiteral("Noter dans ") + where(places[1])
+                                                : QStringLiteral("Noter…"));
 }
 
 void PeriodPanel::notePeriod() {

@@ -15,7 +15,6 @@
 #include "grapher/ModelColumn.h"
 #include "pendulum/Planet.h"
 #include "report/ReportFigureObject.h"
-#include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
 #include "table/ValueTable.h"
 
@@ -86,7 +85,7 @@ QTextCharFormat charFormat(double points, bool bold = false, QColor colour = Qt:
 
 bool hasNonZeroNumber(const ValueTable& table, int column) {
     for (int row = 1; row < table.rowCount(); ++row) {
-        const std::optional<float> value = parseCellNumber(table.cellText(row, column));
+        const std::optional<float> value = table.number(row, column);
         if (value && *value != 0)
             return true;
     }

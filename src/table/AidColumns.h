@@ -46,7 +46,8 @@ bool titleNames(const QString& title, AidQuantity quantity);
 struct ColumnPlace {
     int column = -1;           // the column; -1 when unclear or when none fits
     std::vector<int> choices;  // when unclear: the columns to ask the pupil about
-    bool clear() const { return column >= 0; }
+    // The quantity has its column, without asking the pupil.
+    bool unambiguous() const { return column >= 0; }
     bool noRoom() const { return column < 0 && choices.empty(); }
 };
 

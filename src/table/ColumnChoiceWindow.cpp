@@ -49,7 +49,8 @@ std::optional<std::vector<ColumnPlace>> chooseColumns(ui::Platform& platform, QW
     for (size_t asked = 0;; ++asked) {
         std::vector<ColumnPlace> places = columns.place(table, quantities);
         size_t unclear = 0;
-        while (unclear < places.size() && (places[unclear].clear() || places[unclear].noRoom()))
+        while (unclear < places.size() &&
+               (places[unclear].unambiguous() || places[unclear].noRoom()))
             ++unclear;
         if (unclear == places.size() || asked > quantities.size())
             return places;

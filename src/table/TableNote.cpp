@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "table/AidColumns.h"
-#include "table/CellNumber.h"
 #include "table/ValueTable.h"
 
 namespace table {
@@ -14,7 +13,7 @@ namespace {
 // Cells hold single-precision numbers: a key read back from one is the same
 // key within far less than the tenth of a millimetre a length is set to.
 bool holdsKey(const ValueTable& table, int row, int column, double key) {
-    const auto value = parseCellNumber(table.cellText(row, column));
+    const auto value = table.number(row, column);
     return value && std::fabs(double(*value) - key) <= 1e-6 * std::max(1.0, std::fabs(key));
 }
 

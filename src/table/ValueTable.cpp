@@ -18,10 +18,39 @@ QString ValueTable::defaultTitle(int column) {
 }
 
 void ValueTable::notify() {
-    if (batchDepth_ > 0)
+    if (batchDepth_ > 0) {
         batchChanged_ = true;
-    else
+    } else {
+        emitChanges();
         emit changed();
+    }
+}
+
+void ValueTable::noteChange(int row, int column) {
+    if (row < 1)
+        return;
+    bool& noted = noted_[size_t(row * kColumnCount + column)];
+    if (noted)
+        return;
+    noted = true;
+    changes_.push_back({{row, column}, settledText(row, column)});
+}
+
+void ValueTable::emitChanges() {
+    if (changes_.empty())
+        return;
+    std::vector<Cell> cells;
+    for (const ChangedCell& change : changes_) {
+        const auto [row, column] = change.cell;
+        noted_[size_t(row * kColumnCount + column)] = false;
+        if (row < rowCount() && settledText(row, column) != change.before)
+            cells.push_back(change.cell);
+    }
+    // Taken before the signal, so that the cells its receivers write are the
+    // next signal's.
+    changes_.clear();
+    if (!cells.empty())
+        emit cellsChanged(cells);
 }
 
 void ValueTable::setRowCount(int rows) {
@@ -29,6 +58,10 @@ void ValueTable::setRowCount(int rows) {
     if (rows == rowCount())
         return;
     settleTypedNumber();
+    for (int r = rows; r < rowCount(); ++r) {
+        for (int c = 0; c < kColumnCount; ++c)
+            noteChange(r, c);
+    }
     cells_.resize(rows);
     for (auto& column : numbers_)
         column.resize(size_t(rows));
@@ -43,6 +76,7 @@ QString ValueTable::cellText(int row, int column) const {
 void ValueTable::setCellText(int row, int column, const QString& text) {
     if (!isCell(row, column))
         return;
+    noteChange(row, column);
     if (isTypingCell(row, column))
         endTyping();  // a command overrides the typing in progress
     if (cells_[row][column] == text)
@@ -96,6 +130,10 @@ QString ValueTable::formula(int column) const {
     return isColumn(column) ? formulas_[column] : QString();
 }
 
+const ColumnFormula& ValueTable::parsedFormula(int column) const {
+    return isColumn(column) ? parsedFormulas_[column] : noFormula_;
+}
+
 ValueTable::FormulaOptions ValueTable::formulaOptions(int column) const {
     return isColumn(column) ? formulaOptions_[column] : FormulaOptions{};
 }
@@ -103,6 +141,8 @@ ValueTable::FormulaOptions ValueTable::formulaOptions(int column) const {
 void ValueTable::setFormula(int column, const QString& text, FormulaOptions options) {
     if (!isColumn(column) || (formulas_[column] == text && formulaOptions_[column] == options))
         return;
+    if (formulas_[column] != text)
+        parsedFormulas_[column] = ColumnFormula(text.toStdString());
     formulas_[column] = text;
     formulaOptions_[column] = options;
     notify();
@@ -276,6 +316,8 @@ void ValueTable::cancelEditing() {
 }
 
 void ValueTable::endTyping() {
+    if (typingOrigin_)
+        noteChange(activeRow_, activeColumn_);
     typingOrigin_.reset();
     rejectedText_ = false;
 }
@@ -304,6 +346,7 @@ ValueTable::UpdateBatch::UpdateBatch(ValueTable& table) : table_(table) {
 ValueTable::UpdateBatch::~UpdateBatch() {
     if (--table_.batchDepth_ == 0 && table_.batchChanged_) {
         table_.batchChanged_ = false;
+        table_.emitChanges();
         emit table_.changed();
     }
 }

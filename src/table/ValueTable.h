@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "expression/ColumnFormula.h"
+
 // How the calculator computed a column: its angle unit and whether its results
 // were rounded as the "Scientifique" display shows them. A column that follows
 // its sources is computed again the same way.
@@ -31,7 +33,8 @@ struct FormulaOptions {
 // or ignored (cell, formula addresses outside the table).
 //
 // Every change emits changed() once; several changes can be gathered into one
-// signal with an UpdateBatch. A view re-reads the whole table on changed().
+// signal with an UpdateBatch. A view re-reads the whole table on changed();
+// cellsChanged() says just before it which data cells took another text.
 class ValueTable : public QObject {
     Q_OBJECT
   public:
@@ -72,6 +75,9 @@ class ValueTable : public QObject {
 
     // The formula the column was last computed from; empty when it has none.
     QString formula(int column) const;
+    // The same formula, read once when it was set: its references, and its
+    // tree when it has one. An empty formula for a column outside the table.
+    const ColumnFormula& parsedFormula(int column) const;
     FormulaOptions formulaOptions(int column) const;
     void setFormula(int column, const QString& text, FormulaOptions options = {});
 
@@ -168,7 +174,20 @@ class ValueTable : public QObject {
     // The title a column has at start: "C" followed by its number.
     static QString defaultTitle(int column);
 
+    // A data cell, by row (1 and up) and column.
+    struct Cell {
+        int row = 0;
+        int column = 0;
+        bool operator==(const Cell&) const = default;
+    };
+
   signals:
+    // The data cells whose texts differ from what they were at the last
+    // signal, in the order they were first written since. The cell being typed
+    // into keeps its text from before the typing until the typing ends (the
+    // cell is left, a command writes it), so that it changes once, not at
+    // each key; a text typed and given up (Escape) is no change.
+    void cellsChanged(const std::vector<Cell>& cells);
     // Anything changed: row count, a text, a formula, the format or the active cell.
     void changed();
     // A typed text that was not a number was replaced by the cell's previous
@@ -190,7 +209,15 @@ class ValueTable : public QObject {
         return row >= 0 && row < rowCount() && isColumn(column);
     }
     void notify();
+    void emitChanges();
     void storeText(int row, int column, const QString& text);
+    // The text a data cell stands for outside the typing in progress.
+    const QString& settledText(int row, int column) const {
+        return isTypingCell(row, column) ? *typingOrigin_ : cells_[row][column];
+    }
+    // Remembers the cell's settled text before it is first changed since the
+    // last cellsChanged().
+    void noteChange(int row, int column);
     // Reads the number of the cell being typed into, left out of step by the keys
     // typed (see typedNumberStale_).
     void settleTypedNumber() const;
@@ -211,6 +238,8 @@ class ValueTable : public QObject {
     // the text again at each key would make typing a long text quadratic.
     mutable bool typedNumberStale_ = false;
     std::array<QString, kColumnCount> formulas_;
+    std::array<ColumnFormula, kColumnCount> parsedFormulas_;
+    ColumnFormula noFormula_;
     std::array<FormulaOptions, kColumnCount> formulaOptions_;
     QString numberFormat_;
     std::array<QString, kColumnCount> columnFormats_;
@@ -219,6 +248,14 @@ class ValueTable : public QObject {
     // The active cell's text before the typing in progress began; empty when no
     // typing is in progress, so that a mistyped value never loses the old one.
     std::optional<QString> typingOrigin_;
+    // The data cells changed since the last cellsChanged(), with their
+    // settled texts then; noted_ marks them by row * kColumnCount + column.
+    struct ChangedCell {
+        Cell cell;
+        QString before;
+    };
+    std::vector<ChangedCell> changes_;
+    std::array<bool, kMaxRowCount * kColumnCount> noted_{};
     int batchDepth_ = 0;
     bool batchChanged_ = false;
     bool modified_ = false;  // a data cell written since the last load or save

@@ -118,9 +118,9 @@ TEST(AidColumns, TheAnswerHoldsForTheLessonWhileItsColumnSuits) {
         << "C5 is now meant for another quantity";
     t.setCellText(0, 4, QStringLiteral("C5"));
     columns.forget();
-    EXPECT_FALSE(columns.place(t, {AidQuantity::Period})[0].clear());
+    EXPECT_FALSE(columns.place(t, {AidQuantity::Period})[0].unambiguous());
     columns.remember(AidQuantity::Period, 2);
-    EXPECT_FALSE(columns.place(t, {AidQuantity::Period})[0].clear())
+    EXPECT_FALSE(columns.place(t, {AidQuantity::Period})[0].unambiguous())
         << "an answer never opens a formula column";
 }
 

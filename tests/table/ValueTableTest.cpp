@@ -368,3 +368,72 @@ TEST(ValueTable, BulkOperationsSignalOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using Cells = std::vector<ValueTable::Cell>;
+
+// clang-format off
+TEST(ValueTable, ReportsTheCellsWhoseTextsChangedOnceEachChangeIsSettled) {
+    const struct {
+        const char* name;
+        std::function<void(ValueTable&)> change;
+        std::vector<Cells> reports;  // one per cellsChanged()
+    } cases[] = {
+        {"written", [](ValueTable& t) { t.setCellText(2, 1, "5"); }, {{{2, 1}}}},
+        {"written again with its text", [](ValueTable& t) { t.setCellText(1, 0, "1"); }, {}},
+        {"a title", [](ValueTable& t) { t.setCellText(0, 1, "T (s)"); }, {}},
+        {"typed, then left", [](ValueTable& t) { t.setActiveCell(1, 1); type(t, "42"); t.enterPressed(); },
+         {{{1, 1}}}},
+        {"typed, not yet left", [](ValueTable& t) { t.setActiveCell(1, 1); type(t, "42"); }, {}},
+        {"typed, then given up", [](ValueTable& t) { type(t, "7"); t.cancelEditing(); }, {}},
+        {"typed over, then the cell moved to", [](ValueTable& t) { type(t, "7"); t.setActiveCell(3, 3); },
+         {{{1, 0}}}},
+        {"a batch, in the order first written", [](ValueTable& t) {
+             ValueTable::UpdateBatch batch(t);
+             t.setCellText(3, 2, "1");
+             t.setCellText(2, 4, "2");
+             t.setCellText(3, 2, "3");
+         }, {{{3, 2}, {2, 4}}}},
+        {"written and put back in one batch", [](ValueTable& t) {
+             ValueTable::UpdateBatch batch(t);
+             t.setCellText(1, 0, "9");
+             t.setCellText(1, 0, "1");
+         }, {}},
+        {"rows dropped and added back empty", [](ValueTable& t) {
+             ValueTable::UpdateBatch batch(t);
+             t.setRowCount(2);
+             t.setRowCount(11);
+         }, {{{4, 3}}}},
+        {"rows dropped", [](ValueTable& t) { t.setRowCount(3); }, {}},
+    };
+    for (const auto& c : cases) {
+        ValueTable t;
+        t.setCellText(1, 0, "1");
+        t.setCellText(4, 3, "4");
+        std::vector<Cells> reports;
+        QObject::connect(&t, &ValueTable::cellsChanged, [&](const Cells& cells) { reports.push_back(cells); });
+        c.change(t);
+        EXPECT_EQ(reports, c.reports) << c.name;
+    }
+}
+// clang-format on
+
+// The receivers of cellsChanged() may write into the table: what they write
+// comes in the next signal, ahead of changed().
+TEST(ValueTable, CellsWrittenOnACellsChangedSignalComeInTheNextOne) {
+    ValueTable t;
+    std::vector<Cells> reports;
+    int changes = 0;
+    QObject::connect(&t, &ValueTable::cellsChanged, [&](const Cells& cells) {
+        reports.push_back(cells);
+        if (cells.front().column == 0)
+            t.setCellText(cells.front().row, 1, "done");
+    });
+    QObject::connect(&t, &ValueTable::changed, [&] { ++changes; });
+    t.setCellText(2, 0, "1");
+    EXPECT_EQ(reports, (std::vector<Cells>{{{2, 0}}, {{2, 1}}}));
+    EXPECT_EQ(changes, 2);
+}
+
+}  // namespace

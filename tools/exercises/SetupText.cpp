@@ -177,9 +177,10 @@ bool recordEnergies(const SetupText& setup, ValueTable& table, QString& error) {
         recorded, {table::AidQuantity::Time, table::AidQuantity::KineticEnergy,
                    table::AidQuantity::PotentialEnergy, table::AidQuantity::MechanicalEnergy});
     for (const table::ColumnPlace& place : places) {
-        if (!place.clear()) {
-            error = QStringLiteral("énergies : il faut une colonne titrée pour chacune des "
-                                   "grandeurs t (s), Ec (J), Epp (J) et Em (J)");
+        if (!place.unambiguous()) {
+            error = QStringLiteral(
+                "énergies : il faut une colonne titrée pour chacune des "
+                "grandeurs t (s), Ec (J), Epp (J) et Em (J)");
             return false;
         }
     }
