@@ -23,7 +23,7 @@ TableSlot::TableSlot(Lesson& lesson, ui::Platform& platform, StatusLine& statusL
     connect(&tableButton_, &QAbstractButton::toggled, this,
             [this](bool on) { panel().setVisible(on); });
     // The copy menu's picture of the table is the grid's, made for it if need be.
-    commands_.useGridPicture([this] { return panel().grid->grab().toImage(); });
+    commands_.useGridPicture([this] { return panel().gridPicture(); });
 }
 
 TablePanel& TableSlot::panel() {
@@ -51,8 +51,6 @@ void TableSlot::create() {
 void TableSlot::showStatisticsAllowed() {
     if (panel_ == nullptr)
         return;  // the panel reads the exercise's aids when it is made
-    const bool allowed = lesson_.exercise().aids.statistics;
-    panel_->statisticsItem->setEnabled(allowed);
-    panel_->statisticsItem->setStatusTip(allowed ? QString()
-                                                 : QString::fromUtf16(kAidTurnedOffTip));
+    panel_->allowStatistics(lesson_.exercise().aids.statistics,
+                            QString::fromUtf16(kAidTurnedOffTip));
 }

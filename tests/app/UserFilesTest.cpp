@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "Controls.h"
 #include "LessonWindow.h"
 #include "ScriptedPlatform.h"
 #include "exercises/ExerciseChooserWindow.h"
@@ -75,7 +76,7 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     auto window = program();
     const QString shipped = data("prise-en-main-depart.P07");
     const QByteArray shippedBytes = bytesOf(shipped);
-    window->exerciseCommands()->gettingStartedItem->trigger();
+    control<QAction>(*window, "optionexo/PRISENMAIN")->trigger();
     // The exercise's set-up is not the pupil's file: no name is offered for it.
     ASSERT_EQ(window->lesson().setupFile(), QString());
 
@@ -84,11 +85,11 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     EXPECT_FALSE(QFileInfo::exists(own));
     {
         auto save = window->setupCommands().saveWindow(window.get());
-        EXPECT_EQ(save->browser->directory(), own);
+        EXPECT_EQ(control<FileBrowser>(*save, "files")->directory(), own);
         EXPECT_TRUE(QFileInfo(own).isDir());
-        EXPECT_EQ(save->fileNameField->text(), QString());
-        save->fileNameField->setText(QStringLiteral("prise-en-main-depart"));
-        save->actionButton->click();
+        EXPECT_EQ(control<QLineEdit>(*save, "Text1")->text(), QString());
+        control<QLineEdit>(*save, "Text1")->setText(QStringLiteral("prise-en-main-depart"));
+        control<QPushButton>(*save, "Command1")->click();
         EXPECT_EQ(save->result(), QDialog::Accepted);
     }
     EXPECT_TRUE(platform.messages.empty());
@@ -98,12 +99,12 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     // A name typed into the data folder is refused, as a text saved there.
     {
         auto save = window->setupCommands().saveWindow(window.get());
-        save->fileNameField->setText(shipped);
-        save->actionButton->click();
+        control<QLineEdit>(*save, "Text1")->setText(shipped);
+        control<QPushButton>(*save, "Command1")->click();
         EXPECT_EQ(save->result(), QDialog::Rejected);
     }
     platform.fileNames = {data("copie.rtf")};
-    window->exerciseCommands()->saveTextItem->trigger();
+    control<QAction>(*window, "optionexo/savetexte")->trigger();
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Enregistrement impossible"));
     EXPECT_EQ(platform.messages[1].title, QStringLiteral("Erreur d'écriture."));
@@ -115,7 +116,7 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
 
     // Opening an exercise still starts among the program's exercises.
     ExerciseChooserWindow chooser(*window->exerciseCommands(), *window);
-    EXPECT_EQ(chooser.browser->directory(), data());
+    EXPECT_EQ(control<FileBrowser>(chooser, "files")->directory(), data());
 }
 
 // The last folder used is where the next run starts, for set-ups and texts.
@@ -125,7 +126,7 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
     {
         auto window = program();
         platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
-        window->exerciseCommands()->saveTextItem->trigger();
+        control<QAction>(*window, "optionexo/savetexte")->trigger();
         ASSERT_TRUE(platform.messages.empty());
         EXPECT_EQ(platform.fileDialogFolders.back(), documents(QStringLiteral("Tavorin")));
     }
@@ -133,14 +134,14 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
     auto window = program();
     {
         auto save = window->setupCommands().saveWindow(window.get());
-        EXPECT_EQ(save->browser->directory(), lessons);
+        EXPECT_EQ(control<FileBrowser>(*save, "files")->directory(), lessons);
     }
     {
         auto open = window->setupCommands().openWindow(window.get());
-        EXPECT_EQ(open->browser->directory(), lessons);
+        EXPECT_EQ(control<FileBrowser>(*open, "files")->directory(), lessons);
     }
     platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
-    window->exerciseCommands()->reopenTextItem->trigger();
+    control<QAction>(*window, "optionexo/opentexte")->trigger();
     EXPECT_EQ(platform.fileDialogFolders.back(), lessons);
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(),
               QStringLiteral("Texte: ") + QDir(lessons).filePath(QStringLiteral("réponse.rtf")));
@@ -148,7 +149,8 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
     // A folder that is gone, or the data folder, gives way to the user's own.
     settings->setValue(QStringLiteral("files/lastFolder"), data());
     auto save = window->setupCommands().saveWindow(window.get());
-    EXPECT_EQ(save->browser->directory(), documents(QStringLiteral("Tavorin")));
+    EXPECT_EQ(control<FileBrowser>(*save, "files")->directory(),
+              documents(QStringLiteral("Tavorin")));
 }
 
 // "tavorin FILE" opens a set-up or an exercise, as a double click in the file
