@@ -62,6 +62,7 @@ BENCHMARK(BM_TickMainWindow);
 void BM_TickAndPaint(benchmark::State& state) {
     ui::QtPlatform platform;
     LessonApplication program(platform);
+    MainWindow& window = program.window();
     program.lesson().clock().stop();
     window.show();
     QApplication::processEvents();
@@ -85,6 +86,7 @@ BENCHMARK(BM_TickAndPaint)->Name("BM_TickAndPaint/fixed900")->Iterations(900);
 void BM_SmoothFrame(benchmark::State& state) {
     ui::QtPlatform platform;
     LessonApplication program(platform);
+    MainWindow& window = program.window();
     program.lesson().clock().stop();
     window.smoothMotion().setOn(true);
     window.show();

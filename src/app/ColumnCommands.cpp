@@ -17,23 +17,23 @@ ColumnCommands::ColumnCommands(ValueTable& table, CalculatorState& calculator,
     : table_(table), calculator_(calculator), platform_(platform), window_(window) {}
 
 void ColumnCommands::connectTo(TablePanel& frame) {
-    const std::pair<QAction*, void (ColumnCommands::*)()> items[] = {
-        {frame.computeColumnItem, &ColumnCommands::computeColumn},
-        {frame.recomputeColumnItem, &ColumnCommands::recomputeColumn},
-        {frame.showFormulaItem, &ColumnCommands::showFormula},
-        {frame.clearFormulaItem, &ColumnCommands::clearFormula},
-        {frame.nameColumnItem, &ColumnCommands::nameColumn},
-        {frame.clearColumnItem, &ColumnCommands::clearColumn},
-        {frame.sortAscendingItem, &ColumnCommands::sortAscending},
-        {frame.sortDescendingItem, &ColumnCommands::sortDescending},
-        {frame.insertRowAboveItem, &ColumnCommands::insertRowAbove},
-        {frame.appendRowItem, &ColumnCommands::appendRow},
-        {frame.deleteRowItem, &ColumnCommands::deleteRow},
-        {frame.clearTableItem, &ColumnCommands::clearTable},
-        {frame.statisticsItem, &ColumnCommands::showStatistics},
+    const std::pair<void (TablePanel::*)(), void (ColumnCommands::*)()> requests[] = {
+        {&TablePanel::computeColumnRequested, &ColumnCommands::computeColumn},
+        {&TablePanel::recomputeColumnRequested, &ColumnCommands::recomputeColumn},
+        {&TablePanel::showFormulaRequested, &ColumnCommands::showFormula},
+        {&TablePanel::clearFormulaRequested, &ColumnCommands::clearFormula},
+        {&TablePanel::nameColumnRequested, &ColumnCommands::nameColumn},
+        {&TablePanel::clearColumnRequested, &ColumnCommands::clearColumn},
+        {&TablePanel::sortAscendingRequested, &ColumnCommands::sortAscending},
+        {&TablePanel::sortDescendingRequested, &ColumnCommands::sortDescending},
+        {&TablePanel::insertRowAboveRequested, &ColumnCommands::insertRowAbove},
+        {&TablePanel::appendRowRequested, &ColumnCommands::appendRow},
+        {&TablePanel::deleteRowRequested, &ColumnCommands::deleteRow},
+        {&TablePanel::clearTableRequested, &ColumnCommands::clearTable},
+        {&TablePanel::statisticsRequested, &ColumnCommands::showStatistics},
     };
-    for (const auto& [action, command] : items)
-        connect(action, &QAction::triggered, this, command);
+    for (const auto& [request, command] : requests)
+        connect(&frame, request, this, command);
 }
 
 int ColumnCommands::column() const {

@@ -70,9 +70,8 @@ class MainWindow : public QWidget {
     QTextEdit& textArea();
 
     const PendulumScene& scene() const { return scene_; }
-    // « Animation fluide » and the picture's menu (right button) that offers it.
+    // « Animation fluide », which the picture's menu (right button, `pictureMenu`) offers.
     SmoothMotion& smoothMotion() { return *smooth_; }
-    QMenu* pictureMenu() const { return pictureMenu_; }
     // The value table's panel, made when first asked for.
     TablePanel& tablePanel();
 

@@ -17,6 +17,7 @@
 void MainWindow::connectPendulum() {
     PendulumSetup& setup = lesson_.setup();
     pictureMenu_ = new QMenu(this);
+    pictureMenu_->setObjectName(QStringLiteral("pictureMenu"));
     pictureMenu_->addAction(&smooth_->choice());
     pendulumView_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pendulumView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

@@ -27,7 +27,7 @@ void TablePanelHolder::useCommands(WindowCommands& windows, ColumnCommands& colu
     windows_ = &windows;
     columns_ = &columns;
     // The copy menu's picture of the table is the grid's, made for it if need be.
-    windows_->useGridPicture([this] { return panel().grid->grab().toImage(); });
+    windows_->useGridPicture([this] { return panel().gridPicture(); });
     if (panel_ != nullptr)
         connectCommands();
 }
@@ -58,8 +58,6 @@ void TablePanelHolder::connectCommands() {
 void TablePanelHolder::showStatisticsAllowed() {
     if (panel_ == nullptr)
         return;  // the panel reads the exercise's aids when it is made
-    const bool allowed = lesson_.exercise().aids.statistics;
-    panel_->statisticsItem->setEnabled(allowed);
-    panel_->statisticsItem->setStatusTip(allowed ? QString()
-                                                 : QString::fromUtf16(kAidTurnedOffTip));
+    panel_->allowStatistics(lesson_.exercise().aids.statistics,
+                            QString::fromUtf16(kAidTurnedOffTip));
 }

@@ -46,7 +46,7 @@ void WindowCommands::useGridPicture(std::function<QImage()> gridPicture) {
 void WindowCommands::showCopyMenu() {
     if (copyMenu_ == nullptr)
         useGridPicture({});
-    platform_.popUpMenu(*copyMenu_->menu, QCursor::pos());
+    copyMenu_->popUp(platform_, QCursor::pos());
 }
 
 void WindowCommands::showPrintWindow() {

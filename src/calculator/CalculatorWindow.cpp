@@ -265,7 +265,8 @@ void CalculatorWindow::buildKeys() {
 
 void CalculatorWindow::buildOptions() {
     const auto optionPair = [this](const char* name, const QString& title, int x,
-                                   const QString& first, const QString& second) {
+                                   const QString& first, const QString& second,
+                                   std::array<const char*, 2> names) {
         auto* frame = new QGroupBox(title, this);
         frame->setObjectName(QString::fromLatin1(name));
         frame->setGeometry(x, 112, 140, 56);
@@ -273,17 +274,20 @@ void CalculatorWindow::buildOptions() {
                                              new QRadioButton(second, frame)};
         options[0]->setGeometry(10, 16, 120, 18);
         options[1]->setGeometry(10, 34, 120, 18);
-        for (QRadioButton* option : options)
-            option->setFocusPolicy(Qt::NoFocus);
+        for (size_t i = 0; i < options.size(); ++i) {
+            options[i]->setObjectName(QLatin1String(names[i]));
+            options[i]->setFocusPolicy(Qt::NoFocus);
+        }
         return options;
     };
     // The pairs keep their indices: angleUnits 1 "Radians", 0 "Degrés"; keypadModes 0
     // "Scientifique", 1 "Standard".
     const auto angles = optionPair("Frame1", QStringLiteral("Angles"), 8, QStringLiteral("Degrés"),
-                                   QStringLiteral("Radians"));
+                                   QStringLiteral("Radians"), {"degrees", "radians"});
     angleUnits = {angles[0], angles[1]};
-    const auto modes = optionPair("Frame2", QStringLiteral("Affichage"), 154,
-                                  QStringLiteral("Standard"), QStringLiteral("Scientifique"));
+    const auto modes =
+        optionPair("Frame2", QStringLiteral("Affichage"), 154, QStringLiteral("Standard"),
+                   QStringLiteral("Scientifique"), {"standard", "scientific"});
     keypadModes = {modes[1], modes[0]};
     angleUnits[0]->setChecked(true);
     keypadModes[1]->setChecked(true);
@@ -405,7 +409,7 @@ void CalculatorWindow::computeColumn() {
     if (QWidget* main = parentWidget())
         main->repaint();
     ComputingWindow progress(parentWidget());
-    progress.progressBar->setMaximum(table_.rowCount() - 1);
+    progress.setLastStep(table_.rowCount() - 1);
     progress.show();
     progress.repaint();
     display->setText(

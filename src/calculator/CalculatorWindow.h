@@ -34,11 +34,6 @@ class CalculatorWindow : public QDialog {
     // uses is blank or holds no number.
     static const QString kNoRowComputed;
 
-    QLineEdit* display = nullptr;                // the display
-    std::array<QRadioButton*, 2> angleUnits{};   // 0 "Degrés", 1 "Radians"
-    std::array<QRadioButton*, 2> keypadModes{};  // 0 "Scientifique", 1 "Standard"
-    std::array<QPushButton*, 5> columnKeys{};    // the column keys C1 to C5
-    QPushButton* executeKey = nullptr;
     QPushButton* button(calculator::Key key) const;
 
     // The free calculator: caption "Machine à calculer", no column keys, the
@@ -68,6 +63,13 @@ class CalculatorWindow : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Controls, each under its object name.
+    QLineEdit* display = nullptr;                // the display
+    std::array<QRadioButton*, 2> angleUnits{};   // 0 "Degrés", 1 "Radians"
+    std::array<QRadioButton*, 2> keypadModes{};  // 0 "Scientifique", 1 "Standard"
+    std::array<QPushButton*, 5> columnKeys{};    // the column keys C1 to C5
+    QPushButton* executeKey = nullptr;
+
     void buildKeys();
     void buildOptions();
     void showDisplay();

@@ -20,6 +20,10 @@ ComputingWindow::ComputingWindow(QWidget* parent) : QDialog(parent) {
     progressBar->setAccessibleName(QStringLiteral("Progression du calcul"));
 }
 
+void ComputingWindow::setLastStep(int value) {
+    progressBar->setMaximum(value);
+}
+
 void ComputingWindow::showProgress(int value) {
     progressBar->setValue(value);
     repaint();

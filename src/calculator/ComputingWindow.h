@@ -12,10 +12,14 @@ class ComputingWindow : public QDialog {
   public:
     explicit ComputingWindow(QWidget* parent = nullptr);
 
-    QLabel* notice = nullptr;  // "Patience: calculs en cours..."
-    QProgressBar* progressBar = nullptr;
-
+    // The value of the bar's end: the last step the computation reports.
+    void setLastStep(int value);
     // Moves the bar and redraws the window at once: the computation does not
     // return to the event loop until it ends.
     void showProgress(int value);
+
+  private:
+    // Controls, each under its object name.
+    QLabel* notice = nullptr;  // "Patience: calculs en cours..."
+    QProgressBar* progressBar = nullptr;
 };

@@ -24,16 +24,6 @@ class ClassResultsWindow : public QWidget {
   public:
     explicit ClassResultsWindow(ui::Platform& platform, QWidget* parent = nullptr);
 
-    QLabel* folderLabel = nullptr;        // the folder gathered
-    QPushButton* folderButton = nullptr;  // « Dossier de la classe… »
-    QPushButton* csvButton = nullptr;     // « Exporter en CSV… »
-    QPushButton* pdfButton = nullptr;     // « Exporter en PDF… »
-    QTableWidget* benchTable = nullptr;   // one row a file
-    QLabel* statisticsLabel = nullptr;    // the class's mean, s and u
-    QChartView* histogramView = nullptr;
-    QLabel* pooledLabel = nullptr;  // the class's mean period at each value
-    QChartView* pooledView = nullptr;
-
     // « Dossier de la classe… »: gathers the folder the teacher chooses.
     void chooseFolder();
     // Gathers a folder and follows it from now on.
@@ -51,6 +41,17 @@ class ClassResultsWindow : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // Controls, each under its object name.
+    QLabel* folderLabel = nullptr;        // the folder gathered
+    QPushButton* folderButton = nullptr;  // « Dossier de la classe… »
+    QPushButton* csvButton = nullptr;     // « Exporter en CSV… »
+    QPushButton* pdfButton = nullptr;     // « Exporter en PDF… »
+    QTableWidget* benchTable = nullptr;   // one row a file
+    QLabel* statisticsLabel = nullptr;    // the class's mean, s and u
+    QChartView* histogramView = nullptr;
+    QLabel* pooledLabel = nullptr;  // the class's mean period at each value
+    QChartView* pooledView = nullptr;
+
     void showRows();
     QString exportPath(const QString& title, const QString& name, const QString& filter);
     void exportFailed();

@@ -111,11 +111,13 @@ ExerciseChooserWindow::ExerciseChooserWindow(ExerciseCommands& commands, QWidget
     selectPrompt->setObjectName(QStringLiteral("intratro"));
     selectPrompt->setAlignment(Qt::AlignCenter);
     topicsCaption = new QLabel(QStringLiteral("Notions abordées :"), this);
+    topicsCaption->setObjectName(QStringLiteral("topicsCaption"));
     topics = new QTextEdit(this);
     topics->setObjectName(QStringLiteral("topics"));
     topics->setReadOnly(true);
     topics->setAccessibleName(topicsCaption->text());
     difficultyCaption = new QLabel(QStringLiteral("Niveau de difficulté :"), this);
+    difficultyCaption->setObjectName(QStringLiteral("difficultyCaption"));
     for (size_t k = 0; k < marks.size(); ++k) {
         marks[k] = new QLabel(this);
         marks[k]->setObjectName(QStringLiteral("mark%1").arg(k + 1));
@@ -160,14 +162,11 @@ ExerciseChooserWindow::ExerciseChooserWindow(ExerciseCommands& commands, QWidget
     for (QLabel* mark : marks)
         mark->hide();
 
-    connect(browser->fileList, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem* item) {
-                if (item != nullptr)
-                    previewFile(item->text());
-            });
-    connect(browser->fileList, &QListWidget::itemDoubleClicked, this,
+    connect(browser, &FileBrowser::currentFileChanged, this, &ExerciseChooserWindow::previewFile);
+    connect(browser, &FileBrowser::fileDoubleClicked, this,
             &ExerciseChooserWindow::openChosenExercise);
-    browser->fileList->installEventFilter(this);
+    browser->setEnterChoosesFile(true);
+    connect(browser, &FileBrowser::fileEntered, this, &ExerciseChooserWindow::openChosenExercise);
     connect(openButton, &QToolButton::clicked, this, &ExerciseChooserWindow::openChosenExercise);
     connect(closeButton, &QToolButton::clicked, this, &QDialog::reject);
 
@@ -205,22 +204,7 @@ void ExerciseChooserWindow::showEvent(QShowEvent* event) {
     move(mainWindow_.pos());
     ui::keepOnScreen(*this);
     QDialog::showEvent(event);
-    QListWidget* list = browser->fileList;
-    if (list->count() > 0) {
-        list->setCurrentRow(0);
-        list->setFocus();
-    }
-}
-
-bool ExerciseChooserWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == browser->fileList && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openChosenExercise();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    browser->focusFirstFile();
 }
 
 void ExerciseChooserWindow::setMark(int k, bool lit) {

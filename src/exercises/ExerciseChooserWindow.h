@@ -31,6 +31,15 @@ class ExerciseChooserWindow : public QDialog {
     static const QString kCorrected;
     static const QString kNotCorrected;
 
+    // Which marks are lit (for tests and the accessible names).
+    bool markLit(int k) const { return lit_[size_t(k)]; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // Controls, each under its object name.
     QWidget* titleBand = nullptr;
     FileBrowser* browser = nullptr;
     QLineEdit* fileNameField = nullptr;
@@ -45,15 +54,6 @@ class ExerciseChooserWindow : public QDialog {
     QToolButton* closeButton = nullptr;
     QLabel* waitingNotice = nullptr;
 
-    // Which marks are lit (for tests and the accessible names).
-    bool markLit(int k) const { return lit_[size_t(k)]; }
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
     void setMark(int k, bool lit);
     void setCorrectedCaption(const QString& text);
 

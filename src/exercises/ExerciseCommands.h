@@ -63,17 +63,6 @@ class ExerciseCommands : public QObject {
                      setup::UserFolders& folders, printing::SharedPrinter& printer,
                      QString programFolder, QObject* parent = nullptr);
 
-    QMenu* menu = nullptr;
-    QAction* gettingStartedItem = nullptr;
-    QAction* openExerciseItem = nullptr;
-    QAction* correctionItem = nullptr;
-    QAction* saveTextItem = nullptr;
-    QAction* reopenTextItem = nullptr;
-    QAction* printTextItem = nullptr;
-    QAction* closeItem = nullptr;
-    // « Compte rendu… » (Ctrl+R, from anywhere in the window).
-    QAction* reportItem = nullptr;
-
     // Sets the two enablings from the state, then pops the menu up just under
     // the button, at its left edge.
     void popUpUnder(QWidget& button);
@@ -126,6 +115,19 @@ class ExerciseCommands : public QObject {
     void exerciseClosed();
 
   private:
+    // The menu (optionexo, a child of the window) and its items, each under its
+    // designer name.
+    QMenu* menu = nullptr;
+    QAction* gettingStartedItem = nullptr;
+    QAction* openExerciseItem = nullptr;
+    QAction* correctionItem = nullptr;
+    QAction* saveTextItem = nullptr;
+    QAction* reopenTextItem = nullptr;
+    QAction* printTextItem = nullptr;
+    QAction* closeItem = nullptr;
+    // « Compte rendu… » (Ctrl+R, from anywhere in the window).
+    QAction* reportItem = nullptr;
+
     // Loads a rich-text file into the text area; on failure the text is
     // unchanged, and a text too long for the area is said over parent (the
     // caller says why another one could not be read).

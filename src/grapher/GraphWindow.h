@@ -28,21 +28,6 @@ class GraphWindow : public QDialog {
     GraphWindow(ValueTable& table, QPrinter& printer, ui::Platform& platform,
                 QWidget* mainWindow = nullptr);
 
-    QComboBox* abscissaList = nullptr;   // abscissa, "C1" to "C5"
-    QComboBox* ordinateList = nullptr;   // ordinate, "C1" to "C5"
-    QCheckBox* joinPoints = nullptr;     // "Lier les points"
-    QCheckBox* showGrid = nullptr;       // "Afficher la grille"
-    QCheckBox* crossPoints = nullptr;    // "Représenter un point par une croix"
-    QLabel* graphPicture = nullptr;      // shows picture()
-    QLabel* divisionsReading = nullptr;  // the value of one division along each axis
-    QWidget* titleBand = nullptr;        // the title band
-    QToolButton* printButton = nullptr;  // "Imprimer le graphe"
-    QToolButton* copyButton = nullptr;   // "Copier"
-    QToolButton* closeButton = nullptr;  // "Fermer"
-    // "Modéliser": the modelling window on the same two columns. It sits in the
-    // panel above the three picture buttons, clear of the painted decoration.
-    QPushButton* modelButton = nullptr;
-
     // Redraws the whole graph from the table and the window's choices.
     void redraw();
     // Passed on to the modelling window it opens (see ModellingWindow).
@@ -67,6 +52,22 @@ class GraphWindow : public QDialog {
     void openModelling();
 
   private:
+    // Controls, each under its object name.
+    QComboBox* abscissaList = nullptr;   // abscissa, "C1" to "C5"
+    QComboBox* ordinateList = nullptr;   // ordinate, "C1" to "C5"
+    QCheckBox* joinPoints = nullptr;     // "Lier les points"
+    QCheckBox* showGrid = nullptr;       // "Afficher la grille"
+    QCheckBox* crossPoints = nullptr;    // "Représenter un point par une croix"
+    QLabel* graphPicture = nullptr;      // shows picture()
+    QLabel* divisionsReading = nullptr;  // the value of one division along each axis
+    QWidget* titleBand = nullptr;        // the title band
+    QToolButton* printButton = nullptr;  // "Imprimer le graphe"
+    QToolButton* copyButton = nullptr;   // "Copier"
+    QToolButton* closeButton = nullptr;  // "Fermer"
+    // "Modéliser": the modelling window on the same two columns. It sits in the
+    // panel above the three picture buttons, clear of the painted decoration.
+    QPushButton* modelButton = nullptr;
+
     void showPicture();
     void buildPanel();
     void fillLists();

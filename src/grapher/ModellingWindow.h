@@ -31,18 +31,6 @@ class ModellingWindow : public QDialog {
     ModellingWindow(ValueTable& table, QPrinter& printer, ui::Platform& platform, int xColumn,
                     int yColumn, QWidget* parent = nullptr);
 
-    QComboBox* abscissaList = nullptr;     // abscissa, "C1" to "C5"
-    QComboBox* ordinateList = nullptr;     // ordinate, "C1" to "C5"
-    QComboBox* lawList = nullptr;          // the five laws
-    QLabel* results = nullptr;             // parameters, or why the law cannot be fitted
-    QComboBox* modelColumnList = nullptr;  // the empty columns the model can go into
-    QPushButton* reportButton = nullptr;   // "Reporter dans le tableau"
-    QPushButton* printButton = nullptr;
-    QPushButton* copyButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    QChartView* curveView = nullptr;     // the points and the fitted curve
-    QChartView* residualView = nullptr;  // the residuals
-
     // Fits the chosen law to the chosen columns and redraws both plots.
     void fitLaw();
     // Whether the results end with the line « g = 4π²/a » that a T² = a·L fit
@@ -66,6 +54,19 @@ class ModellingWindow : public QDialog {
     void copyCurves();
 
   private:
+    // Controls, each under its object name.
+    QComboBox* abscissaList = nullptr;     // abscissa, "C1" to "C5"
+    QComboBox* ordinateList = nullptr;     // ordinate, "C1" to "C5"
+    QComboBox* lawList = nullptr;          // the five laws
+    QLabel* results = nullptr;             // parameters, or why the law cannot be fitted
+    QComboBox* modelColumnList = nullptr;  // the empty columns the model can go into
+    QPushButton* reportButton = nullptr;   // "Reporter dans le tableau"
+    QPushButton* printButton = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QChartView* curveView = nullptr;     // the points and the fitted curve
+    QChartView* residualView = nullptr;  // the residuals
+
     void buildControls();
     void buildCharts();
     void fillEmptyColumns();

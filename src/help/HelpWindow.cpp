@@ -115,8 +115,9 @@ void HelpWindow::buildWindow() {
     layout->setContentsMargins(4, 4, 4, 4);
 
     auto* bar = new QHBoxLayout;
-    auto tool = [this, bar](const QString& text, QStyle::StandardPixmap icon) {
+    auto tool = [this, bar](const char* name, const QString& text, QStyle::StandardPixmap icon) {
         auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
         button->setText(text);
         button->setIcon(style()->standardIcon(icon));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -124,16 +125,19 @@ void HelpWindow::buildWindow() {
         bar->addWidget(button);
         return button;
     };
-    backButton = tool(QStringLiteral("Précédent"), QStyle::SP_ArrowBack);
-    forwardButton = tool(QStringLiteral("Suivant"), QStyle::SP_ArrowForward);
-    homeButton = tool(QStringLiteral("Sommaire"), QStyle::SP_DirHomeIcon);
-    printButton = tool(QStringLiteral("Imprimer la page"), QStyle::SP_FileDialogDetailedView);
+    backButton = tool("backButton", QStringLiteral("Précédent"), QStyle::SP_ArrowBack);
+    forwardButton = tool("forwardButton", QStringLiteral("Suivant"), QStyle::SP_ArrowForward);
+    homeButton = tool("homeButton", QStringLiteral("Sommaire"), QStyle::SP_DirHomeIcon);
+    printButton =
+        tool("printButton", QStringLiteral("Imprimer la page"), QStyle::SP_FileDialogDetailedView);
     bar->addStretch();
     layout->addLayout(bar);
 
     auto* splitter = splitter_ = new QSplitter(this);
     tabs = new QTabWidget(splitter);
+    tabs->setObjectName(QStringLiteral("tabs"));
     browser = new HelpBrowser(*engine_, splitter);
+    browser->setObjectName(QStringLiteral("page"));
     browser->setAccessibleName(QStringLiteral("Page d'aide"));
     splitter->addWidget(tabs);
     splitter->addWidget(browser);
@@ -143,6 +147,7 @@ void HelpWindow::buildWindow() {
 
     QHelpContentWidget* contents = engine_->contentWidget();
     contents->setAccessibleName(QStringLiteral("Sommaire"));
+    contents->setObjectName(QStringLiteral("contents"));
     tabs->addTab(contents, QStringLiteral("Sommaire"));
 
     tabs->addTab(buildIndexTab(), QStringLiteral("Index"));
@@ -178,6 +183,7 @@ QWidget* HelpWindow::buildIndexTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     auto* filter = new QLineEdit(tab);
+    filter->setObjectName(QStringLiteral("indexFilter"));
     filter->setPlaceholderText(QStringLiteral("Mot à chercher dans l'index"));
     filter->setAccessibleName(QStringLiteral("Mot à chercher dans l'index"));
     QHelpIndexModel* keywords = engine_->indexModel();
@@ -185,6 +191,7 @@ QWidget* HelpWindow::buildIndexTab() {
     ordered->setSourceModel(keywords);
     ordered->sort(0);
     indexList = new QListView(tab);
+    indexList->setObjectName(QStringLiteral("indexList"));
     indexList->setModel(ordered);
     indexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     indexList->setUniformItemSizes(true);

@@ -55,6 +55,13 @@ class HelpWindow : public QDialog {
     void search(const QString& words);
     QList<QUrl> foundPages() const;
 
+    void printPage();
+
+  signals:
+    void searchFinished();
+
+  private:
+    // Controls, each under its object name.
     HelpBrowser* browser = nullptr;
     QTabWidget* tabs = nullptr;
     QListView* indexList = nullptr;  // the keywords, in French dictionary order
@@ -63,12 +70,6 @@ class HelpWindow : public QDialog {
     QToolButton* homeButton = nullptr;
     QToolButton* printButton = nullptr;
 
-    void printPage();
-
-  signals:
-    void searchFinished();
-
-  private:
     void buildWindow();
     QWidget* buildIndexTab();
     QWidget* buildSearchTab();

@@ -18,14 +18,6 @@ class AngleWindow : public QDialog {
 
     AngleWindow(double& dialogAngleDeg, Release release, QWidget* parent);
 
-    QLabel* instruction;
-    QLabel* angleReading;
-    QScrollBar* angleBar;
-    QRadioButton* leftSide;      // "à gauche"
-    QRadioButton* rightSide;     // "à droite"
-    QPushButton* cancelButton;   // "Annuler"
-    QPushButton* releaseButton;  // "Lâcher"
-
   private slots:
     // The bar moved: the reading shows its angle.
     void showAngle();
@@ -33,6 +25,15 @@ class AngleWindow : public QDialog {
     void releasePendulum();
 
   private:
+    // Controls, each under its object name.
+    QLabel* instruction = nullptr;
+    QLabel* angleReading = nullptr;
+    QScrollBar* angleBar = nullptr;
+    QRadioButton* leftSide = nullptr;      // "à gauche"
+    QRadioButton* rightSide = nullptr;     // "à droite"
+    QPushButton* cancelButton = nullptr;   // "Annuler"
+    QPushButton* releaseButton = nullptr;  // "Lâcher"
+
     double& dialogAngleDeg_;
     Release release_;
 };

@@ -27,6 +27,12 @@ class HandTimingWindow : public QDialog {
     // Reads the timings again.
     void showTimings();
 
+  signals:
+    // « Effacer », once the pupil confirmed that the delays may go.
+    void clearRequested();
+
+  private:
+    // Controls, each under its object name.
     QListWidget* delayList = nullptr;         // "1. Marche : +82 ms"
     QTableWidget* statisticsTable = nullptr;  // Marche, Arrêt, Ensemble: n, mean, s
     QLabel* leftOutLabel = nullptr;           // the presses left out
@@ -35,11 +41,6 @@ class HandTimingWindow : public QDialog {
     QPushButton* clearButton = nullptr;       // "Effacer"
     QPushButton* closeButton = nullptr;       // "Fermer"
 
-  signals:
-    // « Effacer », once the pupil confirmed that the delays may go.
-    void clearRequested();
-
-  private:
     void askToClear();
 
     const HandTiming& timing_;

@@ -27,19 +27,6 @@ class ParameterPanel : public QFrame {
     // platform asks for Planète X's code.
     ParameterPanel(PendulumSetup& setup, ui::Platform& platform, QWidget* parent);
 
-    ClickableLabel* titleBar;  // the title " Paramètres", hides the panel
-    QLabel* placeCaption;
-    QComboBox* placeList;
-    QLabel* massCaption;
-    QLabel* massReading;
-    UpDown* massUpDown;
-    QLabel* mastCaption;
-    QRadioButton* shortMast;
-    QRadioButton* tallMast;
-    QLabel* lengthCaption;
-    LengthField* lengthReading;  // shows the length and takes a typed one
-    QScrollBar* lengthBar;
-
   signals:
     void statusText(const QString& text);
 
@@ -62,6 +49,20 @@ class ParameterPanel : public QFrame {
     // A length typed in the field: set, or refused with the reason in the
     // window's status line.
     void takeTypedLength(const QString& text);
+
+    // Controls, each under its designer name as object name.
+    ClickableLabel* titleBar = nullptr;  // the title " Paramètres", hides the panel
+    QLabel* placeCaption = nullptr;
+    QComboBox* placeList = nullptr;
+    QLabel* massCaption = nullptr;
+    QLabel* massReading = nullptr;
+    UpDown* massUpDown = nullptr;
+    QLabel* mastCaption = nullptr;
+    QRadioButton* shortMast = nullptr;
+    QRadioButton* tallMast = nullptr;
+    QLabel* lengthCaption = nullptr;
+    LengthField* lengthReading = nullptr;  // shows the length and takes a typed one
+    QScrollBar* lengthBar = nullptr;
 
     PendulumSetup& setup_;
     ui::Platform& platform_;

@@ -28,11 +28,6 @@ class PeriodPanel : public QFrame {
     // Shows the meter's figures; the main window calls it after each tick.
     void refresh();
 
-    QLabel* periodReading = nullptr;    // "Période : 2,466 s"
-    QLabel* countReading = nullptr;     // "Périodes comptées : 12"
-    QLabel* columnsReading = nullptr;   // "L dans C1, T dans C3"
-    QPushButton* noteButton = nullptr;  // "Noter dans C3"
-
   private slots:
     // "Noter": the length and the last period into the table.
     void notePeriod();
@@ -40,6 +35,12 @@ class PeriodPanel : public QFrame {
   private:
     // The columns « Noter » writes into, in the label and on the button.
     void showColumns();
+
+    // Controls, each under its object name.
+    QLabel* periodReading = nullptr;    // "Période : 2,466 s"
+    QLabel* countReading = nullptr;     // "Périodes comptées : 12"
+    QLabel* columnsReading = nullptr;   // "L dans C1, T dans C3"
+    QPushButton* noteButton = nullptr;  // "Noter dans C3"
 
     const PeriodMeter& meter_;
     ValueTable& table_;

@@ -26,6 +26,19 @@ class PrintWindow : public QDialog {
     PrintWindow(QPrinter& printer, ui::Platform& platform, const QImage& picture,
                 QWidget* mainWindow = nullptr);
 
+    // "&Imprimantes": the printer set-up dialog, then the printer field again;
+    // false when the pupil cancelled the dialog.
+    bool choosePrinter();
+    int copies() const;
+
+  private slots:
+    // "&OK": prints, then closes the window.
+    void printPicture();
+    // "&Annuler": closes the window without printing.
+    void cancel();
+
+  private:
+    // Controls, each under its object name.
     QLabel* printerCaption = nullptr;   // "Imprimante:"
     QLineEdit* printerField = nullptr;  // the current printer's name
     QGroupBox* optionsBox = nullptr;    // "Options"
@@ -39,18 +52,6 @@ class PrintWindow : public QDialog {
     QPushButton* cancelButton = nullptr;    // "&Annuler"
     QLabel* waitingNotice = nullptr;        // "Veuillez patienter quelques instants..."
 
-    // "&Imprimantes": the printer set-up dialog, then the printer field again;
-    // false when the pupil cancelled the dialog.
-    bool choosePrinter();
-    int copies() const;
-
-  private slots:
-    // "&OK": prints, then closes the window.
-    void printPicture();
-    // "&Annuler": closes the window without printing.
-    void cancel();
-
-  private:
     void refreshPrinterName();
     void showWaitingNotice();
 

@@ -30,6 +30,25 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
+// The object name of a section's box in the preview.
+QString sectionBoxName(report::Section section) {
+    switch (section) {
+        case report::Section::Text:
+            return QStringLiteral("textSection");
+        case report::Section::Table:
+            return QStringLiteral("tableSection");
+        case report::Section::Graph:
+            return QStringLiteral("graphSection");
+        case report::Section::Model:
+            return QStringLiteral("modelSection");
+        case report::Section::Statistics:
+            return QStringLiteral("statisticsSection");
+        case report::Section::LaboratoryWindow:
+            return QStringLiteral("laboratorySection");
+    }
+    return {};
+}
+
 }  // namespace
 
 bool askPupilNames(ui::Platform& platform, QWidget* parent, Lesson& lesson) {
@@ -65,6 +84,7 @@ ReportWindow::ReportWindow(Lesson& lesson, QString exerciseTitle, QPrinter& prin
     side->addWidget(caption);
     for (report::Section section : report::filledSections(input())) {
         auto* box = new QCheckBox(report::sectionTitle(section), this);
+        box->setObjectName(sectionBoxName(section));
         box->setChecked(true);
         connect(box, &QCheckBox::toggled, this, &ReportWindow::refresh);
         side->addWidget(box);
@@ -81,6 +101,7 @@ ReportWindow::ReportWindow(Lesson& lesson, QString exerciseTitle, QPrinter& prin
     layout->addLayout(side);
 
     pageArea = new QScrollArea(this);
+    pageArea->setObjectName(QStringLiteral("pageArea"));
     pageArea->setAccessibleName(QStringLiteral("Pages du compte rendu"));
     pageArea->setBackgroundRole(QPalette::Dark);
     pagesHolder_ = new QWidget;

@@ -33,17 +33,6 @@ class ReportWindow : public QDialog {
                  setup::UserFolders& folders, report::FigureSource laboratoryCurves = {},
                  QWidget* parent = nullptr);
 
-    struct SectionBox {
-        report::Section section;
-        QCheckBox* box;
-    };
-    std::vector<SectionBox> sectionBoxes;  // one per filled section, ticked
-    QPushButton* namesButton = nullptr;    // « Noms… »
-    QPushButton* pdfButton = nullptr;      // « Enregistrer en PDF »
-    QPushButton* printButton = nullptr;    // « Imprimer »
-    QPushButton* closeButton = nullptr;    // « Fermer »
-    QScrollArea* pageArea = nullptr;
-
     report::SectionChoice chosenSections() const;
     int pageCount() const { return pageCount_; }
     // « Enregistrer en PDF »: asks where, then writes the file; false when
@@ -55,6 +44,19 @@ class ReportWindow : public QDialog {
     void refresh();
 
   private:
+    // Controls, each under its object name.
+    struct SectionBox {
+        report::Section section;
+        QCheckBox* box = nullptr;
+    };
+    // One per filled section, ticked, named after it (textSection, tableSection…).
+    std::vector<SectionBox> sectionBoxes;
+    QPushButton* namesButton = nullptr;  // « Noms… »
+    QPushButton* pdfButton = nullptr;    // « Enregistrer en PDF »
+    QPushButton* printButton = nullptr;  // « Imprimer »
+    QPushButton* closeButton = nullptr;  // « Fermer »
+    QScrollArea* pageArea = nullptr;
+
     void changeNames();
     void writeError(const QString& text);
     report::ReportInput input() const;

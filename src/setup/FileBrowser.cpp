@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -57,6 +58,11 @@ FileBrowser::FileBrowser(const QString& directoryCaption, const QString& filesCa
             [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
     connect(fileList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit fileDoubleClicked(item->text()); });
+    connect(fileList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item != nullptr)
+            emit currentFileChanged(item->text());
+    });
+    fileList->installEventFilter(this);
 
     setDirectory(QDir::currentPath());
 }
@@ -108,7 +114,24 @@ void FileBrowser::scrollToDirectory() {
     });
 }
 
+void FileBrowser::focusFirstFile() {
+    if (fileList->count() > 0) {
+        fileList->setCurrentRow(0);
+        fileList->setFocus();
+    }
+}
+
 bool FileBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fileList) {
+        if (enterChoosesFile_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit fileEntered();
+                return true;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::Wheel:

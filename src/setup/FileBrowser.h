@@ -25,14 +25,20 @@ class FileBrowser : public QWidget {
     // The files the list shows, "*.P07" unless told otherwise; the case of the
     // letters does not count.
     void setFilePattern(const QString& pattern);
-
-    QTreeView* folderTree = nullptr;
-    QListWidget* fileList = nullptr;
+    // Makes the first file the current one and gives the list the focus;
+    // nothing when the list is empty.
+    void focusFirstFile();
+    // Return or Enter in the file list says fileEntered() instead of reaching
+    // the window's default button.
+    void setEnterChoosesFile(bool on) { enterChoosesFile_ = on; }
 
   signals:
     void directoryChanged(const QString& path);
     void fileClicked(const QString& name);
     void fileDoubleClicked(const QString& name);
+    // The current file changed, with the mouse or the keyboard.
+    void currentFileChanged(const QString& name);
+    void fileEntered();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -41,11 +47,16 @@ class FileBrowser : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Controls, each under its object name.
+    QTreeView* folderTree = nullptr;
+    QListWidget* fileList = nullptr;
+
     void fillFileList();
     void scrollToDirectory();
     // Set until the user moves about the tree: until then the tree keeps the
     // chosen directory in view while the model reads folders in the background.
     bool pendingScroll_ = true;
+    bool enterChoosesFile_ = false;
 
     QFileSystemModel* model_ = nullptr;
     QString directory_;

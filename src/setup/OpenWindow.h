@@ -18,6 +18,8 @@ class OpenWindow : public SetupFileWindow {
     // unless no such file exists.
     void openChosenFile();
 
+  private:
+    // Controls, each under its object name.
     QLineEdit* fileNameField = nullptr;
     QLabel* waitingNotice = nullptr;
 };

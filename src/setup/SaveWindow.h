@@ -19,5 +19,7 @@ class SaveWindow : public SetupFileWindow {
     // closes the window once the file is written.
     void saveFile();
 
+  private:
+    // Controls, each under its object name.
     QLineEdit* fileNameField = nullptr;
 };

@@ -15,6 +15,7 @@ SetupFileWindow::SetupFileWindow(ui::Platform& platform, setup::UserFolders& fol
     : QDialog(parent), platform_(platform), folders_(folders), action_(std::move(action)) {
     setWindowTitle(title);
     browser = new FileBrowser(directoryCaption, filesCaption, this);
+    browser->setObjectName(QStringLiteral("files"));
     actionButton = new QPushButton(actionCaption, this);
     cancelButton = new QPushButton(QStringLiteral("ANNULER"), this);
     actionButton->setObjectName(QStringLiteral("Command1"));

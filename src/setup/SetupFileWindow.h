@@ -26,11 +26,6 @@ using SetupFileAction = std::function<bool(const QString& path, QWidget* over)>;
 // of and below the corner of the window they are opened over.
 class SetupFileWindow : public QDialog {
     Q_OBJECT
-  public:
-    FileBrowser* browser = nullptr;
-    QPushButton* actionButton = nullptr;  // the action: "ENREGISTRER" or "OUVRIR"
-    QPushButton* cancelButton = nullptr;  // "ANNULER"
-
   protected:
     SetupFileWindow(ui::Platform& platform, setup::UserFolders& folders, SetupFileAction action,
                     QWidget* parent, const QString& title, const QString& directoryCaption,
@@ -46,6 +41,10 @@ class SetupFileWindow : public QDialog {
     ui::Platform& platform_;
     setup::UserFolders& folders_;
     const SetupFileAction action_;
+    // Controls, each under its object name, for the two windows to wire up.
+    FileBrowser* browser = nullptr;
+    QPushButton* actionButton = nullptr;  // the action: "ENREGISTRER" or "OUVRIR"
+    QPushButton* cancelButton = nullptr;  // "ANNULER"
 
   private:
     QBoxLayout* layout_ = nullptr;

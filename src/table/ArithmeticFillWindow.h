@@ -18,11 +18,6 @@ class ArithmeticFillWindow : public QDialog {
   public:
     ArithmeticFillWindow(ValueTable& table, ui::Platform& platform, QWidget* parent = nullptr);
 
-    // Text1 (0 to 2): 0: first value, 1: last value, 2: increment.
-    std::array<QLineEdit*, 3> valueFields{};
-    QPushButton* okButton = nullptr;      // Command1: "OK"
-    QPushButton* cancelButton = nullptr;  // Command2: "Annuler"
-
     // Leaving field `index` rewrites it in the free format, or empties it.
     void normaliseField(int index);
     // Checks the three values, then fills and closes, or shows why it cannot.
@@ -33,6 +28,12 @@ class ArithmeticFillWindow : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Controls, each under its object name.
+    // Text1 (0 to 2): 0: first value, 1: last value, 2: increment.
+    std::array<QLineEdit*, 3> valueFields{};
+    QPushButton* okButton = nullptr;      // Command1: "OK"
+    QPushButton* cancelButton = nullptr;  // Command2: "Annuler"
+
     // A character typed into field `index`: false when the key is dropped.
     bool typeIntoField(int index, QChar key);
 

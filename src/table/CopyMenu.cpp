@@ -11,12 +11,14 @@
 #include "table/TableClipboard.h"
 #include "table/ValueTable.h"
 #include "ui/Clipboard.h"
+#include "ui/Platform.h"
 
 namespace {
 
-QAction* item(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
+QAction* item(QObject* owner, QMenu* menu, const char* name, const QString& caption) {
+    auto* action = new QAction(caption, owner);
     action->setObjectName(QString::fromLatin1(name));
+    menu->addAction(action);
     return action;
 }
 
@@ -31,11 +33,13 @@ CopyMenu::CopyMenu(ValueTable& table, std::function<QImage()> pendulumPicture,
     setObjectName(QStringLiteral("menuf"));
     menu = new QMenu();
     menu->setObjectName(QStringLiteral("menucop"));
-    copyTextItem = item(menu, "cop003", QStringLiteral("copier le contenu du tableau"));
-    copyGridPictureItem = item(menu, "cop002", QStringLiteral("copier une image du tableau"));
-    separator = menu->addSeparator();
+    copyTextItem = item(this, menu, "cop003", QStringLiteral("copier le contenu du tableau"));
+    copyGridPictureItem = item(this, menu, "cop002", QStringLiteral("copier une image du tableau"));
+    separator = new QAction(this);
+    separator->setSeparator(true);
     separator->setObjectName(QStringLiteral("savasep"));
-    copyPendulumPictureItem = item(menu, "enceinte", QStringLiteral("copier l'image"));
+    menu->addAction(separator);
+    copyPendulumPictureItem = item(this, menu, "enceinte", QStringLiteral("copier l'image"));
 
     connect(copyTextItem, &QAction::triggered, this, &CopyMenu::copyTableText);
     connect(copyGridPictureItem, &QAction::triggered, this, &CopyMenu::copyGridPicture);
@@ -44,6 +48,10 @@ CopyMenu::CopyMenu(ValueTable& table, std::function<QImage()> pendulumPicture,
 
 CopyMenu::~CopyMenu() {
     delete menu;
+}
+
+void CopyMenu::popUp(ui::Platform& platform, const QPoint& where) {
+    platform.popUpMenu(*menu, where);
 }
 
 void CopyMenu::copyTableText() {

@@ -7,8 +7,12 @@
 
 class QAction;
 class QMenu;
+class QPoint;
 class QWidget;
 class ValueTable;
+namespace ui {
+class Platform;
+}
 
 // The clipboard menu (menucop) that the main window's "Co&pier" pops up: the table
 // as text, a picture of the grid, or the pendulum picture. Each item empties the
@@ -24,11 +28,8 @@ class CopyMenu : public QObject {
              std::function<QImage()> gridPicture, QObject* parent = nullptr);
     ~CopyMenu() override;
 
-    QMenu* menu = nullptr;                       // menucop
-    QAction* copyTextItem = nullptr;             // cop003: "copier le contenu du tableau"
-    QAction* copyGridPictureItem = nullptr;      // cop002: "copier une image du tableau"
-    QAction* separator = nullptr;                // savasep
-    QAction* copyPendulumPictureItem = nullptr;  // enceinte: "copier l'image"
+    // Pops the menu up at `where` (global coordinates).
+    void popUp(ui::Platform& platform, const QPoint& where);
 
   signals:
     // Something was put on the clipboard: the main window shows its copy message.
@@ -40,6 +41,14 @@ class CopyMenu : public QObject {
     void copyPendulumPicture();
 
   private:
+    // The items are the object's children, found under its name (menuf); the
+    // menu, which has no window to belong to, only shows them.
+    QMenu* menu = nullptr;                       // menucop
+    QAction* copyTextItem = nullptr;             // cop003: "copier le contenu du tableau"
+    QAction* copyGridPictureItem = nullptr;      // cop002: "copier une image du tableau"
+    QAction* separator = nullptr;                // savasep
+    QAction* copyPendulumPictureItem = nullptr;  // enceinte: "copier l'image"
+
     ValueTable& table_;
     std::function<QImage()> pendulumPicture_;
     std::function<QImage()> gridPicture_;

@@ -23,10 +23,6 @@ class NumberFormatWindow : public QDialog {
 
     NumberFormatWindow(ValueTable& table, QWidget* parent = nullptr);
 
-    std::array<QRadioButton*, 5> formatOptions{};  // Option1 to Option5
-    QPushButton* okButton = nullptr;               // Command1: "OK"
-    QPushButton* cancelButton = nullptr;           // Command2: "Annuler"
-
     // The selected option's pattern becomes the table's (none selected keeps the
     // pattern), every data cell is rewritten, and the window closes.
     void applyFormat();
@@ -35,5 +31,10 @@ class NumberFormatWindow : public QDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Controls, each under its object name.
+    std::array<QRadioButton*, 5> formatOptions{};  // Option1 to Option5
+    QPushButton* okButton = nullptr;               // Command1: "OK"
+    QPushButton* cancelButton = nullptr;           // Command2: "Annuler"
+
     ValueTable& table_;
 };

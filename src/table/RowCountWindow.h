@@ -19,11 +19,6 @@ class RowCountWindow : public QDialog {
 
     RowCountWindow(ValueTable& table, QWidget* parent = nullptr);
 
-    UpDown* rowCountUpDown = nullptr;     // UpDown1
-    QLabel* rowCountLabel = nullptr;      // Label1: the number chosen
-    QPushButton* okButton = nullptr;      // Command1: "OK"
-    QPushButton* cancelButton = nullptr;  // Command2: "Annuler"
-
     // The number chosen becomes the table's data row count; the window closes.
     void applyRowCount();
 
@@ -34,5 +29,11 @@ class RowCountWindow : public QDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Controls, each under its object name.
+    UpDown* rowCountUpDown = nullptr;     // UpDown1
+    QLabel* rowCountLabel = nullptr;      // Label1: the number chosen
+    QPushButton* okButton = nullptr;      // Command1: "OK"
+    QPushButton* cancelButton = nullptr;  // Command2: "Annuler"
+
     ValueTable& table_;
 };

@@ -65,6 +65,7 @@ StatisticsWindow::StatisticsWindow(ValueTable& table, int column,
     resultsLabel->setAccessibleDescription(QStringLiteral("Résultats"));
 
     stepRow = new QWidget(this);
+    stepRow->setObjectName(QStringLiteral("stepRow"));
     stepEdit = new QLineEdit(stepText(outcome.sample.shownStep), stepRow);
     stepEdit->setObjectName(QStringLiteral("step"));
     stepEdit->setAccessibleName(QStringLiteral("Pas de l'instrument"));
@@ -165,11 +166,11 @@ void StatisticsWindow::drawHistogram(double uncertainty) {
     const double classStep =
         table::spreadBelowResolution(outcome_) && step() > 0 ? step() : outcome_.sample.shownStep;
     // The values spread by s about the mean; the mean itself is known to u.
-    table::drawHistogram(*chart_, outcome_.sample.values, classStep,
-                         {outcome_.statistics->mean, outcome_.statistics->standardDeviation,
-                          QStringLiteral("Moyenne ± s"),
-                          title_.isEmpty() ? QStringLiteral("C%1").arg(column_ + 1) : title_,
-                          uncertainty});
+    table::drawHistogram(
+        *chart_, outcome_.sample.values, classStep,
+        {outcome_.statistics->mean, outcome_.statistics->standardDeviation,
+         QStringLiteral("Moyenne ± s"),
+         title_.isEmpty() ? QStringLiteral("C%1").arg(column_ + 1) : title_, uncertainty});
 }
 
 QString StatisticsWindow::text() const {

@@ -29,17 +29,6 @@ class StatisticsWindow : public QDialog {
     StatisticsWindow(ValueTable& table, int column, const table::ColumnStatistics& outcome,
                      ui::Platform& platform, QWidget* parent = nullptr);
 
-    QLabel* resultsLabel = nullptr;          // the lines of statisticsText()
-    QLabel* explanationLabel = nullptr;      // what u means
-    QWidget* stepRow = nullptr;              // shown for equal values only
-    QLineEdit* stepEdit = nullptr;           // the instrument's step
-    QChartView* histogramView = nullptr;     // the values' histogram
-    QComboBox* meanColumnBox = nullptr;      // the cell that takes the mean: column
-    QSpinBox* meanRowBox = nullptr;          // and data row
-    QPushButton* writeMeanButton = nullptr;  // "Reporter la moyenne"
-    QPushButton* copyButton = nullptr;       // "Copier"
-    QPushButton* closeButton = nullptr;      // "Fermer"
-
     // The text "Copier" puts on the clipboard.
     QString text() const;
     // "Copier": that text onto the clipboard.
@@ -51,6 +40,18 @@ class StatisticsWindow : public QDialog {
     double step() const;
 
   private:
+    // Controls, each under its object name.
+    QLabel* resultsLabel = nullptr;          // the lines of statisticsText()
+    QLabel* explanationLabel = nullptr;      // what u means
+    QWidget* stepRow = nullptr;              // shown for equal values only
+    QLineEdit* stepEdit = nullptr;           // the instrument's step
+    QChartView* histogramView = nullptr;     // the values' histogram
+    QComboBox* meanColumnBox = nullptr;      // the cell that takes the mean: column
+    QSpinBox* meanRowBox = nullptr;          // and data row
+    QPushButton* writeMeanButton = nullptr;  // "Reporter la moyenne"
+    QPushButton* copyButton = nullptr;       // "Copier"
+    QPushButton* closeButton = nullptr;      // "Fermer"
+
     void refresh();
     void drawHistogram(double uncertainty);
 

@@ -98,26 +98,51 @@ QAction* TablePanel::addItem(QMenu* menu, const char* name, const QString& capti
     return action;
 }
 
+QAction* TablePanel::addRequest(QMenu* menu, const char* name, const QString& caption,
+                                void (TablePanel::*request)()) {
+    QAction* action = addItem(menu, name, caption);
+    connect(action, &QAction::triggered, this, request);
+    return action;
+}
+
+QImage TablePanel::gridPicture() const {
+    return grid->grab().toImage();
+}
+
+void TablePanel::allowStatistics(bool allowed, const QString& reasonWhenNot) {
+    statisticsItem->setEnabled(allowed);
+    statisticsItem->setStatusTip(allowed ? QString() : reasonWhenNot);
+}
+
 void TablePanel::buildColumnMenu() {
     columnMenu = new QMenu(this);
     columnMenu->setObjectName(QStringLiteral("menucol"));
-    computeColumnItem = addItem(columnMenu, "calcutab", QStringLiteral("Calculer"));
-    showFormulaItem = addItem(columnMenu, "vexpress", QStringLiteral("Voir expression"));
-    recomputeColumnItem = addItem(columnMenu, "recalc", QStringLiteral("Recalculer"));
-    clearFormulaItem = addItem(columnMenu, "clearFormula", QStringLiteral("Effacer la formule"));
+    computeColumnItem = addRequest(columnMenu, "calcutab", QStringLiteral("Calculer"),
+                                   &TablePanel::computeColumnRequested);
+    showFormulaItem = addRequest(columnMenu, "vexpress", QStringLiteral("Voir expression"),
+                                 &TablePanel::showFormulaRequested);
+    recomputeColumnItem = addRequest(columnMenu, "recalc", QStringLiteral("Recalculer"),
+                                     &TablePanel::recomputeColumnRequested);
+    clearFormulaItem = addRequest(columnMenu, "clearFormula", QStringLiteral("Effacer la formule"),
+                                  &TablePanel::clearFormulaRequested);
     arithmeticFillItem = addItem(columnMenu, "suitar", QStringLiteral("Suite arithmétique"));
     columnMenu->addSeparator();
-    clearColumnItem = addItem(columnMenu, "effcol", QStringLiteral("Effacer la colonne"));
-    nameColumnItem = addItem(columnMenu, "titrecol", QStringLiteral("Titre de la colonne"));
+    clearColumnItem = addRequest(columnMenu, "effcol", QStringLiteral("Effacer la colonne"),
+                                 &TablePanel::clearColumnRequested);
+    nameColumnItem = addRequest(columnMenu, "titrecol", QStringLiteral("Titre de la colonne"),
+                                &TablePanel::nameColumnRequested);
     columnMenu->addSeparator();
     sortAscendingItem =
-        addItem(columnMenu, "triertab",
-                QStringLiteral("Trier la colonne de la cellule active dans l'ordre croissant"));
+        addRequest(columnMenu, "triertab",
+                   QStringLiteral("Trier la colonne de la cellule active dans l'ordre croissant"),
+                   &TablePanel::sortAscendingRequested);
     sortDescendingItem =
-        addItem(columnMenu, "triertab2",
-                QStringLiteral("Trier la colonne de la cellule active dans l'ordre décroissant"));
+        addRequest(columnMenu, "triertab2",
+                   QStringLiteral("Trier la colonne de la cellule active dans l'ordre décroissant"),
+                   &TablePanel::sortDescendingRequested);
     columnMenu->addSeparator();
-    statisticsItem = addItem(columnMenu, "statcol", QStringLiteral("Statistiques"));
+    statisticsItem = addRequest(columnMenu, "statcol", QStringLiteral("Statistiques"),
+                                &TablePanel::statisticsRequested);
     connect(arithmeticFillItem, &QAction::triggered, this, &TablePanel::fillArithmeticSequence);
 }
 
@@ -125,32 +150,35 @@ void TablePanel::buildTableMenu() {
     tableMenu = new QMenu(this);
     tableMenu->setObjectName(QStringLiteral("menutableau"));
     rowCountItem = addItem(tableMenu, "nblignes", QStringLiteral("Nombre de lignes"));
-    insertRowAboveItem =
-        addItem(tableMenu, "insligsous",
-                QStringLiteral("Insérer une ligne au dessus de la cellule active"));
-    appendRowItem =
-        addItem(tableMenu, "insereligne", QStringLiteral("Insérer une ligne à la fin du tableau"));
+    insertRowAboveItem = addRequest(
+        tableMenu, "insligsous", QStringLiteral("Insérer une ligne au dessus de la cellule active"),
+        &TablePanel::insertRowAboveRequested);
+    appendRowItem = addRequest(tableMenu, "insereligne",
+                               QStringLiteral("Insérer une ligne à la fin du tableau"),
+                               &TablePanel::appendRowRequested);
     deleteRowItem =
-        addItem(tableMenu, "efflig", QStringLiteral("Supprimer la ligne de la cellule active"));
+        addRequest(tableMenu, "efflig", QStringLiteral("Supprimer la ligne de la cellule active"),
+                   &TablePanel::deleteRowRequested);
     tableMenu->addSeparator();
     numberFormatItem =
         addItem(tableMenu, "formatsc", QStringLiteral("Format d'écriture des données"));
     exportCsvItem = addItem(tableMenu, "exportcsv", QStringLiteral("Exporter le tableau (CSV)…"));
     importCsvItem = addItem(tableMenu, "importcsv", QStringLiteral("Importer un fichier CSV…"));
     tableMenu->addSeparator();
-    QAction* graphItem =
-        addItem(tableMenu, "repgraphe", QStringLiteral("Représentation graphique"));
-    connect(graphItem, &QAction::triggered, this, &TablePanel::graphRequested);
-    QAction* modellingItem = addItem(tableMenu, "modelis", QStringLiteral("Modélisation"));
-    connect(modellingItem, &QAction::triggered, this, &TablePanel::modellingRequested);
+    addRequest(tableMenu, "repgraphe", QStringLiteral("Représentation graphique"),
+               &TablePanel::graphRequested);
+    // A law fitted to two columns.
+    addRequest(tableMenu, "modelis", QStringLiteral("Modélisation"),
+               &TablePanel::modellingRequested);
     tableMenu->addSeparator();
-    clearTableItem = addItem(tableMenu, "efftableau", QStringLiteral("Effacer tableau"));
-    hideTableItem = addItem(tableMenu, "fermtab", QStringLiteral("Cacher le tableau"));
+    clearTableItem = addRequest(tableMenu, "efftableau", QStringLiteral("Effacer tableau"),
+                                &TablePanel::clearTableRequested);
+    hideTableItem = addRequest(tableMenu, "fermtab", QStringLiteral("Cacher le tableau"),
+                               &TablePanel::hideRequested);
     connect(rowCountItem, &QAction::triggered, this, &TablePanel::chooseRowCount);
     connect(numberFormatItem, &QAction::triggered, this, &TablePanel::chooseNumberFormat);
     connect(exportCsvItem, &QAction::triggered, this, &TablePanel::exportCsv);
     connect(importCsvItem, &QAction::triggered, this, &TablePanel::importCsv);
-    connect(hideTableItem, &QAction::triggered, this, &TablePanel::hideRequested);
 }
 
 QString TablePanel::refusedStatus() const {

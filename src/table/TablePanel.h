@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QFrame>
+#include <QImage>
 #include <QPoint>
 
 #include "ui/Platform.h"
@@ -21,9 +22,9 @@ class ValueTable;
 // The main window places the frame, shows it with its "&Tableau" toggle, shows
 // statusText() in its status line and hides the table on hideRequested(). The
 // items whose commands live elsewhere (computing, naming, sorting, clearing,
-// inserting and deleting rows, the graph) are public actions for that code to
-// connect to; "Nombre de lignes", "Suite arithmétique" and "Format d'écriture des
-// données" open their windows here.
+// inserting and deleting rows, the graph) emit what the pupil asked for, for
+// that code to connect to; "Nombre de lignes", "Suite arithmétique", "Format
+// d'écriture des données" and the CSV items open their windows here.
 class TablePanel : public QFrame {
     Q_OBJECT
   public:
@@ -36,39 +37,10 @@ class TablePanel : public QFrame {
 
     TablePanel(ValueTable& table, ui::Platform& platform, QWidget* parent = nullptr);
 
-    TableGrid* grid = nullptr;           // MSFlexGrid1
-    QLabel* tableMenuPicture = nullptr;  // Image5
-
-    // Column menu (menucol), shown on a release over a title; captions carry the
-    // column number.
-    QMenu* columnMenu = nullptr;
-    QAction* computeColumnItem = nullptr;    // calcutab: "Calculer C" + n
-    QAction* showFormulaItem = nullptr;      // vexpress: "Voir expression C" + n, with a formula
-    QAction* recomputeColumnItem = nullptr;  // recalc: "Recalculer C" + n, with a formula
-    // clearFormula: "Effacer la formule de C" + n, with a formula; the column's
-    // values stay, and it takes typed values from then on.
-    QAction* clearFormulaItem = nullptr;
-    QAction* arithmeticFillItem = nullptr;   // suitar: "Suite arithmétique"
-    QAction* clearColumnItem = nullptr;      // effcol: "Effacer C" + n
-    QAction* nameColumnItem = nullptr;       // titrecol: "Nommer C" + n
-    QAction* sortAscendingItem = nullptr;    // triertab: "Trier C" + n + " dans l'ordre croissant."
-    QAction* sortDescendingItem = nullptr;   // triertab2: the same, "décroissant"
-    QAction* statisticsItem = nullptr;       // statcol: "Statistiques de C" + n + "…"
-
-    // Table menu (menutableau), shown on a right-button release over the data and
-    // from the picture.
-    QMenu* tableMenu = nullptr;
-    QAction* rowCountItem = nullptr;        // nblignes: "Nombre de lignes"
-    QAction* insertRowAboveItem = nullptr;  // insligsous: "Insérer une ligne au dessus de…"
-    QAction* appendRowItem = nullptr;     // insereligne: "Insérer une ligne à la fin du tableau"
-    QAction* deleteRowItem = nullptr;     // efflig: "Supprimer la ligne de la cellule active"
-    QAction* numberFormatItem = nullptr;  // formatsc: "Format d'écriture des données"
-    QAction* exportCsvItem = nullptr;     // exportcsv: "Exporter le tableau (CSV)…"
-    QAction* importCsvItem = nullptr;     // importcsv: "Importer un fichier CSV…"
-    // repgraphe "Représentation graphique" emits graphRequested(), modelis
-    // "Modélisation" (a law fitted to two columns) modellingRequested().
-    QAction* clearTableItem = nullptr;  // efftableau: "Effacer tableau"
-    QAction* hideTableItem = nullptr;   // fermtab: "Cacher le tableau", emits hideRequested()
+    // The grid as shown, for the copy menu's picture of the table.
+    QImage gridPicture() const;
+    // « Statistiques de C… » offered, or greyed with the reason as its status tip.
+    void allowStatistics(bool allowed, const QString& reasonWhenNot);
 
     // Sets the column menu's captions and enablings for the active column.
     void prepareColumnMenu();
@@ -77,6 +49,21 @@ class TablePanel : public QFrame {
 
   signals:
     void statusText(const QString& text);
+    // What the pupil asked for from the two menus, for the commands that live
+    // elsewhere: on the active cell's column, its rows, the whole table.
+    void computeColumnRequested();
+    void recomputeColumnRequested();
+    void showFormulaRequested();
+    void clearFormulaRequested();
+    void nameColumnRequested();
+    void clearColumnRequested();
+    void sortAscendingRequested();
+    void sortDescendingRequested();
+    void statisticsRequested();
+    void insertRowAboveRequested();
+    void appendRowRequested();
+    void deleteRowRequested();
+    void clearTableRequested();
     void hideRequested();
     void graphRequested();
     void modellingRequested();
@@ -117,6 +104,41 @@ class TablePanel : public QFrame {
     void buildColumnMenu();
     void buildTableMenu();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption);
+    // An item that only says what the pupil asked for, through `request`.
+    QAction* addRequest(QMenu* menu, const char* name, const QString& caption,
+                        void (TablePanel::*request)());
+
+    TableGrid* grid = nullptr;           // MSFlexGrid1
+    QLabel* tableMenuPicture = nullptr;  // Image5
+
+    // Column menu (menucol), shown on a release over a title; captions carry the
+    // column number.
+    QMenu* columnMenu = nullptr;
+    QAction* computeColumnItem = nullptr;    // calcutab: "Calculer C" + n
+    QAction* showFormulaItem = nullptr;      // vexpress: "Voir expression C" + n, with a formula
+    QAction* recomputeColumnItem = nullptr;  // recalc: "Recalculer C" + n, with a formula
+    // clearFormula: "Effacer la formule de C" + n, with a formula; the column's
+    // values stay, and it takes typed values from then on.
+    QAction* clearFormulaItem = nullptr;
+    QAction* arithmeticFillItem = nullptr;  // suitar: "Suite arithmétique"
+    QAction* clearColumnItem = nullptr;     // effcol: "Effacer C" + n
+    QAction* nameColumnItem = nullptr;      // titrecol: "Nommer C" + n
+    QAction* sortAscendingItem = nullptr;   // triertab: "Trier C" + n + " dans l'ordre croissant."
+    QAction* sortDescendingItem = nullptr;  // triertab2: the same, "décroissant"
+    QAction* statisticsItem = nullptr;      // statcol: "Statistiques de C" + n + "…"
+
+    // Table menu (menutableau), shown on a right-button release over the data and
+    // from the picture.
+    QMenu* tableMenu = nullptr;
+    QAction* rowCountItem = nullptr;        // nblignes: "Nombre de lignes"
+    QAction* insertRowAboveItem = nullptr;  // insligsous: "Insérer une ligne au dessus de…"
+    QAction* appendRowItem = nullptr;     // insereligne: "Insérer une ligne à la fin du tableau"
+    QAction* deleteRowItem = nullptr;     // efflig: "Supprimer la ligne de la cellule active"
+    QAction* numberFormatItem = nullptr;  // formatsc: "Format d'écriture des données"
+    QAction* exportCsvItem = nullptr;     // exportcsv: "Exporter le tableau (CSV)…"
+    QAction* importCsvItem = nullptr;     // importcsv: "Importer un fichier CSV…"
+    QAction* clearTableItem = nullptr;    // efftableau: "Effacer tableau"
+    QAction* hideTableItem = nullptr;     // fermtab: "Cacher le tableau", emits hideRequested()
 
     ValueTable& table_;
     ui::Platform& platform_;

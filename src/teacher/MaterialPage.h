@@ -45,13 +45,14 @@ class MaterialPage : public QWidget {
     // Asks for the file's name (the document's title first) and writes it.
     bool savePdf();
 
+  private:
+    // Controls, each under its object name.
     QListWidget* list = nullptr;
     QTextBrowser* view = nullptr;
     QLabel* emptyLabel = nullptr;
     QPushButton* printButton = nullptr;
     QPushButton* pdfButton = nullptr;
 
-  private:
     void updateButtons();
 
     std::vector<teacher::MaterialDocument> documents_;

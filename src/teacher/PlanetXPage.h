@@ -40,6 +40,8 @@ class PlanetXPage : public QWidget {
 
     const std::vector<teacher::PlanetRow>& rows() const { return rows_; }
 
+  private:
+    // Controls, each under its object name.
     QSpinBox* benchCount = nullptr;
     QComboBox* rangeChoice = nullptr;
     QDoubleSpinBox* minimumGravity = nullptr;
@@ -52,7 +54,6 @@ class PlanetXPage : public QWidget {
     QPushButton* lookUpButton = nullptr;
     QLabel* lookUpResult = nullptr;
 
-  private:
     void showRange(int choice);
     void showRows();
 

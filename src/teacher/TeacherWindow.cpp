@@ -30,6 +30,7 @@ TeacherWindow::TeacherWindow(ui::Platform& platform, const Options& options, QWi
     layout->addWidget(pages);
 
     planetPage = new PlanetXPage(platform, printer_, options.documentsFolder, pages);
+    planetPage->setObjectName(QStringLiteral("planetPage"));
     addPage(planetPage, QStringLiteral("Planète X"));
     const auto materialPage = [&](std::vector<teacher::MaterialDocument> documents,
                                   const char* name, const QString& title, const QString& none) {

@@ -33,12 +33,13 @@ class TeacherWindow : public QWidget {
     // F1: the user guide at the page about this window.
     void showHelp();
 
+  private:
+    // Controls, each under its object name.
     QTabWidget* pages = nullptr;
     PlanetXPage* planetPage = nullptr;
     MaterialPage* correctionsPage = nullptr;
     MaterialPage* sheetsPage = nullptr;
 
-  private:
     ui::Platform& platform_;
     const QString programFolder_;
     printing::SharedPrinter printer_;

@@ -30,6 +30,7 @@ PrinterSetupWindow::PrinterSetupWindow(QPrinter& printer, QWidget* parent)
     setWindowTitle(QStringLiteral("Choix de l'imprimante"));
 
     printerChoice = new QComboBox(this);
+    printerChoice->setObjectName(QStringLiteral("printerChoice"));
     printerChoice->setAccessibleName(QStringLiteral("Imprimante"));
     printerChoice->addItems(QPrinterInfo::availablePrinterNames());
     printerChoice->addItem(kPdfFile);
@@ -37,6 +38,7 @@ PrinterSetupWindow::PrinterSetupWindow(QPrinter& printer, QWidget* parent)
         printer.outputFormat() == QPrinter::PdfFormat ? kPdfFile : printer.printerName());
 
     pageChoice = new QComboBox(this);
+    pageChoice->setObjectName(QStringLiteral("pageChoice"));
     pageChoice->setAccessibleName(QStringLiteral("Format du papier"));
     const QPageSize::PageSizeId current = printer.pageLayout().pageSize().id();
     for (QPageSize::PageSizeId page : kPages) {
@@ -47,6 +49,8 @@ PrinterSetupWindow::PrinterSetupWindow(QPrinter& printer, QWidget* parent)
 
     portrait = new QRadioButton(QStringLiteral("&Portrait"), this);
     landscape = new QRadioButton(QStringLiteral("Pa&ysage"), this);
+    portrait->setObjectName(QStringLiteral("portrait"));
+    landscape->setObjectName(QStringLiteral("landscape"));
     (printer.pageLayout().orientation() == QPageLayout::Landscape ? landscape : portrait)
         ->setChecked(true);
     auto* orientation = new QHBoxLayout;
@@ -56,6 +60,8 @@ PrinterSetupWindow::PrinterSetupWindow(QPrinter& printer, QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     confirm = buttons->addButton(QStringLiteral("C&hoisir"), QDialogButtonBox::AcceptRole);
     cancel = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    confirm->setObjectName(QStringLiteral("confirmButton"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     confirm->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &PrinterSetupWindow::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

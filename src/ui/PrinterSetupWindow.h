@@ -21,6 +21,11 @@ class PrinterSetupWindow : public QDialog {
 
     explicit PrinterSetupWindow(QPrinter& printer, QWidget* parent = nullptr);
 
+    // Gives the printer the choices made, then closes.
+    void accept() override;
+
+  private:
+    // Controls, each under its object name.
     QComboBox* printerChoice = nullptr;
     QComboBox* pageChoice = nullptr;
     QRadioButton* portrait = nullptr;
@@ -28,10 +33,6 @@ class PrinterSetupWindow : public QDialog {
     QPushButton* confirm = nullptr;  // "Choisir"
     QPushButton* cancel = nullptr;   // "Annuler"
 
-    // Gives the printer the choices made, then closes.
-    void accept() override;
-
-  private:
     QPrinter& printer_;
 };
 

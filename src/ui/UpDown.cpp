@@ -14,6 +14,8 @@ UpDown::UpDown(QWidget* parent)
         b->setFocusPolicy(Qt::NoFocus);
     }
     setFocusPolicy(Qt::StrongFocus);
+    up_->setObjectName(QStringLiteral("up"));
+    down_->setObjectName(QStringLiteral("down"));
     up_->setAccessibleName(QStringLiteral("Augmenter"));
     down_->setAccessibleName(QStringLiteral("Diminuer"));
     connect(up_, &QToolButton::clicked, this, [this] { setValue(value_ + 1); });

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "Controls.h"
 #include "LabelNames.h"
 #include "ScriptedPlatform.h"
 #include "app/ColumnCommands.h"
@@ -58,10 +59,10 @@ TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
     platform.onModal = [&](QDialog& dialog) {
         auto& calculatorWindow = dynamic_cast<CalculatorWindow&>(dialog);
         EXPECT_EQ(calculatorWindow.windowTitle(), "Calculer: C2 =");
-        EXPECT_FALSE(calculatorWindow.columnKeys[1]->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(calculatorWindow, "Command6_1")->isEnabled());
         calculatorWindow.button(Key::Column1)->click();
         calculatorWindow.button(Key::Square)->click();
-        calculatorWindow.executeKey->click();
+        control<QPushButton>(calculatorWindow, "EXE")->click();
     };
     commands.computeColumn();
     EXPECT_EQ(table.formula(1), "C1 ^ 2");
@@ -73,8 +74,8 @@ TEST_F(ColumnCommandsTest, CalculerStoresTheFormulaAndFillsTheColumn) {
     EXPECT_EQ(table.cellText(3, 1), "");
     platform.onModal = [&](QDialog& dialog) {
         auto& calculatorWindow = dynamic_cast<CalculatorWindow&>(dialog);
-        EXPECT_EQ(calculatorWindow.display->text(), "C1 ^ 2");
-        calculatorWindow.executeKey->click();
+        EXPECT_EQ(control<QLineEdit>(calculatorWindow, "z1")->text(), "C1 ^ 2");
+        control<QPushButton>(calculatorWindow, "EXE")->click();
     };
     commands.recomputeColumn();
     EXPECT_EQ(table.cellText(3, 1), "9");
@@ -181,26 +182,26 @@ TEST(MainWindowMenus, RunTheColumnAndTableCommands) {
         if (calculatorWindow.columnMode()) {
             calculatorWindow.button(Key::Column1)->click();
             calculatorWindow.button(Key::Square)->click();
-            calculatorWindow.executeKey->click();
+            control<QPushButton>(calculatorWindow, "EXE")->click();
         } else {
-            EXPECT_EQ(calculatorWindow.display->geometry().top(), 16);
+            EXPECT_EQ(control<QLineEdit>(calculatorWindow, "z1")->geometry().top(), 16);
         }
     };
-    window.tablePanel().computeColumnItem->trigger();
+    control<QAction>(window.tablePanel(), "calcutab")->trigger();
     window.findChild<QToolButton*>("Command8")->click();
     EXPECT_EQ(titles, (std::vector<QString>{"Calculer: C3 =", "Machine à calculer"}));
     EXPECT_EQ(table.cellText(1, 2), "4");
 
-    window.tablePanel().showFormulaItem->trigger();
+    control<QAction>(window.tablePanel(), "vexpress")->trigger();
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_EQ(platform.messages.back().text, "C3 = C1 ^ 2");
 
-    window.tablePanel().appendRowItem->trigger();
+    control<QAction>(window.tablePanel(), "insereligne")->trigger();
     EXPECT_EQ(table.rowCount(), 12);
 
     window.findChild<QToolButton*>("Check1")->setChecked(true);
     EXPECT_TRUE(window.tablePanel().isVisibleTo(&window));
-    window.tablePanel().hideTableItem->trigger();
+    control<QAction>(window.tablePanel(), "fermtab")->trigger();
     EXPECT_FALSE(window.findChild<QToolButton*>("Check1")->isChecked());
     EXPECT_FALSE(window.tablePanel().isVisibleTo(&window));
     EXPECT_EQ(table.cellText(1, 2), "4");
@@ -219,7 +220,7 @@ TEST(MainWindowMenus, TypingIntoAComputedColumnSaysHowUntilItsFormulaIsErased) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ValueTable& table = program.lesson().table();
     TablePanel& panel = window.tablePanel();
-    TableGrid& grid = *panel.grid;
+    TableGrid& grid = *control<TableGrid>(panel, "MSFlexGrid1");
     table.setCellText(1, 1, "8,8");
     CalculatorState state;
     calculator::computeColumn(table, 2, "C2 / 10", AngleUnit::Degrees,
@@ -247,9 +248,10 @@ TEST(MainWindowMenus, TypingIntoAComputedColumnSaysHowUntilItsFormulaIsErased) {
     QHeaderView* titles = grid.horizontalHeader();
     QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
                       QPoint(titles->sectionViewportPosition(2) + 10, titles->height() / 2));
-    EXPECT_EQ(panel.clearFormulaItem->text(), QStringLiteral("Effacer la formule de C3"));
-    ASSERT_TRUE(panel.clearFormulaItem->isEnabled());
-    panel.clearFormulaItem->trigger();
+    EXPECT_EQ(control<QAction>(panel, "clearFormula")->text(),
+              QStringLiteral("Effacer la formule de C3"));
+    ASSERT_TRUE(control<QAction>(panel, "clearFormula")->isEnabled());
+    control<QAction>(panel, "clearFormula")->trigger();
     EXPECT_EQ(table.formula(2), QString());
     EXPECT_EQ(table.cellText(1, 2), "0,9") << "the values stay";
 
@@ -272,9 +274,10 @@ TEST(MainWindowMenus, TheLessonKeepsTheStatisticsShownForTheReport) {
         table.setCellText(row, 1, QStringLiteral("1,50"));
     table.setActiveCell(1, 1);
     platform.onModal = [&](QDialog& dialog) {
-        dynamic_cast<StatisticsWindow&>(dialog).stepEdit->setText(QStringLiteral("0,05"));
+        control<QLineEdit>(dynamic_cast<StatisticsWindow&>(dialog), "step")
+            ->setText(QStringLiteral("0,05"));
     };
-    window.tablePanel().statisticsItem->trigger();
+    control<QAction>(window.tablePanel(), "statcol")->trigger();
     ASSERT_EQ(program.lesson().lastStatistics().size(), 1u);
     EXPECT_EQ(program.lesson().lastStatistics().begin()->first, 1);
     EXPECT_NEAR(program.lesson().lastStatistics().begin()->second, 0.05, 1e-7);
@@ -301,24 +304,24 @@ TEST_F(StatisticsCommandTest, ShowsTheColumnsNumbersAndReportsTheMeanIntoTheChos
     platform.onModal = [&](QDialog& dialog) {
         auto& statistics = dynamic_cast<StatisticsWindow&>(dialog);
         EXPECT_EQ(statistics.windowTitle(), "Statistiques de C2");
-        const QString shown = statistics.resultsLabel->text();
+        const QString shown = control<QLabel>(statistics, "results")->text();
         EXPECT_TRUE(shown.contains("n = 5 (2 cases vides laissées de côté)"))
             << shown.toStdString();
         EXPECT_TRUE(shown.contains("u = s/√n = 0,03\n")) << shown.toStdString();
         // A screen reader speaks the values, not only what they are.
         EXPECT_EQ(labelsNamedOtherwise(statistics), QStringList());
         QAccessibleInterface* results =
-            QAccessible::queryAccessibleInterface(statistics.resultsLabel);
+            QAccessible::queryAccessibleInterface(control<QLabel>(statistics, "results"));
         ASSERT_NE(results, nullptr);
         EXPECT_EQ(results->text(QAccessible::Description), "Résultats");
         EXPECT_TRUE(statistics.text().contains(table::kUncertaintyExplanation));
         statistics.copyStatistics();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), statistics.text());
         // The first empty cell beside the values is offered.
-        EXPECT_EQ(statistics.meanColumnBox->currentText(), "C3");
-        EXPECT_EQ(statistics.meanRowBox->value(), 1);
-        statistics.meanRowBox->setValue(7);
-        statistics.meanColumnBox->setCurrentIndex(1);
+        EXPECT_EQ(control<QComboBox>(statistics, "meanColumn")->currentText(), "C3");
+        EXPECT_EQ(control<QSpinBox>(statistics, "meanLine")->value(), 1);
+        control<QSpinBox>(statistics, "meanLine")->setValue(7);
+        control<QComboBox>(statistics, "meanColumn")->setCurrentIndex(1);
         statistics.writeMean();
     };
     commands.showStatistics();
@@ -331,8 +334,8 @@ TEST_F(StatisticsCommandTest, AskedBeforeTheMeanReplacesAValue) {
         platform.answers = {answer};
         platform.onModal = [&](QDialog& dialog) {
             auto& statistics = dynamic_cast<StatisticsWindow&>(dialog);
-            statistics.meanColumnBox->setCurrentIndex(1);
-            statistics.meanRowBox->setValue(1);
+            control<QComboBox>(statistics, "meanColumn")->setCurrentIndex(1);
+            control<QSpinBox>(statistics, "meanLine")->setValue(1);
             statistics.writeMean();
         };
         commands.showStatistics();

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "Controls.h"
 #include "LabelNames.h"
 #include "MainWindowFixture.h"
 #include "pendulum/HandTimingWindow.h"
@@ -45,13 +46,13 @@ void timeTwice(Lesson& lesson) {
 QStringList statisticsRow(const HandTimingWindow& timing, int row) {
     QStringList cells;
     for (int column = 0; column < 3; ++column)
-        cells << timing.statisticsTable->item(row, column)->text();
+        cells << control<QTableWidget>(timing, "statistics")->item(row, column)->text();
     return cells;
 }
 
 int histogramBars(const HandTimingWindow& timing) {
     int bars = 0;
-    for (QAbstractSeries* series : timing.histogramView->chart()->series())
+    for (QAbstractSeries* series : control<QChartView>(timing, "histogram")->chart()->series())
         bars += qobject_cast<QAreaSeries*>(series) != nullptr;
     return bars;
 }
@@ -74,10 +75,16 @@ TEST_F(MainWindowTest, HandTimingWindowShowsThePupilsDelays) {
     EXPECT_TRUE(timing->isVisible());
     EXPECT_FALSE(timing->isModal());
     EXPECT_EQ(timing->windowTitle(), QStringLiteral("Mon chronométrage"));
-    ASSERT_EQ(timing->delayList->count(), 4);
-    EXPECT_TRUE(timing->delayList->item(0)->text().startsWith(QStringLiteral("1. Marche\u00a0: +")))
-        << timing->delayList->item(0)->text().toStdString();
-    EXPECT_TRUE(timing->delayList->item(1)->text().startsWith(QStringLiteral("2. Arrêt\u00a0: +")));
+    ASSERT_EQ(control<QListWidget>(*timing, "delays")->count(), 4);
+    EXPECT_TRUE(control<QListWidget>(*timing, "delays")
+                    ->item(0)
+                    ->text()
+                    .startsWith(QStringLiteral("1. Marche\u00a0: +")))
+        << control<QListWidget>(*timing, "delays")->item(0)->text().toStdString();
+    EXPECT_TRUE(control<QListWidget>(*timing, "delays")
+                    ->item(1)
+                    ->text()
+                    .startsWith(QStringLiteral("2. Arrêt\u00a0: +")));
     // Two late presses of each kind: their counts, and a mean and a spread
     // in milliseconds.
     const QRegularExpression milliseconds(QStringLiteral("^\\d+,\\d\u00a0ms$"));
@@ -89,9 +96,9 @@ TEST_F(MainWindowTest, HandTimingWindowShowsThePupilsDelays) {
         EXPECT_TRUE(milliseconds.match(cells[2]).hasMatch())
             << row << ": " << cells[2].toStdString();
     }
-    EXPECT_TRUE(timing->leftOutLabel->text().endsWith(QStringLiteral("\u00a0: 0")))
-        << timing->leftOutLabel->text().toStdString();
-    EXPECT_TRUE(timing->meaningLabel->text().contains(QStringLiteral("u(T)")));
+    EXPECT_TRUE(control<QLabel>(*timing, "leftOut")->text().endsWith(QStringLiteral("\u00a0: 0")))
+        << control<QLabel>(*timing, "leftOut")->text().toStdString();
+    EXPECT_TRUE(control<QLabel>(*timing, "meaning")->text().contains(QStringLiteral("u(T)")));
     EXPECT_EQ(histogramBars(*timing), 1);
     EXPECT_EQ(labelsNamedOtherwise(*timing), QStringList());
 }
@@ -104,18 +111,18 @@ TEST_F(MainWindowTest, HandTimingWindowIsOneAndFollowsThePresses) {
     ASSERT_EQ(platform.shownWindows.size(), 1u);
     auto* timing = qobject_cast<HandTimingWindow*>(platform.shownWindows.back());
     ASSERT_NE(timing, nullptr);
-    EXPECT_EQ(timing->delayList->count(), 0);
-    EXPECT_FALSE(timing->clearButton->isEnabled());
+    EXPECT_EQ(control<QListWidget>(*timing, "delays")->count(), 0);
+    EXPECT_FALSE(control<QPushButton>(*timing, "clearButton")->isEnabled());
 
     timeTwice(app->lesson());
-    EXPECT_EQ(timing->delayList->count(), 4);
+    EXPECT_EQ(control<QListWidget>(*timing, "delays")->count(), 4);
     EXPECT_EQ(statisticsRow(*timing, 2)[0], QStringLiteral("4"));
     EXPECT_EQ(histogramBars(*timing), 1);
     window->findChild<QPushButton*>("RAZ")->click();
     timeTwice(app->lesson());
-    EXPECT_EQ(timing->delayList->count(), 8);
+    EXPECT_EQ(control<QListWidget>(*timing, "delays")->count(), 8);
 
-    timing->closeButton->click();
+    control<QPushButton>(*timing, "closeButton")->click();
     EXPECT_FALSE(timing->isVisible());
     button->click();
     button->click();
@@ -133,24 +140,26 @@ TEST_F(MainWindowTest, HandTimingWindowClearsOnlyWhenThePupilSaysSo) {
     window->findChild<QToolButton*>("handTimingButton")->click();
     auto* timing = qobject_cast<HandTimingWindow*>(platform.shownWindows.back());
     ASSERT_NE(timing, nullptr);
-    ASSERT_TRUE(timing->clearButton->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(*timing, "clearButton")->isEnabled());
 
     platform.answers = {ui::Answer::No};
-    timing->clearButton->click();
+    control<QPushButton>(*timing, "clearButton")->click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question);
     EXPECT_EQ(platform.messages[0].text,
               QStringLiteral("Effacer vos 4 appuis chronométrés\u202f?"));
     EXPECT_EQ(platform.messages[0].defaultAnswer, ui::Answer::No);
     EXPECT_EQ(app->lesson().handTiming().delays().size(), 4u);
-    EXPECT_EQ(timing->delayList->count(), 4);
+    EXPECT_EQ(control<QListWidget>(*timing, "delays")->count(), 4);
 
     platform.answers = {ui::Answer::Yes};
-    timing->clearButton->click();
+    control<QPushButton>(*timing, "clearButton")->click();
     EXPECT_TRUE(app->lesson().handTiming().delays().empty());
-    EXPECT_EQ(timing->delayList->count(), 0);
+    EXPECT_EQ(control<QListWidget>(*timing, "delays")->count(), 0);
     EXPECT_EQ(statisticsRow(*timing, 2)[0], QStringLiteral("0"));
-    EXPECT_TRUE(timing->meaningLabel->text().contains(QStringLiteral("au moins deux appuis")));
-    EXPECT_TRUE(timing->histogramView->chart()->series().isEmpty());
-    EXPECT_FALSE(timing->clearButton->isEnabled());
+    EXPECT_TRUE(control<QLabel>(*timing, "meaning")
+                    ->text()
+                    .contains(QStringLiteral("au moins deux appuis")));
+    EXPECT_TRUE(control<QChartView>(*timing, "histogram")->chart()->series().isEmpty());
+    EXPECT_FALSE(control<QPushButton>(*timing, "clearButton")->isEnabled());
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "Controls.h"
 #include "MainWindowFixture.h"
 #include "app/StatusLine.h"
 #include "pendulum/AngleWindow.h"
@@ -28,8 +29,8 @@ TEST_F(MainWindowTest, LengthBarAndMassSpinnerTakeTabAndArrowKeys) {
     window->show();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QScrollBar* length = window->findChild<ParameterPanel*>("Picparam")->lengthBar;
-    UpDown* mass = window->findChild<ParameterPanel*>("Picparam")->massUpDown;
+    QScrollBar* length = control<QScrollBar>(*window, "Picparam/updown2");
+    UpDown* mass = control<UpDown>(*window, "Picparam/UpDown1");
     ASSERT_TRUE(takesTabFocus(length));
     ASSERT_TRUE(takesTabFocus(mass));
 
@@ -57,10 +58,10 @@ TEST_F(MainWindowTest, AngleBarTakesTabAndArrowKeys) {
         auto* dialog = qobject_cast<AngleWindow*>(&shown);
         ASSERT_NE(dialog, nullptr);
         dialog->show();
-        EXPECT_TRUE(takesTabFocus(dialog->angleBar));
-        dialog->angleBar->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(dialog->angleBar, Qt::Key_Right);
-        EXPECT_EQ(dialog->angleBar->value(), 1);
+        EXPECT_TRUE(takesTabFocus(control<QScrollBar>(*dialog, "HScroll1")));
+        control<QScrollBar>(*dialog, "HScroll1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control<QScrollBar>(*dialog, "HScroll1"), Qt::Key_Right);
+        EXPECT_EQ(control<QScrollBar>(*dialog, "HScroll1")->value(), 1);
         checked = true;
         dialog->reject();
     };
@@ -105,7 +106,7 @@ TEST_F(MainWindowTest, KeysTypedAfterClickingTheLengthFieldNeverReachTheTable) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     window->findChild<QToolButton*>("Check1")->click();
     ValueTable& table = app->lesson().table();
-    auto* grid = window->tablePanel().grid;
+    auto* grid = control<TableGrid>(window->tablePanel(), "MSFlexGrid1");
     ParameterPanel* panel = window->findChild<ParameterPanel*>("Picparam");
     for (const Case& c : cases) {
         app->lesson().setup().changeLength(150);
@@ -113,20 +114,21 @@ TEST_F(MainWindowTest, KeysTypedAfterClickingTheLengthFieldNeverReachTheTable) {
         table.setActiveCell(2, 1);
         grid->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(grid->hasFocus()) << c.name;
-        QTest::mouseClick(panel->lengthReading, Qt::LeftButton);
-        EXPECT_TRUE(panel->lengthReading->hasFocus()) << c.name;
+        QTest::mouseClick(control<LengthField>(*panel, "Labelong"), Qt::LeftButton);
+        EXPECT_TRUE(control<LengthField>(*panel, "Labelong")->hasFocus()) << c.name;
         // Sent where the application sends keys: to the widget with the focus.
         QTest::keyClicks(nullptr, QString::fromUtf8(c.typed));
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
         EXPECT_EQ(app->lesson().setup().lengthCm(), c.lengthCm) << c.name;
-        EXPECT_EQ(panel->lengthReading->text(), QString::fromUtf8(c.shown)) << c.name;
+        EXPECT_EQ(control<LengthField>(*panel, "Labelong")->text(), QString::fromUtf8(c.shown))
+            << c.name;
         EXPECT_TRUE(window->statusLine().text().startsWith(QString::fromUtf8(c.status))) << c.name;
         EXPECT_EQ(table.cellText(2, 1), QStringLiteral("8,88")) << c.name;
         EXPECT_FALSE(table.editing()) << c.name;
     }
     // A click on a caption of the panel or on the picture takes the focus
     // from the table too.
-    for (QWidget* clicked : {static_cast<QWidget*>(panel->massReading),
+    for (QWidget* clicked : {static_cast<QWidget*>(control<QLabel>(*panel, "Labmasse")),
                              static_cast<QWidget*>(window->findChild<PendulumView*>("Picture1"))}) {
         grid->setFocus(Qt::MouseFocusReason);
         QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2, 2));
@@ -146,8 +148,8 @@ TEST_F(MainWindowTest, ALengthTakenAfterARefusalClearsTheReason) {
     const QString refusal = QStringLiteral("«\u00a02,50\u00a0» est en dehors");
     for (const Qt::Key taken : {Qt::Key_Return, Qt::Key_Tab}) {
         app->lesson().setup().changeLength(150);
-        panel->lengthBar->setFocus(Qt::OtherFocusReason);
-        QTest::mouseClick(panel->lengthReading, Qt::LeftButton);
+        control<QScrollBar>(*panel, "updown2")->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(control<LengthField>(*panel, "Labelong"), Qt::LeftButton);
         QTest::keyClicks(nullptr, QStringLiteral("2,50"));
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
         ASSERT_TRUE(window->statusLine().text().startsWith(refusal)) << taken;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "Controls.h"
 #include "app/MainWindowFixture.h"
 #include "app/StatusLine.h"
 #include "table/CopyMenu.h"
@@ -18,16 +19,17 @@
 #include "table/TablePanel.h"
 
 TEST_F(MainWindowTest, CopierPopsTheCopyMenuUp) {
+    QMenu* shown = nullptr;
+    platform.onMenu = [&](QMenu& menu, const QPoint&) { shown = &menu; };
     QTest::mouseClick(window->findChild<QToolButton*>("Command4"), Qt::LeftButton);
-    QMenu* menu = app->windowCommands().findChild<CopyMenu*>()->menu;
-    EXPECT_TRUE(menu->isVisible());
-    menu->hide();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->objectName(), QStringLiteral("menucop"));
 }
 
 TEST_F(MainWindowTest, EachCopyConfirmsInTheStatusLine) {
     CopyMenu* copy = app->windowCommands().findChild<CopyMenu*>();
-    for (QAction* item :
-         {copy->copyPendulumPictureItem, copy->copyTextItem, copy->copyGridPictureItem}) {
+    for (QAction* item : {control<QAction>(*copy, "enceinte"), control<QAction>(*copy, "cop003"),
+                          control<QAction>(*copy, "cop002")}) {
         window->statusLine().setText(QString());
         item->trigger();
         EXPECT_EQ(window->statusLine().text(), StatusLine::kCopyMessage)
@@ -42,7 +44,7 @@ TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
     // Closing the copy menu sends an Enter to the control under the item chosen.
     const QPoint itemPlace = window->findChild<QPushButton*>("RAZ")->mapToGlobal(QPoint(5, 5));
     QCursor::setPos(itemPlace);
-    app->windowCommands().findChild<CopyMenu*>()->copyGridPictureItem->trigger();
+    control<QAction>(*app->windowCommands().findChild<CopyMenu*>(), "cop002")->trigger();
     QEnterEvent closing(QPointF(5, 5), QPointF(5, 5), QPointF(itemPlace));
     QCoreApplication::sendEvent(window->findChild<QPushButton*>("RAZ"), &closing);
     EXPECT_EQ(window->statusLine().text(), StatusLine::kCopyMessage);
@@ -54,7 +56,7 @@ TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
 }
 
 TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
-    app->windowCommands().findChild<CopyMenu*>()->copyPendulumPictureItem->trigger();
+    control<QAction>(*app->windowCommands().findChild<CopyMenu*>(), "enceinte")->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     const QImage& picture = window->scene().picture();
     ASSERT_EQ(copied.size(), picture.size());
@@ -64,16 +66,16 @@ TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
 
 TEST_F(MainWindowTest, TypedValueInTheGridIsCopiedNormalisedAndTheGridPictureTaken) {
     window->findChild<QToolButton*>("Check1")->click();
-    TableGrid* grid = window->tablePanel().grid;
+    TableGrid* grid = control<TableGrid>(window->tablePanel(), "MSFlexGrid1");
     app->lesson().table().setActiveCell(2, 1);
     QTest::keyClicks(grid, QStringLiteral("2e3"));
     ASSERT_EQ(app->lesson().table().cellText(2, 1), QStringLiteral("2E3"));
-    app->windowCommands().findChild<CopyMenu*>()->copyTextItem->trigger();
+    control<QAction>(*app->windowCommands().findChild<CopyMenu*>(), "cop003")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').value(2).toUtf8(),
               QByteArray("\t2000\t\t\t"));
     EXPECT_EQ(grid->currentIndex().row() + 1, 1);
     EXPECT_EQ(grid->currentIndex().column(), 0);
 
-    app->windowCommands().findChild<CopyMenu*>()->copyGridPictureItem->trigger();
+    control<QAction>(*app->windowCommands().findChild<CopyMenu*>(), "cop002")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), grid->grab().size());
 }

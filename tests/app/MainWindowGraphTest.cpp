@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 
+#include "Controls.h"
 #include "app/MainWindowFixture.h"
 #include "grapher/GraphWindow.h"
 #include "table/TablePanel.h"
@@ -17,7 +18,7 @@ TEST_F(MainWindowTest, RepresentationGraphiqueOpensTheGraphOverTheMainWindow) {
         ASSERT_NE(graph, nullptr);
         shown = true;
         EXPECT_EQ(graph->geometry(), window->geometry());
-        EXPECT_EQ(graph->ordinateList->currentText(), QStringLiteral("C2"));
+        EXPECT_EQ(control<QComboBox>(*graph, "Combo2")->currentText(), QStringLiteral("C2"));
         EXPECT_EQ(graph->picture().pixelColor(485, 15), grapher::kPointColour);
     };
     window->tablePanel().findChild<QAction*>("repgraphe")->trigger();

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "Controls.h"
 #include "PdfPages.h"
 #include "app/MainWindowFixture.h"
 #include "app/WindowCommands.h"
@@ -39,8 +40,8 @@ TEST_F(MainWindowTest, WithoutPrintersTheProgramPrintsToAPdfFile) {
     QString shownPrinter;
     whenConfimpShown(platform, [&](PrintWindow& dialog) {
         top = dialog.frameGeometry().top();
-        shownPrinter = dialog.printerField->text();
-        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        shownPrinter = control<QLineEdit>(dialog, "defaut")->text();
+        QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
     });
     QTest::mouseClick(window->findChild<QToolButton*>("Command10"), Qt::LeftButton);
     EXPECT_EQ(top, window->frameGeometry().top() + 20);
@@ -53,7 +54,7 @@ TEST_F(MainWindowTest, CancellingThePrintWindowPrintsNothing) {
     app->printer().setOutputFormat(QPrinter::PdfFormat);
     app->printer().setOutputFileName(folder.filePath(QStringLiteral("rien.pdf")));
     whenConfimpShown(platform, [](PrintWindow& dialog) {
-        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, "Command3"), Qt::LeftButton);
     });
     QTest::mouseClick(window->findChild<QToolButton*>("Command10"), Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(folder.filePath(QStringLiteral("rien.pdf"))), -1);

@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include "Controls.h"
 #include "app/MainWindowFixture.h"
 #include "app/WindowCommands.h"
 #include "exercises/ExerciseCommands.h"
@@ -23,6 +25,9 @@
 #include "report/ReportWindow.h"
 
 namespace {
+
+// The preview's boxes, one a section, each named after it (textSection…).
+const QRegularExpression sectionBoxNames(QStringLiteral("Section$"));
 
 const QString kAnswer = QStringLiteral("Ma réponse : T ne dépend pas de la masse.");
 
@@ -139,10 +144,10 @@ TEST_F(MainWindowTest, TheReportTakesTheLaboratorysRecordedCurves) {
     platform.onModal = [&](QDialog& dialog) {
         auto* preview = qobject_cast<ReportWindow*>(&dialog);
         ASSERT_NE(preview, nullptr);
-        for (const auto& s : preview->sectionBoxes)
-            boxes.push_back(s.box->text());
+        for (QCheckBox* box : preview->findChildren<QCheckBox*>(sectionBoxNames))
+            boxes.push_back(box->text());
     };
-    app->exerciseCommands().reportItem->trigger();
+    control<QAction>(*window, "optionexo/compterendu")->trigger();
     EXPECT_EQ(boxes, std::vector<QString>{QStringLiteral("Courbes du laboratoire")});
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty() ||

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "Controls.h"
 #include "MainWindowFixture.h"
 #include "app/KeptFrame.h"
 #include "app/Presentation.h"
@@ -39,14 +40,12 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
     EXPECT_EQ(s.pivotY, 220);
     EXPECT_EQ(s.bobX, 200);
     EXPECT_EQ(s.bobY, 370);
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massReading->text(),
-              QStringLiteral("1 kg"));
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthReading->text(),
-              QStringLiteral("1,50 m"));
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentText(),
+    EXPECT_EQ(control<QLabel>(*window, "Picparam/Labmasse")->text(), QStringLiteral("1 kg"));
+    EXPECT_EQ(control<LengthField>(*window, "Picparam/Labelong")->text(), QStringLiteral("1,50 m"));
+    EXPECT_EQ(control<QComboBox>(*window, "Picparam/Combo1")->currentText(),
               QStringLiteral("Terre ( g = 9,8 N / kg )"));
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->count(), 4);
-    EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->shortMast->isChecked());
+    EXPECT_EQ(control<QComboBox>(*window, "Picparam/Combo1")->count(), 4);
+    EXPECT_TRUE(control<QRadioButton>(*window, "Picparam/Option1")->isChecked());
     EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("0°"));
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     EXPECT_FALSE(app->lesson().stopwatch().running);
@@ -133,8 +132,8 @@ TEST_F(MainWindowTest, ClosingWithUnsavedMeasurementsOffersToSaveThem) {
             ASSERT_NE(save, nullptr);
             if (!c.saveWindowSaves)
                 return;
-            save->fileNameField->setText(dir.filePath(QStringLiteral("mesures")));
-            save->actionButton->click();
+            control<QLineEdit>(*save, "Text1")->setText(dir.filePath(QStringLiteral("mesures")));
+            control<QPushButton>(*save, "Command1")->click();
         };
         EXPECT_EQ(window->close(), c.closes);
         ASSERT_EQ(platform.messages.size(), 1u);
@@ -176,8 +175,8 @@ TEST_F(MainWindowTest, EnterKeepsThePupilsWorkInEveryQuestionThatCouldLoseIt) {
         {"Ce fichier existe déjà!",
          [&] {
              auto save = app->setupCommands().saveWindow(window);
-             save->fileNameField->setText(existing);
-             save->actionButton->click();
+             control<QLineEdit>(*save, "Text1")->setText(existing);
+             control<QPushButton>(*save, "Command1")->click();
          },
          ui::Answer::No},
     };
@@ -267,7 +266,7 @@ TEST(MainWindowPictures, MissingPhotographIsFatalWhenItsPlaceIsChosen) {
     MainWindow& window = program.window();
     EXPECT_TRUE(platform.messages.empty()) << "Terre starts without a message";
 
-    window.findChild<ParameterPanel*>("Picparam")->placeList->setCurrentIndex(2);
+    control<QComboBox>(window, "Picparam/Combo1")->setCurrentIndex(2);
     ASSERT_EQ(platform.messages.size(), 1u);
     const ui::MessageRecord& m = platform.messages[0];
     EXPECT_EQ(m.icon, ui::Icon::Critical);
@@ -304,7 +303,7 @@ TEST_F(MainWindowTest, TableFrameShowsWithTheToggleAndHidesFromItsMenu) {
     window->findChild<QToolButton*>("Check1")->click();
     ASSERT_FALSE(window->tablePanel().isHidden());
     EXPECT_EQ(window->tablePanel().geometry(), QRect(8, 56, 406, 194));
-    window->tablePanel().hideTableItem->trigger();
+    control<QAction>(window->tablePanel(), "fermtab")->trigger();
     EXPECT_TRUE(window->tablePanel().isHidden());
     EXPECT_FALSE(window->findChild<QToolButton*>("Check1")->isChecked());
     emit window->tablePanel().statusText(TablePanel::kTitleStatus);

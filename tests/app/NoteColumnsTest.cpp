@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "Controls.h"
 #include "MainWindowFixture.h"
 #include "pendulum/PeriodPanel.h"
 #include "table/CellNumber.h"
@@ -47,10 +48,11 @@ class NoteColumnsTest : public MainWindowTest {
 // « Noter » writes T into « T (s) », never « 10 T (s) », on the row of the
 // length (« 1 » is 1,00 m), with the meter's figures in the table's format.
 TEST_F(NoteColumnsTest, NoteWritesThePeriodInItsColumnOnTheLengthsRow) {
-    EXPECT_EQ(panel->noteButton->text(), QStringLiteral("Noter dans C3"));
-    EXPECT_EQ(panel->columnsReading->text(), QStringLiteral("L dans C1, T dans C3"));
+    EXPECT_EQ(control<QPushButton>(*panel, "Noter")->text(), QStringLiteral("Noter dans C3"));
+    EXPECT_EQ(control<QLabel>(*panel, "Labelcolonnes")->text(),
+              QStringLiteral("L dans C1, T dans C3"));
     measure(100);
-    panel->noteButton->click();
+    control<QPushButton>(*panel, "Noter")->click();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(table().cellText(2, 1).isEmpty()) << "the 10 T column is the pupil's";
     const QString period = table().cellText(2, 2);
@@ -60,7 +62,7 @@ TEST_F(NoteColumnsTest, NoteWritesThePeriodInItsColumnOnTheLengthsRow) {
     EXPECT_TRUE(table().cellText(4, 0).isEmpty());
 
     measure(120);  // a length the table lacks: a new row after the last
-    panel->noteButton->click();
+    control<QPushButton>(*panel, "Noter")->click();
     EXPECT_EQ(table().cellText(4, 0), QStringLiteral("1,200"));
     EXPECT_FALSE(table().cellText(4, 2).isEmpty());
 }
@@ -70,7 +72,7 @@ TEST_F(NoteColumnsTest, NoteWritesThePeriodInItsColumnOnTheLengthsRow) {
 // where it writes from then on.
 TEST_F(NoteColumnsTest, AComputedPeriodColumnMakesItAskOnce) {
     table().setFormula(2, QStringLiteral("C2 / 10"));
-    EXPECT_EQ(panel->noteButton->text(), QStringLiteral("Noter…"));
+    EXPECT_EQ(control<QPushButton>(*panel, "Noter")->text(), QStringLiteral("Noter…"));
     measure(50);
     QStringList offered;
     int questions = 0;
@@ -81,14 +83,14 @@ TEST_F(NoteColumnsTest, AComputedPeriodColumnMakesItAskOnce) {
         dialog.findChild<QRadioButton*>(QStringLiteral("C5"))->click();
         dialog.accept();
     };
-    panel->noteButton->click();
+    control<QPushButton>(*panel, "Noter")->click();
     EXPECT_EQ(offered, QStringList{QStringLiteral("C5")});
     EXPECT_FALSE(table().cellText(1, 4).isEmpty());
     EXPECT_TRUE(table().cellText(1, 2).isEmpty()) << "the formula column is not written";
     EXPECT_EQ(table().cellText(0, 4), QStringLiteral("T (s)"));
-    EXPECT_EQ(panel->noteButton->text(), QStringLiteral("Noter dans C5"));
+    EXPECT_EQ(control<QPushButton>(*panel, "Noter")->text(), QStringLiteral("Noter dans C5"));
     measure(150);
-    panel->noteButton->click();
+    control<QPushButton>(*panel, "Noter")->click();
     EXPECT_EQ(questions, 1);
     EXPECT_FALSE(table().cellText(3, 4).isEmpty());
 
@@ -102,7 +104,7 @@ TEST_F(NoteColumnsTest, AComputedPeriodColumnMakesItAskOnce) {
     };
     const QString before = table().cellText(2, 3) + table().cellText(2, 4);
     measure(100);
-    panel->noteButton->click();
+    control<QPushButton>(*panel, "Noter")->click();
     EXPECT_EQ(questions, 2);
     EXPECT_EQ(table().cellText(2, 3) + table().cellText(2, 4), before);
 }

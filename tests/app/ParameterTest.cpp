@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Controls.h"
 #include "MainWindowFixture.h"
 #include "app/WindowCommands.h"
 #include "pendulum/AngleWindow.h"
@@ -77,18 +78,17 @@ TEST_F(MainWindowTest, AClickWithoutADragReleasesNothing) {
 }
 
 TEST_F(MainWindowTest, ShortMastClampsTheLengthBeforeLoweringTheMaximum) {
-    window->findChild<ParameterPanel*>("Picparam")->tallMast->click();
+    control<QRadioButton>(*window, "Picparam/Option2")->click();
     EXPECT_EQ(app->lesson().setup().pendulum().pivotY, 20);
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 380);
-    window->findChild<ParameterPanel*>("Picparam")->lengthBar->setValue(350);
+    EXPECT_EQ(control<QScrollBar>(*window, "Picparam/updown2")->maximum(), 380);
+    control<QScrollBar>(*window, "Picparam/updown2")->setValue(350);
     EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 350);
 
-    window->findChild<ParameterPanel*>("Picparam")->shortMast->click();
+    control<QRadioButton>(*window, "Picparam/Option1")->click();
     EXPECT_EQ(app->lesson().setup().pendulum().pivotY, 220);
     EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 180);
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthReading->text(),
-              QStringLiteral("1,80 m"));
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 180);
+    EXPECT_EQ(control<LengthField>(*window, "Picparam/Labelong")->text(), QStringLiteral("1,80 m"));
+    EXPECT_EQ(control<QScrollBar>(*window, "Picparam/updown2")->maximum(), 180);
     EXPECT_EQ(app->lesson().setup().pendulum().bobY, 400);
     EXPECT_FALSE(app->lesson().setup().pendulum().running);
 }
@@ -101,12 +101,11 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
 
     EXPECT_TRUE(app->lesson().setup().changeMass(5));
     EXPECT_FALSE(app->lesson().setup().pendulum().running);
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massReading->text(),
-              QStringLiteral("10 kg"));
+    EXPECT_EQ(control<QLabel>(*window, "Picparam/Labmasse")->text(), QStringLiteral("10 kg"));
     EXPECT_NE(window->findChild<PendulumView*>("Picture1")->handle()->pixmap().toImage(),
               lightSphere);
 
-    window->findChild<ParameterPanel*>("Picparam")->placeList->setCurrentIndex(1);
+    control<QComboBox>(*window, "Picparam/Combo1")->setCurrentIndex(1);
     EXPECT_EQ(app->lesson().setup().pendulum().gravity, 1.62f);
     EXPECT_TRUE(app->lesson().setup().changePlace(2));
     EXPECT_EQ(app->lesson().setup().pendulum().gravity, 3.71f);
@@ -117,8 +116,8 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
     EXPECT_FALSE(app->lesson().setup().changeMass(6));
     EXPECT_FALSE(app->lesson().setup().changeLength(19));
     EXPECT_FALSE(app->lesson().setup().changeLength(181)) << "the short mast's bar stops at 180";
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 2);
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massUpDown->value(), 5);
+    EXPECT_EQ(control<QComboBox>(*window, "Picparam/Combo1")->currentIndex(), 2);
+    EXPECT_EQ(control<UpDown>(*window, "Picparam/UpDown1")->value(), 5);
     EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 150);
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -128,7 +127,7 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
 // code. The list names the code of the planet the pupil is on, never its g.
 // The list is worked from the keyboard, as a pupil may.
 TEST_F(MainWindowTest, PlanetXTakesItsCodeFromTheInputBox) {
-    QComboBox* list = window->findChild<ParameterPanel*>("Picparam")->placeList;
+    QComboBox* list = control<QComboBox>(*window, "Picparam/Combo1");
     const PendulumSetup& setup = app->lesson().setup();
     EXPECT_EQ(list->itemText(kPlanetXIndex), QStringLiteral("Planète X ( g =\u00A0? )"));
     list->setCurrentIndex(2);
@@ -167,13 +166,14 @@ TEST_F(MainWindowTest, PlanetXTakesItsCodeFromTheInputBox) {
 
 TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
     defineAngle(*window, platform, [](AngleWindow& d) {
-        EXPECT_TRUE(d.leftSide->isChecked()) << "à gauche at every opening";
-        EXPECT_EQ(d.angleBar->value(), 0);
-        d.releaseButton->click();
+        EXPECT_TRUE(control<QRadioButton>(d, "Option2")->isChecked())
+            << "à gauche at every opening";
+        EXPECT_EQ(control<QScrollBar>(d, "HScroll1")->value(), 0);
+        control<QPushButton>(d, "Command2")->click();
         EXPECT_TRUE(d.isVisible()) << "0 releases nothing";
-        d.angleBar->setValue(30);
-        EXPECT_EQ(d.angleReading->text(), QStringLiteral(" 30°"));
-        d.releaseButton->click();
+        control<QScrollBar>(d, "HScroll1")->setValue(30);
+        EXPECT_EQ(control<QLabel>(d, "Label2")->text(), QStringLiteral(" 30°"));
+        control<QPushButton>(d, "Command2")->click();
         EXPECT_FALSE(d.isVisible());
     });
     ASSERT_TRUE(app->lesson().setup().pendulum().running);
@@ -185,17 +185,17 @@ TEST_F(MainWindowTest, AngleDialogReleasesFromTheChosenSide) {
 
     defineAngle(*window, platform, [](AngleWindow& d) {
         EXPECT_FALSE(d.parentWidget() == nullptr);
-        EXPECT_EQ(d.angleBar->value(), 30);
-        d.angleBar->setValue(180);
-        d.rightSide->click();
-        d.releaseButton->click();
+        EXPECT_EQ(control<QScrollBar>(d, "HScroll1")->value(), 30);
+        control<QScrollBar>(d, "HScroll1")->setValue(180);
+        control<QRadioButton>(d, "Option1")->click();
+        control<QPushButton>(d, "Command2")->click();
     });
     EXPECT_EQ(app->windowCommands().dialogAngleDeg(), 179.99);
     EXPECT_NEAR(app->lesson().setup().pendulum().releaseAngle, 179.99 / 180 * 3.1415927, 1e-12);
 
     defineAngle(*window, platform, [](AngleWindow& d) {
-        EXPECT_EQ(d.angleBar->value(), 179);
-        d.cancelButton->click();
+        EXPECT_EQ(control<QScrollBar>(d, "HScroll1")->value(), 179);
+        control<QPushButton>(d, "Command1")->click();
     });
     EXPECT_FALSE(app->lesson().setup().pendulum().running)
         << "Définir stops, Annuler keeps it stopped";
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, StopwatchCountsTicksAndShowsFrenchSeconds) {
 
 TEST_F(MainWindowTest, ParameterPanelHidesUnderItsTitleAndComesBackFromItsTab) {
     window->show();
-    QTest::mouseClick(window->findChild<ParameterPanel*>("Picparam")->titleBar, Qt::LeftButton);
+    QTest::mouseClick(control<ClickableLabel>(*window, "Picparam/Label8"), Qt::LeftButton);
     EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->isHidden());
     EXPECT_TRUE(window->findChild<ClickableLabel*>("Image3")->isVisible());
     EXPECT_EQ(window->findChild<ClickableLabel*>("Image3")->toolTip(),

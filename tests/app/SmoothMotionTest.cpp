@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "Controls.h"
 #include "MainWindowFixture.h"
 #include "app/SmoothMotion.h"
 
@@ -20,7 +21,7 @@ struct Plain {
 
 // The picture menu's « Animation fluide ».
 QAction* pictureMenuChoice(MainWindow& window) {
-    for (QAction* action : window.pictureMenu()->actions())
+    for (QAction* action : control<QMenu>(window, "pictureMenu")->actions())
         if (action->objectName() == QStringLiteral("animationFluide"))
             return action;
     return nullptr;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "Controls.h"
 #include "app/MainWindowFixture.h"
 #include "app/StatusLine.h"
 #include "pendulum/ParameterPanel.h"
@@ -39,11 +40,11 @@ TEST_F(MainWindowTest, EnteringAControlExplainsItInTheStatusLine) {
          "Si vous rencontrez une difficulté avec cette application"},
         {"Paramètres", window->findChild<ClickableLabel*>("Image3"),
          "Modifier la masse, la planète, la longueur du pendule"},
-        {"mass caption", window->findChild<ParameterPanel*>("Picparam")->massCaption,
+        {"mass caption", control<QLabel>(*window, "Picparam/Label5"),
          "Modifier la masse du pendule"},
-        {"mass spinner", window->findChild<ParameterPanel*>("Picparam")->massUpDown,
+        {"mass spinner", control<UpDown>(*window, "Picparam/UpDown1"),
          "Modifier la masse du pendule"},
-        {"length", window->findChild<ParameterPanel*>("Picparam")->lengthReading,
+        {"length", control<LengthField>(*window, "Picparam/Labelong"),
          "Utiliser le curseur pour modifier la longueur du pendule"},
         {"picture at rest", window->findChild<PendulumView*>("Picture1"),
          "Utiliser la souris sur la figure pour écarter le pendule de sa position d'équilibre"},

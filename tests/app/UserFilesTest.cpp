@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "Controls.h"
 #include "ScriptedPlatform.h"
 #include "app/LessonApplication.h"
 #include "app/MainWindow.h"
@@ -77,7 +78,7 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     MainWindow* window = &app->window();
     const QString shipped = data("prise-en-main-depart.P07");
     const QByteArray shippedBytes = bytesOf(shipped);
-    app->exerciseCommands().gettingStartedItem->trigger();
+    control<QAction>(*window, "optionexo/PRISENMAIN")->trigger();
     // The exercise's set-up is not the pupil's file: no name is offered for it.
     ASSERT_EQ(app->lesson().setupFile(), QString());
 
@@ -86,11 +87,11 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     EXPECT_FALSE(QFileInfo::exists(own));
     {
         auto save = app->setupCommands().saveWindow(window);
-        EXPECT_EQ(save->browser->directory(), own);
+        EXPECT_EQ(control<FileBrowser>(*save, "files")->directory(), own);
         EXPECT_TRUE(QFileInfo(own).isDir());
-        EXPECT_EQ(save->fileNameField->text(), QString());
-        save->fileNameField->setText(QStringLiteral("prise-en-main-depart"));
-        save->actionButton->click();
+        EXPECT_EQ(control<QLineEdit>(*save, "Text1")->text(), QString());
+        control<QLineEdit>(*save, "Text1")->setText(QStringLiteral("prise-en-main-depart"));
+        control<QPushButton>(*save, "Command1")->click();
         EXPECT_EQ(save->result(), QDialog::Accepted);
     }
     EXPECT_TRUE(platform.messages.empty());
@@ -100,12 +101,12 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
     // A name typed into the data folder is refused, as a text saved there.
     {
         auto save = app->setupCommands().saveWindow(window);
-        save->fileNameField->setText(shipped);
-        save->actionButton->click();
+        control<QLineEdit>(*save, "Text1")->setText(shipped);
+        control<QPushButton>(*save, "Command1")->click();
         EXPECT_EQ(save->result(), QDialog::Rejected);
     }
     platform.fileNames = {data("copie.rtf")};
-    app->exerciseCommands().saveTextItem->trigger();
+    control<QAction>(*window, "optionexo/savetexte")->trigger();
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Enregistrement impossible"));
     EXPECT_EQ(platform.messages[1].title, QStringLiteral("Erreur d'écriture."));
@@ -117,7 +118,7 @@ TEST_F(UserFilesTest, SavesGoToTheDocumentsNeverIntoTheDataFolder) {
 
     // Opening an exercise still starts among the program's exercises.
     ExerciseChooserWindow chooser(app->exerciseCommands(), *window);
-    EXPECT_EQ(chooser.browser->directory(), data());
+    EXPECT_EQ(control<FileBrowser>(chooser, "files")->directory(), data());
 }
 
 // The last folder used is where the next run starts, for set-ups and texts.
@@ -127,7 +128,7 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
     {
         auto app = program();
         platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
-        app->exerciseCommands().saveTextItem->trigger();
+        control<QAction>(app->window(), "optionexo/savetexte")->trigger();
         ASSERT_TRUE(platform.messages.empty());
         EXPECT_EQ(platform.fileDialogFolders.back(), documents(QStringLiteral("Tavorin")));
     }
@@ -136,14 +137,14 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
     MainWindow* window = &app->window();
     {
         auto save = app->setupCommands().saveWindow(window);
-        EXPECT_EQ(save->browser->directory(), lessons);
+        EXPECT_EQ(control<FileBrowser>(*save, "files")->directory(), lessons);
     }
     {
         auto open = app->setupCommands().openWindow(window);
-        EXPECT_EQ(open->browser->directory(), lessons);
+        EXPECT_EQ(control<FileBrowser>(*open, "files")->directory(), lessons);
     }
     platform.fileNames = {QDir(lessons).filePath(QStringLiteral("réponse.rtf"))};
-    app->exerciseCommands().reopenTextItem->trigger();
+    control<QAction>(*window, "optionexo/opentexte")->trigger();
     EXPECT_EQ(platform.fileDialogFolders.back(), lessons);
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(),
               QStringLiteral("Texte: ") + QDir(lessons).filePath(QStringLiteral("réponse.rtf")));
@@ -151,7 +152,8 @@ TEST_F(UserFilesTest, TheLastFolderUsedIsKeptBetweenRuns) {
     // A folder that is gone, or the data folder, gives way to the user's own.
     settings->setValue(QStringLiteral("files/lastFolder"), data());
     auto save = app->setupCommands().saveWindow(window);
-    EXPECT_EQ(save->browser->directory(), documents(QStringLiteral("Tavorin")));
+    EXPECT_EQ(control<FileBrowser>(*save, "files")->directory(),
+              documents(QStringLiteral("Tavorin")));
 }
 
 // "tavorin FILE" opens a set-up or an exercise, as a double click in the file

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "Controls.h"
 #include "ScriptedPlatform.h"
 #include "app/LessonApplication.h"
 #include "app/MainWindow.h"
@@ -31,7 +32,7 @@ class CalculatorTest : public testing::Test {
 };
 
 QString display(const CalculatorWindow& machine) {
-    return machine.display->text();
+    return control<QLineEdit>(machine, "z1")->text();
 }
 
 void click(CalculatorWindow& machine, std::initializer_list<Key> keys) {
@@ -71,47 +72,48 @@ TEST_F(CalculatorTest, KeysCarryTheirCaptionsAndTooltips) {
         EXPECT_EQ(button->text(), QString::fromUtf8(e.caption));
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(e.tooltip));
     }
-    EXPECT_EQ(machine.executeKey->toolTip(), "Calculer");
+    EXPECT_EQ(control<QPushButton>(machine, "EXE")->toolTip(), "Calculer");
     for (Key picture : {Key::Exponential, Key::PowerOfTen, Key::Power, Key::Square}) {
         EXPECT_FALSE(machine.button(picture)->icon().isNull());
         EXPECT_FALSE(machine.button(picture)->accessibleName().isEmpty());
     }
     EXPECT_EQ(machine.button(Key::Column1)->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(machine.angleUnits[0]->text(), "Degrés");
-    EXPECT_EQ(machine.angleUnits[1]->text(), "Radians");
-    EXPECT_EQ(machine.keypadModes[0]->text(), "Scientifique");
-    EXPECT_EQ(machine.keypadModes[1]->text(), "Standard");
-    EXPECT_TRUE(machine.angleUnits[0]->isChecked());
-    EXPECT_TRUE(machine.keypadModes[1]->isChecked());
+    EXPECT_EQ(control<QRadioButton>(machine, "degrees")->text(), "Degrés");
+    EXPECT_EQ(control<QRadioButton>(machine, "radians")->text(), "Radians");
+    EXPECT_EQ(control<QRadioButton>(machine, "scientific")->text(), "Scientifique");
+    EXPECT_EQ(control<QRadioButton>(machine, "standard")->text(), "Standard");
+    EXPECT_TRUE(control<QRadioButton>(machine, "degrees")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(machine, "standard")->isChecked());
 }
 
 TEST_F(CalculatorTest, TypedKeysGoToTheKeypadNotIntoTheDisplay) {
     CalculatorWindow machine(state, table, platform);
     machine.show();
-    QTest::keyClicks(machine.display, "1,5+x3");  // the comma of a French keyboard is the point
+    QTest::keyClicks(control<QLineEdit>(machine, "z1"),
+                     "1,5+x3");  // the comma of a French keyboard is the point
     EXPECT_EQ(display(machine), "1.5 + 3");
-    EXPECT_EQ(machine.display->cursorPosition(), 7);
+    EXPECT_EQ(control<QLineEdit>(machine, "z1")->cursorPosition(), 7);
     EXPECT_EQ(platform.beeps, 1);  // x has no key
     QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
-    QCoreApplication::sendEvent(machine.display, &accented);
+    QCoreApplication::sendEvent(control<QLineEdit>(machine, "z1"), &accented);
     EXPECT_EQ(platform.beeps, 2);
-    QTest::keyClick(machine.display, Qt::Key_Shift);  // no character, no beep
+    QTest::keyClick(control<QLineEdit>(machine, "z1"), Qt::Key_Shift);  // no character, no beep
     EXPECT_EQ(platform.beeps, 2);
     machine.button(Key::ClearAll)->click();
-    QTest::keyClicks(machine.display, "2+3");
-    QTest::keyClick(machine.display, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(machine, "z1"), "2+3");
+    QTest::keyClick(control<QLineEdit>(machine, "z1"), Qt::Key_Return);
     EXPECT_EQ(display(machine), " 5");
-    QTest::keyClicks(machine.display, "*2^");
-    QTest::keyClick(machine.display, Qt::Key_Backspace);
+    QTest::keyClicks(control<QLineEdit>(machine, "z1"), "*2^");
+    QTest::keyClick(control<QLineEdit>(machine, "z1"), Qt::Key_Backspace);
     EXPECT_EQ(display(machine), "5 * 2");
-    QTest::keyClick(machine.display, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(control<QLineEdit>(machine, "z1"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(display(machine), "5 * 2");
 }
 
 TEST_F(CalculatorTest, FailureShowsTheMessageWithABeepAndKeepsTheExpression) {
     CalculatorWindow machine(state, table, platform);
     click(machine, {Key::Digit2, Key::Plus});
-    machine.executeKey->click();
+    control<QPushButton>(machine, "EXE")->click();
     EXPECT_EQ(display(machine), "Calcul impossible");
     EXPECT_EQ(platform.beeps, 1);
     machine.button(Key::Erase)->click();
@@ -121,12 +123,12 @@ TEST_F(CalculatorTest, FailureShowsTheMessageWithABeepAndKeepsTheExpression) {
 TEST_F(CalculatorTest, ScientificOptionUnderAFrenchLocale) {
     CalculatorWindow machine(state, table, platform);
     click(machine, {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5});
-    machine.executeKey->click();
-    machine.keypadModes[0]->click();
+    control<QPushButton>(machine, "EXE")->click();
+    control<QRadioButton>(machine, "scientific")->click();
     EXPECT_EQ(display(machine), "1.2345E+04");
-    machine.angleUnits[1]->click();
+    control<QRadioButton>(machine, "radians")->click();
     click(machine, {Key::InverseSine, Key::Digit1});
-    machine.executeKey->click();
+    control<QPushButton>(machine, "EXE")->click();
     EXPECT_EQ(display(machine), "1.5707963E+00");
 }
 
@@ -140,12 +142,12 @@ TEST_F(CalculatorTest, FreeCalculatorFromTheMainWindow) {
         ++openings;
         EXPECT_EQ(machine.windowTitle(), "Machine à calculer");
         EXPECT_FALSE(machine.columnMode());
-        EXPECT_EQ(machine.display->geometry().top(), 16);
-        EXPECT_EQ(machine.display->height(), 89);
+        EXPECT_EQ(control<QLineEdit>(machine, "z1")->geometry().top(), 16);
+        EXPECT_EQ(control<QLineEdit>(machine, "z1")->height(), 89);
         EXPECT_EQ(display(machine), "");
         if (openings == 1) {
             click(machine, {Key::Digit6, Key::Times, Key::Digit7});
-            machine.executeKey->click();
+            control<QPushButton>(machine, "EXE")->click();
             machine.button(Key::MemoryAdd)->click();
         } else {
             click(machine, {Key::LastAnswer, Key::Plus, Key::MemoryRecall});
@@ -168,15 +170,15 @@ TEST_F(CalculatorTest, ColumnComputationFillsTheColumnAndReportsTheEmptyRows) {
     machine.useForColumn(1);
     EXPECT_EQ(machine.windowTitle(), "Calculer: C2 =");
     EXPECT_TRUE(machine.columnMode());
-    EXPECT_EQ(machine.display->geometry().top(), 8);
-    EXPECT_EQ(machine.display->height(), 81);
-    EXPECT_TRUE(machine.columnKeys[0]->isEnabled());
-    EXPECT_FALSE(machine.columnKeys[1]->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(machine, "z1")->geometry().top(), 8);
+    EXPECT_EQ(control<QLineEdit>(machine, "z1")->height(), 81);
+    EXPECT_TRUE(control<QPushButton>(machine, "Command6_0")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(machine, "Command6_1")->isEnabled());
 
     machine.show();
     click(machine, {Key::Column1, Key::Times, Key::Digit2});
     EXPECT_EQ(display(machine), "C1 * 2");
-    machine.executeKey->click();
+    control<QPushButton>(machine, "EXE")->click();
     EXPECT_EQ(table.formula(1), "C1 * 2");
     EXPECT_EQ(table.cellText(1, 1), "2");
     EXPECT_EQ(table.cellText(2, 1), "");
@@ -198,8 +200,8 @@ TEST_F(CalculatorTest, AColumnComputationNamesTheRowsThatHeldDataAndFailed) {
     CalculatorWindow machine(state, table, platform);
     machine.useForColumn(2);
     machine.show();
-    QTest::keyClicks(machine.display, "c2/10");
-    QTest::keyClick(machine.display, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(machine, "z1"), "c2/10");
+    QTest::keyClick(control<QLineEdit>(machine, "z1"), Qt::Key_Return);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Critical);
     EXPECT_EQ(platform.messages[0].text,
@@ -233,8 +235,8 @@ TEST_F(CalculatorTest, ABadlyWrittenColumnFormulaStaysOpenForCorrection) {
         CalculatorWindow machine(state, measured, scripted);
         machine.useForColumn(4);
         machine.show();
-        QTest::keyClicks(machine.display, QString::fromLatin1(c.typed));
-        QTest::keyClick(machine.display, Qt::Key_Return);
+        QTest::keyClicks(control<QLineEdit>(machine, "z1"), QString::fromLatin1(c.typed));
+        QTest::keyClick(control<QLineEdit>(machine, "z1"), Qt::Key_Return);
         EXPECT_TRUE(machine.isVisible()) << c.name;
         EXPECT_EQ(display(machine), QString::fromUtf8(c.kept)) << c.name;
         EXPECT_EQ(machine.keypad().expression(), c.kept) << c.name;
@@ -245,7 +247,7 @@ TEST_F(CalculatorTest, ABadlyWrittenColumnFormulaStaysOpenForCorrection) {
         EXPECT_EQ(measured.formula(4), "C1 + 4") << c.name;
         EXPECT_EQ(measured.cellText(1, 4), "") << c.name;
         // Mended where it stands.
-        QTest::keyClick(machine.display, Qt::Key_Backspace);
+        QTest::keyClick(control<QLineEdit>(machine, "z1"), Qt::Key_Backspace);
         QString mended = QString::fromUtf8(c.kept);
         mended.chop(1);
         EXPECT_EQ(display(machine), mended) << c.name;
@@ -259,13 +261,14 @@ TEST_F(CalculatorTest, AFormulaTypedLetterByLetterComputesTheColumn) {
     CalculatorWindow machine(state, table, platform);
     machine.useForColumn(2);
     machine.show();
-    QTest::keyClicks(machine.display, "C2 / 1");
-    QTest::keyClicks(machine.display, "c3");  // the column's own key is disabled
+    QTest::keyClicks(control<QLineEdit>(machine, "z1"), "C2 / 1");
+    QTest::keyClicks(control<QLineEdit>(machine, "z1"), "c3");  // the column's own key is disabled
     EXPECT_EQ(platform.beeps, 1);
-    QTest::keyClick(machine.display, Qt::Key_Backspace);  // takes the waiting "c" back
-    QTest::keyClicks(machine.display, "0");
+    QTest::keyClick(control<QLineEdit>(machine, "z1"),
+                    Qt::Key_Backspace);  // takes the waiting "c" back
+    QTest::keyClicks(control<QLineEdit>(machine, "z1"), "0");
     EXPECT_EQ(display(machine), "C2 / 10");
-    QTest::keyClick(machine.display, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(machine, "z1"), Qt::Key_Return);
     EXPECT_EQ(table.formula(2), "C2 / 10");
     EXPECT_EQ(table.cellText(1, 2), "0,25");
     EXPECT_EQ(table.cellText(2, 2), "0,4");
@@ -276,10 +279,10 @@ TEST_F(CalculatorTest, TheFreeCalculatorHasNoColumnKeyToType) {
     CalculatorWindow machine(state, table, platform);
     machine.useAsCalculator();
     machine.show();
-    QTest::keyClicks(machine.display, "c1");
+    QTest::keyClicks(control<QLineEdit>(machine, "z1"), "c1");
     EXPECT_EQ(platform.beeps, 1);
     EXPECT_EQ(machine.keypad().expression(), "");
-    QTest::keyClicks(machine.display, "\b2pi");
+    QTest::keyClicks(control<QLineEdit>(machine, "z1"), "\b2pi");
     EXPECT_EQ(display(machine), "2 * 3.14159265358979");
 }
 
@@ -290,8 +293,8 @@ TEST_F(CalculatorTest, AColumnFormulaThatComputesNoRowStaysOpenAndChangesNothing
     CalculatorWindow machine(state, table, platform);
     machine.useForColumn(1);
     machine.show();
-    QTest::keyClicks(machine.display, "1/(C1-C1)");
-    machine.executeKey->click();
+    QTest::keyClicks(control<QLineEdit>(machine, "z1"), "1/(C1-C1)");
+    control<QPushButton>(machine, "EXE")->click();
     EXPECT_TRUE(machine.isVisible());
     EXPECT_EQ(display(machine), "1 / (C1 - C1)");
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -301,8 +304,8 @@ TEST_F(CalculatorTest, AColumnFormulaThatComputesNoRowStaysOpenAndChangesNothing
 
     // Every cell it uses is empty: the window says so and keeps the text.
     machine.button(Key::ClearAll)->click();
-    QTest::keyClicks(machine.display, "C4*2");
-    machine.executeKey->click();
+    QTest::keyClicks(control<QLineEdit>(machine, "z1"), "C4*2");
+    control<QPushButton>(machine, "EXE")->click();
     EXPECT_TRUE(machine.isVisible());
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[1].text, CalculatorWindow::kNoRowComputed);

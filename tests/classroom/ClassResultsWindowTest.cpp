@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "ClassBenches.h"
+#include "Controls.h"
 #include "PdfPages.h"
 #include "ScriptedPlatform.h"
 #include "classroom/ClassResultsWindow.h"
@@ -43,18 +44,24 @@ struct ClassResultsWindowTest : ::testing::Test {
 };
 
 TEST_F(ClassResultsWindowTest, ShowsOneRowABenchWithTheClasssStatisticsAndPooledPoints) {
-    EXPECT_FALSE(window.csvButton->isEnabled());
-    QTest::mouseClick(window.folderButton, Qt::LeftButton);
+    EXPECT_FALSE(control<QPushButton>(window, "csvButton")->isEnabled());
+    QTest::mouseClick(control<QPushButton>(window, "folderButton"), Qt::LeftButton);
 
-    ASSERT_EQ(window.benchTable->rowCount(), 3);
-    EXPECT_EQ(window.benchTable->item(0, 0)->text(), QStringLiteral("poste1.P07"));
-    EXPECT_TRUE(window.benchTable->item(0, 5)->text().startsWith(QStringLiteral("T = ")));
-    EXPECT_TRUE(window.statisticsLabel->text().contains(QStringLiteral("3 poste(s)")));
-    EXPECT_TRUE(window.statisticsLabel->text().contains(QStringLiteral("u = s/√n")));
-    EXPECT_FALSE(window.histogramView->chart()->series().isEmpty());
-    EXPECT_FALSE(window.pooledView->chart()->series().isEmpty());
-    EXPECT_TRUE(window.pooledLabel->text().contains(QStringLiteral("(3 mesure(s))")));
-    EXPECT_TRUE(window.csvButton->isEnabled());
+    ASSERT_EQ(control<QTableWidget>(window, "benchTable")->rowCount(), 3);
+    EXPECT_EQ(control<QTableWidget>(window, "benchTable")->item(0, 0)->text(),
+              QStringLiteral("poste1.P07"));
+    EXPECT_TRUE(control<QTableWidget>(window, "benchTable")
+                    ->item(0, 5)
+                    ->text()
+                    .startsWith(QStringLiteral("T = ")));
+    EXPECT_TRUE(
+        control<QLabel>(window, "statistics")->text().contains(QStringLiteral("3 poste(s)")));
+    EXPECT_TRUE(control<QLabel>(window, "statistics")->text().contains(QStringLiteral("u = s/√n")));
+    EXPECT_FALSE(control<QChartView>(window, "histogram")->chart()->series().isEmpty());
+    EXPECT_FALSE(control<QChartView>(window, "pooledGraph")->chart()->series().isEmpty());
+    EXPECT_TRUE(
+        control<QLabel>(window, "pooled")->text().contains(QStringLiteral("(3 mesure(s))")));
+    EXPECT_TRUE(control<QPushButton>(window, "csvButton")->isEnabled());
 }
 
 TEST_F(ClassResultsWindowTest, FollowsTheFolderWhileItIsShown) {
@@ -63,8 +70,11 @@ TEST_F(ClassResultsWindowTest, FollowsTheFolderWhileItIsShown) {
     benches::writeFile(classFolder.filePath(QStringLiteral("poste4.P07")),
                        benches::setupFileBytes(benches::planetXBench(427, 1)), now);
     window.folderWatch().refresh(now.addMSecs(classroom::kSettleMs));
-    ASSERT_EQ(window.benchTable->rowCount(), 4);
-    EXPECT_TRUE(window.benchTable->item(3, 5)->text().startsWith(QStringLiteral("g = ")));
+    ASSERT_EQ(control<QTableWidget>(window, "benchTable")->rowCount(), 4);
+    EXPECT_TRUE(control<QTableWidget>(window, "benchTable")
+                    ->item(3, 5)
+                    ->text()
+                    .startsWith(QStringLiteral("g = ")));
 }
 
 TEST_F(ClassResultsWindowTest, ExportsTheResultsAsCsvAndPdf) {

@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "Controls.h"
 #include "ExerciseFixture.h"
 #include "app/WindowCommands.h"
 #include "grapher/ModellingWindow.h"
@@ -51,10 +52,10 @@ class ExerciseAidsTest : public ExerciseTest {
         const auto chooser = platform.onModal;
         platform.onModal = [&](QDialog& dialog) {
             if (auto* modelling = dynamic_cast<ModellingWindow*>(&dialog)) {
-                modelling->lawList->setCurrentIndex(0);
+                control<QComboBox>(*modelling, "modelChoice")->setCurrentIndex(0);
                 modelling->fitLaw();
                 // Without the word joiner that keeps « N/kg » on one line.
-                results = modelling->results->text().remove(QChar(0x2060));
+                results = control<QLabel>(*modelling, "results")->text().remove(QChar(0x2060));
             }
         };
         app->windowCommands().showModelling();
@@ -94,7 +95,7 @@ TEST_F(ExerciseAidsTest, AnExerciseTurnsItsAidsOffUntilItCloses) {
         << hidden.toStdString();
     EXPECT_FALSE(hidden.contains(QStringLiteral("N/kg")));
 
-    choose(&ExerciseCommands::closeItem);
+    choose("Closexo");
     EXPECT_TRUE(periodCheck()->isEnabled());
     EXPECT_TRUE(periodCheck()->statusTip().isEmpty());
     EXPECT_TRUE(statisticsItem()->isEnabled());
@@ -121,7 +122,7 @@ TEST_F(ExerciseAidsTest, AReopenedLessonKeepsItsExerciseAndItsAids) {
 
     for (const ui::Answer textBack : {ui::Answer::Yes, ui::Answer::No}) {
         SCOPED_TRACE(textBack == ui::Answer::Yes ? "with the pupil's text" : "on the statement");
-        choose(&ExerciseCommands::closeItem);
+        choose("Closexo");
         ASSERT_TRUE(periodCheck()->isEnabled());
         platform.messages.clear();
         platform.answers = {textBack};
@@ -138,11 +139,11 @@ TEST_F(ExerciseAidsTest, AReopenedLessonKeepsItsExerciseAndItsAids) {
         app->lesson().table().markSaved();
     }
 
-    choose(&ExerciseCommands::closeItem);
+    choose("Closexo");
     EXPECT_TRUE(periodCheck()->isEnabled());
     EXPECT_TRUE(modellingResults().contains(QStringLiteral("N/kg")));
     platform.inputs = {QStringLiteral("0427")};
-    window->findChild<ParameterPanel*>("Picparam")->placeList->setCurrentIndex(kPlanetXIndex);
+    control<QComboBox>(*window, "Picparam/Combo1")->setCurrentIndex(kPlanetXIndex);
     const QString planetX = modellingResults();
     EXPECT_TRUE(planetX.contains(QStringLiteral("planète X"))) << planetX.toStdString();
     EXPECT_FALSE(planetX.contains(QStringLiteral("pour cet exercice")));

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <functional>
 
+#include "Controls.h"
 #include "app/MainWindowFixture.h"
 #include "app/WindowCommands.h"
 #include "exercises/ExerciseChooserWindow.h"
@@ -48,7 +49,7 @@ class ExerciseTest : public MainWindowTest {
         damaged.close();
         platform.onModal = [this](QDialog& dialog) {
             if (auto* chooser = dynamic_cast<ExerciseChooserWindow*>(&dialog)) {
-                chooser->browser->setDirectory(dir.path());
+                control<FileBrowser>(*chooser, "files")->setDirectory(dir.path());
                 if (onChooser)
                     onChooser(*chooser);
             }
@@ -62,9 +63,10 @@ class ExerciseTest : public MainWindowTest {
     QString path(const QString& name) const { return folder + name; }
     ExerciseCommands& commands() { return app->exerciseCommands(); }
     // Chooses a menu item as the pupil does: the menu sets its enablings first.
-    void choose(QAction* ExerciseCommands::*item) {
+    // Chooses the exercise menu's item of that object name.
+    void choose(const char* item) {
         commands().updateEnablings();
-        (commands().*item)->trigger();
+        control<QAction>(*window, QStringLiteral("optionexo/") + QLatin1String(item))->trigger();
     }
     QString text() const { return window->findChild<QTextEdit*>("supertext")->toPlainText(); }
 
@@ -74,7 +76,7 @@ class ExerciseTest : public MainWindowTest {
             chooser.previewFile(name);
             chooser.openChosenExercise();
         };
-        choose(&ExerciseCommands::openExerciseItem);
+        choose("openexo");
     }
 
     void writeText(const QString& name, const QString& content) {

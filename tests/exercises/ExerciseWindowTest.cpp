@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "Controls.h"
 #include "ExerciseFixture.h"
 #include "app/WindowCommands.h"
 #include "pendulum/ParameterPanel.h"
@@ -39,7 +40,7 @@ void typeAtEnd(QTextEdit& edit, const QString& text) {
 
 TEST_F(ExerciseTest, MenuListsItsItemsAndPopsUpUnderTheTab) {
     QStringList items;
-    for (QAction* action : commands().menu->actions())
+    for (QAction* action : control<QMenu>(*window, "optionexo")->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(items, (QStringList{
                          "Prise en main", "-", "Ouvrir un exercice (énoncé + configuration)",
@@ -54,11 +55,11 @@ TEST_F(ExerciseTest, MenuListsItsItemsAndPopsUpUnderTheTab) {
     };
     window->show();
     QTest::mouseClick(window->findChild<QToolButton*>("BTEXO"), Qt::LeftButton);
-    EXPECT_EQ(shown, commands().menu);
+    EXPECT_EQ(shown, control<QMenu>(*window, "optionexo"));
     EXPECT_EQ(at, window->findChild<QToolButton*>("BTEXO")->mapToGlobal(
                       QPoint(0, window->findChild<QToolButton*>("BTEXO")->height())));
-    EXPECT_FALSE(commands().correctionItem->isEnabled());
-    EXPECT_FALSE(commands().closeItem->isEnabled());
+    EXPECT_FALSE(control<QAction>(*window, "optionexo/opencor")->isEnabled());
+    EXPECT_FALSE(control<QAction>(*window, "optionexo/Closexo")->isEnabled());
 }
 
 TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
@@ -68,7 +69,7 @@ TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
         chooser.openChosenExercise();
         result = chooser.result();
     };
-    choose(&ExerciseCommands::openExerciseItem);
+    choose("openexo");
 
     EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
     EXPECT_EQ(result, QDialog::Accepted);
@@ -84,8 +85,8 @@ TEST_F(ExerciseTest, OpeningAnExerciseShowsItsStatementAndAppliesItsSetup) {
     // An exercise's set-up never becomes the pupil's own file.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
     commands().updateEnablings();
-    EXPECT_TRUE(commands().correctionItem->isEnabled());
-    EXPECT_TRUE(commands().closeItem->isEnabled());
+    EXPECT_TRUE(control<QAction>(*window, "optionexo/opencor")->isEnabled());
+    EXPECT_TRUE(control<QAction>(*window, "optionexo/Closexo")->isEnabled());
 
     // The pupil writes in the statement; the change is marked.
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" T = 2 s"));
@@ -96,7 +97,7 @@ TEST_F(ExerciseTest, CorrectionReplacesTheTextReadOnlyAndAppliesItsSetup) {
     openThroughChooser(QStringLiteral("A.E10"));
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" réponse"));
     platform.answers = {ui::Answer::Ok};
-    choose(&ExerciseCommands::correctionItem);
+    choose("opencor");
 
     // The correction's pendulum stands in place of the statement's, and says so.
     ASSERT_EQ(platform.titles(), (QStringList{"Abandon des données?", "Voir la correction"}));
@@ -124,7 +125,7 @@ TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
     writeExercise(QStringLiteral("X.E10"), {"enonce.rtf", "", "corrige.rtf", "X-corrige.P07", "1"});
     openThroughChooser(QStringLiteral("X.E10"));
     const PendulumSetup& setup = app->lesson().setup();
-    QComboBox* places = window->findChild<ParameterPanel*>("Picparam")->placeList;
+    QComboBox* places = control<QComboBox>(*window, "Picparam/Combo1");
     platform.inputs = {QStringLiteral("0427")};
     places->setCurrentIndex(kPlanetXIndex);
     ASSERT_EQ(setup.planetCode(), 427);
@@ -134,7 +135,7 @@ TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
     platform.messages.clear();
 
     platform.answers = {ui::Answer::No};  // keep the table
-    choose(&ExerciseCommands::correctionItem);
+    choose("opencor");
     ASSERT_EQ(platform.titles(), QStringList{QString::fromUtf16(setup::kKeepTableTitle)});
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Question);
     EXPECT_EQ(platform.messages[0].text, QString::fromUtf16(setup::kKeepTableForCorrectionText));
@@ -146,7 +147,7 @@ TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
     EXPECT_EQ(lesson::savedLesson(app->lesson()).planetCode, 427) << "what a save writes";
 
     platform.answers = {ui::Answer::Yes};  // still unsaved: asked again, then replaced
-    choose(&ExerciseCommands::correctionItem);
+    choose("opencor");
     ASSERT_EQ(platform.messages.size(), 3u);
     EXPECT_EQ(app->lesson().table().cellText(1, 1), QString());
     EXPECT_EQ(setup.planetCode(), 2026);
@@ -157,10 +158,10 @@ TEST_F(ExerciseTest, TheCorrectionAsksBeforeReplacingUnsavedMeasurements) {
     EXPECT_TRUE(told.contains(QStringLiteral("Planète X (code 0427)"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("N/kg")));
 
-    choose(&ExerciseCommands::correctionItem);  // the correction's own table: nothing to lose
+    choose("opencor");  // the correction's own table: nothing to lose
     EXPECT_EQ(platform.messages.size(), 3u);
 
-    choose(&ExerciseCommands::closeItem);
+    choose("Closexo");
     EXPECT_EQ(setup.planetCode(), 427);
     EXPECT_EQ(setup.lengthCm(), 150);
     EXPECT_EQ(places->currentText(), QStringLiteral("Planète X (code 0427)"));
@@ -234,9 +235,9 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
             chooser.previewFile(c.file);
             chooser.openChosenExercise();
             result = chooser.result();
-            EXPECT_TRUE(chooser.waitingNotice->isHidden());
+            EXPECT_TRUE(control<QLabel>(chooser, "waitingNotice")->isHidden());
         };
-        choose(&ExerciseCommands::openExerciseItem);
+        choose("openexo");
         EXPECT_EQ(platform.titles(), c.titles);
         ASSERT_FALSE(platform.messages.empty());
         EXPECT_EQ(platform.messages.back().text, c.lastText);
@@ -251,40 +252,42 @@ TEST_F(ExerciseTest, FailedOpeningsSayWhyAndLeaveTheChooserOpen) {
 
 TEST_F(ExerciseTest, ChooserPreviewsTheSelectedFile) {
     ExerciseChooserWindow chooser(commands(), *window);
-    chooser.browser->setDirectory(dir.path());
-    EXPECT_FALSE(chooser.selectPrompt->isHidden());
-    EXPECT_TRUE(chooser.openButton->isHidden());
+    control<FileBrowser>(chooser, "files")->setDirectory(dir.path());
+    EXPECT_FALSE(control<QLabel>(chooser, "intratro")->isHidden());
+    EXPECT_TRUE(control<QToolButton>(chooser, "ouvreur")->isHidden());
 
     chooser.previewFile(QStringLiteral("A.E10"));
-    EXPECT_EQ(chooser.fileNameField->text(), path("A.E10"));
-    EXPECT_TRUE(chooser.selectPrompt->isHidden());
-    EXPECT_FALSE(chooser.openButton->isHidden());
-    EXPECT_EQ(chooser.exerciseTitle->text(), QStringLiteral("Exercice A"));
-    EXPECT_EQ(chooser.topics->toPlainText(), QStringLiteral("Période, longueur"));
-    EXPECT_EQ(chooser.correctedCaption->text(), QStringLiteral("Exercice corrigé"));
+    EXPECT_EQ(control<QLineEdit>(chooser, "fichierexo")->text(), path("A.E10"));
+    EXPECT_TRUE(control<QLabel>(chooser, "intratro")->isHidden());
+    EXPECT_FALSE(control<QToolButton>(chooser, "ouvreur")->isHidden());
+    EXPECT_EQ(control<QLabel>(chooser, "titratexo")->text(), QStringLiteral("Exercice A"));
+    EXPECT_EQ(control<QTextEdit>(chooser, "topics")->toPlainText(),
+              QStringLiteral("Période, longueur"));
+    EXPECT_EQ(control<QLabel>(chooser, "correctedCaption")->text(),
+              QStringLiteral("Exercice corrigé"));
     EXPECT_TRUE(chooser.markLit(0) && chooser.markLit(1) && !chooser.markLit(2));
-    for (QLabel* mark : chooser.marks)
-        EXPECT_FALSE(mark->isHidden());
+    for (const char* mark : {"mark1", "mark2", "mark3"})
+        EXPECT_FALSE(control<QLabel>(chooser, mark)->isHidden()) << mark;
 
     chooser.previewFile(QStringLiteral("N.E10"));
-    EXPECT_EQ(chooser.correctedCaption->text(), QStringLiteral("Non corrigé"));
+    EXPECT_EQ(control<QLabel>(chooser, "correctedCaption")->text(), QStringLiteral("Non corrigé"));
     EXPECT_TRUE(chooser.markLit(0) && !chooser.markLit(1));
-    EXPECT_TRUE(chooser.topics->toPlainText().isEmpty());
+    EXPECT_TRUE(control<QTextEdit>(chooser, "topics")->toPlainText().isEmpty());
     EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(ExerciseTest, ChooserSelectsTheFirstFileOnShowingAndOpensOnEnter) {
     onChooser = [this](ExerciseChooserWindow& chooser) {
         chooser.show();
-        QListWidget* list = chooser.browser->fileList;
+        QListWidget* list = control<QListWidget>(chooser, "files/File1");
         ASSERT_GT(list->count(), 0);
         EXPECT_EQ(list->currentRow(), 0);
-        EXPECT_EQ(chooser.fileNameField->text(),
+        EXPECT_EQ(control<QLineEdit>(chooser, "fichierexo")->text(),
                   app->lesson().exercise().exerciseDirectory + list->item(0)->text());
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_EQ(chooser.result(), QDialog::Accepted);
     };
-    choose(&ExerciseCommands::openExerciseItem);
+    choose("openexo");
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
 }
 
@@ -292,11 +295,11 @@ TEST_F(ExerciseTest, ChooserOnAnEmptyFolderPreviewsNothing) {
     window->show();
     QTemporaryDir empty;
     ExerciseChooserWindow chooser(commands(), *window);
-    chooser.browser->setDirectory(empty.path());
+    control<FileBrowser>(chooser, "files")->setDirectory(empty.path());
     chooser.show();
-    EXPECT_EQ(chooser.browser->fileList->count(), 0);
-    EXPECT_FALSE(chooser.selectPrompt->isHidden());
-    EXPECT_TRUE(chooser.openButton->isHidden());
+    EXPECT_EQ(control<QListWidget>(chooser, "files/File1")->count(), 0);
+    EXPECT_FALSE(control<QLabel>(chooser, "intratro")->isHidden());
+    EXPECT_TRUE(control<QToolButton>(chooser, "ouvreur")->isHidden());
     chooser.openChosenExercise();
     EXPECT_EQ(chooser.result(), QDialog::Rejected);
     EXPECT_EQ(chooser.pos(), window->pos());
@@ -306,14 +309,14 @@ TEST_F(ExerciseTest, ChooserOnAnEmptyFolderPreviewsNothing) {
 TEST_F(ExerciseTest, EveryCommandThatReplacesTheTextAsksFirst) {
     struct Case {
         const char* name;
-        QAction* ExerciseCommands::*item;
+        const char* item;  // its object name
     };
     const Case cases[] = {
-        {"open", &ExerciseCommands::openExerciseItem},
-        {"correction", &ExerciseCommands::correctionItem},
-        {"reopen", &ExerciseCommands::reopenTextItem},
-        {"close", &ExerciseCommands::closeItem},
-        {"getting started", &ExerciseCommands::gettingStartedItem},
+        {"open", "openexo"},
+        {"correction", "opencor"},
+        {"reopen", "opentexte"},
+        {"close", "Closexo"},
+        {"getting started", "PRISENMAIN"},
     };
     openThroughChooser(QStringLiteral("A.E10"));
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" réponse"));
@@ -346,15 +349,15 @@ TEST_F(ExerciseTest, EveryCommandThatReplacesTheTextAsksFirst) {
 
 TEST_F(ExerciseTest, CloseBringsBackThePresentation) {
     openThroughChooser(QStringLiteral("A.E10"));
-    choose(&ExerciseCommands::closeItem);
+    choose("Closexo");
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(window->findChild<QLineEdit*>("fich")->text().isEmpty());
     EXPECT_TRUE(text().startsWith(QStringLiteral("Tavorin")));
     EXPECT_TRUE(window->findChild<QTextEdit*>("supertext")->isReadOnly());
     EXPECT_FALSE(app->lesson().exercise().exerciseHasCorrection);
     commands().updateEnablings();
-    EXPECT_FALSE(commands().closeItem->isEnabled());
-    EXPECT_FALSE(commands().correctionItem->isEnabled());
+    EXPECT_FALSE(control<QAction>(*window, "optionexo/Closexo")->isEnabled());
+    EXPECT_FALSE(control<QAction>(*window, "optionexo/opencor")->isEnabled());
 
     // A text that no exercise or file was loaded into is never marked.
     window->findChild<QTextEdit*>("supertext")->setReadOnly(false);
@@ -367,16 +370,16 @@ TEST_F(ExerciseTest, PupilTextSavesAndReopensByteForByte) {
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"),
               QStringLiteral("\nRéponse : T = 2,01 s."));
     platform.fileNames = {path("copie")};  // the default extension is added
-    choose(&ExerciseCommands::saveTextItem);
+    choose("savetexte");
     const QByteArray saved = fileBytes(path("copie.RTF"));
     EXPECT_EQ(saved, writeRtf(*window->findChild<QTextEdit*>("supertext")->document()));
     EXPECT_EQ(app->lesson().textModified(), 0);
     EXPECT_TRUE(platform.messages.empty());
 
-    choose(&ExerciseCommands::closeItem);
+    choose("Closexo");
     app->lesson().exercise().exerciseHasCorrection = true;
     platform.fileNames = {path("copie.RTF")};
-    choose(&ExerciseCommands::reopenTextItem);
+    choose("opentexte");
     EXPECT_TRUE(text().endsWith(QStringLiteral("Réponse : T = 2,01 s.")));
     EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(),
               QStringLiteral("Texte: ") + path("copie.RTF"));
@@ -385,7 +388,7 @@ TEST_F(ExerciseTest, PupilTextSavesAndReopensByteForByte) {
     EXPECT_EQ(app->lesson().textModified(), 0);
 
     platform.fileNames = {path("copie2.rtf")};
-    choose(&ExerciseCommands::saveTextItem);
+    choose("savetexte");
     EXPECT_EQ(fileBytes(path("copie2.rtf")), saved);
 }
 
@@ -400,7 +403,7 @@ TEST_F(ExerciseTest, SavingOverAnExistingFileAsksItsOwnQuestion) {
 
     platform.fileNames = {path("copie.rtf")};
     platform.answers = {ui::Answer::Cancel};
-    choose(&ExerciseCommands::saveTextItem);
+    choose("savetexte");
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Ecraser le fichier?"));
     EXPECT_EQ(platform.messages[0].text,
@@ -410,7 +413,7 @@ TEST_F(ExerciseTest, SavingOverAnExistingFileAsksItsOwnQuestion) {
 
     platform.messages.clear();
     platform.fileNames = {path("absent/copie.rtf")};
-    choose(&ExerciseCommands::saveTextItem);
+    choose("savetexte");
     EXPECT_EQ(platform.titles(), QStringList{"Erreur d'écriture."});
     EXPECT_EQ(app->lesson().textModified(), 1);
 }
@@ -443,7 +446,7 @@ TEST_F(ExerciseTest, AFailedTextOpenChangesNothing) {
         platform.messages.clear();
         platform.answers = {ui::Answer::Ok};  // the pupil lets the answer go
         platform.fileNames = {c.file};
-        choose(&ExerciseCommands::reopenTextItem);
+        choose("opentexte");
         EXPECT_EQ(platform.titles(), (QStringList{"Abandon des données?", c.title}));
         EXPECT_EQ(text(), typed);
         EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), path("A.E10"));
@@ -466,7 +469,7 @@ TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {
     cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor, 2);
     window->findChild<QTextEdit*>("supertext")->setTextCursor(cursor);
     platform.printerAnswers = {true};
-    choose(&ExerciseCommands::printTextItem);
+    choose("imprimetexte");
 
     QProcess convert;
     convert.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -479,7 +482,7 @@ TEST_F(ExerciseTest, PrintingASelectionPrintsOnlyThatPassage) {
 
     platform.printerAnswers = {false};
     QFile::remove(pdf);
-    choose(&ExerciseCommands::printTextItem);
+    choose("imprimetexte");
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
@@ -511,7 +514,7 @@ TEST_F(ExerciseTest, GettingStartedComesFromTheProgramFolder) {
         LessonApplication app(quiet, LessonApplication::Options{dir.path()});
         MainWindow& program = app.window();
         app.lesson().exercise().exerciseHasCorrection = true;
-        app.exerciseCommands().gettingStartedItem->trigger();
+        control<QAction>(program, "optionexo/PRISENMAIN")->trigger();
         EXPECT_EQ(quiet.titles(), c.titles);
         EXPECT_EQ(app.lesson().exercise().exerciseDirectory, folder);
         EXPECT_EQ(program.findChild<QLineEdit*>("fich")->text(),

@@ -22,7 +22,7 @@ TEST_F(ExerciseTest, AReservedCorrectionSaysTheTeacherHasItAndLeavesThePupilsWor
     app->lesson().table().setCellText(1, 1, QStringLiteral("2,2"));
     platform.messages.clear();
 
-    choose(&ExerciseCommands::correctionItem);
+    choose("opencor");
 
     ASSERT_EQ(platform.titles(), QStringList{QString::fromUtf16(exercises::kReservedTitle)});
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "Controls.h"
 #include "ExerciseFixture.h"
 #include "laboratory/EnergyLoss.h"
 #include "pendulum/Planet.h"
@@ -79,11 +80,11 @@ TEST_F(ExerciseTest, ChooserListsTheExercisesInTeachingOrder) {
     }
     QStringList listed;
     onChooser = [&](ExerciseChooserWindow& chooser) {
-        chooser.browser->setDirectory(programFolder());
-        for (int i = 0; i < chooser.browser->fileList->count(); ++i)
-            listed << chooser.browser->fileList->item(i)->text();
+        control<FileBrowser>(chooser, "files")->setDirectory(programFolder());
+        for (int i = 0; i < control<QListWidget>(chooser, "files/File1")->count(); ++i)
+            listed << control<QListWidget>(chooser, "files/File1")->item(i)->text();
     };
-    choose(&ExerciseCommands::openExerciseItem);
+    choose("openexo");
     EXPECT_EQ(listed, expected);
     for (const Shipped& s : kShipped) {
         SCOPED_TRACE(s.file);
@@ -111,15 +112,15 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
         platform.messages.clear();
 
         if (file == QStringLiteral("TAVORIN.PEM")) {
-            choose(&ExerciseCommands::gettingStartedItem);
+            choose("PRISENMAIN");
         } else {
             EXPECT_EQ(preview.corrected, true);
             onChooser = [&](ExerciseChooserWindow& chooser) {
-                chooser.browser->setDirectory(programFolder());
+                control<FileBrowser>(chooser, "files")->setDirectory(programFolder());
                 chooser.previewFile(file);
                 chooser.openChosenExercise();
             };
-            choose(&ExerciseCommands::openExerciseItem);
+            choose("openexo");
         }
         EXPECT_TRUE(platform.messages.empty()) << platform.titles().join(" | ").toStdString();
         EXPECT_EQ(window->findChild<QLineEdit*>("fich")->text(), programFolder() + file);
@@ -135,7 +136,7 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
 
         const QString statement = text();
         const SetupValues start = app->lesson().setup().values();
-        choose(&ExerciseCommands::correctionItem);
+        choose("opencor");
         // A correction on another place or planet than the start's says so.
         const SetupValues corrected = app->lesson().setup().values();
         const bool moved = corrected.placeIndex != start.placeIndex ||
@@ -159,12 +160,12 @@ TEST_F(ExerciseTest, EveryShippedExerciseOpensWithItsCorrection) {
 // a true minus.
 TEST_F(ExerciseTest, TheEnergyCorrectionGivesTheSwingsEnergies) {
     onChooser = [&](ExerciseChooserWindow& chooser) {
-        chooser.browser->setDirectory(programFolder());
+        control<FileBrowser>(chooser, "files")->setDirectory(programFolder());
         chooser.previewFile(QStringLiteral("06-ENERGIE.E10"));
         chooser.openChosenExercise();
     };
-    choose(&ExerciseCommands::openExerciseItem);
-    choose(&ExerciseCommands::correctionItem);
+    choose("openexo");
+    choose("opencor");
     // The text area gives its no-break spaces as plain ones.
     const QString correction = text().replace(QChar(0x00a0), u' ');
     laboratory::Swing swing;
@@ -204,16 +205,16 @@ TEST_F(ExerciseTest, StatementsAndCorrectionsOpenAtTheirTopAndFitTheTextArea) {
         SCOPED_TRACE(s.file);
         window->writePresentation();
         onChooser = [&](ExerciseChooserWindow& chooser) {
-            chooser.browser->setDirectory(programFolder());
+            control<FileBrowser>(chooser, "files")->setDirectory(programFolder());
             chooser.previewFile(file);
             chooser.openChosenExercise();
         };
-        choose(&ExerciseCommands::openExerciseItem);
+        choose("openexo");
         QCoreApplication::processEvents();
         EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "a statement longer than the area";
         EXPECT_EQ(area->verticalScrollBar()->value(), 0);
         EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "statement wider than the area";
-        choose(&ExerciseCommands::correctionItem);
+        choose("opencor");
         QCoreApplication::processEvents();
         EXPECT_EQ(area->verticalScrollBar()->value(), 0);
         EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "correction wider than the area";
@@ -225,12 +226,12 @@ TEST_F(ExerciseTest, StatementsAndCorrectionsOpenAtTheirTopAndFitTheTextArea) {
 // large-angle lesson keeps the period meter, so its correction is timed so).
 TEST_F(ExerciseTest, CorrectionTableHoldsWhatTheStopwatchShows) {
     onChooser = [](ExerciseChooserWindow& chooser) {
-        chooser.browser->setDirectory(programFolder());
+        control<FileBrowser>(chooser, "files")->setDirectory(programFolder());
         chooser.previewFile(QStringLiteral("11-GRANDS-ANGLES.E10"));
         chooser.openChosenExercise();
     };
-    choose(&ExerciseCommands::openExerciseItem);
-    choose(&ExerciseCommands::correctionItem);
+    choose("openexo");
+    choose("opencor");
     ASSERT_TRUE(platform.messages.empty());
     const ValueTable& table = app->lesson().table();
     int rows = 0;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "Controls.h"
 #include "PdfPages.h"
 #include "ScriptedPlatform.h"
 #include "grapher/GraphDecor.h"
@@ -57,54 +58,58 @@ TEST_F(GraphWindowTest, OpensOverTheMainWindowShowingC2AgainstC1) {
     GraphWindow window(table, printer, platform, &main);
     EXPECT_EQ(window.geometry(), main.geometry());
     EXPECT_EQ(window.windowTitle(), main.windowTitle());
-    for (QComboBox* list : {window.abscissaList, window.ordinateList}) {
+    for (QComboBox* list :
+         {control<QComboBox>(window, "Combo1"), control<QComboBox>(window, "Combo2")}) {
         ASSERT_EQ(list->count(), 5);
         // Formulas name columns by their address: a title shows beside it.
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(list->itemText(i),
                       i == 1 ? QStringLiteral("C2 — Période") : QStringLiteral("C%1").arg(i + 1));
     }
-    EXPECT_EQ(window.abscissaList->currentIndex(), 0);
-    EXPECT_EQ(window.ordinateList->currentIndex(), 1);
-    for (QCheckBox* box : {window.joinPoints, window.showGrid, window.crossPoints})
+    EXPECT_EQ(control<QComboBox>(window, "Combo1")->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>(window, "Combo2")->currentIndex(), 1);
+    for (QCheckBox* box :
+         {control<QCheckBox>(window, "Check1"), control<QCheckBox>(window, "Check2"),
+          control<QCheckBox>(window, "Check3")})
         EXPECT_TRUE(box->isChecked());
-    EXPECT_EQ(window.crossPoints->accessibleName(),
+    EXPECT_EQ(control<QCheckBox>(window, "Check3")->accessibleName(),
               QStringLiteral("Représenter un point par une croix"));
     // Drawn at once: the point (3, 6) at the top right, the divisions in their reading.
     EXPECT_EQ(window.picture().pixelColor(485, 15), grapher::kPointColour);
-    EXPECT_EQ(window.divisionsReading->text(), label1(0.5, 1));
-    EXPECT_EQ(window.graphPicture->pixmap().toImage().pixelColor(485, 15), grapher::kPointColour);
+    EXPECT_EQ(control<QLabel>(window, "Label1")->text(), label1(0.5, 1));
+    EXPECT_EQ(control<QLabel>(window, "Picture1")->pixmap().toImage().pixelColor(485, 15),
+              grapher::kPointColour);
 }
 
 TEST_F(GraphWindowTest, EachChoiceRedrawsTheGraph) {
     GraphWindow window(table, printer, platform, &main);
     // Grid off: tick marks only.
     EXPECT_EQ(window.picture().pixelColor(2, 415), kWhite);
-    window.showGrid->setChecked(false);
+    control<QCheckBox>(window, "Check2")->setChecked(false);
     EXPECT_EQ(window.picture().pixelColor(2, 415), grapher::kAxisColour);
     EXPECT_EQ(window.picture().pixelColor(300, 415), kWhite);
     // Joins off, then single pixels.
     EXPECT_EQ(window.picture().pixelColor(245, 255), grapher::kPointColour);
-    window.joinPoints->setChecked(false);
+    control<QCheckBox>(window, "Check1")->setChecked(false);
     EXPECT_EQ(window.picture().pixelColor(245, 255), kWhite);
-    window.crossPoints->setChecked(false);
+    control<QCheckBox>(window, "Check3")->setChecked(false);
     EXPECT_EQ(window.picture().pixelColor(484, 15), kWhite);
     EXPECT_EQ(window.picture().pixelColor(485, 15), grapher::kPointColour);
     // C1 against itself: the diagonal, divisions 0,5 both ways.
-    window.ordinateList->setCurrentIndex(0);
+    control<QComboBox>(window, "Combo2")->setCurrentIndex(0);
     EXPECT_EQ(window.picture().pixelColor(485, 15), grapher::kPointColour);
     EXPECT_EQ(window.picture().pixelColor(165, 335), grapher::kPointColour);
-    EXPECT_EQ(window.divisionsReading->text(), label1(0.5, 0.5));
+    EXPECT_EQ(control<QLabel>(window, "Label1")->text(), label1(0.5, 0.5));
     // An empty column: the message, and the reading keeps the last divisions.
-    window.ordinateList->setCurrentIndex(4);
+    control<QComboBox>(window, "Combo2")->setCurrentIndex(4);
     EXPECT_EQ(window.picture().pixelColor(485, 15), kWhite);
-    EXPECT_EQ(window.divisionsReading->text(), label1(0.5, 0.5));
+    EXPECT_EQ(control<QLabel>(window, "Label1")->text(), label1(0.5, 0.5));
 }
 
 TEST_F(GraphWindowTest, AnEmptyTableShowsTheMessageAndTheFirstLabel) {
     ValueTable empty;
     GraphWindow window(empty, printer, platform, &main);
-    EXPECT_EQ(window.divisionsReading->text(),
+    EXPECT_EQ(control<QLabel>(window, "Label1")->text(),
               QStringLiteral("En abscisse une division correspond à"));
     int blue = 0;
     for (int x = 0; x < grapher::kSurfaceSize; ++x)
@@ -115,7 +120,7 @@ TEST_F(GraphWindowTest, AnEmptyTableShowsTheMessageAndTheFirstLabel) {
 TEST_F(GraphWindowTest, CopyPutsTheGraphOnTheClipboard) {
     GraphWindow window(table, printer, platform, &main);
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
-    QTest::mouseClick(window.copyButton, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(window, "Image4"), Qt::LeftButton);
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(501, 501));
     EXPECT_EQ(copied.pixelColor(485, 15), grapher::kPointColour);
@@ -130,19 +135,21 @@ TEST_F(GraphWindowTest, PrintAsksThePrinterSetUpFirst) {
     printer.setOutputFileName(file);
     GraphWindow window(table, printer, platform, &main);
     platform.printerAnswers = {false};
-    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(window, "Image2"), Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(file), -1);
     platform.printerAnswers = {true};
-    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(window, "Image2"), Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(file), 1);
 }
 
 TEST_F(GraphWindowTest, CloseUnloadsTheWindow) {
     GraphWindow window(table, printer, platform, &main);
     window.show();
-    QTest::mouseClick(window.closeButton, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(window, "Image5"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
-    for (QToolButton* b : {window.printButton, window.copyButton, window.closeButton})
+    for (QToolButton* b :
+         {control<QToolButton>(window, "Image2"), control<QToolButton>(window, "Image4"),
+          control<QToolButton>(window, "Image5")})
         EXPECT_FALSE(b->accessibleName().isEmpty());
 }
 

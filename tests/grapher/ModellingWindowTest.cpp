@@ -18,6 +18,7 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "Controls.h"
 #include "LabelNames.h"
 #include "PdfPages.h"
 #include "ScriptedPlatform.h"
@@ -63,42 +64,50 @@ TEST_F(MainWindowTest, ModeliserFitsTheGraphsColumnsAndReportsIntoTheTable) {
     bool modelled = false;
     platform.onModal = [&](QDialog& dialog) {
         if (auto* graph = qobject_cast<GraphWindow*>(&dialog)) {
-            graph->ordinateList->setCurrentIndex(2);
-            QTest::mouseClick(graph->modelButton, Qt::LeftButton);
+            control<QComboBox>(*graph, "Combo2")->setCurrentIndex(2);
+            QTest::mouseClick(control<QPushButton>(*graph, "Modeliser"), Qt::LeftButton);
             return;
         }
         auto* model = qobject_cast<ModellingWindow*>(&dialog);
         ASSERT_NE(model, nullptr);
         modelled = true;
         EXPECT_EQ(model->windowTitle(), QStringLiteral("Modélisation"));
-        EXPECT_EQ(model->abscissaList->currentIndex(), 0);
-        EXPECT_EQ(model->ordinateList->currentIndex(), 2);
-        EXPECT_EQ(model->lawList->currentText(), QStringLiteral("y = a·x"));
+        EXPECT_EQ(control<QComboBox>(*model, "Combo1")->currentIndex(), 0);
+        EXPECT_EQ(control<QComboBox>(*model, "Combo2")->currentIndex(), 2);
+        EXPECT_EQ(control<QComboBox>(*model, "modelChoice")->currentText(),
+                  QStringLiteral("y = a·x"));
         ASSERT_TRUE(model->fit());
         const double g = 4 * M_PI * M_PI / model->fit()->parameters[0];
         EXPECT_NEAR(g, 9.8, 9.8 * 0.005);
-        EXPECT_TRUE(model->results->text().startsWith(QStringLiteral("y = a·x\na = 4,0")))
-            << model->results->text().toStdString();
-        EXPECT_TRUE(model->results->text().contains(QStringLiteral(" ± 0,0")));
+        EXPECT_TRUE(control<QLabel>(*model, "results")
+                        ->text()
+                        .startsWith(QStringLiteral("y = a·x\na = 4,0")))
+            << control<QLabel>(*model, "results")->text().toStdString();
+        EXPECT_TRUE(control<QLabel>(*model, "results")->text().contains(QStringLiteral(" ± 0,0")));
         // T² against L: g read out directly, and the results reach a screen reader.
-        EXPECT_TRUE(model->results->text().contains(QRegularExpression(
-            QStringLiteral("\ng = 4π²/a = \\(9,\\d+ ± 0,\\d+\\)\u00a0N/\u2060kg"))))
-            << model->results->text().toStdString();
-        QAccessibleInterface* results = QAccessible::queryAccessibleInterface(model->results);
+        EXPECT_TRUE(control<QLabel>(*model, "results")
+                        ->text()
+                        .contains(QRegularExpression(
+                            QStringLiteral("\ng = 4π²/a = \\(9,\\d+ ± 0,\\d+\\)\u00a0N/\u2060kg"))))
+            << control<QLabel>(*model, "results")->text().toStdString();
+        QAccessibleInterface* results =
+            QAccessible::queryAccessibleInterface(control<QLabel>(*model, "results"));
         ASSERT_NE(results, nullptr);
-        EXPECT_EQ(results->text(QAccessible::Name), model->results->text());
+        EXPECT_EQ(results->text(QAccessible::Name), control<QLabel>(*model, "results")->text());
         EXPECT_EQ(results->text(QAccessible::Description), QStringLiteral("Résultats"));
         EXPECT_EQ(labelsNamedOtherwise(*model), QStringList());
-        auto* xAxis = qobject_cast<QValueAxis*>(model->curveView->chart()->axes(Qt::Horizontal)[0]);
-        auto* yAxis = qobject_cast<QValueAxis*>(model->curveView->chart()->axes(Qt::Vertical)[0]);
+        auto* xAxis = qobject_cast<QValueAxis*>(
+            control<QChartView>(*model, "curve")->chart()->axes(Qt::Horizontal)[0]);
+        auto* yAxis = qobject_cast<QValueAxis*>(
+            control<QChartView>(*model, "curve")->chart()->axes(Qt::Vertical)[0]);
         EXPECT_EQ(xAxis->titleText(), QStringLiteral("L (m)"));
         EXPECT_EQ(yAxis->titleText(), QStringLiteral("T² (s²)"));
         EXPECT_LE(xAxis->min(), 0);
 
         // The first empty column is C4; the model goes there.
-        EXPECT_EQ(model->modelColumnList->currentText(), QStringLiteral("C4"));
-        QTest::mouseClick(model->reportButton, Qt::LeftButton);
-        EXPECT_EQ(model->modelColumnList->currentText(), QStringLiteral("C5"));
+        EXPECT_EQ(control<QComboBox>(*model, "columnChoice")->currentText(), QStringLiteral("C4"));
+        QTest::mouseClick(control<QPushButton>(*model, "writeToTableButton"), Qt::LeftButton);
+        EXPECT_EQ(control<QComboBox>(*model, "columnChoice")->currentText(), QStringLiteral("C5"));
     };
     window->tablePanel().findChild<QAction*>("repgraphe")->trigger();
     ASSERT_TRUE(modelled);
@@ -114,10 +123,10 @@ TEST_F(MainWindowTest, TheTableMenuOpensModellingOnC2AgainstC1) {
         auto* model = qobject_cast<ModellingWindow*>(&dialog);
         ASSERT_NE(model, nullptr);
         shown = true;
-        EXPECT_EQ(model->abscissaList->currentIndex(), 0);
-        EXPECT_EQ(model->ordinateList->currentIndex(), 1);
+        EXPECT_EQ(control<QComboBox>(*model, "Combo1")->currentIndex(), 0);
+        EXPECT_EQ(control<QComboBox>(*model, "Combo2")->currentIndex(), 1);
         // T against L is a power law with n close to 1/2.
-        model->lawList->setCurrentIndex(2);
+        control<QComboBox>(*model, "modelChoice")->setCurrentIndex(2);
         ASSERT_TRUE(model->fit());
         EXPECT_NEAR(model->fit()->parameters[1], 0.5, 0.01);
     };
@@ -138,22 +147,22 @@ TEST_F(ModellingWindowTest, ARefusedModelIsExplainedAndCannotBeReported) {
     table.setCellText(1, 0, QStringLiteral("0"));
     ModellingWindow window(table, printer, platform, 0, 2);
     ASSERT_TRUE(window.fit());
-    window.lawList->setCurrentIndex(2);  // y = a·xⁿ with x = 0
+    control<QComboBox>(window, "modelChoice")->setCurrentIndex(2);  // y = a·xⁿ with x = 0
     EXPECT_FALSE(window.fit());
-    EXPECT_EQ(window.results->text(),
+    EXPECT_EQ(control<QLabel>(window, "results")->text(),
               QStringLiteral("Le modèle y = a·xⁿ demande des abscisses strictement positives."));
-    EXPECT_FALSE(window.reportButton->isEnabled());
-    window.lawList->setCurrentIndex(1);
+    EXPECT_FALSE(control<QPushButton>(window, "writeToTableButton")->isEnabled());
+    control<QComboBox>(window, "modelChoice")->setCurrentIndex(1);
     EXPECT_TRUE(window.fit());
-    EXPECT_TRUE(window.reportButton->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(window, "writeToTableButton")->isEnabled());
 }
 
 TEST_F(ModellingWindowTest, WithoutAnEmptyColumnReportingSaysSo) {
     for (int c = 3; c < 5; ++c)
         table.setCellText(5, c, QStringLiteral("1"));
     ModellingWindow window(table, printer, platform, 0, 2);
-    EXPECT_EQ(window.modelColumnList->count(), 0);
-    QTest::mouseClick(window.reportButton, Qt::LeftButton);
+    EXPECT_EQ(control<QComboBox>(window, "columnChoice")->count(), 0);
+    QTest::mouseClick(control<QPushButton>(window, "writeToTableButton"), Qt::LeftButton);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Information);
     EXPECT_EQ(platform.messages[0].text,
@@ -181,8 +190,8 @@ TEST_F(ModellingWindowTest, AtItsSmallestTheAxesWriteTheirNumbersWhole) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
-    EXPECT_EQ(cutTexts(*window.residualView), QStringList());
-    EXPECT_EQ(cutTexts(*window.curveView), QStringList());
+    EXPECT_EQ(cutTexts(*control<QChartView>(window, "residuals")), QStringList());
+    EXPECT_EQ(cutTexts(*control<QChartView>(window, "curve")), QStringList());
 }
 
 // The plots show red markers; the same picture goes to the clipboard and,
@@ -195,7 +204,7 @@ TEST_F(ModellingWindowTest, CopiesAndPrintsThePlots) {
     EXPECT_GT(pixelsOf(shown, QColor(255, 0, 0)), 100);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
-    QTest::mouseClick(window.copyButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "copyButton"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), shown.size());
 
     QTemporaryDir folder;
@@ -203,12 +212,12 @@ TEST_F(ModellingWindowTest, CopiesAndPrintsThePlots) {
     const QString file = folder.filePath(QStringLiteral("modele.pdf"));
     printer.setOutputFileName(file);
     platform.printerAnswers = {false};
-    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "printButton"), Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(file), -1);
     platform.printerAnswers = {true};
-    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "printButton"), Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(file), 1);
 
-    QTest::mouseClick(window.closeButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "closeButton"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "Controls.h"
 #include "ScriptedPlatform.h"
 #include "app/LessonApplication.h"
 #include "app/MainWindow.h"
@@ -148,15 +149,17 @@ TEST(HelpWindow, SearchFindsThePagesAndLinksMoveBackAndForth) {
 
     window.showPage(window.pageUrl(QStringLiteral("cours-astres.html")));
     EXPECT_EQ(window.currentTitle(), QStringLiteral("Sur la Lune et sur Mars"));
-    EXPECT_TRUE(window.backButton->isEnabled());
-    window.backButton->click();
+    EXPECT_TRUE(control<QToolButton>(window, "backButton")->isEnabled());
+    control<QToolButton>(window, "backButton")->click();
     EXPECT_EQ(window.currentPage().fileName(), QStringLiteral("cours.html"));
     // The page's picture comes out of the book.
-    const QVariant picture = window.browser->loadResource(
-        QTextDocument::ImageResource, window.pageUrl(QStringLiteral("images/scene-30.png")));
+    const QVariant picture =
+        control<HelpBrowser>(window, "page")
+            ->loadResource(QTextDocument::ImageResource,
+                           window.pageUrl(QStringLiteral("images/scene-30.png")));
     EXPECT_FALSE(picture.value<QImage>().isNull());
-    EXPECT_TRUE(window.forwardButton->isEnabled());
-    window.forwardButton->click();
+    EXPECT_TRUE(control<QToolButton>(window, "forwardButton")->isEnabled());
+    control<QToolButton>(window, "forwardButton")->click();
     EXPECT_EQ(window.currentPage().fileName(), QStringLiteral("cours-astres.html"));
 }
 
@@ -171,7 +174,7 @@ TEST(HelpWindow, IndexInFrenchOrderAndContentsOpenOnOneClick) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     // Accents weigh only between words alike otherwise, as in a French dictionary.
-    const QAbstractItemModel* index = window.indexList->model();
+    const QAbstractItemModel* index = control<QListView>(window, "indexList")->model();
     ASSERT_TRUE(QTest::qWaitFor([&] { return index->rowCount() > 20; }, 20000));
     QStringList keywords;
     for (int row = 0; row < index->rowCount(); ++row)
@@ -190,7 +193,8 @@ TEST(HelpWindow, IndexInFrenchOrderAndContentsOpenOnOneClick) {
     }
 
     // One click on a title in the contents opens its page.
-    auto* contents = qobject_cast<QHelpContentWidget*>(window.tabs->widget(0));
+    auto* contents =
+        qobject_cast<QHelpContentWidget*>(control<QTabWidget>(window, "tabs")->widget(0));
     ASSERT_NE(contents, nullptr);
     auto* model = qobject_cast<QHelpContentModel*>(contents->model());
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount() > 0; }, 20000));
@@ -217,8 +221,8 @@ TEST(HelpWindow, PrintsThePageOnlyWhenThePrinterIsChosen) {
     ASSERT_TRUE(window.isReady());
 
     platform.printerAnswers = {false, true};
-    window.printButton->click();
+    control<QToolButton>(window, "printButton")->click();
     EXPECT_FALSE(QFile::exists(printer.outputFileName()));
-    window.printButton->click();
+    control<QToolButton>(window, "printButton")->click();
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Controls.h"
 #include "PdfPages.h"
 #include "ScriptedPlatform.h"
 #include "printing/PicturePrinting.h"
@@ -160,43 +161,45 @@ TEST_F(PrintingTest, ConfimpOpensWithItsInitialChoices) {
     PrintWindow window(printer, platform, picture(), &main);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Imprimer"));
     EXPECT_EQ(window.y(), 100);
-    EXPECT_EQ(window.printerCaption->text(), QStringLiteral("Imprimante:"));
-    EXPECT_EQ(window.printerField->text(), printing::printerName(printer));
-    EXPECT_EQ(window.optionsBox->title(), QStringLiteral("Options"));
-    EXPECT_EQ(window.copiesCaption->text(), QStringLiteral("Nombre d'exemplaires:"));
-    EXPECT_EQ(window.copiesReading->text(), QStringLiteral("1"));
-    EXPECT_EQ(window.centring[0]->text(), QStringLiteral("Centrer l'image horizontalement"));
-    EXPECT_TRUE(window.centring[0]->isChecked());
-    EXPECT_EQ(window.centring[1]->text(), QStringLiteral("Centrer l'image verticalement"));
-    EXPECT_FALSE(window.centring[1]->isChecked());
-    EXPECT_EQ(window.okButton->text(), QStringLiteral("&OK"));
-    EXPECT_EQ(window.printersButton->text(), QStringLiteral("&Imprimantes"));
-    EXPECT_EQ(window.cancelButton->text(), QStringLiteral("&Annuler"));
-    EXPECT_TRUE(window.waitingNotice->isHidden());
-    EXPECT_EQ(window.waitingNotice->text(),
+    EXPECT_EQ(control<QLabel>(window, "Label1")->text(), QStringLiteral("Imprimante:"));
+    EXPECT_EQ(control<QLineEdit>(window, "defaut")->text(), printing::printerName(printer));
+    EXPECT_EQ(control<QGroupBox>(window, "Frame1")->title(), QStringLiteral("Options"));
+    EXPECT_EQ(control<QLabel>(window, "Label2")->text(), QStringLiteral("Nombre d'exemplaires:"));
+    EXPECT_EQ(control<QLabel>(window, "Text1")->text(), QStringLiteral("1"));
+    EXPECT_EQ(control<QCheckBox>(window, "Check1_0")->text(),
+              QStringLiteral("Centrer l'image horizontalement"));
+    EXPECT_TRUE(control<QCheckBox>(window, "Check1_0")->isChecked());
+    EXPECT_EQ(control<QCheckBox>(window, "Check1_1")->text(),
+              QStringLiteral("Centrer l'image verticalement"));
+    EXPECT_FALSE(control<QCheckBox>(window, "Check1_1")->isChecked());
+    EXPECT_EQ(control<QPushButton>(window, "Command1")->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(control<QPushButton>(window, "Command2")->text(), QStringLiteral("&Imprimantes"));
+    EXPECT_EQ(control<QPushButton>(window, "Command3")->text(), QStringLiteral("&Annuler"));
+    EXPECT_TRUE(control<QLabel>(window, "Label3")->isHidden());
+    EXPECT_EQ(control<QLabel>(window, "Label3")->text(),
               QStringLiteral("Veuillez patienter quelques instants..."));
 }
 
 TEST_F(PrintingTest, CopiesStayBetweenOneAndForty) {
     PrintWindow window(printer, platform, picture());
     for (auto [asked, kept] : {std::pair{0, 1}, {7, 7}, {41, 40}, {-3, 1}}) {
-        window.copiesUpDown->setValue(asked);
+        control<UpDown>(window, "UpDown1")->setValue(asked);
         EXPECT_EQ(window.copies(), kept);
-        EXPECT_EQ(window.copiesReading->text(), QString::number(kept));
+        EXPECT_EQ(control<QLabel>(window, "Text1")->text(), QString::number(kept));
     }
 }
 
 TEST_F(PrintingTest, OkPrintsOnePagePerCopyAndCloses) {
     PrintWindow window(printer, platform, picture());
     window.show();
-    window.copiesUpDown->setValue(2);
-    QTest::mouseClick(window.okButton, Qt::LeftButton);
+    control<UpDown>(window, "UpDown1")->setValue(2);
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
     EXPECT_EQ(pdfPageCount(path("sortie.pdf")), 2);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.waitingNotice->isHidden());
-    EXPECT_TRUE(window.okButton->isHidden());
-    EXPECT_TRUE(window.optionsBox->isHidden());
+    EXPECT_FALSE(control<QLabel>(window, "Label3")->isHidden());
+    EXPECT_TRUE(control<QPushButton>(window, "Command1")->isHidden());
+    EXPECT_TRUE(control<QGroupBox>(window, "Frame1")->isHidden());
 }
 
 TEST_F(PrintingTest, CancellingThePdfNameKeepsTheWindowOpen) {
@@ -204,25 +207,25 @@ TEST_F(PrintingTest, CancellingThePdfNameKeepsTheWindowOpen) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     PrintWindow window(printer, platform, picture());
     window.show();
-    QTest::mouseClick(window.okButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(window.okButton->isHidden());
+    EXPECT_FALSE(control<QPushButton>(window, "Command1")->isHidden());
 }
 
 TEST_F(PrintingTest, AnnulerPrintsNothing) {
     PrintWindow window(printer, platform, picture());
     window.show();
-    QTest::mouseClick(window.cancelButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "Command3"), Qt::LeftButton);
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_FALSE(QFileInfo::exists(path("sortie.pdf")));
 }
 
 TEST_F(PrintingTest, PrinterSetUpRefreshesThePrinterField) {
     PrintWindow window(printer, platform, picture());
-    window.printerField->setText(QStringLiteral("ancienne"));
+    control<QLineEdit>(window, "defaut")->setText(QStringLiteral("ancienne"));
     platform.printerAnswers = {false, true};
     EXPECT_FALSE(window.choosePrinter());
-    EXPECT_EQ(window.printerField->text(), printing::printerName(printer));
+    EXPECT_EQ(control<QLineEdit>(window, "defaut")->text(), printing::printerName(printer));
     EXPECT_TRUE(window.choosePrinter());
     EXPECT_TRUE(platform.printerAnswers.empty());
 }

@@ -9,10 +9,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "Controls.h"
 #include "PdfPages.h"
 #include "ScriptedPlatform.h"
 #include "exercises/ExerciseCommands.h"
@@ -22,6 +24,9 @@
 #include "setup/UserFolders.h"
 
 namespace {
+
+// The preview's boxes, one a section, each named after it (textSection…).
+const QRegularExpression sectionBoxNames(QStringLiteral("Section$"));
 
 struct ReportWindowTest : ::testing::Test {
     void SetUp() override {
@@ -40,7 +45,7 @@ struct ReportWindowTest : ::testing::Test {
             ASSERT_NE(window, nullptr);
             use(*window);
         };
-        commands.reportItem->trigger();
+        control<QAction>(window, "optionexo/compterendu")->trigger();
     }
 
     QTemporaryDir documents, data;
@@ -58,10 +63,14 @@ struct ReportWindowTest : ::testing::Test {
 // « Compte rendu… » sits in the exercise menu with Ctrl+R, which the window
 // answers while the menu is closed.
 TEST_F(ReportWindowTest, TheCommandIsInTheMenuAndOnCtrlR) {
-    EXPECT_TRUE(commands.menu->actions().contains(commands.reportItem));
-    EXPECT_EQ(commands.reportItem->text(), QStringLiteral("Compte rendu…"));
-    EXPECT_EQ(commands.reportItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    EXPECT_TRUE(window.actions().contains(commands.reportItem));
+    EXPECT_TRUE(control<QMenu>(window, "optionexo")
+                    ->actions()
+                    .contains(control<QAction>(window, "optionexo/compterendu")));
+    EXPECT_EQ(control<QAction>(window, "optionexo/compterendu")->text(),
+              QStringLiteral("Compte rendu…"));
+    EXPECT_EQ(control<QAction>(window, "optionexo/compterendu")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_TRUE(window.actions().contains(control<QAction>(window, "optionexo/compterendu")));
 }
 
 // The names and the class are asked the first time only, and kept with the
@@ -71,8 +80,8 @@ TEST_F(ReportWindowTest, NamesAreAskedOnceAndTheFilledSectionsOffered) {
     std::vector<QString> boxes;
     int pages = 0;
     openReport([&](ReportWindow& preview) {
-        for (const auto& s : preview.sectionBoxes)
-            boxes.push_back(s.box->text());
+        for (QCheckBox* box : preview.findChildren<QCheckBox*>(sectionBoxNames))
+            boxes.push_back(box->text());
         pages = preview.pageCount();
     });
     EXPECT_EQ(lesson.pupils(),
@@ -128,9 +137,9 @@ TEST_F(ReportWindowTest, PrintingGivesThePrinterThePreviewsPages) {
     int pages = 0;
     bool printedOnCancel = true;
     openReport([&](ReportWindow& preview) {
-        preview.printButton->click();
+        control<QPushButton>(preview, "printButton")->click();
         printedOnCancel = QFile::exists(printed);
-        preview.printButton->click();
+        control<QPushButton>(preview, "printButton")->click();
         pages = preview.pageCount();
     });
     EXPECT_FALSE(printedOnCancel);

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "Controls.h"
 #include "SetupFixtures.h"
 #include "app/MainWindowFixture.h"
 #include "pendulum/ParameterPanel.h"
@@ -110,12 +111,10 @@ TEST_F(SetupWindowTest, ALessonSavedAndReopenedComesBackWhole) {
 
     app->setupCommands().open(path("lecon.P07"), window, lesson::SetupSource::PupilFile);
     expectMessages({});
-    EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 2);
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massReading->text(),
-              QStringLiteral("10 kg"));
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthReading->text(),
-              QStringLiteral("3,45 m"));
+    EXPECT_TRUE(control<QRadioButton>(*window, "Picparam/Option2")->isChecked());
+    EXPECT_EQ(control<QComboBox>(*window, "Picparam/Combo1")->currentIndex(), 2);
+    EXPECT_EQ(control<QLabel>(*window, "Picparam/Labmasse")->text(), QStringLiteral("10 kg"));
+    EXPECT_EQ(control<LengthField>(*window, "Picparam/Labelong")->text(), QStringLiteral("3,45 m"));
     EXPECT_FLOAT_EQ(app->lesson().setup().pendulum().gravity, 3.71f);
     EXPECT_TRUE(app->lesson().setup().pendulum().running);
     EXPECT_EQ(app->lesson().setup().pendulum().releaseAngle, -0.4363323);
@@ -135,9 +134,9 @@ TEST_F(SetupWindowTest, TheMastComesFirstSoTheLengthFitsIt) {
 
     app->setupCommands().open(path("court.P07"), window, lesson::SetupSource::PupilFile);
     expectMessages({});
-    EXPECT_FALSE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(*window, "Picparam/Option2")->isChecked());
     EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 150);
-    EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 180);
+    EXPECT_EQ(control<QScrollBar>(*window, "Picparam/updown2")->maximum(), 180);
     EXPECT_FALSE(app->lesson().setup().pendulum().running);
 }
 
@@ -177,8 +176,8 @@ TEST_F(SetupWindowTest, ACutOrRefusedFileChangesNothingAndSaysWhy) {
         EXPECT_FALSE(
             app->setupCommands().open(path("coupe.P07"), window, lesson::SetupSource::PupilFile));
         expectMessages({{c.title, c.text}});
-        EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
-        EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 0);
+        EXPECT_TRUE(control<QRadioButton>(*window, "Picparam/Option2")->isChecked());
+        EXPECT_EQ(control<QComboBox>(*window, "Picparam/Combo1")->currentIndex(), 0);
         EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 300);
         EXPECT_EQ(app->lesson().table().rowCount(), 11);
         EXPECT_EQ(app->lesson().table().cellText(0, 0), QStringLiteral("C1"));
@@ -196,7 +195,7 @@ TEST_F(SetupWindowTest, AFileOfAnotherProgramAppliesNothing) {
     expectMessages({{QStringLiteral("Fichier non valide"),
                      QStringLiteral("Ce fichier ne correspond pas à cette application")}});
     EXPECT_EQ(platform.messages.size(), 0u);
-    EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(*window, "Picparam/Option2")->isChecked());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin"));
 }
 
@@ -213,9 +212,9 @@ TEST_F(SetupWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
     for (const Case& c : cases) {
         app->lesson().setSetupFile({});
         auto save = app->setupCommands().saveWindow(window);
-        save->browser->setDirectory(dir.path());
-        save->fileNameField->setText(QString::fromUtf8(c.typed));
-        save->actionButton->click();
+        control<FileBrowser>(*save, "files")->setDirectory(dir.path());
+        control<QLineEdit>(*save, "Text1")->setText(QString::fromUtf8(c.typed));
+        control<QPushButton>(*save, "Command1")->click();
         if (c.saved.isEmpty()) {
             expectMessages({{kSaveTitle, QStringLiteral("Il faut donner un nom au fichier!")}});
             EXPECT_EQ(save->result(), QDialog::Rejected);
@@ -223,7 +222,7 @@ TEST_F(SetupWindowTest, TheSaveWindowBuildsTheNameAndSaves) {
         }
         expectMessages({});
         EXPECT_EQ(save->result(), QDialog::Accepted) << c.typed;
-        EXPECT_EQ(save->fileNameField->text(), c.saved);
+        EXPECT_EQ(control<QLineEdit>(*save, "Text1")->text(), c.saved);
         EXPECT_EQ(app->lesson().setupFile(), c.saved);
         EXPECT_EQ(window->windowTitle(), "Tavorin - " + c.saved);
         EXPECT_EQ(fileBytes(c.saved).size(), 68 * 128);
@@ -235,9 +234,9 @@ TEST_F(SetupWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
     app->lesson().setSetupFile(path("essai.P07"));
     {
         auto save = app->setupCommands().saveWindow(window);
-        EXPECT_EQ(save->fileNameField->text(), path("essai.P07"));
+        EXPECT_EQ(control<QLineEdit>(*save, "Text1")->text(), path("essai.P07"));
         platform.answers.push_back(ui::Answer::No);
-        save->actionButton->click();
+        control<QPushButton>(*save, "Command1")->click();
         expectMessages({{QStringLiteral("Ce fichier existe déjà!"),
                          QStringLiteral("Ecraser le fichier existant?")}});
         EXPECT_EQ(fileBytes(path("essai.P07")), QByteArray("old"));
@@ -246,7 +245,7 @@ TEST_F(SetupWindowTest, OverwritingAsksFirstAndNoWritesNothing) {
     }
     auto save = app->setupCommands().saveWindow(window);
     platform.answers.push_back(ui::Answer::Yes);
-    save->actionButton->click();
+    control<QPushButton>(*save, "Command1")->click();
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(fileBytes(path("essai.P07")).size(), 68 * 128);
     EXPECT_EQ(save->result(), QDialog::Accepted);
@@ -263,7 +262,7 @@ TEST_F(SetupWindowTest, AFailedSaveKeepsTheOldFileAndTheWindowOpen) {
 
     auto save = app->setupCommands().saveWindow(window);
     platform.answers.push_back(ui::Answer::Yes);
-    save->actionButton->click();
+    control<QPushButton>(*save, "Command1")->click();
     platform.messages.erase(platform.messages.begin());  // the overwrite question
     expectMessages(
         {{kSaveTitle,
@@ -283,18 +282,18 @@ TEST_F(SetupWindowTest, TheSaveWindowKeepsTheBareNameInANewDirectoryAndSavesOnDo
     auto save = app->setupCommands().saveWindow(window);
     save->show();
     EXPECT_EQ(save->pos(), window->pos() + QPoint(20, 20));
-    save->browser->setDirectory(path("cours"));
-    EXPECT_EQ(save->fileNameField->text(), QStringLiteral("essai.P07"));
-    save->actionButton->click();
+    control<FileBrowser>(*save, "files")->setDirectory(path("cours"));
+    EXPECT_EQ(control<QLineEdit>(*save, "Text1")->text(), QStringLiteral("essai.P07"));
+    control<QPushButton>(*save, "Command1")->click();
     EXPECT_EQ(app->lesson().setupFile(), path("cours/essai.P07"));
     EXPECT_EQ(QDir::currentPath(), path("cours"));
 
     auto again = app->setupCommands().saveWindow(window);
     again->show();
-    again->browser->setDirectory(path("cours"));
-    QListWidget* files = again->browser->fileList;
+    control<FileBrowser>(*again, "files")->setDirectory(path("cours"));
+    QListWidget* files = control<QListWidget>(*again, "files/File1");
     ASSERT_EQ(files->count(), 1);
-    again->fileNameField->clear();
+    control<QLineEdit>(*again, "Text1")->clear();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualItemRect(files->item(0)).center());
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {},
@@ -315,22 +314,22 @@ TEST_F(SetupWindowTest, TheOpenWindowReadsTheClickedFile) {
     auto open = app->setupCommands().openWindow(window);
     open->show();
     EXPECT_EQ(open->pos(), window->pos() + QPoint(20, 20));
-    EXPECT_TRUE(open->fileNameField->text().isEmpty());
-    open->actionButton->click();  // an empty name does nothing
+    EXPECT_TRUE(control<QLineEdit>(*open, "ficharge")->text().isEmpty());
+    control<QPushButton>(*open, "Command1")->click();  // an empty name does nothing
     expectMessages({});
     EXPECT_TRUE(open->isVisible());
 
-    open->browser->setDirectory(path("cours"));
-    QListWidget* files = open->browser->fileList;
+    control<FileBrowser>(*open, "files")->setDirectory(path("cours"));
+    QListWidget* files = control<QListWidget>(*open, "files/File1");
     ASSERT_EQ(files->count(), 1);
     const QPoint item = files->visualItemRect(files->item(0)).center();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, item);
-    EXPECT_EQ(open->fileNameField->text(), path("cours/lecon.P07"));
+    EXPECT_EQ(control<QLineEdit>(*open, "ficharge")->text(), path("cours/lecon.P07"));
     EXPECT_EQ(QDir::currentPath(), path("cours"));
-    open->actionButton->click();
+    control<QPushButton>(*open, "Command1")->click();
     expectMessages({});
     EXPECT_EQ(open->result(), QDialog::Accepted);
-    EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(*window, "Picparam/Option2")->isChecked());
     EXPECT_EQ(app->lesson().setupFile(), path("cours/lecon.P07"));
     EXPECT_EQ(window->windowTitle(), "Tavorin - " + path("cours/lecon.P07"));
 }
@@ -339,8 +338,8 @@ TEST_F(SetupWindowTest, TheOpenWindowStaysOpenOnANameThatIsNoFile) {
     auto open = app->setupCommands().openWindow(window);
     open->show();
     for (const QString& name : {path("absent.P07"), dir.path()}) {
-        open->fileNameField->setText(name);
-        open->actionButton->click();
+        control<QLineEdit>(*open, "ficharge")->setText(name);
+        control<QPushButton>(*open, "Command1")->click();
         expectMessages({{QStringLiteral("impossible d'ouvrir ce fichier"),
                          QStringLiteral("Nom de fichier incorrect ou chemin non valide")}});
         EXPECT_TRUE(open->isVisible());

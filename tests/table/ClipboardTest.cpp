@@ -13,6 +13,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include "Controls.h"
+#include "ScriptedPlatform.h"
 #include "table/CopyMenu.h"
 #include "table/TableClipboard.h"
 #include "table/ValueTable.h"
@@ -45,7 +47,10 @@ class ClipboardTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ClipboardTest, MenuHoldsTheThreeItemsInOrder) {
-    const QList<QAction*> actions = menu.menu->actions();
+    QList<QAction*> actions;
+    ScriptedPlatform platform;
+    platform.onMenu = [&](QMenu& shown, const QPoint&) { actions = shown.actions(); };
+    menu.popUp(platform, QPoint());
     ASSERT_EQ(actions.size(), 4);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("copier le contenu du tableau"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("copier une image du tableau"));
@@ -54,7 +59,7 @@ TEST_F(ClipboardTest, MenuHoldsTheThreeItemsInOrder) {
 }
 
 TEST_F(ClipboardTest, DefaultTableCopiesAsElevenTabSeparatedLines) {
-    menu.copyTextItem->trigger();
+    control<QAction>(menu, "cop003")->trigger();
     QByteArray expected = "C1\tC2\tC3\tC4\tC5";
     for (int r = 1; r < 11; ++r)
         expected += "\n\t\t\t\t";
@@ -105,21 +110,21 @@ TEST_F(ClipboardTest, TypedButNotLeftValueGoesOnTheClipboardNormalised) {
     table.setActiveCell(3, 1);
     for (QChar key : QStringLiteral("2e3"))
         table.keyTyped(key);
-    menu.copyTextItem->trigger();
+    control<QAction>(menu, "cop003")->trigger();
     EXPECT_EQ(clipboardText().split(u'\n').at(3).toUtf8(), QByteArray("\t2000\t\t\t"));
     EXPECT_EQ(table.activeRow(), 1);
     EXPECT_EQ(table.activeColumn(), 0);
 }
 
 TEST_F(ClipboardTest, PicturesGoOnTheClipboardAsBitmaps) {
-    menu.copyPendulumPictureItem->trigger();
+    control<QAction>(menu, "enceinte")->trigger();
     QImage image = clipboardImage();
     ASSERT_EQ(image.size(), pendulum.size());
     EXPECT_EQ(image.pixelColor(200, 200), QColor(0, 64, 0));
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
 
     grid.resize(120, 40);
-    menu.copyGridPictureItem->trigger();
+    control<QAction>(menu, "cop002")->trigger();
     image = clipboardImage();
     EXPECT_EQ(image.size(), grid.grab().size());
     EXPECT_EQ(confirmations, 2);
@@ -128,7 +133,7 @@ TEST_F(ClipboardTest, PicturesGoOnTheClipboardAsBitmaps) {
 TEST_F(ClipboardTest, WithoutAGridTheClipboardIsEmptiedAndTheCopyConfirmed) {
     CopyMenu withoutGrid{table, [this] { return pendulum; }, nullptr};
     QObject::connect(&withoutGrid, &CopyMenu::copied, [this] { ++confirmations; });
-    withoutGrid.copyGridPictureItem->trigger();
+    control<QAction>(withoutGrid, "cop002")->trigger();
     EXPECT_TRUE(clipboardImage().isNull());
     EXPECT_TRUE(clipboardText().isEmpty());
     EXPECT_EQ(confirmations, 1);
@@ -143,7 +148,7 @@ TEST_F(ClipboardTest, TableTextCarriesAnHtmlTableBeside) {
     table.setCellText(1, 1, QStringLiteral("1,5"));
     table.setCellText(2, 4, QStringLiteral("-2,50E+03"));
     const QString expectedText = table::clipboardText(table);
-    menu.copyTextItem->trigger();
+    control<QAction>(menu, "cop003")->trigger();
 
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);

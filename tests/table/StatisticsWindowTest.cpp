@@ -13,6 +13,7 @@
 #include <QLineSeries>
 #include <cmath>
 
+#include "Controls.h"
 #include "support/ScriptedPlatform.h"
 #include "table/CellNumber.h"
 #include "table/ColumnStatistics.h"
@@ -32,7 +33,7 @@ void fillTimings(ValueTable& table, const QStringList& texts) {
 
 // The classes of the histogram: its outline climbs, runs and falls once per class.
 int histogramClasses(const StatisticsWindow& window) {
-    for (QAbstractSeries* series : window.histogramView->chart()->series()) {
+    for (QAbstractSeries* series : control<QChartView>(window, "histogram")->chart()->series()) {
         if (auto* bars = qobject_cast<QAreaSeries*>(series))
             return int(bars->upperSeries()->count() - 1) / 3;
     }
@@ -44,17 +45,18 @@ TEST(StatisticsWindow, WritesTheResultWithItsUnitAndDrawsTheHistogram) {
     fillTimings(table, {"20,10", "20,16", "20,04", "20,10", "20,22"});
     ScriptedPlatform platform;
     StatisticsWindow window(table, 1, table::columnStatistics(table, 1), platform);
-    EXPECT_TRUE(
-        window.resultsLabel->text().endsWith("Résultat\u00a0: 10 T = (20,12 ± 0,03)\u00a0s"))
-        << window.resultsLabel->text().toStdString();
-    EXPECT_TRUE(window.stepRow->isHidden());
+    EXPECT_TRUE(control<QLabel>(window, "results")
+                    ->text()
+                    .endsWith("Résultat\u00a0: 10 T = (20,12 ± 0,03)\u00a0s"))
+        << control<QLabel>(window, "results")->text().toStdString();
+    EXPECT_TRUE(control<QWidget>(window, "stepRow")->isHidden());
     // Four classes, one per 0,06 s reading.
     EXPECT_EQ(histogramClasses(window), 4);
     // The window shows the figures of the result; the unrounded values are
     // one click away, and only there.
-    EXPECT_TRUE(window.resultsLabel->text().contains("Moyenne\u00a0: 20,12\n"))
-        << window.resultsLabel->text().toStdString();
-    EXPECT_FALSE(window.resultsLabel->text().contains("20,124"));
+    EXPECT_TRUE(control<QLabel>(window, "results")->text().contains("Moyenne\u00a0: 20,12\n"))
+        << control<QLabel>(window, "results")->text().toStdString();
+    EXPECT_FALSE(control<QLabel>(window, "results")->text().contains("20,124"));
     window.copyStatistics();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Valeurs non arrondies"));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("moyenne = 20,124"));
@@ -67,16 +69,16 @@ namespace {
 struct Drawn {
     QImage image;
     QPoint at(const StatisticsWindow& window, double x, double count) const {
-        QChart* chart = window.histogramView->chart();
+        QChart* chart = control<QChartView>(window, "histogram")->chart();
         const QPointF scene = chart->mapToPosition(QPointF(x, count), chart->series().front());
-        return window.histogramView->mapFromScene(scene);
+        return control<QChartView>(window, "histogram")->mapFromScene(scene);
     }
 };
 
 Drawn drawn(StatisticsWindow& window) {
     window.show();
     QCoreApplication::processEvents();
-    return {window.histogramView->viewport()->grab().toImage()};
+    return {control<QChartView>(window, "histogram")->viewport()->grab().toImage()};
 }
 
 bool reddish(QColor c) {
@@ -125,7 +127,7 @@ TEST(StatisticsWindow, EqualValuesDrawOnlyTheBandOfTheirUncertainty) {
     fillTimings(table, {"20,10", "20,10", "20,10", "20,10"});
     ScriptedPlatform platform;
     StatisticsWindow window(table, 1, table::columnStatistics(table, 1), platform);
-    window.stepEdit->setText("0,06");
+    control<QLineEdit>(window, "step")->setText("0,06");
     const Drawn d = drawn(window);
     const double u = 0.06 / std::sqrt(12.0);
     const QColor band = d.image.pixelColor(d.at(window, 20.10 + u / 2, 4.5));
@@ -140,19 +142,19 @@ TEST(StatisticsWindow, EqualValuesAskForTheStepAndUseItsUncertainty) {
     fillTimings(table, {"20,10", "20,10", "20,10", "20,10"});
     ScriptedPlatform platform;
     StatisticsWindow window(table, 1, table::columnStatistics(table, 1), platform);
-    EXPECT_FALSE(window.stepRow->isHidden());
+    EXPECT_FALSE(control<QWidget>(window, "stepRow")->isHidden());
     // The step the values are written with is offered; the stopwatch's is typed.
-    EXPECT_EQ(window.stepEdit->text(), "0,01");
-    window.stepEdit->setText("0,06");
-    const QString shown = window.resultsLabel->text();
+    EXPECT_EQ(control<QLineEdit>(window, "step")->text(), "0,01");
+    control<QLineEdit>(window, "step")->setText("0,06");
+    const QString shown = control<QLabel>(window, "results")->text();
     EXPECT_TRUE(shown.contains("u = pas/√12 = 0,06/√12 = 0,017")) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith("10 T = (20,100 ± 0,017)\u00a0s")) << shown.toStdString();
-    EXPECT_EQ(window.explanationLabel->text(),
+    EXPECT_EQ(control<QLabel>(window, "explanation")->text(),
               table::kResolutionExplanation + u' ' + table::kHandTimingNote);
     EXPECT_EQ(histogramClasses(window), 1);
     // A step that reads as no number leaves the result out rather than write ± 0.
-    window.stepEdit->setText("pas");
-    EXPECT_FALSE(window.resultsLabel->text().contains("Résultat"));
+    control<QLineEdit>(window, "step")->setText("pas");
+    EXPECT_FALSE(control<QLabel>(window, "results")->text().contains("Résultat"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <functional>
 
+#include "Controls.h"
 #include "QtPrinters.h"
 #include "support/ScriptedPlatform.h"
 #include "table/ArithmeticFillWindow.h"
@@ -40,7 +41,7 @@ class TablePanelTest : public ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
     }
 
-    TableGrid* grid() { return frame.grid; }
+    TableGrid* grid() { return control<TableGrid>(frame, "MSFlexGrid1"); }
     // What the grid shows, in grid coordinates (row 0 is the first data row).
     QModelIndex shownCell(int row, int column) { return grid()->model()->index(row, column); }
     QString shownText(int row, int column) { return shownCell(row, column).data().toString(); }
@@ -81,8 +82,8 @@ TEST_F(TablePanelTest, HasTheFrameAndGridLayout) {
     EXPECT_EQ(grid()->horizontalHeader()->height(), 14);  // 210 twips
     EXPECT_EQ(grid()->columnWidth(4), 76);                // 1135 twips
     EXPECT_EQ(shownTitle(0), "C1");
-    EXPECT_FALSE(frame.tableMenuPicture->pixmap().isNull());
-    EXPECT_EQ(frame.tableMenuPicture->pos(), QPoint(0, 0));
+    EXPECT_FALSE(control<QLabel>(frame, "Image5")->pixmap().isNull());
+    EXPECT_EQ(control<QLabel>(frame, "Image5")->pos(), QPoint(0, 0));
 }
 
 TEST_F(TablePanelTest, TypedKeysGoToTheActiveCellAndLeavingNormalises) {
@@ -253,22 +254,22 @@ TEST_F(TablePanelTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {
     EXPECT_EQ(table.activeColumn(), 2);
     EXPECT_EQ(table.cellText(1, 0), "5");  // normalised on leaving: unchanged
     EXPECT_EQ(grid()->selectionModel()->selectedIndexes().size(), 10);
-    ASSERT_EQ(shownMenu, frame.columnMenu);
-    EXPECT_EQ(frame.computeColumnItem->text(), "Calculer C3");
-    EXPECT_EQ(frame.showFormulaItem->text(), "Voir expression C3");
-    EXPECT_EQ(frame.recomputeColumnItem->text(), "Recalculer C3");
-    EXPECT_EQ(frame.arithmeticFillItem->text(), "Suite arithmétique");
-    EXPECT_EQ(frame.clearColumnItem->text(), "Effacer C3");
-    EXPECT_EQ(frame.nameColumnItem->text(), "Nommer C3");
-    EXPECT_EQ(frame.sortAscendingItem->text(), "Trier C3 dans l'ordre croissant.");
-    EXPECT_EQ(frame.sortDescendingItem->text(), "Trier C3 dans l'ordre décroissant.");
-    EXPECT_EQ(frame.statisticsItem->text(), "Statistiques de C3…");
-    const QList<QAction*> items = frame.columnMenu->actions();
+    ASSERT_EQ(shownMenu, control<QMenu>(frame, "menucol"));
+    EXPECT_EQ(control<QAction>(frame, "calcutab")->text(), "Calculer C3");
+    EXPECT_EQ(control<QAction>(frame, "vexpress")->text(), "Voir expression C3");
+    EXPECT_EQ(control<QAction>(frame, "recalc")->text(), "Recalculer C3");
+    EXPECT_EQ(control<QAction>(frame, "suitar")->text(), "Suite arithmétique");
+    EXPECT_EQ(control<QAction>(frame, "effcol")->text(), "Effacer C3");
+    EXPECT_EQ(control<QAction>(frame, "titrecol")->text(), "Nommer C3");
+    EXPECT_EQ(control<QAction>(frame, "triertab")->text(), "Trier C3 dans l'ordre croissant.");
+    EXPECT_EQ(control<QAction>(frame, "triertab2")->text(), "Trier C3 dans l'ordre décroissant.");
+    EXPECT_EQ(control<QAction>(frame, "statcol")->text(), "Statistiques de C3…");
+    const QList<QAction*> items = control<QMenu>(frame, "menucol")->actions();
     ASSERT_GE(items.size(), 2);
-    EXPECT_EQ(items.back(), frame.statisticsItem);
+    EXPECT_EQ(items.back(), control<QAction>(frame, "statcol"));
     EXPECT_TRUE(items[items.size() - 2]->isSeparator());
-    EXPECT_FALSE(frame.showFormulaItem->isEnabled());
-    EXPECT_FALSE(frame.recomputeColumnItem->isEnabled());
+    EXPECT_FALSE(control<QAction>(frame, "vexpress")->isEnabled());
+    EXPECT_FALSE(control<QAction>(frame, "recalc")->isEnabled());
 
     // The title row never takes typed characters: they go to the active data cell.
     type("8");
@@ -279,21 +280,21 @@ TEST_F(TablePanelTest, PressingATitleSelectsItsColumnAndOpensTheColumnMenu) {
     shownMenu = nullptr;
     QTest::mouseClick(titles(), Qt::RightButton, {}, titleCentre(4));
     EXPECT_EQ(table.activeColumn(), 4);
-    ASSERT_EQ(shownMenu, frame.columnMenu);
-    EXPECT_EQ(frame.nameColumnItem->text(), "Nommer C5");
-    EXPECT_TRUE(frame.showFormulaItem->isEnabled());
-    EXPECT_TRUE(frame.recomputeColumnItem->isEnabled());
+    ASSERT_EQ(shownMenu, control<QMenu>(frame, "menucol"));
+    EXPECT_EQ(control<QAction>(frame, "titrecol")->text(), "Nommer C5");
+    EXPECT_TRUE(control<QAction>(frame, "vexpress")->isEnabled());
+    EXPECT_TRUE(control<QAction>(frame, "recalc")->isEnabled());
 }
 
 TEST_F(TablePanelTest, ReleasesOverTheDataOpenTheTableMenuForTheRightButtonOnly) {
     clickCell(2, 3);
     EXPECT_EQ(shownMenu, nullptr);
     clickCell(2, 3, Qt::RightButton);
-    EXPECT_EQ(shownMenu, frame.tableMenu);
+    EXPECT_EQ(shownMenu, control<QMenu>(frame, "menutableau"));
 
     shownMenu = nullptr;
-    QTest::mouseClick(frame.tableMenuPicture, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(shownMenu, frame.tableMenu);
+    QTest::mouseClick(control<QLabel>(frame, "Image5"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shownMenu, control<QMenu>(frame, "menutableau"));
     EXPECT_EQ(shownAt, frame.mapToGlobal(QPoint(0, 0)));
 }
 
@@ -311,7 +312,7 @@ TEST_F(TablePanelTest, PointerShowsTheStatusTextsAndShapes) {
               "Cliquer sur une cellule pour l'activer et saisir une valeur.");
     EXPECT_EQ(grid()->cursor().shape(), Qt::IBeamCursor);
 
-    QTest::mouseMove(frame.tableMenuPicture, QPoint(4, 4));
+    QTest::mouseMove(control<QLabel>(frame, "Image5"), QPoint(4, 4));
     EXPECT_EQ(status.last().at(0).toString(),
               "Modifier le nombre de lignes, obtenir une représentation graphique...");
 }
@@ -319,21 +320,21 @@ TEST_F(TablePanelTest, PointerShowsTheStatusTextsAndShapes) {
 TEST_F(TablePanelTest, RowItemsFollowTheRowCountWhenThePointerMoves) {
     table.setRowCount(2);
     emit grid()->pointerMoved(300);
-    EXPECT_TRUE(frame.insertRowAboveItem->isEnabled());
-    EXPECT_TRUE(frame.appendRowItem->isEnabled());
-    EXPECT_FALSE(frame.deleteRowItem->isEnabled());
+    EXPECT_TRUE(control<QAction>(frame, "insligsous")->isEnabled());
+    EXPECT_TRUE(control<QAction>(frame, "insereligne")->isEnabled());
+    EXPECT_FALSE(control<QAction>(frame, "efflig")->isEnabled());
 
     table.setRowCount(101);
     emit grid()->pointerMoved(300);
-    EXPECT_FALSE(frame.insertRowAboveItem->isEnabled());
-    EXPECT_FALSE(frame.appendRowItem->isEnabled());
-    EXPECT_TRUE(frame.deleteRowItem->isEnabled());
+    EXPECT_FALSE(control<QAction>(frame, "insligsous")->isEnabled());
+    EXPECT_FALSE(control<QAction>(frame, "insereligne")->isEnabled());
+    EXPECT_TRUE(control<QAction>(frame, "efflig")->isEnabled());
     EXPECT_EQ(shownRows(), 100);
 }
 
 TEST_F(TablePanelTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
     QStringList names;
-    for (QAction* action : frame.tableMenu->actions()) {
+    for (QAction* action : control<QMenu>(frame, "menutableau")->actions()) {
         if (!action->isSeparator())
             names << action->objectName();
     }
@@ -341,9 +342,10 @@ TEST_F(TablePanelTest, TableMenuItemsHaveTheirNamesAndHideAsks) {
                                   "exportcsv", "importcsv", "repgraphe", "modelis", "efftableau",
                                   "fermtab"}));
     QSignalSpy hide(&frame, &TablePanel::hideRequested);
-    frame.hideTableItem->trigger();
+    control<QAction>(frame, "fermtab")->trigger();
     EXPECT_EQ(hide.count(), 1);
-    frame.clearTableItem->trigger();  // its command comes later: nothing happens yet
+    control<QAction>(frame, "efftableau")
+        ->trigger();  // its command comes later: nothing happens yet
     EXPECT_EQ(table.rowCount(), 11);
 }
 
@@ -351,17 +353,17 @@ TEST_F(TablePanelTest, RowCountItemOpensItsWindowOnTheTable) {
     table.setCellText(5, 0, "5");
     platform.onModal = [](QDialog& dialog) {
         auto& window = dynamic_cast<RowCountWindow&>(dialog);
-        EXPECT_EQ(window.rowCountUpDown->value(), 10);
-        window.rowCountUpDown->setValue(3);
+        EXPECT_EQ(control<UpDown>(window, "UpDown1")->value(), 10);
+        control<UpDown>(window, "UpDown1")->setValue(3);
         window.applyRowCount();
     };
-    frame.rowCountItem->trigger();
+    control<QAction>(frame, "nblignes")->trigger();
     EXPECT_EQ(table.rowCount(), 4);
     EXPECT_EQ(shownRows(), 3);
     platform.onModal = [](QDialog& dialog) {
-        dynamic_cast<RowCountWindow&>(dialog).rowCountUpDown->setValue(10);
+        control<UpDown>(dynamic_cast<RowCountWindow&>(dialog), "UpDown1")->setValue(10);
     };
-    frame.rowCountItem->trigger();  // closed without OK
+    control<QAction>(frame, "nblignes")->trigger();  // closed without OK
     EXPECT_EQ(table.rowCount(), 4);
 }
 
@@ -369,21 +371,21 @@ TEST_F(TablePanelTest, FillAndFormatItemsOpenTheirWindowsOnTheActiveColumn) {
     clickCell(1, 3);
     platform.onModal = [](QDialog& dialog) {
         auto& window = dynamic_cast<ArithmeticFillWindow&>(dialog);
-        window.valueFields[0]->setText("1");
-        window.valueFields[1]->setText("2");
-        window.valueFields[2]->setText("0,5");
+        control<QLineEdit>(window, "Text1_0")->setText("1");
+        control<QLineEdit>(window, "Text1_1")->setText("2");
+        control<QLineEdit>(window, "Text1_2")->setText("0,5");
         window.fillColumn();
     };
-    frame.arithmeticFillItem->trigger();
+    control<QAction>(frame, "suitar")->trigger();
     EXPECT_EQ(table.cellText(3, 3), "2");
     EXPECT_EQ(shownText(2, 3), "2");
 
     platform.onModal = [](QDialog& dialog) {
         auto& window = dynamic_cast<NumberFormatWindow&>(dialog);
-        window.formatOptions[0]->setChecked(true);
+        control<QRadioButton>(window, "Option1")->setChecked(true);
         window.applyFormat();
     };
-    frame.numberFormatItem->trigger();
+    control<QAction>(frame, "formatsc")->trigger();
     EXPECT_EQ(table.cellText(2, 3), "1,50");
     EXPECT_EQ(shownText(1, 3), "1,50");
 }
@@ -399,7 +401,7 @@ TEST_F(TablePanelTest, CsvItemsWriteAndReadFilesAndARefusalChangesNothing) {
     table.setActiveCell(2, 1);
     type("1.5");  // an entry in progress is finished by the export
     platform.fileNames = {dir.filePath("mesures")};
-    frame.exportCsvItem->trigger();
+    control<QAction>(frame, "exportcsv")->trigger();
     QFile written(dir.filePath("mesures.csv"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(
@@ -429,7 +431,7 @@ TEST_F(TablePanelTest, CsvItemsWriteAndReadFilesAndARefusalChangesNothing) {
         platform.messages.clear();
         platform.fileNames = {r.file};
         platform.answers = r.answers;
-        frame.importCsvItem->trigger();
+        control<QAction>(frame, "importcsv")->trigger();
         ASSERT_EQ(platform.messages.size(), 1u) << r.name;
         EXPECT_EQ(platform.messages[0].title, r.title) << r.name;
         EXPECT_EQ(table::csvFromTable(table), before) << r.name;
@@ -439,7 +441,7 @@ TEST_F(TablePanelTest, CsvItemsWriteAndReadFilesAndARefusalChangesNothing) {
     table.resetTable();
     platform.messages.clear();
     platform.fileNames = {dir.filePath("mesures.csv")};
-    frame.importCsvItem->trigger();
+    control<QAction>(frame, "importcsv")->trigger();
     EXPECT_TRUE(platform.messages.empty()) << "an empty table is replaced without a question";
     EXPECT_EQ(table.cellText(0, 1), QStringLiteral("Période"));
     EXPECT_EQ(table.cellText(2, 1), QStringLiteral("1,5"));

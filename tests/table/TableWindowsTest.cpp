@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "Controls.h"
 #include "QtPrinters.h"
 #include "support/ScriptedPlatform.h"
 #include "table/ArithmeticFillWindow.h"
@@ -26,15 +27,15 @@ TEST(RowCountWindow, ShowsTheDataRowsAndSetsTheRowCountOnOk) {
     EXPECT_EQ(window.windowTitle(), "Nombre de lignes du tableau");
     EXPECT_EQ(window.width(),
               window.fontMetrics().horizontalAdvance(RowCountWindow::kInstruction) + 30);
-    EXPECT_EQ(window.rowCountLabel->text(), "10");
-    EXPECT_EQ(window.rowCountLabel->font().pointSize(), 12);
+    EXPECT_EQ(control<QLabel>(window, "Label1")->text(), "10");
+    EXPECT_EQ(control<QLabel>(window, "Label1")->font().pointSize(), 12);
 
-    window.rowCountUpDown->setValue(0);  // the up-down keeps to 1..100
-    EXPECT_EQ(window.rowCountLabel->text(), "1");
-    window.rowCountUpDown->setValue(500);
-    EXPECT_EQ(window.rowCountLabel->text(), "100");
+    control<UpDown>(window, "UpDown1")->setValue(0);  // the up-down keeps to 1..100
+    EXPECT_EQ(control<QLabel>(window, "Label1")->text(), "1");
+    control<UpDown>(window, "UpDown1")->setValue(500);
+    EXPECT_EQ(control<QLabel>(window, "Label1")->text(), "100");
 
-    window.rowCountUpDown->setValue(3);
+    control<UpDown>(window, "UpDown1")->setValue(3);
     window.applyRowCount();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(table.rowCount(), 4);
@@ -46,8 +47,8 @@ TEST(RowCountWindow, ShowsTheDataRowsAndSetsTheRowCountOnOk) {
 TEST(RowCountWindow, CancelChangesNothing) {
     ValueTable table;
     RowCountWindow window(table);
-    window.rowCountUpDown->setValue(50);
-    window.cancelButton->click();
+    control<UpDown>(window, "UpDown1")->setValue(50);
+    control<QPushButton>(window, "Command2")->click();
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_EQ(table.rowCount(), 11);
 }
@@ -56,9 +57,9 @@ class ArithmeticFillWindowTest : public ::testing::Test {
   protected:
     ArithmeticFillWindowTest() { table.setActiveCell(1, 1); }
     void fill(const char* a, const char* b, const char* d) {
-        window.valueFields[0]->setText(QString::fromLatin1(a));
-        window.valueFields[1]->setText(QString::fromLatin1(b));
-        window.valueFields[2]->setText(QString::fromLatin1(d));
+        control<QLineEdit>(window, "Text1_0")->setText(QString::fromLatin1(a));
+        control<QLineEdit>(window, "Text1_1")->setText(QString::fromLatin1(b));
+        control<QLineEdit>(window, "Text1_2")->setText(QString::fromLatin1(d));
         window.fillColumn();
     }
 
@@ -70,16 +71,16 @@ class ArithmeticFillWindowTest : public ::testing::Test {
 TEST_F(ArithmeticFillWindowTest, TypingKeepsTheTableCharactersAndLeavingNormalises) {
     EXPECT_EQ(window.windowTitle(), "Suite arithmétique");
     window.show();
-    window.valueFields[0]->setFocus();
-    QTest::keyClicks(window.valueFields[0], "1.50xE-");
-    EXPECT_EQ(window.valueFields[0]->text(), "1,50-");
-    QTest::keyClick(window.valueFields[0], Qt::Key_Backspace);
-    EXPECT_EQ(window.valueFields[0]->text(), "1,50");
+    control<QLineEdit>(window, "Text1_0")->setFocus();
+    QTest::keyClicks(control<QLineEdit>(window, "Text1_0"), "1.50xE-");
+    EXPECT_EQ(control<QLineEdit>(window, "Text1_0")->text(), "1,50-");
+    QTest::keyClick(control<QLineEdit>(window, "Text1_0"), Qt::Key_Backspace);
+    EXPECT_EQ(control<QLineEdit>(window, "Text1_0")->text(), "1,50");
     window.normaliseField(0);
-    EXPECT_EQ(window.valueFields[0]->text(), "1,5");
-    window.valueFields[1]->setText("--2");
+    EXPECT_EQ(control<QLineEdit>(window, "Text1_0")->text(), "1,5");
+    control<QLineEdit>(window, "Text1_1")->setText("--2");
     window.normaliseField(1);
-    EXPECT_EQ(window.valueFields[1]->text(), "");
+    EXPECT_EQ(control<QLineEdit>(window, "Text1_1")->text(), "");
 }
 
 TEST_F(ArithmeticFillWindowTest, FillsTheActiveColumnAndCloses) {
@@ -103,7 +104,7 @@ TEST_F(ArithmeticFillWindowTest, RefusalsShowTheirMessageAndKeepTheWindowOpen) {
     EXPECT_EQ(platform.messages[1].title, "Dépassement de capacité");
     EXPECT_EQ(platform.messages[1].text, "Le tableau ne peut avoir plus de 100 lignes");
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.valueFields[1]->text(), "101");
+    EXPECT_EQ(control<QLineEdit>(window, "Text1_1")->text(), "101");
     EXPECT_EQ(table.rowCount(), 11);
     EXPECT_EQ(table.cellText(1, 1), "");
 }
@@ -114,10 +115,12 @@ TEST(NumberFormatWindow, OpensOnTheTablesPatternAndRewritesOnOk) {
     table.setCellText(2, 2, "1E");
     NumberFormatWindow window(table);
     EXPECT_EQ(window.windowTitle(), "Format d'écritue des données dans le tableau");
-    EXPECT_EQ(window.formatOptions[0]->text(), "Standard1: 2 chiffres après la virgule");
-    EXPECT_EQ(window.formatOptions[4]->text(), "Scientifique2: 4 chiffres significatifs");
-    EXPECT_TRUE(window.formatOptions[2]->isChecked());  // the free format
-    window.formatOptions[3]->setChecked(true);
+    EXPECT_EQ(control<QRadioButton>(window, "Option1")->text(),
+              "Standard1: 2 chiffres après la virgule");
+    EXPECT_EQ(control<QRadioButton>(window, "Option5")->text(),
+              "Scientifique2: 4 chiffres significatifs");
+    EXPECT_TRUE(control<QRadioButton>(window, "Option3")->isChecked());  // the free format
+    control<QRadioButton>(window, "Option4")->setChecked(true);
     window.applyFormat();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(table.numberFormat(), "0.00E+00");
@@ -125,8 +128,8 @@ TEST(NumberFormatWindow, OpensOnTheTablesPatternAndRewritesOnOk) {
     EXPECT_EQ(table.cellText(2, 2), "");
 
     NumberFormatWindow again(table);
-    EXPECT_TRUE(again.formatOptions[3]->isChecked());
-    again.formatOptions[2]->setChecked(true);
+    EXPECT_TRUE(control<QRadioButton>(again, "Option4")->isChecked());
+    control<QRadioButton>(again, "Option3")->setChecked(true);
     again.applyFormat();
     EXPECT_EQ(table.cellText(1, 0), "3,14");
 }
@@ -136,8 +139,8 @@ TEST(NumberFormatWindow, AnUnknownPatternSelectsNoOptionAndIsKept) {
     table.setNumberFormat("0.0");
     table.setCellText(1, 0, "2,26");
     NumberFormatWindow window(table);
-    for (QRadioButton* option : window.formatOptions)
-        EXPECT_FALSE(option->isChecked());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(control<QRadioButton>(window, QStringLiteral("Option%1").arg(i))->isChecked());
     window.applyFormat();
     EXPECT_EQ(table.numberFormat(), "0.0");
     EXPECT_EQ(table.cellText(1, 0), "2,3");
@@ -147,8 +150,8 @@ TEST(NumberFormatWindow, CancelChangesNothing) {
     ValueTable table;
     table.setCellText(1, 0, "abc");
     NumberFormatWindow window(table);
-    window.formatOptions[0]->setChecked(true);
-    window.cancelButton->click();
+    control<QRadioButton>(window, "Option1")->setChecked(true);
+    control<QPushButton>(window, "Command2")->click();
     EXPECT_EQ(table.numberFormat(), "");
     EXPECT_EQ(table.cellText(1, 0), "abc");
 }

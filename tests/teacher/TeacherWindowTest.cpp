@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 #include <set>
 
+#include "Controls.h"
 #include "ScriptedPlatform.h"
 #include "help/HelpWindow.h"
 #include "teacher/MaterialPage.h"
@@ -48,7 +49,7 @@ struct TeacherWindowTest : ::testing::Test {
 }  // namespace
 
 TEST_F(TeacherWindowTest, PagesComeInOrderAndTakeAnExtraOne) {
-    QTabWidget& pages = *window->pages;
+    QTabWidget& pages = *control<QTabWidget>(*window, "teacherPages");
     ASSERT_EQ(pages.count(), 3);
     EXPECT_EQ(pages.tabText(0), QStringLiteral("Planète X"));
     EXPECT_EQ(pages.tabText(1), QStringLiteral("Corrections réservées"));
@@ -65,16 +66,20 @@ TEST_F(TeacherWindowTest, PagesComeInOrderAndTakeAnExtraOne) {
 // The sheets in the lessons' order, titled by their <title>; the one chosen
 // shown, and saved under its title as a PDF file.
 TEST_F(TeacherWindowTest, SheetsAreListedShownAndSavedAsPdf) {
-    MaterialPage& sheets = *window->sheetsPage;
-    ASSERT_EQ(sheets.list->count(), 2);
-    EXPECT_EQ(sheets.list->item(0)->text(),
+    MaterialPage& sheets = *control<MaterialPage>(*window, "sheetsPage");
+    ASSERT_EQ(control<QListWidget>(sheets, "materialList")->count(), 2);
+    EXPECT_EQ(control<QListWidget>(sheets, "materialList")->item(0)->text(),
               QStringLiteral("Fiche professeur — Influence de la masse"));
-    EXPECT_EQ(sheets.list->item(1)->text(),
+    EXPECT_EQ(control<QListWidget>(sheets, "materialList")->item(1)->text(),
               QStringLiteral("Fiche professeur — La planète inconnue"));
-    EXPECT_TRUE(sheets.view->toPlainText().contains(QStringLiteral("Durée")));
+    EXPECT_TRUE(control<QTextBrowser>(sheets, "materialView")
+                    ->toPlainText()
+                    .contains(QStringLiteral("Durée")));
 
-    sheets.list->setCurrentRow(1);
-    EXPECT_TRUE(sheets.view->toPlainText().contains(QStringLiteral("Donner un code par poste")));
+    control<QListWidget>(sheets, "materialList")->setCurrentRow(1);
+    EXPECT_TRUE(control<QTextBrowser>(sheets, "materialView")
+                    ->toPlainText()
+                    .contains(QStringLiteral("Donner un code par poste")));
 
     const QString pdf = documents.filePath(QStringLiteral("fiche"));
     platform.fileNames = {pdf};
@@ -86,20 +91,24 @@ TEST_F(TeacherWindowTest, SheetsAreListedShownAndSavedAsPdf) {
 }
 
 TEST_F(TeacherWindowTest, ReservedCorrectionsAreReadFromTheirRichText) {
-    MaterialPage& corrections = *window->correctionsPage;
-    ASSERT_EQ(corrections.list->count(), 1);
-    EXPECT_EQ(corrections.list->item(0)->text(), QStringLiteral("Correction du professeur"));
-    EXPECT_TRUE(corrections.view->toPlainText().contains(QStringLiteral("g = 12,345 N/kg")));
+    MaterialPage& corrections = *control<MaterialPage>(*window, "correctionsPage");
+    ASSERT_EQ(control<QListWidget>(corrections, "materialList")->count(), 1);
+    EXPECT_EQ(control<QListWidget>(corrections, "materialList")->item(0)->text(),
+              QStringLiteral("Correction du professeur"));
+    EXPECT_TRUE(control<QTextBrowser>(corrections, "materialView")
+                    ->toPlainText()
+                    .contains(QStringLiteral("g = 12,345 N/kg")));
 }
 
 TEST_F(TeacherWindowTest, AFolderWithoutMaterialSaysSoAndOffersNothingToPrint) {
     options.materialFolder = documents.path();
     TeacherWindow empty(platform, options);
-    for (MaterialPage* page : {empty.correctionsPage, empty.sheetsPage}) {
-        EXPECT_TRUE(page->list->isHidden());
-        EXPECT_FALSE(page->emptyLabel->isHidden());
-        EXPECT_FALSE(page->printButton->isEnabled());
-        EXPECT_FALSE(page->pdfButton->isEnabled());
+    for (MaterialPage* page : {control<MaterialPage>(empty, "correctionsPage"),
+                               control<MaterialPage>(empty, "sheetsPage")}) {
+        EXPECT_TRUE(control<QListWidget>(*page, "materialList")->isHidden());
+        EXPECT_FALSE(control<QLabel>(*page, "emptyLabel")->isHidden());
+        EXPECT_FALSE(control<QPushButton>(*page, "printButton")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(*page, "pdfButton")->isEnabled());
         EXPECT_FALSE(page->savePdf());
     }
     EXPECT_TRUE(platform.fileNames.empty());
@@ -109,27 +118,29 @@ TEST_F(TeacherWindowTest, AFolderWithoutMaterialSaysSoAndOffersNothingToPrint) {
 // the g of each the program's own; the teacher's range is taken whichever way
 // round it was typed.
 TEST_F(TeacherWindowTest, TheCodeTableShowsOneDistinctPlanetPerBench) {
-    PlanetXPage& page = *window->planetPage;
-    EXPECT_FALSE(page.printButton->isEnabled());
-    page.benchCount->setValue(24);
-    page.rangeChoice->setCurrentIndex(2);
-    page.minimumGravity->setValue(12);
-    page.maximumGravity->setValue(8);
+    PlanetXPage& page = *control<PlanetXPage>(*window, "planetPage");
+    EXPECT_FALSE(control<QPushButton>(page, "printButton")->isEnabled());
+    control<QSpinBox>(page, "benchCount")->setValue(24);
+    control<QComboBox>(page, "rangeChoice")->setCurrentIndex(2);
+    control<QDoubleSpinBox>(page, "minimumGravity")->setValue(12);
+    control<QDoubleSpinBox>(page, "maximumGravity")->setValue(8);
     ASSERT_TRUE(page.drawCodes());
 
-    ASSERT_EQ(page.codeTable->rowCount(), 24);
+    ASSERT_EQ(control<QTableWidget>(page, "codeTable")->rowCount(), 24);
     std::set<QString> codes;
     for (int row = 0; row < 24; ++row) {
-        EXPECT_EQ(page.codeTable->item(row, 0)->text(), QString::number(row + 1));
-        const QString code = page.codeTable->item(row, 1)->text();
+        EXPECT_EQ(control<QTableWidget>(page, "codeTable")->item(row, 0)->text(),
+                  QString::number(row + 1));
+        const QString code = control<QTableWidget>(page, "codeTable")->item(row, 1)->text();
         codes.insert(code);
         const int milli = planetXGravityMilli(readPlanetCode(code).value());
-        EXPECT_EQ(page.codeTable->item(row, 2)->text(), teacher::gravityText(milli));
+        EXPECT_EQ(control<QTableWidget>(page, "codeTable")->item(row, 2)->text(),
+                  teacher::gravityText(milli));
         EXPECT_GE(milli, 8000);
         EXPECT_LE(milli, 12000);
     }
     EXPECT_EQ(codes.size(), 24u);
-    EXPECT_TRUE(page.printButton->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(page, "printButton")->isEnabled());
 
     const QString pdf = documents.filePath(QStringLiteral("codes.pdf"));
     platform.fileNames = {pdf};
@@ -138,22 +149,22 @@ TEST_F(TeacherWindowTest, TheCodeTableShowsOneDistinctPlanetPerBench) {
 }
 
 TEST_F(TeacherWindowTest, TooManyBenchesForTheRangeAreRefusedAndTheTableKept) {
-    PlanetXPage& page = *window->planetPage;
+    PlanetXPage& page = *control<PlanetXPage>(*window, "planetPage");
     ASSERT_TRUE(page.drawCodes());
     const auto drawn = page.rows();
-    page.rangeChoice->setCurrentIndex(2);
-    page.minimumGravity->setValue(9.8);
-    page.maximumGravity->setValue(9.8);
-    page.benchCount->setValue(30);
+    control<QComboBox>(page, "rangeChoice")->setCurrentIndex(2);
+    control<QDoubleSpinBox>(page, "minimumGravity")->setValue(9.8);
+    control<QDoubleSpinBox>(page, "maximumGravity")->setValue(9.8);
+    control<QSpinBox>(page, "benchCount")->setValue(30);
     EXPECT_FALSE(page.drawCodes());
     ASSERT_EQ(platform.titles(), QStringList{"Planète X"});
     EXPECT_EQ(platform.messages[0].icon, ui::Icon::Warning);
     EXPECT_EQ(page.rows(), drawn);
-    EXPECT_EQ(page.codeTable->rowCount(), int(drawn.size()));
+    EXPECT_EQ(control<QTableWidget>(page, "codeTable")->rowCount(), int(drawn.size()));
 }
 
 TEST_F(TeacherWindowTest, LookingUpACodeGivesItsG) {
-    PlanetXPage& page = *window->planetPage;
+    PlanetXPage& page = *control<PlanetXPage>(*window, "planetPage");
     struct Case {
         const char* typed;
         QString shown;
@@ -168,9 +179,9 @@ TEST_F(TeacherWindowTest, LookingUpACodeGivesItsG) {
         {"12ab", QStringLiteral("Un code à quatre chiffres, de 0000 à 9999.")},
     };
     for (const Case& c : cases) {
-        page.codeField->setText(QString::fromUtf8(c.typed));
-        page.lookUpButton->click();
-        EXPECT_EQ(page.lookUpResult->text(), c.shown) << c.typed;
+        control<QLineEdit>(page, "codeField")->setText(QString::fromUtf8(c.typed));
+        control<QPushButton>(page, "lookUpButton")->click();
+        EXPECT_EQ(control<QLabel>(page, "lookUpResult")->text(), c.shown) << c.typed;
     }
 }
 
@@ -183,14 +194,14 @@ TEST_F(TeacherWindowTest, HelpOpensAtTheTeachersPageAlsoFoundInTheIndex) {
     platform.onModal = [&](QDialog& dialog) {
         auto& help = dynamic_cast<HelpWindow&>(dialog);
         pagesShown << help.currentPage().fileName();
-        QAbstractItemModel& keywords = *help.indexList->model();
+        QAbstractItemModel& keywords = *control<QListView>(help, "indexList")->model();
         ASSERT_TRUE(QTest::qWaitFor([&] { return keywords.rowCount() > 0; }, 10000));
         for (const QString& word : {QStringLiteral("Professeur"), QStringLiteral("Enseignant")}) {
             const QModelIndexList found =
                 keywords.match(keywords.index(0, 0), Qt::DisplayRole, word, 1, Qt::MatchExactly);
             ASSERT_EQ(found.size(), 1) << word.toStdString();
             help.showPage(help.pageUrl(QStringLiteral("index.html")));
-            emit help.indexList->activated(found.front());
+            emit control<QListView>(help, "indexList")->activated(found.front());
             pagesShown << help.currentPage().fileName();
         }
     };

@@ -280,12 +280,14 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     window.statusLine().setText(TablePanel::kDataStatus);
     shots.save(QStringLiteral("tableau"), window.grab().toImage());
     window.tablePanel().prepareTableMenu();
-    shots.save(QStringLiteral("menu-tableau"), grabMenu(*window.tablePanel().tableMenu));
-    window.tablePanel().tableMenu->hide();
+    shots.save(QStringLiteral("menu-tableau"),
+               grabMenu(*window.tablePanel().findChild<QMenu*>("menutableau")));
+    window.tablePanel().findChild<QMenu*>("menutableau")->hide();
     lesson.table().setActiveCell(1, 2);
     window.tablePanel().prepareColumnMenu();
-    shots.save(QStringLiteral("menu-colonne"), grabMenu(*window.tablePanel().columnMenu));
-    window.tablePanel().columnMenu->hide();
+    shots.save(QStringLiteral("menu-colonne"),
+               grabMenu(*window.tablePanel().findChild<QMenu*>("menucol")));
+    window.tablePanel().findChild<QMenu*>("menucol")->hide();
     platform.onMenu = [&shots](QMenu& menu) {
         shots.save(QStringLiteral("menu-copier"), grabMenu(menu));
         menu.hide();
@@ -296,20 +298,20 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     shots.modal(platform, QStringLiteral("calculatrice"),
                 [&] { program.windowCommands().showCalculator(); });
     shots.modal(platform, QStringLiteral("calculatrice-colonne"),
-                [&] { window.tablePanel().computeColumnItem->trigger(); });
+                [&] { window.tablePanel().findChild<QAction*>("calcutab")->trigger(); });
     shots.modal(platform, QStringLiteral("nombre-lignes"),
-                [&] { window.tablePanel().rowCountItem->trigger(); });
+                [&] { window.tablePanel().findChild<QAction*>("nblignes")->trigger(); });
     shots.modal(platform, QStringLiteral("suite-arithmetique"),
-                [&] { window.tablePanel().arithmeticFillItem->trigger(); });
+                [&] { window.tablePanel().findChild<QAction*>("suitar")->trigger(); });
     shots.modal(platform, QStringLiteral("format"),
-                [&] { window.tablePanel().numberFormatItem->trigger(); });
+                [&] { window.tablePanel().findChild<QAction*>("formatsc")->trigger(); });
     shots.modal(
         platform, QStringLiteral("graphe"), [&] { program.windowCommands().showGraph(); },
         [](QDialog& dialog) {
             // T² against L: the abscissa C1 and the ordinate C4.
             auto& graph = static_cast<GraphWindow&>(dialog);
-            graph.ordinateList->setCurrentIndex(3);
-            graph.showGrid->setChecked(true);
+            graph.findChild<QComboBox*>("Combo2")->setCurrentIndex(3);
+            graph.findChild<QCheckBox*>("Check2")->setChecked(true);
             graph.redraw();
         });
     shots.modal(
@@ -318,15 +320,14 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         [](QDialog& dialog) {
             // T² against L fitted by a proportional law, as the course does it.
             auto& model = static_cast<ModellingWindow&>(dialog);
-            model.ordinateList->setCurrentIndex(3);
-            model.lawList->setCurrentIndex(0);
+            model.findChild<QComboBox*>("Combo2")->setCurrentIndex(3);
+            model.findChild<QComboBox*>("modelChoice")->setCurrentIndex(0);
             model.fitLaw();
         });
     fillRepeatedTimings(lesson.table());
     shots.modal(platform, QStringLiteral("statistiques"),
-                [&] { window.tablePanel().statisticsItem->trigger(); });
-    shots.modal(platform, QStringLiteral("imprimer"),
-                [&] { program.windowCommands().showPrintWindow(); });
+                [&] { window.tablePanel().findChild<QAction*>("statcol")->trigger(); });
+    shots.modal(platform, QStringLiteral("imprimer"), [&] { program.windowCommands().showPrintWindow(); });
     shots.modal(platform, QStringLiteral("enregistrer"),
                 [&] { window.findChild<QToolButton*>("Command11")->click(); });
     shots.modal(platform, QStringLiteral("ouvrir"),
@@ -335,7 +336,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
         // The list and the preview under the title: the folder tree and the path
         // would show the folders of the machine that draws the help.
         const QImage full = grabWidget(dialog);
-        const QWidget* list = static_cast<ExerciseChooserWindow&>(dialog).browser->fileList;
+        const QWidget* list = dialog.findChild<QListWidget*>("File1");
         const int listLeft = list->mapTo(&dialog, QPoint(0, 0)).x() - 6;
         const int bottom = full.height() - 36;
         QImage shown(full.width() - listLeft, bottom, full.format());
