@@ -7,6 +7,7 @@
 
 #include "SwingReference.h"
 #include "app/MainWindow.h"
+#include "app/PendulumStage.h"
 #include "app/SmoothMotion.h"
 #include "lesson/Lesson.h"
 #include "pendulum/PendulumScene.h"
@@ -88,7 +89,7 @@ void BM_SmoothFrame(benchmark::State& state) {
     Lesson lesson;
     MainWindow window(lesson, platform);
     window.lesson().clock().stop();
-    window.smoothMotion().setOn(true);
+    window.pendulumStage().smoothMotion().setOn(true);
     window.show();
     QApplication::processEvents();
     window.lesson().setup().releaseAt(0.5235988);
@@ -98,7 +99,7 @@ void BM_SmoothFrame(benchmark::State& state) {
     double fraction = 0;
     for (auto _ : state) {
         fraction = fraction >= 0.75 ? 0.25 : fraction + 0.25;
-        window.smoothMotion().drawBetweenTicks(fraction);
+        window.pendulumStage().smoothMotion().drawBetweenTicks(fraction);
         QApplication::processEvents();
     }
 }

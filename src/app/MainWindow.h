@@ -9,7 +9,6 @@
 #include "app/MainBackground.h"
 #include "app/SetupCommands.h"
 #include "lesson/Lesson.h"
-#include "pendulum/PendulumScene.h"
 #include "setup/UserFolders.h"
 #include "ui/Platform.h"
 #include "ui/ReadoutLabel.h"
@@ -23,9 +22,8 @@ class QTextEdit;
 class QToolButton;
 class ExerciseCommands;
 class ParameterPanel;
-class PendulumView;
+class PendulumStage;
 class PeriodPanel;
-class SmoothMotion;
 class StatusLine;
 class TablePanel;
 class TableSlot;
@@ -59,12 +57,10 @@ class MainWindow : public QWidget {
     // « Ouvrir » and « Enregistrer », and the set-ups the exercises bring.
     SetupCommands& setupCommands() { return setupCommands_; }
     ExerciseCommands* exerciseCommands() const;
-    const PendulumScene& scene() const { return scene_; }
     // The windows the window's commands open, and the program's printer.
     WindowCommands& commands() { return *commands_; }
-    // « Animation fluide » and the picture's menu (right button) that offers it.
-    SmoothMotion& smoothMotion() { return *smooth_; }
-    QMenu* pictureMenu() const { return pictureMenu_; }
+    // The pendulum's picture, its « Animation fluide » and its menu.
+    PendulumStage& pendulumStage() { return *stage_; }
     // The value table's panel, made when first asked for.
     TablePanel& tablePanel();
 
@@ -97,40 +93,26 @@ class MainWindow : public QWidget {
     void connectPendulum();
     void showPeriodMeter(bool shown);
     void showTitle(const QString& setupFile);
-    // The view's side of the set-up's changes.
-    void rebuildBackground();
-    void showMass(int position);
-    void showReleased();
-    void showStopped();
-    void placeHandleOnSphere();
-    void redrawPendulum();
-    void drawPendulumAt(const PendulumState& state);
-    QImage loadPhotograph(const QString& fileName);
 
     Lesson& lesson_;
     ui::Platform& platform_;
     Options options_;
     setup::UserFolders userFolders_;
     SetupCommands setupCommands_;
-    PendulumScene scene_;
     // The locale's way of writing the stopwatch and the angle, read once.
     const ReadingLocale readingLocale_;
-    QImage sphere_;
-    QImage shadow_;
 
     // Controls; each has its designer name as object name.
     QToolButton* tableButton_ = nullptr;
     QToolButton* copyButton_ = nullptr;
-    PendulumView* pendulumView_ = nullptr;
+    PendulumStage* stage_ = nullptr;
     TableSlot* tableSlot_ = nullptr;
     ParameterPanel* parameterPanel_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     ReadoutLabel* angleReading_ = nullptr;
     PeriodPanel* periodPanel_ = nullptr;
-    QMenu* pictureMenu_ = nullptr;
 
     StatusLine* statusLine_ = nullptr;
-    SmoothMotion* smooth_ = nullptr;
     WindowCommands* commands_ = nullptr;
     TextPanel* textPanel_ = nullptr;
     MainBackdrop backdrop_;

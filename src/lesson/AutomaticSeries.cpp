@@ -76,13 +76,14 @@ QString energyPlaceProblem(const Lesson& lesson) {
         "qui reste à trouver.");
 }
 
-QString checkLengths(const LengthPlan& plan, int minLengthCm, int maxLengthCm) {
+QString checkLengths(const LengthPlan& plan, bool tallMast) {
     const QLocale french(QLocale::French);
     const auto metres = [&](int cm) { return french.toString(cm / 100.0, 'f', 2); };
-    if (plan.fromCm < minLengthCm || plan.toCm > maxLengthCm || plan.fromCm > maxLengthCm ||
-        plan.toCm < minLengthCm)
+    const int maxLengthCm = PendulumSetup::maxLengthCm(tallMast);
+    if (!PendulumSetup::isLength(plan.fromCm, tallMast) ||
+        !PendulumSetup::isLength(plan.toCm, tallMast))
         return QStringLiteral("Les longueurs doivent être comprises entre %1\u00a0m et %2\u00a0m.")
-                   .arg(metres(minLengthCm), metres(maxLengthCm)) +
+                   .arg(metres(PendulumSetup::kMinLengthCm), metres(maxLengthCm)) +
                // The short mast's limit is not the pendulum's: say what the tall one allows.
                (maxLengthCm < PendulumSetup::kTallMastMaxCm
                     ? QStringLiteral(" Avec le mât de 4\u00a0m (dans les paramètres), elles vont "
@@ -283,7 +284,7 @@ LengthSeries::LengthSeries(Lesson& lesson, QObject* parent) : QObject(parent), l
 }
 
 bool LengthSeries::start(const LengthPlan& plan) {
-    if (!checkLengths(plan, PendulumSetup::kMinLengthCm, lesson_.setup().maxLengthCm()).isEmpty())
+    if (!checkLengths(plan, lesson_.setup().tallMast()).isEmpty())
         return false;
     plan_ = plan;
     lengths_ = lengthsOf(plan);

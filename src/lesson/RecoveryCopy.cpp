@@ -87,19 +87,21 @@ void read(QDataStream& in, SetupValues& v) {
 }
 
 void write(QDataStream& out, const Work& w) {
-    const SavedSetup& c = w.setupAndTable;
-    out << w.writtenAt << c.tallMast << qint32(c.placeIndex) << qint32(c.massPosition)
-        << qint32(c.lengthCm) << c.releaseAngle << qint32(c.rowCount)
-        << QStringList(c.cells.begin(), c.cells.end());
+    const SavedSetup& setupAndTable = w.setupAndTable;
+    out << w.writtenAt << setupAndTable.tallMast << qint32(setupAndTable.placeIndex)
+        << qint32(setupAndTable.massPosition) << qint32(setupAndTable.lengthCm)
+        << setupAndTable.releaseAngle << qint32(setupAndTable.rowCount)
+        << QStringList(setupAndTable.cells.begin(), setupAndTable.cells.end());
     for (int column = 0; column < kColumns; ++column)
-        out << c.formulas[size_t(column)] << w.formulaOptions[size_t(column)].radians
+        out << setupAndTable.formulas[size_t(column)] << w.formulaOptions[size_t(column)].radians
             << w.formulaOptions[size_t(column)].scientific;
-    out << c.numberFormat << w.exercisePath << w.exerciseDirectory << w.exerciseHasCorrection
-        << w.textModified << w.setupFile << w.text << w.pupils.names << w.pupils.className
-        << w.aids.periodMeter << w.aids.series << w.aids.gravityLine << w.aids.statistics;
-    for (const QString& format : c.columnFormats)
+    out << setupAndTable.numberFormat << w.exercisePath << w.exerciseDirectory
+        << w.exerciseHasCorrection << w.textModified << w.setupFile << w.text << w.pupils.names
+        << w.pupils.className << w.aids.periodMeter << w.aids.series << w.aids.gravityLine
+        << w.aids.statistics;
+    for (const QString& format : setupAndTable.columnFormats)
         out << format;
-    out << qint32(c.planetCode) << w.swinging << w.setupBeforeCorrection.has_value();
+    out << qint32(setupAndTable.planetCode) << w.swinging << w.setupBeforeCorrection.has_value();
     if (w.setupBeforeCorrection)
         write(out, *w.setupBeforeCorrection);
 }
@@ -109,21 +111,22 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
     QDataStream in(payload);
     in.setVersion(kStreamVersion);
     Work w;
-    SavedSetup& c = w.setupAndTable;
+    SavedSetup& setupAndTable = w.setupAndTable;
     qint32 place = 0, mass = 0, length = 0, rows = 0, planetCode = 0;
     QStringList cells;
-    in >> w.writtenAt >> c.tallMast >> place >> mass >> length >> c.releaseAngle >> rows >> cells;
+    in >> w.writtenAt >> setupAndTable.tallMast >> place >> mass >> length >>
+        setupAndTable.releaseAngle >> rows >> cells;
     for (int column = 0; column < kColumns; ++column)
-        in >> c.formulas[size_t(column)] >> w.formulaOptions[size_t(column)].radians >>
+        in >> setupAndTable.formulas[size_t(column)] >> w.formulaOptions[size_t(column)].radians >>
             w.formulaOptions[size_t(column)].scientific;
-    in >> c.numberFormat >> w.exercisePath >> w.exerciseDirectory >> w.exerciseHasCorrection >>
-        w.textModified >> w.setupFile >> w.text;
+    in >> setupAndTable.numberFormat >> w.exercisePath >> w.exerciseDirectory >>
+        w.exerciseHasCorrection >> w.textModified >> w.setupFile >> w.text;
     if (version >= 2)
         in >> w.pupils.names >> w.pupils.className;
     if (version >= 3)
         in >> w.aids.periodMeter >> w.aids.series >> w.aids.gravityLine >> w.aids.statistics;
     if (version >= 4) {
-        for (QString& format : c.columnFormats)
+        for (QString& format : setupAndTable.columnFormats)
             in >> format;
         in >> planetCode;
     }
@@ -137,16 +140,17 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
     const int lastPlace = version >= 4 ? kPlanetXIndex : kPlanetXIndex - 1;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
-    c.placeIndex = place;
-    c.planetCode = planetCode;
-    c.massPosition = mass;
-    c.lengthCm = length;
-    const bool valid = place <= lastPlace && isKeptSetup(c) && rows >= 2 && rows <= 101 &&
-                       cells.size() == qsizetype(rows) * kColumns && w.writtenAt.isValid();
+    setupAndTable.placeIndex = place;
+    setupAndTable.planetCode = planetCode;
+    setupAndTable.massPosition = mass;
+    setupAndTable.lengthCm = length;
+    const bool valid = place <= lastPlace && isKeptSetup(setupAndTable) && rows >= 2 &&
+                       rows <= 101 && cells.size() == qsizetype(rows) * kColumns &&
+                       w.writtenAt.isValid();
     if (!valid || (w.setupBeforeCorrection && !isKeptSetup(*w.setupBeforeCorrection)))
         return std::nullopt;
-    c.rowCount = rows;
-    c.cells.assign(cells.begin(), cells.end());
+    setupAndTable.rowCount = rows;
+    setupAndTable.cells.assign(cells.begin(), cells.end());
     return w;
 }
 

@@ -41,10 +41,9 @@ bool PendulumSetup::isReleaseAngle(double angle) {
 }
 
 bool PendulumSetup::accepts(const SetupValues& v) {
-    const int maxLength = v.tallMast ? kTallMastMaxCm : kShortMastMaxCm;
     return v.placeIndex >= 0 && v.placeIndex < static_cast<int>(planets().size()) &&
            isPlanetCode(v.planetCode) && v.massPosition >= kMinMass && v.massPosition <= kMaxMass &&
-           v.lengthCm >= kMinLengthCm && v.lengthCm <= maxLength;
+           isLength(v.lengthCm, v.tallMast);
 }
 
 bool PendulumSetup::changePlace(int index) {
@@ -86,7 +85,7 @@ bool PendulumSetup::changeMass(int position) {
 }
 
 bool PendulumSetup::changeLength(int lengthCm) {
-    if (lengthCm < kMinLengthCm || lengthCm > maxLengthCm())
+    if (!isLength(lengthCm, tallMast_))
         return false;
     state_.lengthCm = static_cast<int16_t>(lengthCm);
     emit lengthChanged(lengthCm);

@@ -49,7 +49,15 @@ class PendulumSetup : public QObject {
     bool tallMast() const { return tallMast_; }
     int lengthCm() const { return state_.lengthCm; }
     // The longest rod the chosen mast takes.
-    int maxLengthCm() const { return tallMast_ ? kTallMastMaxCm : kShortMastMaxCm; }
+    int maxLengthCm() const { return maxLengthCm(tallMast_); }
+    static int maxLengthCm(bool tallMast) { return tallMast ? kTallMastMaxCm : kShortMastMaxCm; }
+    // The rule of the rod's length, in centimetres, for every way a length comes
+    // in (the bar, the field, a file, the copy, the series, the second pendulum):
+    // from kMinLengthCm to the mast's maximum. A length beyond an int (a typed
+    // one) or not a number is none.
+    static bool isLength(double lengthCm, bool tallMast) {
+        return lengthCm >= kMinLengthCm && lengthCm <= maxLengthCm(tallMast);
+    }
     // What a saved set-up keeps of the current one.
     SetupValues values() const;
 

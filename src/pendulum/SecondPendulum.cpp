@@ -14,7 +14,7 @@ void SecondPendulum::setEnabled(bool on) {
 }
 
 bool SecondPendulum::setLength(int lengthCm) {
-    if (lengthCm < kMinLengthCm || lengthCm > kMaxLengthCm)
+    if (!PendulumSetup::isLength(lengthCm, true))
         return false;
     state_.lengthCm = static_cast<int16_t>(lengthCm);
     stop();

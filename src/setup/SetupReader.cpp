@@ -125,7 +125,7 @@ std::optional<int> rowCountOf(const QString& text, int currentRowCount) {
 
 }  // namespace
 
-ReadSetup readConfiguration(QIODevice& device, int currentRowCount) {
+ReadSetup readSetupFrom(QIODevice& device, int currentRowCount) {
     ReadSetup result;
     Records in(device);
     QStringList texts;
@@ -142,7 +142,7 @@ ReadSetup readConfiguration(QIODevice& device, int currentRowCount) {
     };
     if (!in.take(kSettingRecords - 1, texts))
         return failed();
-    SavedSetup& c = result.saved;
+    SavedSetup& saved = result.saved;
     const std::optional<int> rows = rowCountOf(texts[6], currentRowCount);
     if (!rows) {
         result.outcome = LoadOutcome::ReadError;
@@ -151,16 +151,16 @@ ReadSetup readConfiguration(QIODevice& device, int currentRowCount) {
     result.recordsExpected = recordCount(*rows);
     if (!in.take(result.recordsExpected - kSettingRecords, texts))
         return failed();
-    if (!takeSettings(texts, c)) {
+    if (!takeSettings(texts, saved)) {
         result.outcome = LoadOutcome::ReadError;
         return result;
     }
-    c.rowCount = *rows;
-    c.cells.assign(texts.begin() + kSettingRecords,
-                   texts.begin() + kSettingRecords + qsizetype(*rows) * kColumns);
+    saved.rowCount = *rows;
+    saved.cells.assign(texts.begin() + kSettingRecords,
+                       texts.begin() + kSettingRecords + qsizetype(*rows) * kColumns);
     for (int column = 0; column < kColumns; ++column)
-        c.formulas[size_t(column)] = texts[kSettingRecords + *rows * kColumns + column];
-    c.numberFormat = texts.back();
+        saved.formulas[size_t(column)] = texts[kSettingRecords + *rows * kColumns + column];
+    saved.numberFormat = texts.back();
     result.recordsFound = int(texts.size());
     // The columns' own formats follow in newer files; a file without them, or
     // with them cut or unreadable, keeps one format for the whole table.
@@ -177,8 +177,8 @@ ReadSetup readConfiguration(QIODevice& device, int currentRowCount) {
     }
     if (whole) {
         for (int column = 0; column < kColumns; ++column)
-            c.columnFormats[size_t(column)] = columnFormats[column];
-        readLessonRecords(extra, next + kColumns, c);
+            saved.columnFormats[size_t(column)] = columnFormats[column];
+        readLessonRecords(extra, next + kColumns, saved);
     }
     result.outcome = LoadOutcome::Applied;
     return result;
@@ -195,24 +195,24 @@ ReadSetup readSetupFile(const QString& path, int currentRowCount) {
         result.outcome = LoadOutcome::ReadError;
         return result;
     }
-    return readConfiguration(file, currentRowCount);
+    return readSetupFrom(file, currentRowCount);
 }
 
-void putSavedSetup(const SavedSetup& c, PendulumSetup& setup, ValueTable& table) {
-    setup.changeAll(c);
-    setup.releaseAt(c.releaseAngle);
+void putSavedSetup(const SavedSetup& saved, PendulumSetup& setup, ValueTable& table) {
+    setup.changeAll(saved);
+    setup.releaseAt(saved.releaseAngle);
 
     const ValueTable::UpdateBatch batch(table);
-    table.setRowCount(c.rowCount);
-    for (int row = 0; row < c.rowCount; ++row) {
+    table.setRowCount(saved.rowCount);
+    for (int row = 0; row < saved.rowCount; ++row) {
         for (int column = 0; column < kColumns; ++column)
-            table.setCellText(row, column, c.cells[size_t(row * kColumns + column)]);
+            table.setCellText(row, column, saved.cells[size_t(row * kColumns + column)]);
     }
     for (int column = 0; column < kColumns; ++column)
-        table.setFormula(column, c.formulas[size_t(column)]);
-    table.setNumberFormat(c.numberFormat);
+        table.setFormula(column, saved.formulas[size_t(column)]);
+    table.setNumberFormat(saved.numberFormat);
     for (int column = 0; column < kColumns; ++column)
-        table.setColumnFormat(column, c.columnFormats[size_t(column)]);
+        table.setColumnFormat(column, saved.columnFormats[size_t(column)]);
 }
 
 namespace {
@@ -226,7 +226,7 @@ LoadOutcome applyWhole(const ReadSetup& read, PendulumSetup& setup, ValueTable& 
 }  // namespace
 
 LoadOutcome loadSetupFrom(QIODevice& device, PendulumSetup& setup, ValueTable& table) {
-    return applyWhole(readConfiguration(device, table.rowCount()), setup, table);
+    return applyWhole(readSetupFrom(device, table.rowCount()), setup, table);
 }
 
 LoadOutcome loadSetupFile(const QString& path, PendulumSetup& setup, ValueTable& table) {

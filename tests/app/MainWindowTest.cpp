@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "app/PendulumStage.h"
 #include "app/Presentation.h"
 #include "app/ScreenFit.h"
 #include "app/StatusLine.h"
@@ -346,23 +347,25 @@ TEST_F(MainWindowTest, ScreenShowsTheScenePictureAsItSwings) {
                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                             : 1.0;
     EXPECT_EQ(window->devicePixelRatioF(), ratio);
-    EXPECT_EQ(window->scene().picture().devicePixelRatio(), ratio);
+    EXPECT_EQ(window->pendulumStage().scene().picture().devicePixelRatio(), ratio);
     ASSERT_TRUE(window->lesson().setup().releaseAt(1.2));
     for (int tick = 0; tick < 40; ++tick) {
         window->lesson().tick();
         QCoreApplication::processEvents();
         ASSERT_EQ(window->findChild<PendulumView*>("Picture1")->picture(),
-                  window->scene().picture())
+                  window->pendulumStage().scene().picture())
             << tick;
     }
     const QImage shown = window->findChild<PendulumView*>("Picture1")
                              ->grab()
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, window->scene().picture());
+    EXPECT_EQ(shown, window->pendulumStage().scene().picture());
     // A new mass and a new place redraw it whole.
     window->lesson().setup().changeMass(5);
-    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(), window->scene().picture());
+    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(),
+              window->pendulumStage().scene().picture());
     window->lesson().setup().changePlace(2);
-    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(), window->scene().picture());
+    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(),
+              window->pendulumStage().scene().picture());
 }

@@ -3,11 +3,13 @@
 
 #include <QLocale>
 #include <QString>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "pendulum/PendulumSetup.h"
+#include "pendulum/SecondPendulum.h"
 #include "pendulum/TypedLength.h"
 
 namespace {
@@ -220,4 +222,45 @@ TEST(TypedLength, ReadInMetresRoundedAsTheBarAndWithinTheMast) {
               QStringLiteral("«\u00a00,4x\u00a0» n'est pas une longueur\u00a0: tapez une longueur "
                              "en mètres, de 0,20 m à 1,80 m avec le mât de 2\u00a0m."));
     QLocale::setDefault(QLocale::c());
+}
+
+// The bar, the typed field, a set-up's values and the second pendulum (which
+// takes the tall mast's range) all take a length by the one rule: 20 cm to the
+// mast's maximum.
+TEST(PendulumSetup, EveryWayALengthComesInTakesTheSameRange) {
+    struct Case {
+        const char* name;
+        bool tallMast;
+        int lengthCm;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"below the shortest", false, 19, false},
+        {"the shortest", false, 20, true},
+        {"the short mast's longest", false, 180, true},
+        {"beyond the short mast", false, 181, false},
+        {"the shortest on the tall mast", true, 20, true},
+        {"the tall mast's longest", true, 380, true},
+        {"beyond the tall mast", true, 381, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PendulumSetup::isLength(c.lengthCm, c.tallMast), c.taken);
+        PendulumSetup setup(1);
+        setup.changeMast(c.tallMast);
+        EXPECT_EQ(setup.changeLength(c.lengthCm), c.taken);
+        SetupValues values;
+        values.tallMast = c.tallMast;
+        values.lengthCm = c.lengthCm;
+        EXPECT_EQ(PendulumSetup::accepts(values), c.taken);
+        EXPECT_EQ(
+            readTypedLength(QStringLiteral("%1 cm").arg(c.lengthCm), setup).lengthCm.has_value(),
+            c.taken);
+        if (c.tallMast) {
+            SecondPendulum second;
+            EXPECT_EQ(second.setLength(c.lengthCm), c.taken);
+        }
+    }
+    EXPECT_FALSE(PendulumSetup::isLength(std::nan(""), true));
+    EXPECT_FALSE(PendulumSetup::isLength(1e300, true));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowShots.h"
+#include "app/PendulumStage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -268,7 +269,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     window.statusLine().setText(
         QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude"));
     shots.save(QStringLiteral("oscillation"), window.grab().toImage());
-    shots.save(QStringLiteral("scene-30"), window.scene().picture());
+    shots.save(QStringLiteral("scene-30"), window.pendulumStage().scene().picture());
     window.lesson().setup().stop();
 
     fillLengthSeries(window.lesson().table());
