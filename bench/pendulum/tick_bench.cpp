@@ -32,13 +32,13 @@ void BM_TickLogic(benchmark::State& state) {
     PendulumScene scene;
     QImage photo(PendulumScene::kWidth, PendulumScene::kHeight, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
-    scene.rebuildBackground(photo, s.pivotY);
+    scene.rebuildBackground(photo, pendulum::kPivotYShortMast);
     const QImage sphere = sprite(Qt::red), shadow = sprite(Qt::gray);
     for (auto _ : state) {
         pendulum::tick(watch, 60);
         benchmark::DoNotOptimize(pendulum::displayText(watch));
         stepPendulum(s, 60);
-        scene.drawPendulum(s, sphere, shadow);
+        scene.drawPendulum(pendulum::pendulumPixels(s, pendulum::kPivotYShortMast), sphere, shadow);
         benchmark::DoNotOptimize(pendulum::angleLabelText(s.angle));
     }
 }

@@ -9,6 +9,7 @@
 #include "app/StatusLine.h"
 #include "pendulum/PendulumSetup.h"
 #include "pendulum/Planet.h"
+#include "pendulum/SphereDrag.h"
 #include "ui/Platform.h"
 #include "ui/ReadoutLabel.h"
 
@@ -19,8 +20,12 @@ PendulumStage::PendulumStage(const Context& context, QWidget* parent)
       photographFolder_(context.photographFolder),
       angleReading_(context.angleReading),
       locale_(context.locale) {
-    smooth_ = new SmoothMotion([this](const PendulumState& state) { drawPendulumAt(state); }, *this,
-                               context.clock, context.settings, this);
+    smooth_ = new SmoothMotion([this](const PendulumState& state) { drawPendulumAt(state); },
+                               [this](const PendulumState& state) {
+                                   const pendulum::PendulumPixels at = pixelsOf(state);
+                                   return QPoint(at.bobX, at.bobY);
+                               },
+                               *this, context.clock, context.settings, this);
     pictureMenu_ = new QMenu(this);
     pictureMenu_->addAction(&smooth_->choice());
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -28,7 +33,9 @@ PendulumStage::PendulumStage(const Context& context, QWidget* parent)
             [this](const QPoint& at) { platform_.popUpMenu(*pictureMenu_, mapToGlobal(at)); });
 
     connect(this, &PendulumView::sphereDragged, this, [this](float x, float y) {
-        setup_.dragSphereTo(x, y);
+        const int16_t pivotY = pendulum::pivotY(setup_.tallMast());
+        const int length = pendulum::lengthPixels(setup_.pendulum().lengthM);
+        setup_.dragRodTo(draggedAngle({x, y, pivotY, length}));
         placeHandleOnSphere();
     });
     connect(this, &PendulumView::sphereReleased, &setup_, [this] { setup_.release(); });
@@ -99,7 +106,8 @@ void PendulumStage::rebuildBackground() {
     const Planet& planet = planets()[static_cast<size_t>(setup_.placeIndex())];
     // Under the projector zoom the scene is drawn at the screen's pixel ratio.
     scene_.setPixelRatio(devicePixelRatioF());
-    scene_.rebuildBackground(loadPhotograph(planet.photograph), setup_.pendulum().pivotY);
+    scene_.rebuildBackground(loadPhotograph(planet.photograph),
+                             pendulum::pivotY(setup_.tallMast()));
     showScene(&scene_);
 }
 
@@ -118,7 +126,7 @@ void PendulumStage::redrawPendulum() {
 }
 
 void PendulumStage::drawPendulumAt(const PendulumState& state) {
-    scene_.drawPendulum(state, sphere_, shadow_);
+    scene_.drawPendulum(pixelsOf(state), sphere_, shadow_);
     repaintArea(scene_.changedRegion());
 }
 
@@ -130,6 +138,14 @@ void PendulumStage::showStopped() {
 }
 
 void PendulumStage::placeHandleOnSphere() {
-    const PendulumState& pendulum = setup_.pendulum();
-    placeHandleOn(QPoint(pendulum.bobX, pendulum.bobY));
+    const pendulum::PendulumPixels at = pixelsOf(setup_.pendulum());
+    placeHandleOn(QPoint(at.bobX, at.bobY));
+}
+
+pendulum::PendulumPixels PendulumStage::shownPendulum() const {
+    return pixelsOf(setup_.pendulum());
+}
+
+pendulum::PendulumPixels PendulumStage::pixelsOf(const PendulumState& state) const {
+    return pendulum::pendulumPixels(state, pendulum::pivotY(setup_.tallMast()));
 }

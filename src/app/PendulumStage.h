@@ -52,6 +52,8 @@ class PendulumStage : public PendulumView {
     // Explains the picture and the sphere on the status line as the pointer
     // enters them: how to set the amplitude, or that the pendulum must stop first.
     void explainOn(StatusLine& statusLine);
+    // The set-up's pendulum as the picture shows it: the hinge and the sphere.
+    pendulum::PendulumPixels shownPendulum() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +65,8 @@ class PendulumStage : public PendulumView {
     void placeHandleOnSphere();
     void redrawPendulum();
     void drawPendulumAt(const PendulumState& state);
+    // Where a state of the set-up's pendulum stands in the picture, at its mast.
+    pendulum::PendulumPixels pixelsOf(const PendulumState& state) const;
     QImage loadPhotograph(const QString& fileName);
 
     PendulumSetup& setup_;

@@ -78,7 +78,7 @@ QString energyPlaceProblem(const Lesson& lesson) {
 
 QString checkLengths(const LengthPlan& plan, bool tallMast) {
     const QLocale french(QLocale::French);
-    const auto metres = [&](int cm) { return french.toString(cm / 100.0, 'f', 2); };
+    const auto metres = [&](int cm) { return french.toString(pendulum::metres(cm), 'f', 2); };
     const int maxLengthCm = PendulumSetup::maxLengthCm(tallMast);
     if (!PendulumSetup::isLength(plan.fromCm, tallMast) ||
         !PendulumSetup::isLength(plan.toCm, tallMast))
@@ -245,7 +245,7 @@ bool EnergyRecording::start(const EnergyPlan& plan) {
     if (!(scale > 0))
         scale = pendulum::releaseEnergy(state, mass);
     if (!(scale > 0))
-        scale = mass * state.gravity * state.lengthCm / 100.0;
+        scale = mass * state.gravity * lesson_.setup().lengthCm() / pendulum::kCentimetresPerMetre;
     decimals_ = scale > 0 ? std::clamp(3 - int(std::floor(std::log10(scale))), 0, 9) : 4;
     return begin(plan.intervalS);
 }
@@ -325,8 +325,9 @@ void LengthSeries::observe() {
     const PeriodMeter& meter = lesson_.periodMeter();
     if (meter.periodCount() < 1 || !meter.lastPeriod())
         return;
-    if (table::noteValues(lesson_.table(), plan_.lengthColumn, lengths_[size_t(index_)] / 100.0,
-                          plan_.periodColumn, table::periodFigures(*meter.lastPeriod())) !=
+    if (table::noteValues(lesson_.table(), plan_.lengthColumn,
+                          pendulum::metres(lengths_[size_t(index_)]), plan_.periodColumn,
+                          table::periodFigures(*meter.lastPeriod())) !=
         table::NoteResult::Written) {
         end(false);  // the table is full: what was measured stays
         return;

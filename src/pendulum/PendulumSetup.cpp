@@ -9,12 +9,12 @@
 
 PendulumSetup::PendulumSetup(QObject* parent) : PendulumSetup(std::random_device{}(), parent) {}
 
-PendulumSetup::PendulumSetup(std::uint32_t seed, QObject* parent)
-    : QObject(parent), random_(seed) {}
+PendulumSetup::PendulumSetup(std::uint32_t seed, QObject* parent) : QObject(parent), random_(seed) {
+    state_.lengthM = pendulum::metres(lengthCm_);
+}
 
 SetupValues PendulumSetup::values() const {
-    return {tallMast_,     placeIndex_,     planetCode_,
-            massPosition_, state_.lengthCm, state_.releaseAngle};
+    return {tallMast_, placeIndex_, planetCode_, massPosition_, lengthCm_, state_.releaseAngle};
 }
 
 QString PendulumSetup::massText(int position) {
@@ -33,7 +33,7 @@ QString PendulumSetup::describe(const SetupValues& v) {
 }
 
 QString PendulumSetup::lengthText(int lengthCm) {
-    return QLocale().toString(lengthCm / 100.0, 'f', 2) + QStringLiteral(" m");
+    return QLocale().toString(pendulum::metres(lengthCm), 'f', 2) + QStringLiteral(" m");
 }
 
 bool PendulumSetup::isReleaseAngle(double angle) {
@@ -87,7 +87,8 @@ bool PendulumSetup::changeMass(int position) {
 bool PendulumSetup::changeLength(int lengthCm) {
     if (!isLength(lengthCm, tallMast_))
         return false;
-    state_.lengthCm = static_cast<int16_t>(lengthCm);
+    lengthCm_ = lengthCm;
+    state_.lengthM = pendulum::metres(lengthCm);
     emit lengthChanged(lengthCm);
     stop();
     return true;
@@ -95,13 +96,8 @@ bool PendulumSetup::changeLength(int lengthCm) {
 
 void PendulumSetup::changeMast(bool tall) {
     tallMast_ = tall;
-    if (!tall) {
-        state_.pivotY = pendulum::kPivotYShortMast;
-        if (state_.lengthCm > kShortMastMaxCm)
-            PendulumSetup::changeLength(kShortMastMaxCm);
-    } else {
-        state_.pivotY = pendulum::kPivotYTallMast;
-    }
+    if (!tall && lengthCm_ > kShortMastMaxCm)
+        PendulumSetup::changeLength(kShortMastMaxCm);
     emit mastChanged(tall);
     // The background is rebuilt with the mast at its new height.
     PendulumSetup::changePlace(placeIndex_);
@@ -126,8 +122,8 @@ void PendulumSetup::stop() {
     emit stopped();
 }
 
-void PendulumSetup::dragSphereTo(float x, float y) {
-    dragSphere(state_, SphereDrag{x, y, tallMast_});
+void PendulumSetup::dragRodTo(std::optional<double> angle) {
+    turnRod(state_, angle, tallMast_);
     emit moved();
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "pendulum/PendulumState.h"
@@ -47,7 +48,7 @@ class PendulumSetup : public QObject {
     int planetCode() const { return planetCode_; }
     int massPosition() const { return massPosition_; }
     bool tallMast() const { return tallMast_; }
-    int lengthCm() const { return state_.lengthCm; }
+    int lengthCm() const { return lengthCm_; }
     // The longest rod the chosen mast takes.
     int maxLengthCm() const { return maxLengthCm(tallMast_); }
     static int maxLengthCm(bool tallMast) { return tallMast ? kTallMastMaxCm : kShortMastMaxCm; }
@@ -99,8 +100,10 @@ class PendulumSetup : public QObject {
     virtual bool releaseAt(double angle);
     // Stops the motion and puts the sphere at rest under the hinge.
     void stop();
-    // The sphere dragged towards (x, y) in picture pixels: the rod turns, within limits.
-    void dragSphereTo(float x, float y);
+    // The rod turned by a drag of the sphere to `angle` (see draggedAngle), or
+    // kept where it is when the picture refuses the drag: the tall mast keeps
+    // it within 1.7 rad.
+    void dragRodTo(std::optional<double> angle);
     // The fluid friction (per second), applied to the swing at once; it is no
     // parameter of the set-up: it does not stop the pendulum and is not saved.
     void setFriction(double gamma) { ::setFriction(state_, gamma); }
@@ -119,6 +122,8 @@ class PendulumSetup : public QObject {
 
   private:
     PendulumState state_;
+    // The rod's length as chosen, which the state holds in metres.
+    int lengthCm_ = kStartLengthCm;
     int placeIndex_ = 0;
     int planetCode_ = 0;
     int massPosition_ = kStartMass;

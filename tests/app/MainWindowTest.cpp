@@ -35,11 +35,13 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
     const PendulumState& s = window->lesson().setup().pendulum();
     EXPECT_FALSE(s.running);
     EXPECT_EQ(s.angle, 0);
-    EXPECT_EQ(s.lengthCm, 150);
+    EXPECT_EQ(window->lesson().setup().lengthCm(), 150);
+    EXPECT_EQ(s.lengthM, 1.5);
     EXPECT_EQ(s.gravity, 9.8f);
-    EXPECT_EQ(s.pivotY, 220);
-    EXPECT_EQ(s.bobX, 200);
-    EXPECT_EQ(s.bobY, 370);
+    const pendulum::PendulumPixels shown = window->pendulumStage().shownPendulum();
+    EXPECT_EQ(shown.pivotY, 220);
+    EXPECT_EQ(shown.bobX, 200);
+    EXPECT_EQ(shown.bobY, 370);
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massReading->text(),
               QStringLiteral("1 kg"));
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthReading->text(),

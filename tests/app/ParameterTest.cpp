@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "app/PendulumStage.h"
 #include "app/WindowCommands.h"
 #include "pendulum/AngleWindow.h"
 #include "pendulum/ParameterPanel.h"
@@ -47,8 +48,8 @@ TEST_F(MainWindowTest, DraggingTheSphereWithTheMouseAndLettingGo) {
     // Pull the sphere 75 pixels right and 20 up: the rod turns, keeping its length.
     QTest::mouseMove(handle, QPoint(16 + 75, 16 - 20));
     EXPECT_NEAR(window->lesson().setup().pendulum().angle, std::atan(75.0 / 130.0), 1e-6);
-    EXPECT_EQ(handle->pos(), QPoint(window->lesson().setup().pendulum().bobX - 16,
-                                    window->lesson().setup().pendulum().bobY - 16));
+    const pendulum::PendulumPixels shown = window->pendulumStage().shownPendulum();
+    EXPECT_EQ(handle->pos(), QPoint(shown.bobX - 16, shown.bobY - 16));
     EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("30,0°"));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(16, 16));
 
@@ -78,18 +79,18 @@ TEST_F(MainWindowTest, AClickWithoutADragReleasesNothing) {
 
 TEST_F(MainWindowTest, ShortMastClampsTheLengthBeforeLoweringTheMaximum) {
     window->findChild<ParameterPanel*>("Picparam")->tallMast->click();
-    EXPECT_EQ(window->lesson().setup().pendulum().pivotY, 20);
+    EXPECT_EQ(window->pendulumStage().shownPendulum().pivotY, 20);
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 380);
     window->findChild<ParameterPanel*>("Picparam")->lengthBar->setValue(350);
-    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 350);
+    EXPECT_EQ(window->lesson().setup().lengthCm(), 350);
 
     window->findChild<ParameterPanel*>("Picparam")->shortMast->click();
-    EXPECT_EQ(window->lesson().setup().pendulum().pivotY, 220);
-    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 180);
+    EXPECT_EQ(window->pendulumStage().shownPendulum().pivotY, 220);
+    EXPECT_EQ(window->lesson().setup().lengthCm(), 180);
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthReading->text(),
               QStringLiteral("1,80 m"));
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 180);
-    EXPECT_EQ(window->lesson().setup().pendulum().bobY, 400);
+    EXPECT_EQ(window->pendulumStage().shownPendulum().bobY, 400);
     EXPECT_FALSE(window->lesson().setup().pendulum().running);
 }
 
@@ -119,7 +120,7 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
     EXPECT_FALSE(window->lesson().setup().changeLength(181)) << "the short mast's bar stops at 180";
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 2);
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->massUpDown->value(), 5);
-    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 150);
+    EXPECT_EQ(window->lesson().setup().lengthCm(), 150);
     EXPECT_TRUE(platform.messages.empty());
 }
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "pendulum/PendulumSetup.h"
+#include "pendulum/PicturePlacement.h"
 #include "pendulum/SecondPendulum.h"
+#include "pendulum/SphereDrag.h"
 #include "pendulum/TypedLength.h"
 
 namespace {
@@ -70,7 +72,7 @@ TEST(PendulumSetup, TheShortMastCutsTheRodBeforeItsRangeShrinks) {
     WatchedSetup w;
     w.setup.changeMast(true);
     EXPECT_EQ(w.setup.maxLengthCm(), 380);
-    EXPECT_EQ(w.setup.pendulum().pivotY, 20);
+    EXPECT_TRUE(w.setup.tallMast());
     ASSERT_TRUE(w.setup.changeLength(350));
     w.log.clear();
 
@@ -79,8 +81,9 @@ TEST(PendulumSetup, TheShortMastCutsTheRodBeforeItsRangeShrinks) {
                                                "place 0", "stopped"}));
     EXPECT_EQ(w.setup.lengthCm(), 180);
     EXPECT_EQ(w.setup.maxLengthCm(), 180);
-    EXPECT_EQ(w.setup.pendulum().pivotY, 220);
-    EXPECT_EQ(w.setup.pendulum().bobY, 400);
+    EXPECT_FALSE(w.setup.tallMast());
+    EXPECT_EQ(w.setup.pendulum().lengthM, pendulum::metres(180));
+    EXPECT_EQ(pendulum::pendulumPixels(w.setup.pendulum(), pendulum::pivotY(false)).bobY, 400);
     EXPECT_FALSE(w.setup.changeLength(181));
 }
 
@@ -142,10 +145,11 @@ TEST(PendulumSetup, TicksMoveOnlyASwingingPendulum) {
 TEST(PendulumSetup, DraggingKeepsTheTallMastsLimit) {
     PendulumSetup setup(1);
     // Straight to the right of the hinge: 90 degrees, allowed on the short mast.
-    setup.dragSphereTo(350, 220);
+    setup.dragRodTo(draggedAngle({350, 220, 220, 150}));
     EXPECT_NEAR(setup.pendulum().angle, 3.1415927 / 2, 1e-9);
     setup.changeMast(true);
-    setup.dragSphereTo(200, 20 - 100);  // straight above: beyond 1.7 rad, refused
+    setup.dragRodTo(
+        draggedAngle({200, 20 - 100, 20, 150}));  // straight above: beyond 1.7 rad, refused
     EXPECT_EQ(setup.pendulum().angle, 0);
 }
 

@@ -136,7 +136,7 @@ TEST_F(SetupWindowTest, TheMastComesFirstSoTheLengthFitsIt) {
     window->setupCommands().open(path("court.P07"), window.get(), lesson::SetupSource::PupilFile);
     expectMessages({});
     EXPECT_FALSE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
-    EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 150);
+    EXPECT_EQ(window->lesson().setup().lengthCm(), 150);
     EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->lengthBar->maximum(), 180);
     EXPECT_FALSE(window->lesson().setup().pendulum().running);
 }
@@ -179,7 +179,7 @@ TEST_F(SetupWindowTest, ACutOrRefusedFileChangesNothingAndSaysWhy) {
         expectMessages({{c.title, c.text}});
         EXPECT_TRUE(window->findChild<ParameterPanel*>("Picparam")->tallMast->isChecked());
         EXPECT_EQ(window->findChild<ParameterPanel*>("Picparam")->placeList->currentIndex(), 0);
-        EXPECT_EQ(window->lesson().setup().pendulum().lengthCm, 300);
+        EXPECT_EQ(window->lesson().setup().lengthCm(), 300);
         EXPECT_EQ(window->lesson().table().rowCount(), 11);
         EXPECT_EQ(window->lesson().table().cellText(0, 0), QStringLiteral("C1"));
         EXPECT_EQ(window->lesson().table().cellText(1, 1), QStringLiteral("7"));
