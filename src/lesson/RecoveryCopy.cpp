@@ -20,6 +20,7 @@
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 #include "setup/SetupReader.h"
+#include "setup/SetupSerializer.h"
 #include "setup/SetupWriter.h"
 
 namespace lesson {
@@ -36,18 +37,6 @@ constexpr quint32 kVersion = 5;
 constexpr quint32 kVersionWithoutNames = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
 constexpr int kColumns = SavedSetup::kColumnCount;
-
-// Any release angle the lesson can hold: the angle window releases to the
-// left from a whole turn less the angle, a drag from within a half turn, and a
-// set-up file from whatever number it holds. A copy must take each of them
-// back, or the work of a lesson released from the window would be lost.
-bool isKeptReleaseAngle(double angle) {
-    return std::isfinite(angle);
-}
-
-bool isKeptSetup(const SetupValues& v) {
-    return PendulumSetup::accepts(v) && isKeptReleaseAngle(v.releaseAngle);
-}
 
 QString lockPath(const QString& copy) {
     return copy.chopped(int(std::char_traits<char16_t>::length(RecoveryCopy::kExtension))) +
@@ -72,25 +61,12 @@ struct Work {
     std::optional<SetupValues> setupBeforeCorrection;
 };
 
-void write(QDataStream& out, const SetupValues& v) {
-    out << v.tallMast << qint32(v.placeIndex) << qint32(v.planetCode) << qint32(v.massPosition)
-        << qint32(v.lengthCm) << v.releaseAngle;
-}
-
-void read(QDataStream& in, SetupValues& v) {
-    qint32 place = 0, code = 0, mass = 0, length = 0;
-    in >> v.tallMast >> place >> code >> mass >> length >> v.releaseAngle;
-    v.placeIndex = place;
-    v.planetCode = code;
-    v.massPosition = mass;
-    v.lengthCm = length;
-}
-
 void write(QDataStream& out, const Work& w) {
     const SavedSetup& setupAndTable = w.setupAndTable;
-    out << w.writtenAt << setupAndTable.tallMast << qint32(setupAndTable.placeIndex)
-        << qint32(setupAndTable.massPosition) << qint32(setupAndTable.lengthCm)
-        << setupAndTable.releaseAngle << qint32(setupAndTable.rowCount)
+    out << w.writtenAt;
+    // Planète X's code came later: it follows the columns' formats.
+    setup::writeSetup(out, setupAndTable, setup::PlanetCodePlace::Apart);
+    out << qint32(setupAndTable.rowCount)
         << QStringList(setupAndTable.cells.begin(), setupAndTable.cells.end());
     for (int column = 0; column < kColumns; ++column)
         out << setupAndTable.formulas[size_t(column)] << w.formulaOptions[size_t(column)].radians
@@ -103,7 +79,7 @@ void write(QDataStream& out, const Work& w) {
         out << format;
     out << qint32(setupAndTable.planetCode) << w.swinging << w.setupBeforeCorrection.has_value();
     if (w.setupBeforeCorrection)
-        write(out, *w.setupBeforeCorrection);
+        setup::writeSetup(out, *w.setupBeforeCorrection, setup::PlanetCodePlace::BesideThePlace);
 }
 
 // The work of a payload, when every value is one the lesson takes.
@@ -112,10 +88,11 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
     in.setVersion(kStreamVersion);
     Work w;
     SavedSetup& setupAndTable = w.setupAndTable;
-    qint32 place = 0, mass = 0, length = 0, rows = 0, planetCode = 0;
+    qint32 rows = 0, planetCode = 0;
     QStringList cells;
-    in >> w.writtenAt >> setupAndTable.tallMast >> place >> mass >> length >>
-        setupAndTable.releaseAngle >> rows >> cells;
+    in >> w.writtenAt;
+    setup::readSetup(in, setupAndTable, setup::PlanetCodePlace::Apart);
+    in >> rows >> cells;
     for (int column = 0; column < kColumns; ++column)
         in >> setupAndTable.formulas[size_t(column)] >> w.formulaOptions[size_t(column)].radians >>
             w.formulaOptions[size_t(column)].scientific;
@@ -134,20 +111,18 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
         bool setAside = false;
         in >> w.swinging >> setAside;
         if (setAside)
-            read(in, w.setupBeforeCorrection.emplace());
+            setup::readSetup(in, w.setupBeforeCorrection.emplace(),
+                             setup::PlanetCodePlace::BesideThePlace);
     }
     // Planète X came with the code: an older copy names only the first three places.
     const int lastPlace = version >= 4 ? kPlanetXIndex : kPlanetXIndex - 1;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
-    setupAndTable.placeIndex = place;
     setupAndTable.planetCode = planetCode;
-    setupAndTable.massPosition = mass;
-    setupAndTable.lengthCm = length;
-    const bool valid = place <= lastPlace && isKeptSetup(setupAndTable) && rows >= 2 &&
-                       rows <= 101 && cells.size() == qsizetype(rows) * kColumns &&
-                       w.writtenAt.isValid();
-    if (!valid || (w.setupBeforeCorrection && !isKeptSetup(*w.setupBeforeCorrection)))
+    const bool valid = setupAndTable.placeIndex <= lastPlace &&
+                       setup::isStoredSetup(setupAndTable) && rows >= 2 && rows <= 101 &&
+                       cells.size() == qsizetype(rows) * kColumns && w.writtenAt.isValid();
+    if (!valid || (w.setupBeforeCorrection && !setup::isStoredSetup(*w.setupBeforeCorrection)))
         return std::nullopt;
     setupAndTable.rowCount = rows;
     setupAndTable.cells.assign(cells.begin(), cells.end());

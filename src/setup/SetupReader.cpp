@@ -4,15 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <climits>
 #include <cmath>
 #include <optional>
 
 #include "files/RecordFile.h"
 #include "files/RecordNumber.h"
 #include "pendulum/PendulumSetup.h"
-#include "pendulum/Planet.h"
 #include "setup/LessonRecords.h"
+#include "setup/SetupSerializer.h"
 #include "table/ValueTable.h"
 
 namespace setup {
@@ -25,42 +24,6 @@ constexpr int kColumns = SavedSetup::kColumnCount;
 // The number of records a file of that many rows holds.
 int recordCount(int rows) {
     return kSettingRecords + rows * kColumns + kColumns + 1;
-}
-
-// A number rounded to the nearest integer, halves to even; nothing when it is
-// beyond a double or does not fit an int (a value no control accepts).
-std::optional<int> integerOf(const QString& text) {
-    const std::optional<double> value = files::readNumber(text);
-    if (!value)
-        return std::nullopt;
-    const double rounded = std::nearbyint(*value);
-    if (!(rounded >= INT_MIN && rounded <= INT_MAX))
-        return std::nullopt;
-    return static_cast<int>(rounded);
-}
-
-// The place of record 3: the index rounded as any integer record, except that
-// Planète X carries its code in the four decimals after its index ("3.0427").
-// An older program rounds that to 3 or 4 and refuses the file as a place it
-// does not know, rather than opening it on another place; every value it took
-// reads as it always did.
-bool takePlace(const QString& text, SetupValues& values) {
-    const std::optional<double> value = files::readNumber(text);
-    if (!value)
-        return false;
-    if (*value >= kPlanetXIndex && *value < kPlanetXIndex + 1) {
-        const double code = std::nearbyint((*value - kPlanetXIndex) * 10000);
-        if (!isPlanetCode(int(code)))
-            return false;
-        values.placeIndex = kPlanetXIndex;
-        values.planetCode = int(code);
-        return true;
-    }
-    const std::optional<int> place = integerOf(text);
-    if (!place || *place == kPlanetXIndex)
-        return false;
-    values.placeIndex = *place;
-    return true;
 }
 
 // Reads records in order; the first failure decides the outcome.
@@ -93,20 +56,6 @@ class Records {
     files::RecordReader reader_;
     LoadOutcome failure_ = LoadOutcome::ReadError;
 };
-
-// The settings of records 2 to 6; false when one is refused.
-bool takeSettings(const QStringList& texts, SetupValues& values) {
-    values.tallMast = texts[1] != QLatin1String("OPT1");
-    const std::optional<int> mass = integerOf(texts[3]);
-    const std::optional<int> length = integerOf(texts[4]);
-    const std::optional<double> angle = files::readNumber(texts[5]);
-    if (!takePlace(texts[2], values) || !mass || !length || !angle)
-        return false;
-    values.massPosition = *mass;
-    values.lengthCm = *length;
-    values.releaseAngle = *angle;
-    return PendulumSetup::accepts(values);
-}
 
 // The row count record 7 gives: the current one for a value of 1 or less,
 // nothing for a count the table cannot hold (the cells that follow would be
@@ -151,10 +100,12 @@ ReadSetup readSetupFrom(QIODevice& device, int currentRowCount) {
     result.recordsExpected = recordCount(*rows);
     if (!in.take(result.recordsExpected - kSettingRecords, texts))
         return failed();
-    if (!takeSettings(texts, saved)) {
+    const std::optional<SetupValues> values = readSetupRecords(texts.mid(1, 5));
+    if (!values) {
         result.outcome = LoadOutcome::ReadError;
         return result;
     }
+    static_cast<SetupValues&>(saved) = *values;
     saved.rowCount = *rows;
     saved.cells.assign(texts.begin() + kSettingRecords,
                        texts.begin() + kSettingRecords + qsizetype(*rows) * kColumns);

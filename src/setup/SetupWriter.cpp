@@ -6,8 +6,8 @@
 
 #include "files/AtomicSave.h"
 #include "files/RecordNumber.h"
-#include "pendulum/Planet.h"
 #include "setup/LessonRecords.h"
+#include "setup/SetupSerializer.h"
 #include "table/ValueTable.h"
 
 void SavedSetup::takeTable(const ValueTable& table) {
@@ -111,28 +111,10 @@ std::optional<QString> unstorableText(const SavedSetup& saved) {
 
 }  // namespace setup
 
-namespace {
-
-// Record 3: the place's index; Planète X's code follows it as four decimals,
-// so that the file never holds its g, and an older program refuses the file.
-QString placeText(const SetupValues& values) {
-    if (values.placeIndex == kPlanetXIndex)
-        return files::numberText(values.placeIndex) + u'.' + planetCodeText(values.planetCode);
-    return files::numberText(values.placeIndex);
-}
-
-}  // namespace
-
 std::optional<QByteArray> setupBytes(const SavedSetup& saved) {
-    QStringList texts{
-        QStringLiteral("TAVORIN"),
-        saved.tallMast ? QStringLiteral("OPT2") : QStringLiteral("OPT1"),
-        placeText(saved),
-        files::numberText(saved.massPosition),
-        files::numberText(saved.lengthCm),
-        files::numberText(saved.releaseAngle),
-        files::numberText(saved.rowCount),
-    };
+    QStringList texts{QStringLiteral("TAVORIN")};
+    texts.append(setup::setupRecords(saved));
+    texts.append(files::numberText(saved.rowCount));
     for (const QString& cell : saved.cells)
         texts.append(cell);
     for (const QString& formula : saved.formulas)
