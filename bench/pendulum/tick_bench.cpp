@@ -8,6 +8,7 @@
 #include "SwingReference.h"
 #include "app/LessonApplication.h"
 #include "app/MainWindow.h"
+#include "app/PendulumStage.h"
 #include "app/SmoothMotion.h"
 #include "lesson/Lesson.h"
 #include "pendulum/PendulumScene.h"
@@ -32,13 +33,13 @@ void BM_TickLogic(benchmark::State& state) {
     PendulumScene scene;
     QImage photo(PendulumScene::kWidth, PendulumScene::kHeight, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
-    scene.rebuildBackground(photo, s.pivotY);
+    scene.rebuildBackground(photo, pendulum::kPivotYShortMast);
     const QImage sphere = sprite(Qt::red), shadow = sprite(Qt::gray);
     for (auto _ : state) {
         pendulum::tick(watch, 60);
         benchmark::DoNotOptimize(pendulum::displayText(watch));
         stepPendulum(s, 60);
-        scene.drawPendulum(s, sphere, shadow);
+        scene.drawPendulum(pendulum::pendulumPixels(s, pendulum::kPivotYShortMast), sphere, shadow);
         benchmark::DoNotOptimize(pendulum::angleLabelText(s.angle));
     }
 }
@@ -88,7 +89,7 @@ void BM_SmoothFrame(benchmark::State& state) {
     LessonApplication program(platform);
     MainWindow& window = program.window();
     program.lesson().clock().stop();
-    window.smoothMotion().setOn(true);
+    window.pendulumStage().smoothMotion().setOn(true);
     window.show();
     QApplication::processEvents();
     program.lesson().setup().releaseAt(0.5235988);
@@ -98,7 +99,7 @@ void BM_SmoothFrame(benchmark::State& state) {
     double fraction = 0;
     for (auto _ : state) {
         fraction = fraction >= 0.75 ? 0.25 : fraction + 0.25;
-        window.smoothMotion().drawBetweenTicks(fraction);
+        window.pendulumStage().smoothMotion().drawBetweenTicks(fraction);
         QApplication::processEvents();
     }
 }

@@ -30,7 +30,7 @@ SavedSetup snapshot(const Target& target) {
 setup::ReadSetup read(QByteArray bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return setup::readConfiguration(buffer, ValueTable().rowCount());
+    return setup::readSetupFrom(buffer, ValueTable().rowCount());
 }
 
 bool sameLesson(const SavedSetup& a, const SavedSetup& b) {

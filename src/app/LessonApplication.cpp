@@ -7,6 +7,7 @@
 #include "app/ColumnCommands.h"
 #include "app/LaboratoryHolder.h"
 #include "app/MainWindow.h"
+#include "app/PendulumStage.h"
 #include "app/RecoveryQuestion.h"
 #include "app/StartFile.h"
 #include "app/WindowCommands.h"
@@ -28,7 +29,7 @@ LessonApplication::LessonApplication(ui::Platform& platform, Options options)
     MainWindow& window = *window_;
     windowCommands_ = std::make_unique<WindowCommands>(
         lesson_, platform_, printer_, window,
-        [&window] { return window.scene().standardPicture(); }, programFolder());
+        [&window] { return window.pendulumStage().scene().standardPicture(); }, programFolder());
     laboratory_ = std::make_unique<LaboratoryHolder>(lesson_, platform_, printer_, window);
     columnCommands_ =
         std::make_unique<ColumnCommands>(lesson_.table(), lesson_.calculator(), platform_, &window);

@@ -12,14 +12,13 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 
 #include "app/HandTimingButton.h"
 #include "app/LaboratoryHolder.h"
+#include "app/PendulumStage.h"
 #include "app/ScreenKeeper.h"
 #include "app/SetupCommands.h"
-#include "app/SmoothMotion.h"
 #include "app/StatusLine.h"
 #include "app/StopwatchControls.h"
 #include "app/TablePanelHolder.h"
@@ -27,7 +26,6 @@
 #include "app/WindowCommands.h"
 #include "exercises/ExerciseCommands.h"
 #include "pendulum/ParameterPanel.h"
-#include "pendulum/PendulumView.h"
 #include "pendulum/PeriodPanel.h"
 #include "pendulum/TwinScene.h"
 #include "ui/ClickableLabel.h"
@@ -125,28 +123,21 @@ MainWindow::MainWindow(Lesson& lesson, ui::Platform& platform, Options options, 
     connectPendulum();
     connectLesson();
 
-    // The lesson as it stands: its place, its sphere, its file.
-    rebuildBackground();
-    showMass(lesson_.setup().massPosition());
-    smooth_->showTick(lesson_.setup().pendulum());
-    placeHandleOnSphere();
     showTitle(lesson_.setupFile());
     new ScreenKeeper(*this);
     writePresentation();
     statusLine_->setText(StatusLine::kBackgroundText);
 }
 
-MainWindow::~MainWindow() {
-    // The view reads the scene, and the text area the lesson's text, which
-    // both outlive the window's children only until here.
-    pendulumView_->showScene(nullptr);
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls() {
     buildCommandRow();
-    smooth_ = new SmoothMotion([this](const PendulumState& state) { drawPendulumAt(state); }, *this,
-                               lesson_.clock(), options_.settings, this);
-    pendulumView_ = new PendulumView(this);
+    // Its text changes at every step of the pendulum.
+    angleReading_ = named(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle");
+    stage_ = new PendulumStage({lesson_.setup(), platform_, lesson_.clock(), options_.settings,
+                                programFolder(), *angleReading_, readingLocale_},
+                               this);
     parameterPanel_ = new ParameterPanel(lesson_.setup(), platform_, this);
     auto* parametersPicture = named(new ClickableLabel(this), "Image3");
     parametersPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/parametres.png")));
@@ -158,7 +149,7 @@ void MainWindow::buildControls() {
     parametersPicture->lower();
     connect(parametersPicture, &ClickableLabel::clicked, parameterPanel_, &QWidget::show);
 
-    new StopwatchControls(lesson_, *smooth_, readingLocale_, *this);
+    new StopwatchControls(lesson_, stage_->smoothMotion(), readingLocale_, *this);
     stopButton_ = named(new QPushButton(QStringLiteral("Arrêter le pendule"), this), "Commandstop");
     stopButton_->setStatusTip(
         QStringLiteral("Pour replacer le pendule dans sa position d'équilibre"));
@@ -185,8 +176,6 @@ void MainWindow::buildControls() {
     connect(parameterPanel_, &ParameterPanel::statusText, statusLine_, &StatusLine::setText);
 
     textSide_ = new TextSide(lesson_, *this);
-    // Its text changes at every step of the pendulum.
-    angleReading_ = named(new ReadoutLabel(QStringLiteral("0°"), this), "Labelangle");
     defineButton_ = named(new QPushButton(QStringLiteral("Définir"), this), "Command3");
     tablePanelHolder_ =
         new TablePanelHolder(lesson_, platform_, *statusLine_, *tableButton_, *this);
@@ -251,6 +240,19 @@ void MainWindow::buildCommandRow() {
     connect(button("Command1"), &QToolButton::clicked, this, &QWidget::close);
 }
 
+void MainWindow::connectPendulum() {
+    stage_->explainOn(*statusLine_);
+    // « Arrêter le pendule » while it swings.
+    PendulumSetup& setup = lesson_.setup();
+    connect(&setup, &PendulumSetup::released, this, [this] {
+        // The lesson has restarted the period meter.
+        if (!periodPanel_->isHidden())
+            periodPanel_->refresh();
+        stopButton_->show();
+    });
+    connect(&setup, &PendulumSetup::stopped, stopButton_, &QWidget::hide);
+}
+
 void MainWindow::connectLesson() {
     connect(&lesson_, &Lesson::ticked, this, [this] {
         if (!periodPanel_->isHidden())
@@ -277,6 +279,20 @@ void MainWindow::showPeriodMeter(bool shown) {
                               kTextAreaHeight - (shown ? kPeriodPanelHeight : 0));
 }
 
+void MainWindow::showExerciseAids() {
+    const ExerciseAids& aids = lesson_.exercise().aids;
+    const auto show = [](auto* control, bool allowed) {
+        control->setEnabled(allowed);
+        control->setStatusTip(allowed ? QString() : QString::fromUtf16(kAidTurnedOffTip));
+    };
+    auto* periodCheck = findChild<QCheckBox*>(QStringLiteral("periodCheck"));
+    if (!aids.periodMeter)
+        periodCheck->setChecked(false);  // hides the panel and its « Noter »
+    show(periodCheck, aids.periodMeter);
+    periodCheck->setToolTip(periodCheck->statusTip());
+    tablePanelHolder_->showStatisticsAllowed();
+}
+
 TablePanel& MainWindow::tablePanel() {
     return tablePanelHolder_->panel();
 }
@@ -290,20 +306,8 @@ void MainWindow::showRecoveredWork() {
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
-    const qreal ratio = devicePixelRatioF();
-    if (scene_.pixelRatio() != ratio) {
-        // Moved to a screen of another pixel ratio: the scene is drawn anew for
-        // it, once this paint is over, with the angle shown as it was.
-        QTimer::singleShot(0, this, [this] {
-            if (scene_.pixelRatio() == devicePixelRatioF())
-                return;
-            const QString angle = angleReading_->text();
-            rebuildBackground();
-            redrawPendulum();
-            smooth_->showReading(angleReading_, angle);
-        });
-    }
-    backdrop_.paint(*this, event->region(), size(), ratio, palette().color(backgroundRole()),
+    backdrop_.paint(*this, event->region(), size(), devicePixelRatioF(),
+                    palette().color(backgroundRole()),
                     {textSide_->field()->geometry(), textSide_->area()->geometry(),
                      angleReading_->geometry(), font()});
 }

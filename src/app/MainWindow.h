@@ -9,7 +9,6 @@
 
 #include "app/MainBackground.h"
 #include "lesson/Lesson.h"
-#include "pendulum/PendulumScene.h"
 #include "ui/Platform.h"
 #include "ui/ReadoutLabel.h"
 
@@ -25,10 +24,9 @@ class ColumnCommands;
 class ExerciseCommands;
 class LaboratoryHolder;
 class ParameterPanel;
-class PendulumView;
+class PendulumStage;
 class PeriodPanel;
 class SetupCommands;
-class SmoothMotion;
 class StatusLine;
 class TablePanel;
 class TablePanelHolder;
@@ -69,9 +67,8 @@ class MainWindow : public QWidget {
     // The area the exercise commands load the texts into and print from.
     QTextEdit& textArea();
 
-    const PendulumScene& scene() const { return scene_; }
-    // « Animation fluide », which the picture's menu (right button, `pictureMenu`) offers.
-    SmoothMotion& smoothMotion() { return *smooth_; }
+    // The pendulum's picture, its « Animation fluide » and its menu.
+    PendulumStage& pendulumStage() { return *stage_; }
     // The value table's panel, made when first asked for.
     TablePanel& tablePanel();
 
@@ -100,24 +97,12 @@ class MainWindow : public QWidget {
     void connectPendulum();
     void showPeriodMeter(bool shown);
     void showTitle(const QString& setupFile);
-    // The view's side of the set-up's changes.
-    void rebuildBackground();
-    void showMass(int position);
-    void showReleased();
-    void showStopped();
-    void placeHandleOnSphere();
-    void redrawPendulum();
-    void drawPendulumAt(const PendulumState& state);
-    QImage loadPhotograph(const QString& fileName);
 
     Lesson& lesson_;
     ui::Platform& platform_;
     Options options_;
-    PendulumScene scene_;
     // The locale's way of writing the stopwatch and the angle, read once.
     const ReadingLocale readingLocale_;
-    QImage sphere_;
-    QImage shadow_;
 
     // Controls; each has its designer name as object name.
     QToolButton* tableButton_ = nullptr;
@@ -126,16 +111,14 @@ class MainWindow : public QWidget {
     QToolButton* laboratoryButton_ = nullptr;
     QShortcut* laboratoryKey_ = nullptr;
     QShortcut* helpKey_ = nullptr;
-    PendulumView* pendulumView_ = nullptr;
+    PendulumStage* stage_ = nullptr;
     TablePanelHolder* tablePanelHolder_ = nullptr;
     ParameterPanel* parameterPanel_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     ReadoutLabel* angleReading_ = nullptr;
     PeriodPanel* periodPanel_ = nullptr;
-    QMenu* pictureMenu_ = nullptr;
 
     StatusLine* statusLine_ = nullptr;
-    SmoothMotion* smooth_ = nullptr;
     TextSide* textSide_ = nullptr;
     std::function<bool()> mayClose_;
     MainBackdrop backdrop_;

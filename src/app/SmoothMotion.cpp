@@ -12,10 +12,11 @@ namespace {
 const QString kSmoothKey = QStringLiteral("animationFluide");
 }  // namespace
 
-SmoothMotion::SmoothMotion(Draw draw, const QWidget& screenOf, const QTimer& clock,
-                           QSettings* settings, QObject* parent)
+SmoothMotion::SmoothMotion(Draw draw, SphereAt sphereAt, const QWidget& screenOf,
+                           const QTimer& clock, QSettings* settings, QObject* parent)
     : QObject(parent),
       draw_(std::move(draw)),
+      sphereAt_(std::move(sphereAt)),
       screenOf_(screenOf),
       clock_(clock),
       settings_(settings),
@@ -86,7 +87,7 @@ void SmoothMotion::drawBetweenTicks(double fraction) {
     const PendulumState between = stateBetween(previousTick_, lastTick_, fraction);
     // A frame whose sphere has not moved by a pixel is not drawn, unless it
     // ends the way to the tick, whose own picture it must then be.
-    const bool moved = between.bobX != drawnBob_.x() || between.bobY != drawnBob_.y();
+    const bool moved = sphereAt_(between) != drawnBob_;
     if (between.angle == drawnAngle_ || (!moved && fraction < 1))
         return;
     drawAt(between);
@@ -94,7 +95,7 @@ void SmoothMotion::drawBetweenTicks(double fraction) {
 
 void SmoothMotion::drawAt(const PendulumState& state) {
     drawnAngle_ = state.angle;
-    drawnBob_ = QPoint(state.bobX, state.bobY);
+    drawnBob_ = sphereAt_(state);
     draw_(state);
 }
 

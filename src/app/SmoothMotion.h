@@ -25,12 +25,14 @@ class SmoothMotion : public QObject {
     Q_OBJECT
   public:
     using Draw = std::function<void(const PendulumState&)>;
+    using SphereAt = std::function<QPoint(const PendulumState&)>;
 
-    // draw puts a state of the pendulum on screen; screenOf tells the refresh
-    // rate; clock is the lesson's, whose interval is a tick; the choice is
-    // remembered in settings (none: for this run only).
-    SmoothMotion(Draw draw, const QWidget& screenOf, const QTimer& clock, QSettings* settings,
-                 QObject* parent = nullptr);
+    // draw puts a state of the pendulum on screen, and sphereAt tells the
+    // pixel its sphere is drawn at; screenOf tells the refresh rate; clock is
+    // the lesson's, whose interval is a tick; the choice is remembered in
+    // settings (none: for this run only).
+    SmoothMotion(Draw draw, SphereAt sphereAt, const QWidget& screenOf, const QTimer& clock,
+                 QSettings* settings, QObject* parent = nullptr);
 
     // The choice as the picture's menu offers it (object name animationFluide).
     QAction& choice() { return choice_; }
@@ -55,6 +57,7 @@ class SmoothMotion : public QObject {
     void showWaitingReadings();
 
     Draw draw_;
+    SphereAt sphereAt_;
     const QWidget& screenOf_;
     const QTimer& clock_;
     QSettings* settings_;

@@ -65,7 +65,7 @@ BenchReading readSetupBytes(const QByteArray& bytes) {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    const setup::ReadSetup read = setup::readConfiguration(buffer, ValueTable::kInitialRowCount);
+    const setup::ReadSetup read = setup::readSetupFrom(buffer, ValueTable::kInitialRowCount);
     if (read.outcome != setup::LoadOutcome::Applied)
         return refused(setupRefusal(read));
     const SavedSetup& saved = read.saved;

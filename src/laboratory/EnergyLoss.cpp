@@ -10,14 +10,14 @@ namespace laboratory {
 
 Outcome after(const Swing& swing, double seconds) {
     PendulumState state;
-    state.lengthCm = static_cast<decltype(state.lengthCm)>(swing.lengthCm);
+    state.lengthM = pendulum::metres(swing.lengthCm);
     state.gravity = static_cast<float>(swing.gravity);
     state.angle = swing.releaseDeg / pendulum::kDegreesPerRadian;
     state.releaseAngle = state.angle;
     std::mt19937 random(1);
     releasePendulum(state, random);
     setFriction(state, swing.friction);
-    const double L = swing.lengthCm / 100.0;
+    const double L = state.lengthM;
     const auto power = [&](const PendulumState& s) {
         return -swing.friction * swing.massKg * L * L * s.angularVelocity * s.angularVelocity;
     };

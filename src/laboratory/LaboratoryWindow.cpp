@@ -54,7 +54,7 @@ QString parametersText(int lengthCm, int massPosition, int placeIndex, double fr
                                       .arg(laboratory::number(friction))
                                 : QStringLiteral("sans frottement");
     return QStringLiteral("L\u00a0=\u00a0%1\u00a0m\u00a0; m\u00a0=\u00a0%2\u00a0; %3\u00a0; %4")
-        .arg(QLocale().toString(lengthCm / 100.0, 'f', 2),
+        .arg(QLocale().toString(pendulum::metres(lengthCm), 'f', 2),
              PendulumSetup::massText(massPosition).replace(u' ', QChar(0x00a0)), place, rubbing);
 }
 
@@ -265,10 +265,10 @@ QGroupBox* LaboratoryWindow::buildSecondPendulum() {
     secondLength_->setObjectName(QStringLiteral("length2"));
     secondLength_->setAccessibleName(QStringLiteral("Longueur du second pendule"));
     secondLength_->setDecimals(2);
-    secondLength_->setRange(SecondPendulum::kMinLengthCm / 100.0,
-                            SecondPendulum::kMaxLengthCm / 100.0);
+    secondLength_->setRange(pendulum::metres(SecondPendulum::kMinLengthCm),
+                            pendulum::metres(SecondPendulum::kMaxLengthCm));
     secondLength_->setSingleStep(0.1);
-    secondLength_->setValue(lesson_.secondPendulum().lengthCm() / 100.0);
+    secondLength_->setValue(pendulum::metres(lesson_.secondPendulum().lengthCm()));
     secondLength_->setSuffix(QStringLiteral("\u00a0m"));
     secondMass_ = new QComboBox(second_);
     secondMass_->setObjectName(QStringLiteral("mass2"));
@@ -421,9 +421,10 @@ void LaboratoryWindow::showPeriods() {
     // measure is what there is to read meanwhile.
     const lesson::LengthSeries& lengths = series_->lengthSeries();
     if (lengths.active() && !lesson_.periodMeter().lastPeriod() && lengths.lastMeasure())
-        first = periodText(1, lengths.lastMeasure()->periodS) +
-                QStringLiteral(" (L\u00a0=\u00a0%1\u00a0m)")
-                    .arg(QLocale().toString(lengths.lastMeasure()->lengthCm / 100.0, 'f', 2));
+        first =
+            periodText(1, lengths.lastMeasure()->periodS) +
+            QStringLiteral(" (L\u00a0=\u00a0%1\u00a0m)")
+                .arg(QLocale().toString(pendulum::metres(lengths.lastMeasure()->lengthCm), 'f', 2));
     if (firstPeriod_->text() != first)
         firstPeriod_->setText(first);
     const SecondPendulum& second = lesson_.secondPendulum();

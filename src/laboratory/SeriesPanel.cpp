@@ -323,8 +323,7 @@ void SeriesPanel::lengthsClicked() {
     lesson::LengthPlan plan = lengthPlan();
     plan.lengthColumn = 0;
     plan.periodColumn = 1;
-    if (const QString problem =
-            lesson::checkLengths(plan, PendulumSetup::kMinLengthCm, lesson_.setup().maxLengthCm());
+    if (const QString problem = lesson::checkLengths(plan, lesson_.setup().tallMast());
         !problem.isEmpty()) {
         platform_.message(this, ui::Icon::Warning, kTitle, problem, ui::Buttons::Ok);
         return;

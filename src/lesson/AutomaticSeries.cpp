@@ -76,13 +76,14 @@ QString energyPlaceProblem(const Lesson& lesson) {
         "qui reste à trouver.");
 }
 
-QString checkLengths(const LengthPlan& plan, int minLengthCm, int maxLengthCm) {
+QString checkLengths(const LengthPlan& plan, bool tallMast) {
     const QLocale french(QLocale::French);
-    const auto metres = [&](int cm) { return french.toString(cm / 100.0, 'f', 2); };
-    if (plan.fromCm < minLengthCm || plan.toCm > maxLengthCm || plan.fromCm > maxLengthCm ||
-        plan.toCm < minLengthCm)
+    const auto metres = [&](int cm) { return french.toString(pendulum::metres(cm), 'f', 2); };
+    const int maxLengthCm = PendulumSetup::maxLengthCm(tallMast);
+    if (!PendulumSetup::isLength(plan.fromCm, tallMast) ||
+        !PendulumSetup::isLength(plan.toCm, tallMast))
         return QStringLiteral("Les longueurs doivent être comprises entre %1\u00a0m et %2\u00a0m.")
-                   .arg(metres(minLengthCm), metres(maxLengthCm)) +
+                   .arg(metres(PendulumSetup::kMinLengthCm), metres(maxLengthCm)) +
                // The short mast's limit is not the pendulum's: say what the tall one allows.
                (maxLengthCm < PendulumSetup::kTallMastMaxCm
                     ? QStringLiteral(" Avec le mât de 4\u00a0m (dans les paramètres), elles vont "
@@ -244,7 +245,7 @@ bool EnergyRecording::start(const EnergyPlan& plan) {
     if (!(scale > 0))
         scale = pendulum::releaseEnergy(state, mass);
     if (!(scale > 0))
-        scale = mass * state.gravity * state.lengthCm / 100.0;
+        scale = mass * state.gravity * lesson_.setup().lengthCm() / pendulum::kCentimetresPerMetre;
     decimals_ = scale > 0 ? std::clamp(3 - int(std::floor(std::log10(scale))), 0, 9) : 4;
     return begin(plan.intervalS);
 }
@@ -283,7 +284,7 @@ LengthSeries::LengthSeries(Lesson& lesson, QObject* parent) : QObject(parent), l
 }
 
 bool LengthSeries::start(const LengthPlan& plan) {
-    if (!checkLengths(plan, PendulumSetup::kMinLengthCm, lesson_.setup().maxLengthCm()).isEmpty())
+    if (!checkLengths(plan, lesson_.setup().tallMast()).isEmpty())
         return false;
     plan_ = plan;
     lengths_ = lengthsOf(plan);
@@ -324,8 +325,9 @@ void LengthSeries::observe() {
     const PeriodMeter& meter = lesson_.periodMeter();
     if (meter.periodCount() < 1 || !meter.lastPeriod())
         return;
-    if (table::noteValues(lesson_.table(), plan_.lengthColumn, lengths_[size_t(index_)] / 100.0,
-                          plan_.periodColumn, table::periodFigures(*meter.lastPeriod())) !=
+    if (table::noteValues(lesson_.table(), plan_.lengthColumn,
+                          pendulum::metres(lengths_[size_t(index_)]), plan_.periodColumn,
+                          table::periodFigures(*meter.lastPeriod())) !=
         table::NoteResult::Written) {
         end(false);  // the table is full: what was measured stays
         return;

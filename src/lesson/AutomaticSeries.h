@@ -42,7 +42,8 @@ struct LengthPlan {
     int lengthColumn = 0;
     int periodColumn = 1;
 };
-QString checkLengths(const LengthPlan& plan, int minLengthCm, int maxLengthCm);
+// What is wrong with a plan for a set-up on that mast; empty when nothing.
+QString checkLengths(const LengthPlan& plan, bool tallMast);
 // The lengths a plan measures, in order (none when the plan is wrong).
 std::vector<int> lengthsOf(const LengthPlan& plan);
 

@@ -20,6 +20,7 @@
 #include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 #include "setup/SetupReader.h"
+#include "setup/SetupSerializer.h"
 #include "setup/SetupWriter.h"
 
 namespace lesson {
@@ -36,18 +37,6 @@ constexpr quint32 kVersion = 5;
 constexpr quint32 kVersionWithoutNames = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
 constexpr int kColumns = SavedSetup::kColumnCount;
-
-// Any release angle the lesson can hold: the angle window releases to the
-// left from a whole turn less the angle, a drag from within a half turn, and a
-// set-up file from whatever number it holds. A copy must take each of them
-// back, or the work of a lesson released from the window would be lost.
-bool isKeptReleaseAngle(double angle) {
-    return std::isfinite(angle);
-}
-
-bool isKeptSetup(const SetupValues& v) {
-    return PendulumSetup::accepts(v) && isKeptReleaseAngle(v.releaseAngle);
-}
 
 QString lockPath(const QString& copy) {
     return copy.chopped(int(std::char_traits<char16_t>::length(RecoveryCopy::kExtension))) +
@@ -72,36 +61,25 @@ struct Work {
     std::optional<SetupValues> setupBeforeCorrection;
 };
 
-void write(QDataStream& out, const SetupValues& v) {
-    out << v.tallMast << qint32(v.placeIndex) << qint32(v.planetCode) << qint32(v.massPosition)
-        << qint32(v.lengthCm) << v.releaseAngle;
-}
-
-void read(QDataStream& in, SetupValues& v) {
-    qint32 place = 0, code = 0, mass = 0, length = 0;
-    in >> v.tallMast >> place >> code >> mass >> length >> v.releaseAngle;
-    v.placeIndex = place;
-    v.planetCode = code;
-    v.massPosition = mass;
-    v.lengthCm = length;
-}
-
 void write(QDataStream& out, const Work& w) {
-    const SavedSetup& c = w.setupAndTable;
-    out << w.writtenAt << c.tallMast << qint32(c.placeIndex) << qint32(c.massPosition)
-        << qint32(c.lengthCm) << c.releaseAngle << qint32(c.rowCount)
-        << QStringList(c.cells.begin(), c.cells.end());
+    const SavedSetup& setupAndTable = w.setupAndTable;
+    out << w.writtenAt;
+    // Planète X's code came later: it follows the columns' formats.
+    setup::writeSetup(out, setupAndTable, setup::PlanetCodePlace::Apart);
+    out << qint32(setupAndTable.rowCount)
+        << QStringList(setupAndTable.cells.begin(), setupAndTable.cells.end());
     for (int column = 0; column < kColumns; ++column)
-        out << c.formulas[size_t(column)] << w.formulaOptions[size_t(column)].radians
+        out << setupAndTable.formulas[size_t(column)] << w.formulaOptions[size_t(column)].radians
             << w.formulaOptions[size_t(column)].scientific;
-    out << c.numberFormat << w.exercisePath << w.exerciseDirectory << w.exerciseHasCorrection
-        << w.textModified << w.setupFile << w.text << w.pupils.names << w.pupils.className
-        << w.aids.periodMeter << w.aids.series << w.aids.gravityLine << w.aids.statistics;
-    for (const QString& format : c.columnFormats)
+    out << setupAndTable.numberFormat << w.exercisePath << w.exerciseDirectory
+        << w.exerciseHasCorrection << w.textModified << w.setupFile << w.text << w.pupils.names
+        << w.pupils.className << w.aids.periodMeter << w.aids.series << w.aids.gravityLine
+        << w.aids.statistics;
+    for (const QString& format : setupAndTable.columnFormats)
         out << format;
-    out << qint32(c.planetCode) << w.swinging << w.setupBeforeCorrection.has_value();
+    out << qint32(setupAndTable.planetCode) << w.swinging << w.setupBeforeCorrection.has_value();
     if (w.setupBeforeCorrection)
-        write(out, *w.setupBeforeCorrection);
+        setup::writeSetup(out, *w.setupBeforeCorrection, setup::PlanetCodePlace::BesideThePlace);
 }
 
 // The work of a payload, when every value is one the lesson takes.
@@ -109,21 +87,23 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
     QDataStream in(payload);
     in.setVersion(kStreamVersion);
     Work w;
-    SavedSetup& c = w.setupAndTable;
-    qint32 place = 0, mass = 0, length = 0, rows = 0, planetCode = 0;
+    SavedSetup& setupAndTable = w.setupAndTable;
+    qint32 rows = 0, planetCode = 0;
     QStringList cells;
-    in >> w.writtenAt >> c.tallMast >> place >> mass >> length >> c.releaseAngle >> rows >> cells;
+    in >> w.writtenAt;
+    setup::readSetup(in, setupAndTable, setup::PlanetCodePlace::Apart);
+    in >> rows >> cells;
     for (int column = 0; column < kColumns; ++column)
-        in >> c.formulas[size_t(column)] >> w.formulaOptions[size_t(column)].radians >>
+        in >> setupAndTable.formulas[size_t(column)] >> w.formulaOptions[size_t(column)].radians >>
             w.formulaOptions[size_t(column)].scientific;
-    in >> c.numberFormat >> w.exercisePath >> w.exerciseDirectory >> w.exerciseHasCorrection >>
-        w.textModified >> w.setupFile >> w.text;
+    in >> setupAndTable.numberFormat >> w.exercisePath >> w.exerciseDirectory >>
+        w.exerciseHasCorrection >> w.textModified >> w.setupFile >> w.text;
     if (version >= 2)
         in >> w.pupils.names >> w.pupils.className;
     if (version >= 3)
         in >> w.aids.periodMeter >> w.aids.series >> w.aids.gravityLine >> w.aids.statistics;
     if (version >= 4) {
-        for (QString& format : c.columnFormats)
+        for (QString& format : setupAndTable.columnFormats)
             in >> format;
         in >> planetCode;
     }
@@ -131,22 +111,21 @@ std::optional<Work> read(const QByteArray& payload, quint32 version) {
         bool setAside = false;
         in >> w.swinging >> setAside;
         if (setAside)
-            read(in, w.setupBeforeCorrection.emplace());
+            setup::readSetup(in, w.setupBeforeCorrection.emplace(),
+                             setup::PlanetCodePlace::BesideThePlace);
     }
     // Planète X came with the code: an older copy names only the first three places.
     const int lastPlace = version >= 4 ? kPlanetXIndex : kPlanetXIndex - 1;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
-    c.placeIndex = place;
-    c.planetCode = planetCode;
-    c.massPosition = mass;
-    c.lengthCm = length;
-    const bool valid = place <= lastPlace && isKeptSetup(c) && rows >= 2 && rows <= 101 &&
+    setupAndTable.planetCode = planetCode;
+    const bool valid = setupAndTable.placeIndex <= lastPlace &&
+                       setup::isStoredSetup(setupAndTable) && rows >= 2 && rows <= 101 &&
                        cells.size() == qsizetype(rows) * kColumns && w.writtenAt.isValid();
-    if (!valid || (w.setupBeforeCorrection && !isKeptSetup(*w.setupBeforeCorrection)))
+    if (!valid || (w.setupBeforeCorrection && !setup::isStoredSetup(*w.setupBeforeCorrection)))
         return std::nullopt;
-    c.rowCount = rows;
-    c.cells.assign(cells.begin(), cells.end());
+    setupAndTable.rowCount = rows;
+    setupAndTable.cells.assign(cells.begin(), cells.end());
     return w;
 }
 

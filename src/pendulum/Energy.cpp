@@ -14,14 +14,14 @@ double massKg(int massPosition) {
 }
 
 Energies energies(const PendulumState& state, double massKg) {
-    const double L = state.lengthCm / 100.0;
+    const double L = state.lengthM;
     const double g = state.gravity;
     const double w = state.angularVelocity;
     return {massKg * L * L * w * w / 2, massKg * g * L * (1 - std::cos(state.angle))};
 }
 
 double releaseEnergy(const PendulumState& state, double massKg) {
-    const double L = state.lengthCm / 100.0;
+    const double L = state.lengthM;
     return massKg * static_cast<double>(state.gravity) * L * (1 - std::cos(state.releaseAngle));
 }
 

@@ -17,7 +17,7 @@ constexpr size_t kKeptPassages = 8;
 void HandTiming::begin(const PendulumState& state, double startMs) {
     swinging_ = true;
     releaseAngle_ = state.releaseAngle;
-    lengthCm_ = state.lengthCm;
+    lengthM_ = state.lengthM;
     gravity_ = state.gravity;
     // The swing starts from the release angle with no speed.
     releaseMs_ = startMs;
@@ -31,7 +31,7 @@ bool HandTiming::observe(const PendulumState& state, double endMs, int intervalM
     bool changed = false;
     // Every change of length, place or mast stops the pendulum, so a swing
     // that goes on with other values was released again.
-    if (!swinging_ || state.releaseAngle != releaseAngle_ || state.lengthCm != lengthCm_ ||
+    if (!swinging_ || state.releaseAngle != releaseAngle_ || state.lengthM != lengthM_ ||
         state.gravity != gravity_) {
         changed = endSwing();
         begin(state, endMs - intervalMs);

@@ -75,7 +75,7 @@ class HandTiming {
 
     bool swinging_ = false;
     double releaseAngle_ = 0;
-    int16_t lengthCm_ = 0;
+    double lengthM_ = 0;
     float gravity_ = 0;
     double releaseMs_ = 0;
     double angle_ = 0;

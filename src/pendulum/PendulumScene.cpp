@@ -104,7 +104,7 @@ void PendulumScene::rebuildBackground(const QImage& photograph, int pivotY) {
     trailComplete_ = false;
 }
 
-QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
+QRect PendulumScene::drawPendulum(const pendulum::PendulumPixels& s, const QImage& sphere,
                                   const QImage& shadow) {
     if (ratio_ != 1) {
         state_ = s;
@@ -190,7 +190,7 @@ QRect PendulumScene::drawPendulum(const PendulumState& s, const QImage& sphere,
 
 namespace pendulum {
 
-MovingLayer movingLayer(const PendulumState& s, QSize sphere, QSize shadow) {
+MovingLayer movingLayer(const PendulumPixels& s, QSize sphere, QSize shadow) {
     const int half = PendulumScene::kSpriteSize / 2;
     return MovingLayer{QLine(s.pivotX, s.pivotY, s.bobX, s.bobY),
                        QLine(s.pivotX, PendulumScene::kGroundY, s.bobX, PendulumScene::kGroundY),

@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-#include "pendulum/PendulumState.h"
+#include "pendulum/PicturePlacement.h"
 #include "pendulum/ReadingLocale.h"
 #include "pendulum/SceneRaster.h"
 
@@ -59,7 +59,8 @@ class PendulumScene {
     // rectangle that held the moving layer before or holds it now is restored
     // from the background and drawn again; every other pixel already shows the
     // background. Returns that rectangle, the part of picture() that changed.
-    QRect drawPendulum(const PendulumState& state, const QImage& sphere, const QImage& shadow);
+    QRect drawPendulum(const pendulum::PendulumPixels& pendulum, const QImage& sphere,
+                       const QImage& shadow);
 
     const QImage& picture() const { return picture_; }
     // The part of picture() the last drawPendulum changed, as bands of rows
@@ -79,7 +80,7 @@ class PendulumScene {
     // What the pictures were last drawn from, to draw them anew at 404 x 456.
     QImage photograph_;
     int pivotY_ = 0;
-    std::optional<PendulumState> state_;
+    std::optional<pendulum::PendulumPixels> state_;
     QImage sphere_;
     QImage shadow_;
 
@@ -104,7 +105,7 @@ inline const QColor kSurfaceColour{0, 64, 0};
 // The light grey of the sprites that stands for "transparent".
 inline const QColor kSpriteKey{192, 192, 192};
 
-MovingLayer movingLayer(const PendulumState& state, QSize sphere, QSize shadow);
+MovingLayer movingLayer(const PendulumPixels& pendulum, QSize sphere, QSize shadow);
 
 // The rows of `bounds` in bands, each band only as wide as the pieces of the
 // layers that cross it.

@@ -9,12 +9,12 @@
 
 PendulumSetup::PendulumSetup(QObject* parent) : PendulumSetup(std::random_device{}(), parent) {}
 
-PendulumSetup::PendulumSetup(std::uint32_t seed, QObject* parent)
-    : QObject(parent), random_(seed) {}
+PendulumSetup::PendulumSetup(std::uint32_t seed, QObject* parent) : QObject(parent), random_(seed) {
+    state_.lengthM = pendulum::metres(lengthCm_);
+}
 
 SetupValues PendulumSetup::values() const {
-    return {tallMast_,     placeIndex_,     planetCode_,
-            massPosition_, state_.lengthCm, state_.releaseAngle};
+    return {tallMast_, placeIndex_, planetCode_, massPosition_, lengthCm_, state_.releaseAngle};
 }
 
 QString PendulumSetup::massText(int position) {
@@ -33,7 +33,7 @@ QString PendulumSetup::describe(const SetupValues& v) {
 }
 
 QString PendulumSetup::lengthText(int lengthCm) {
-    return QLocale().toString(lengthCm / 100.0, 'f', 2) + QStringLiteral(" m");
+    return QLocale().toString(pendulum::metres(lengthCm), 'f', 2) + QStringLiteral(" m");
 }
 
 bool PendulumSetup::isReleaseAngle(double angle) {
@@ -41,10 +41,9 @@ bool PendulumSetup::isReleaseAngle(double angle) {
 }
 
 bool PendulumSetup::accepts(const SetupValues& v) {
-    const int maxLength = v.tallMast ? kTallMastMaxCm : kShortMastMaxCm;
     return v.placeIndex >= 0 && v.placeIndex < static_cast<int>(planets().size()) &&
            isPlanetCode(v.planetCode) && v.massPosition >= kMinMass && v.massPosition <= kMaxMass &&
-           v.lengthCm >= kMinLengthCm && v.lengthCm <= maxLength;
+           isLength(v.lengthCm, v.tallMast);
 }
 
 bool PendulumSetup::changePlace(int index) {
@@ -86,9 +85,10 @@ bool PendulumSetup::changeMass(int position) {
 }
 
 bool PendulumSetup::changeLength(int lengthCm) {
-    if (lengthCm < kMinLengthCm || lengthCm > maxLengthCm())
+    if (!isLength(lengthCm, tallMast_))
         return false;
-    state_.lengthCm = static_cast<int16_t>(lengthCm);
+    lengthCm_ = lengthCm;
+    state_.lengthM = pendulum::metres(lengthCm);
     emit lengthChanged(lengthCm);
     stop();
     return true;
@@ -96,13 +96,8 @@ bool PendulumSetup::changeLength(int lengthCm) {
 
 void PendulumSetup::changeMast(bool tall) {
     tallMast_ = tall;
-    if (!tall) {
-        state_.pivotY = pendulum::kPivotYShortMast;
-        if (state_.lengthCm > kShortMastMaxCm)
-            PendulumSetup::changeLength(kShortMastMaxCm);
-    } else {
-        state_.pivotY = pendulum::kPivotYTallMast;
-    }
+    if (!tall && lengthCm_ > kShortMastMaxCm)
+        PendulumSetup::changeLength(kShortMastMaxCm);
     emit mastChanged(tall);
     // The background is rebuilt with the mast at its new height.
     PendulumSetup::changePlace(placeIndex_);
@@ -127,8 +122,8 @@ void PendulumSetup::stop() {
     emit stopped();
 }
 
-void PendulumSetup::dragSphereTo(float x, float y) {
-    dragSphere(state_, SphereDrag{x, y, tallMast_});
+void PendulumSetup::dragRodTo(std::optional<double> angle) {
+    turnRod(state_, angle, tallMast_);
     emit moved();
 }
 

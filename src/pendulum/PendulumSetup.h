@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "pendulum/PendulumState.h"
@@ -47,9 +48,17 @@ class PendulumSetup : public QObject {
     int planetCode() const { return planetCode_; }
     int massPosition() const { return massPosition_; }
     bool tallMast() const { return tallMast_; }
-    int lengthCm() const { return state_.lengthCm; }
+    int lengthCm() const { return lengthCm_; }
     // The longest rod the chosen mast takes.
-    int maxLengthCm() const { return tallMast_ ? kTallMastMaxCm : kShortMastMaxCm; }
+    int maxLengthCm() const { return maxLengthCm(tallMast_); }
+    static int maxLengthCm(bool tallMast) { return tallMast ? kTallMastMaxCm : kShortMastMaxCm; }
+    // The rule of the rod's length, in centimetres, for every way a length comes
+    // in (the bar, the field, a file, the copy, the series, the second pendulum):
+    // from kMinLengthCm to the mast's maximum. A length beyond an int (a typed
+    // one) or not a number is none.
+    static bool isLength(double lengthCm, bool tallMast) {
+        return lengthCm >= kMinLengthCm && lengthCm <= maxLengthCm(tallMast);
+    }
     // What a saved set-up keeps of the current one.
     SetupValues values() const;
 
@@ -91,8 +100,10 @@ class PendulumSetup : public QObject {
     virtual bool releaseAt(double angle);
     // Stops the motion and puts the sphere at rest under the hinge.
     void stop();
-    // The sphere dragged towards (x, y) in picture pixels: the rod turns, within limits.
-    void dragSphereTo(float x, float y);
+    // The rod turned by a drag of the sphere to `angle` (see draggedAngle), or
+    // kept where it is when the picture refuses the drag: the tall mast keeps
+    // it within 1.7 rad.
+    void dragRodTo(std::optional<double> angle);
     // The fluid friction (per second), applied to the swing at once; it is no
     // parameter of the set-up: it does not stop the pendulum and is not saved.
     void setFriction(double gamma) { ::setFriction(state_, gamma); }
@@ -111,6 +122,8 @@ class PendulumSetup : public QObject {
 
   private:
     PendulumState state_;
+    // The rod's length as chosen, which the state holds in metres.
+    int lengthCm_ = kStartLengthCm;
     int placeIndex_ = 0;
     int planetCode_ = 0;
     int massPosition_ = kStartMass;

@@ -7,16 +7,6 @@ using namespace pendulum;
 
 namespace {
 
-int16_t roundToPixel(double value) {
-    return static_cast<int16_t>(std::nearbyint(value));
-}
-
-void placeSphere(PendulumState& s) {
-    s.pivotX = kPivotX;
-    s.bobX = roundToPixel(kPivotX + s.lengthCm * std::sin(s.angle));
-    s.bobY = roundToPixel(s.pivotY + s.lengthCm * std::cos(s.angle));
-}
-
 // One step of dt of theta'' = -(g / L) sin(theta) - gamma theta' (classic RK4).
 void dampedStep(PendulumState& s, double g, double L, double dt) {
     const double gamma = s.friction;
@@ -44,7 +34,7 @@ void setFriction(PendulumState& s, double gamma) {
     if (friction == 0 && s.friction > 0 && s.running) {
         // The energy-keeping steps take the speed from this constant: it must
         // be the energy left now, not the one of the release.
-        const double L = s.lengthCm / 100.0;
+        const double L = s.lengthM;
         const double g = s.gravity;
         s.energyConstant =
             L * L * s.angularVelocity * s.angularVelocity / 2 - g * L * std::cos(s.angle);
@@ -61,8 +51,7 @@ bool releasePendulum(PendulumState& s, std::mt19937& random) {
         s.angle = r == 0 ? 3.142 : 3.141;
     }
     s.angularVelocity = 0;
-    const double lengthM = s.lengthCm / 100.0;
-    s.energyConstant = std::cos(s.angle) * (lengthM * -static_cast<double>(s.gravity));
+    s.energyConstant = std::cos(s.angle) * (s.lengthM * -static_cast<double>(s.gravity));
     s.running = true;
     s.releaseAngle = s.angle;
     return true;
@@ -77,14 +66,12 @@ void stopPendulum(PendulumState& s) {
     s.angle = 0;
     s.angularVelocity = 0;
     s.running = false;
-    s.bobX = kPivotX;
-    s.bobY = static_cast<int16_t>(s.lengthCm + s.pivotY);
 }
 
 void stepPendulum(PendulumState& s, int intervalMs) {
     if (!s.running)
         return;
-    const double L = s.lengthCm / 100.0;
+    const double L = s.lengthM;
     const double dt = kTimeStep;
     const double g = s.gravity;
     const double C = s.energyConstant;
@@ -96,7 +83,6 @@ void stepPendulum(PendulumState& s, int intervalMs) {
     if (s.friction > 0) {
         for (int counter = 0; counter <= intervalMs - 10; counter += 10)
             dampedStep(s, g, L, dt);
-        placeSphere(s);
         return;
     }
 
@@ -112,8 +98,6 @@ void stepPendulum(PendulumState& s, int intervalMs) {
             w = 0;
         s.angularVelocity = eulerOmega >= 0 ? std::sqrt(w) : -std::sqrt(w);
     }
-
-    placeSphere(s);
 }
 
 PendulumState stateBetween(const PendulumState& from, const PendulumState& to, double fraction) {
@@ -129,6 +113,5 @@ PendulumState stateBetween(const PendulumState& from, const PendulumState& to, d
         turn += kTwoPi;
     PendulumState between = to;
     between.angle = from.angle + fraction * turn;
-    placeSphere(between);
     return between;
 }

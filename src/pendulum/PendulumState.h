@@ -1,25 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
+#include <cmath>
 #include <random>
 
-// The simple pendulum: a rigid rod of negligible mass hinged at (pivotX, pivotY)
-// carrying a sphere. Angles in radians from the downward vertical, positive to the
-// right; positions in picture pixels, one pixel standing for one centimetre.
+// The simple pendulum: a rigid rod of negligible mass carrying a sphere. Angles
+// in radians from the downward vertical, positive to the right; the length in
+// metres. Where it stands in a picture is the picture's business.
 struct PendulumState {
     double angle = 0;
     double angularVelocity = 0;
     double releaseAngle = 0;
-    int16_t lengthCm = 150;
+    // A whole number of centimetres, as the set-up chooses it, in metres
+    // (pendulum::metres).
+    double lengthM = 1.5;
     float gravity = 9.81f;
     // Kept in double precision: a single-precision constant leaves a pendulum
     // released near the top frozen for seconds and below its release amplitude.
     double energyConstant = 0;
-    int16_t pivotX = 200;
-    int16_t pivotY = 220;
-    int16_t bobX = 420;
-    int16_t bobY = 200;
     bool running = false;
     // The fluid friction's coefficient gamma, per second: the swing obeys
     // theta'' = -(g / L) sin(theta) - gamma theta'. None by default.
@@ -34,9 +32,17 @@ inline constexpr double kTwoPi = 6.2831854;
 inline constexpr double kDegreesPerRadian = 57.296;
 inline constexpr double kTimeStep = 0.01;
 inline constexpr int kTimerIntervalMs = 60;
-inline constexpr int16_t kPivotX = 200;
-inline constexpr int16_t kPivotYShortMast = 220;
-inline constexpr int16_t kPivotYTallMast = 20;
+
+// The set-up's lengths are whole centimetres (its bar, its files); the model
+// counts in metres. A length in metres is always one of them over 100.
+inline constexpr double kCentimetresPerMetre = 100;
+inline double metres(int lengthCm) {
+    return lengthCm / kCentimetresPerMetre;
+}
+// The whole centimetres a length in metres was made from.
+inline int wholeCentimetres(double lengthM) {
+    return static_cast<int>(std::nearbyint(lengthM * kCentimetresPerMetre));
+}
 
 }  // namespace pendulum
 
@@ -50,7 +56,7 @@ bool releasePendulum(PendulumState& state, std::mt19937& random);
 // either, and the first tick brings it within a half turn).
 double windowReleaseAngle(double degrees, bool toTheRight);
 
-// Stops the motion and puts the sphere at rest under the hinge.
+// Stops the motion: the sphere at rest under the hinge.
 void stopPendulum(PendulumState& state);
 
 // Advances a swinging pendulum by one timer tick of intervalMs milliseconds
@@ -65,6 +71,5 @@ void setFriction(PendulumState& state, double gamma);
 
 // What is drawn between two ticks, for a smooth motion: `to` with its angle
 // `fraction` (0 to 1) of the way from the angle of `from`, the shorter way
-// round, and the sphere placed there as a step places it. Only for drawing:
-// the motion itself goes from tick to tick.
+// round. Only for drawing: the motion itself goes from tick to tick.
 PendulumState stateBetween(const PendulumState& from, const PendulumState& to, double fraction);

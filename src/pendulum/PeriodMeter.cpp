@@ -9,7 +9,7 @@
 void PeriodMeter::start(const PendulumState& state) {
     swinging_ = true;
     releaseAngle_ = state.releaseAngle;
-    lengthCm_ = state.lengthCm;
+    lengthM_ = state.lengthM;
     gravity_ = state.gravity;
     // The pendulum was let go from its release angle with no speed.
     time_ = 0;
@@ -36,7 +36,7 @@ void PeriodMeter::observe(const PendulumState& state, int intervalMs) {
     }
     // Every change of length, place or mast stops the pendulum, so a swing that
     // goes on with other values, or from another angle, was released again.
-    if (!swinging_ || state.releaseAngle != releaseAngle_ || state.lengthCm != lengthCm_ ||
+    if (!swinging_ || state.releaseAngle != releaseAngle_ || state.lengthM != lengthM_ ||
         state.gravity != gravity_)
         start(state);
     const double h = intervalMs / 1000.0;

@@ -29,7 +29,7 @@ class PeriodMeter {
     // Whole periods counted since the release.
     int periodCount() const { return periodCount_; }
     // The rod length (metres) and gravity of the measured swing.
-    double lengthM() const { return lengthCm_ / 100.0; }
+    double lengthM() const { return lengthM_; }
     float gravity() const { return gravity_; }
 
   private:
@@ -37,7 +37,7 @@ class PeriodMeter {
 
     bool swinging_ = false;
     double releaseAngle_ = 0;
-    int16_t lengthCm_ = 0;
+    double lengthM_ = 0;
     float gravity_ = 0;
     double time_ = 0;  // seconds since the release
     double angle_ = 0;

@@ -46,7 +46,7 @@ double simulatedPeriod(int16_t lengthCm, float gravity, double amplitude, int pe
     // linearly inside the step.
     std::vector<double> passages;
     const double expected =
-        smallAnglePeriod(lengthCm / 100.0, gravity) * std::min(exactPeriodRatio(amplitude), 1e3);
+        smallAnglePeriod(state.lengthM, gravity) * std::min(exactPeriodRatio(amplitude), 1e3);
     const long maxSteps = static_cast<long>((periods + 2) * expected * 2 / kTimeStep) + 1000;
     double previous = state.angle;
     for (long step = 1; step <= maxSteps && static_cast<int>(passages.size()) <= periods; ++step) {

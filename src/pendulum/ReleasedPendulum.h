@@ -15,7 +15,7 @@
 inline std::optional<PendulumState> releasedPendulum(int16_t lengthCm, float gravity,
                                                      double angle) {
     PendulumState state;
-    state.lengthCm = lengthCm;
+    state.lengthM = pendulum::metres(lengthCm);
     state.gravity = gravity;
     state.angle = angle;
     std::mt19937 random(1);

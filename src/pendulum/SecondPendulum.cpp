@@ -4,7 +4,7 @@
 #include <cmath>
 
 SecondPendulum::SecondPendulum() {
-    state_.lengthCm = 100;
+    state_.lengthM = pendulum::metres(lengthCm_);
     stopPendulum(state_);
 }
 
@@ -14,9 +14,10 @@ void SecondPendulum::setEnabled(bool on) {
 }
 
 bool SecondPendulum::setLength(int lengthCm) {
-    if (lengthCm < kMinLengthCm || lengthCm > kMaxLengthCm)
+    if (!PendulumSetup::isLength(lengthCm, true))
         return false;
-    state_.lengthCm = static_cast<int16_t>(lengthCm);
+    lengthCm_ = lengthCm;
+    state_.lengthM = pendulum::metres(lengthCm);
     stop();
     return true;
 }

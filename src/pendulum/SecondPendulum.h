@@ -21,7 +21,7 @@ class SecondPendulum {
     SecondPendulum();
 
     bool enabled() const { return enabled_; }
-    int lengthCm() const { return state_.lengthCm; }
+    int lengthCm() const { return lengthCm_; }
     int massPosition() const { return massPosition_; }
     double releaseAngleDeg() const { return releaseAngleDeg_; }
     const PendulumState& state() const { return state_; }
@@ -44,6 +44,7 @@ class SecondPendulum {
 
   private:
     bool enabled_ = false;
+    int lengthCm_ = 100;
     int massPosition_ = 2;
     double releaseAngleDeg_ = 10;
     PendulumState state_;

@@ -3,29 +3,32 @@
 
 #include <cmath>
 
+#include "pendulum/PicturePlacement.h"
+
 using namespace pendulum;
 
-void dragSphere(PendulumState& s, const SphereDrag& drag) {
+std::optional<double> draggedAngle(const SphereDrag& drag) {
     const float dx = static_cast<float>(kPivotX) - drag.sphereX;
-    const float dy = static_cast<float>(s.pivotY) - drag.sphereY;
-    const double previous = s.angle;
-
+    const float dy = static_cast<float>(drag.pivotY) - drag.sphereY;
+    double angle = 0;
     if (dy != 0) {
-        s.angle = std::atan(static_cast<double>(dx / dy));
+        angle = std::atan(static_cast<double>(dx / dy));
         if (dy > 0)
-            s.angle += kPi;  // the sphere above the hinge
+            angle += kPi;  // the sphere above the hinge
     } else {
-        s.angle = dx > 0 ? -kPi / 2 : kPi / 2;
+        angle = dx > 0 ? -kPi / 2 : kPi / 2;
     }
+    if (std::fabs(drag.lengthPixels * std::sin(angle)) > 200)
+        return std::nullopt;
+    return angle;
+}
 
-    if (std::fabs(s.lengthCm * std::sin(s.angle)) > 200)
-        s.angle = previous;
-    if (drag.tallMast && std::fabs(s.angle) > 1.7)
+void turnRod(PendulumState& s, std::optional<double> angle, bool tallMast) {
+    const double previous = s.angle;
+    if (angle)
+        s.angle = *angle;
+    if (tallMast && std::fabs(s.angle) > 1.7)
         s.angle = previous;
     if (s.angle > kPi)
         s.angle -= kTwoPi;
-
-    s.pivotX = kPivotX;
-    s.bobX = static_cast<int16_t>(std::nearbyint(kPivotX + s.lengthCm * std::sin(s.angle)));
-    s.bobY = static_cast<int16_t>(std::nearbyint(s.pivotY + s.lengthCm * std::cos(s.angle)));
 }

@@ -23,7 +23,7 @@ Placement place(QSize size, int index, const PendulumState& state, int massPosit
                 double scalePxPerCm) {
     Placement p;
     p.hinge = QPointF(size.width() * (index == 0 ? 0.3 : 0.7), size.height() * kBeamHeight);
-    const double r = state.lengthCm * scalePxPerCm;
+    const double r = wholeCentimetres(state.lengthM) * scalePxPerCm;
     p.sphere = p.hinge + QPointF(r * std::sin(state.angle), r * std::cos(state.angle));
     p.sphereRadius = 4 + 1.5 * massPosition;
     return p;
@@ -37,7 +37,7 @@ void draw(QImage& picture, const Pendulum& first, const Pendulum& second, Number
     int longest = 1;
     for (const Pendulum* p : {&first, &second})
         if (p->state)
-            longest = std::max<int>(longest, p->state->lengthCm);
+            longest = std::max(longest, wholeCentimetres(p->state->lengthM));
     const double scale = scaleFor(size, longest);
     const double beamY = size.height() * kBeamHeight;
     painter.setPen(QPen(QColor(90, 90, 90), 4));
@@ -65,10 +65,10 @@ void draw(QImage& picture, const Pendulum& first, const Pendulum& second, Number
 
 QImage icon() {
     PendulumState left;
-    left.lengthCm = 100;
+    left.lengthM = metres(100);
     left.angle = 0.5;
     PendulumState right;
-    right.lengthCm = 60;
+    right.lengthM = metres(60);
     right.angle = -0.3;
     QImage picture(34, 28, QImage::Format_RGB32);
     draw(picture, {&left, 1}, {&right, 1}, Numbers::Hidden);

@@ -59,7 +59,7 @@ TypedLength readTypedLength(const QString& text, const PendulumSetup& setup) {
     }
     // As the bar's steps: whole centimetres, halves to even.
     const double rounded = std::nearbyint(*cm);
-    if (rounded < PendulumSetup::kMinLengthCm || rounded > setup.maxLengthCm()) {
+    if (!PendulumSetup::isLength(rounded, setup.tallMast())) {
         return {std::nullopt,
                 QStringLiteral("«\u00a0%1\u00a0» est en dehors des longueurs possibles\u00a0: "
                                "la longueur va %2.")

@@ -4,15 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <climits>
 #include <cmath>
 #include <optional>
 
 #include "files/RecordFile.h"
 #include "files/RecordNumber.h"
 #include "pendulum/PendulumSetup.h"
-#include "pendulum/Planet.h"
 #include "setup/LessonRecords.h"
+#include "setup/SetupSerializer.h"
 #include "table/ValueTable.h"
 
 namespace setup {
@@ -25,42 +24,6 @@ constexpr int kColumns = SavedSetup::kColumnCount;
 // The number of records a file of that many rows holds.
 int recordCount(int rows) {
     return kSettingRecords + rows * kColumns + kColumns + 1;
-}
-
-// A number rounded to the nearest integer, halves to even; nothing when it is
-// beyond a double or does not fit an int (a value no control accepts).
-std::optional<int> integerOf(const QString& text) {
-    const std::optional<double> value = files::readNumber(text);
-    if (!value)
-        return std::nullopt;
-    const double rounded = std::nearbyint(*value);
-    if (!(rounded >= INT_MIN && rounded <= INT_MAX))
-        return std::nullopt;
-    return static_cast<int>(rounded);
-}
-
-// The place of record 3: the index rounded as any integer record, except that
-// Planète X carries its code in the four decimals after its index ("3.0427").
-// An older program rounds that to 3 or 4 and refuses the file as a place it
-// does not know, rather than opening it on another place; every value it took
-// reads as it always did.
-bool takePlace(const QString& text, SetupValues& values) {
-    const std::optional<double> value = files::readNumber(text);
-    if (!value)
-        return false;
-    if (*value >= kPlanetXIndex && *value < kPlanetXIndex + 1) {
-        const double code = std::nearbyint((*value - kPlanetXIndex) * 10000);
-        if (!isPlanetCode(int(code)))
-            return false;
-        values.placeIndex = kPlanetXIndex;
-        values.planetCode = int(code);
-        return true;
-    }
-    const std::optional<int> place = integerOf(text);
-    if (!place || *place == kPlanetXIndex)
-        return false;
-    values.placeIndex = *place;
-    return true;
 }
 
 // Reads records in order; the first failure decides the outcome.
@@ -94,20 +57,6 @@ class Records {
     LoadOutcome failure_ = LoadOutcome::ReadError;
 };
 
-// The settings of records 2 to 6; false when one is refused.
-bool takeSettings(const QStringList& texts, SetupValues& values) {
-    values.tallMast = texts[1] != QLatin1String("OPT1");
-    const std::optional<int> mass = integerOf(texts[3]);
-    const std::optional<int> length = integerOf(texts[4]);
-    const std::optional<double> angle = files::readNumber(texts[5]);
-    if (!takePlace(texts[2], values) || !mass || !length || !angle)
-        return false;
-    values.massPosition = *mass;
-    values.lengthCm = *length;
-    values.releaseAngle = *angle;
-    return PendulumSetup::accepts(values);
-}
-
 // The row count record 7 gives: the current one for a value of 1 or less,
 // nothing for a count the table cannot hold (the cells that follow would be
 // read from the wrong records).
@@ -125,7 +74,7 @@ std::optional<int> rowCountOf(const QString& text, int currentRowCount) {
 
 }  // namespace
 
-ReadSetup readConfiguration(QIODevice& device, int currentRowCount) {
+ReadSetup readSetupFrom(QIODevice& device, int currentRowCount) {
     ReadSetup result;
     Records in(device);
     QStringList texts;
@@ -142,7 +91,7 @@ ReadSetup readConfiguration(QIODevice& device, int currentRowCount) {
     };
     if (!in.take(kSettingRecords - 1, texts))
         return failed();
-    SavedSetup& c = result.saved;
+    SavedSetup& saved = result.saved;
     const std::optional<int> rows = rowCountOf(texts[6], currentRowCount);
     if (!rows) {
         result.outcome = LoadOutcome::ReadError;
@@ -151,16 +100,18 @@ ReadSetup readConfiguration(QIODevice& device, int currentRowCount) {
     result.recordsExpected = recordCount(*rows);
     if (!in.take(result.recordsExpected - kSettingRecords, texts))
         return failed();
-    if (!takeSettings(texts, c)) {
+    const std::optional<SetupValues> values = readSetupRecords(texts.mid(1, 5));
+    if (!values) {
         result.outcome = LoadOutcome::ReadError;
         return result;
     }
-    c.rowCount = *rows;
-    c.cells.assign(texts.begin() + kSettingRecords,
-                   texts.begin() + kSettingRecords + qsizetype(*rows) * kColumns);
+    static_cast<SetupValues&>(saved) = *values;
+    saved.rowCount = *rows;
+    saved.cells.assign(texts.begin() + kSettingRecords,
+                       texts.begin() + kSettingRecords + qsizetype(*rows) * kColumns);
     for (int column = 0; column < kColumns; ++column)
-        c.formulas[size_t(column)] = texts[kSettingRecords + *rows * kColumns + column];
-    c.numberFormat = texts.back();
+        saved.formulas[size_t(column)] = texts[kSettingRecords + *rows * kColumns + column];
+    saved.numberFormat = texts.back();
     result.recordsFound = int(texts.size());
     // The columns' own formats follow in newer files; a file without them, or
     // with them cut or unreadable, keeps one format for the whole table.
@@ -177,8 +128,8 @@ ReadSetup readConfiguration(QIODevice& device, int currentRowCount) {
     }
     if (whole) {
         for (int column = 0; column < kColumns; ++column)
-            c.columnFormats[size_t(column)] = columnFormats[column];
-        readLessonRecords(extra, next + kColumns, c);
+            saved.columnFormats[size_t(column)] = columnFormats[column];
+        readLessonRecords(extra, next + kColumns, saved);
     }
     result.outcome = LoadOutcome::Applied;
     return result;
@@ -195,24 +146,24 @@ ReadSetup readSetupFile(const QString& path, int currentRowCount) {
         result.outcome = LoadOutcome::ReadError;
         return result;
     }
-    return readConfiguration(file, currentRowCount);
+    return readSetupFrom(file, currentRowCount);
 }
 
-void putSavedSetup(const SavedSetup& c, PendulumSetup& setup, ValueTable& table) {
-    setup.changeAll(c);
-    setup.releaseAt(c.releaseAngle);
+void putSavedSetup(const SavedSetup& saved, PendulumSetup& setup, ValueTable& table) {
+    setup.changeAll(saved);
+    setup.releaseAt(saved.releaseAngle);
 
     const ValueTable::UpdateBatch batch(table);
-    table.setRowCount(c.rowCount);
-    for (int row = 0; row < c.rowCount; ++row) {
+    table.setRowCount(saved.rowCount);
+    for (int row = 0; row < saved.rowCount; ++row) {
         for (int column = 0; column < kColumns; ++column)
-            table.setCellText(row, column, c.cells[size_t(row * kColumns + column)]);
+            table.setCellText(row, column, saved.cells[size_t(row * kColumns + column)]);
     }
     for (int column = 0; column < kColumns; ++column)
-        table.setFormula(column, c.formulas[size_t(column)]);
-    table.setNumberFormat(c.numberFormat);
+        table.setFormula(column, saved.formulas[size_t(column)]);
+    table.setNumberFormat(saved.numberFormat);
     for (int column = 0; column < kColumns; ++column)
-        table.setColumnFormat(column, c.columnFormats[size_t(column)]);
+        table.setColumnFormat(column, saved.columnFormats[size_t(column)]);
 }
 
 namespace {
@@ -226,7 +177,7 @@ LoadOutcome applyWhole(const ReadSetup& read, PendulumSetup& setup, ValueTable& 
 }  // namespace
 
 LoadOutcome loadSetupFrom(QIODevice& device, PendulumSetup& setup, ValueTable& table) {
-    return applyWhole(readConfiguration(device, table.rowCount()), setup, table);
+    return applyWhole(readSetupFrom(device, table.rowCount()), setup, table);
 }
 
 LoadOutcome loadSetupFile(const QString& path, PendulumSetup& setup, ValueTable& table) {

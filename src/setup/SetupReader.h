@@ -43,7 +43,7 @@ struct ReadSetup {
 // value (a place, mass or length out of range is a read error), and converts
 // the numbers. currentRowCount is the table's row count, kept when the file
 // does not give one.
-ReadSetup readConfiguration(QIODevice& device, int currentRowCount);
+ReadSetup readSetupFrom(QIODevice& device, int currentRowCount);
 ReadSetup readSetupFile(const QString& path, int currentRowCount);
 
 // Puts a set-up that was read whole into the set-up and the table, through their

@@ -6,8 +6,8 @@
 
 #include "files/AtomicSave.h"
 #include "files/RecordNumber.h"
-#include "pendulum/Planet.h"
 #include "setup/LessonRecords.h"
+#include "setup/SetupSerializer.h"
 #include "table/ValueTable.h"
 
 void SavedSetup::takeTable(const ValueTable& table) {
@@ -38,10 +38,10 @@ bool SavedSetup::hasColumnFormats() const {
 }
 
 SavedSetup savedSetup(const PendulumSetup& setup, const ValueTable& table) {
-    SavedSetup c;
-    static_cast<SetupValues&>(c) = setup.values();
-    c.takeTable(table);
-    return c;
+    SavedSetup saved;
+    static_cast<SetupValues&>(saved) = setup.values();
+    saved.takeTable(table);
+    return saved;
 }
 
 namespace setup {
@@ -85,68 +85,50 @@ std::optional<QString> unstorableText(const QString& text, const QString& what) 
                        .arg(files::kMaxTextBytes);
 }
 
-std::optional<QString> unstorableText(const SavedSetup& c) {
+std::optional<QString> unstorableText(const SavedSetup& saved) {
     constexpr int kColumns = SavedSetup::kColumnCount;
-    for (std::size_t i = 0; i < c.cells.size(); ++i) {
+    for (std::size_t i = 0; i < saved.cells.size(); ++i) {
         const int row = int(i) / kColumns;
         const int column = int(i) % kColumns;
         const QString what =
             row == 0 ? titleDescription(column)
                      : QStringLiteral("cellule de la ligne %1 de C%2").arg(row).arg(column + 1);
-        if (auto problem = unstorableText(c.cells[i], what))
+        if (auto problem = unstorableText(saved.cells[i], what))
             return problem;
     }
     for (int column = 0; column < kColumns; ++column) {
-        if (auto problem = unstorableText(c.formulas[std::size_t(column)],
+        if (auto problem = unstorableText(saved.formulas[std::size_t(column)],
                                           QStringLiteral("formule de C%1").arg(column + 1)))
             return problem;
     }
     for (int column = 0; column < kColumns; ++column) {
-        if (auto problem = unstorableText(c.columnFormats[std::size_t(column)],
+        if (auto problem = unstorableText(saved.columnFormats[std::size_t(column)],
                                           QStringLiteral("format de C%1").arg(column + 1)))
             return problem;
     }
-    return unstorableText(c.numberFormat, QStringLiteral("format d'écriture des données"));
+    return unstorableText(saved.numberFormat, QStringLiteral("format d'écriture des données"));
 }
 
 }  // namespace setup
 
-namespace {
-
-// Record 3: the place's index; Planète X's code follows it as four decimals,
-// so that the file never holds its g, and an older program refuses the file.
-QString placeText(const SetupValues& values) {
-    if (values.placeIndex == kPlanetXIndex)
-        return files::numberText(values.placeIndex) + u'.' + planetCodeText(values.planetCode);
-    return files::numberText(values.placeIndex);
-}
-
-}  // namespace
-
-std::optional<QByteArray> setupBytes(const SavedSetup& c) {
-    QStringList texts{
-        QStringLiteral("TAVORIN"),
-        c.tallMast ? QStringLiteral("OPT2") : QStringLiteral("OPT1"),
-        placeText(c),
-        files::numberText(c.massPosition),
-        files::numberText(c.lengthCm),
-        files::numberText(c.releaseAngle),
-        files::numberText(c.rowCount),
-    };
-    for (const QString& cell : c.cells)
+std::optional<QByteArray> setupBytes(const SavedSetup& saved) {
+    QStringList texts{QStringLiteral("TAVORIN")};
+    texts.append(setup::setupRecords(saved));
+    texts.append(files::numberText(saved.rowCount));
+    for (const QString& cell : saved.cells)
         texts.append(cell);
-    for (const QString& formula : c.formulas)
+    for (const QString& formula : saved.formulas)
         texts.append(formula);
-    texts.append(c.numberFormat);
+    texts.append(saved.numberFormat);
     // The lesson's records come after the five formats, which are written
     // (empty) for them: an older reader takes the five records after the
     // table's format for the columns' formats.
-    if (c.hasColumnFormats() || c.hasLesson()) {
-        for (const QString& format : c.columnFormats)
+    if (saved.hasColumnFormats() || saved.hasLesson()) {
+        for (const QString& format : saved.columnFormats)
             texts.append(format);
     }
-    if (c.hasLesson())
-        texts.append(setup::lessonRecords(c));
+    if (saved.hasLesson())
+        texts.append(setup::lessonRecords(saved));
 
     files::RecordWriter writer;
     for (const QString& text : texts) {

@@ -11,6 +11,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/LiveZoom.h"
+#include "app/PendulumStage.h"
 #include "pendulum/PendulumView.h"
 
 namespace {
@@ -59,7 +60,8 @@ TEST_F(MainWindowTest, TheSceneIsDrawnAnewAtTheNewSize) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     NormalSize normal{*window->screen()};
     app::applyNow(*window->screen(), 125);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->scene().pixelRatio() == 1.25; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->pendulumStage().scene().pixelRatio() == 1.25; }));
     EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("0°"))
         << "the reading is kept";
     ASSERT_TRUE(app->lesson().setup().releaseAt(1.2));
@@ -70,5 +72,5 @@ TEST_F(MainWindowTest, TheSceneIsDrawnAnewAtTheNewSize) {
                              ->grab()
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, window->scene().picture());
+    EXPECT_EQ(shown, window->pendulumStage().scene().picture());
 }

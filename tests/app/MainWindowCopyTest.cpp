@@ -13,6 +13,7 @@
 
 #include "Controls.h"
 #include "app/MainWindowFixture.h"
+#include "app/PendulumStage.h"
 #include "app/StatusLine.h"
 #include "table/CopyMenu.h"
 #include "table/TableGrid.h"
@@ -58,7 +59,7 @@ TEST_F(MainWindowTest, TheConfirmationStaysUntilThePointerMoves) {
 TEST_F(MainWindowTest, CopierLImageTakesThePendulumPicture) {
     control<QAction>(*app->windowCommands().findChild<CopyMenu*>(), "enceinte")->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
-    const QImage& picture = window->scene().picture();
+    const QImage& picture = window->pendulumStage().scene().picture();
     ASSERT_EQ(copied.size(), picture.size());
     for (QPoint p : {QPoint(10, 10), QPoint(200, 300), QPoint(400, 450)})
         EXPECT_EQ(copied.pixel(p), picture.pixel(p));

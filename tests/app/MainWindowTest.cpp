@@ -20,6 +20,7 @@
 #include "Controls.h"
 #include "MainWindowFixture.h"
 #include "app/KeptFrame.h"
+#include "app/PendulumStage.h"
 #include "app/Presentation.h"
 #include "app/StatusLine.h"
 #include "app/Translations.h"
@@ -35,11 +36,13 @@ TEST_F(MainWindowTest, StartsAtRestWithTheDefaultSetUp) {
     const PendulumState& s = app->lesson().setup().pendulum();
     EXPECT_FALSE(s.running);
     EXPECT_EQ(s.angle, 0);
-    EXPECT_EQ(s.lengthCm, 150);
+    EXPECT_EQ(app->lesson().setup().lengthCm(), 150);
+    EXPECT_EQ(s.lengthM, 1.5);
     EXPECT_EQ(s.gravity, 9.8f);
-    EXPECT_EQ(s.pivotY, 220);
-    EXPECT_EQ(s.bobX, 200);
-    EXPECT_EQ(s.bobY, 370);
+    const pendulum::PendulumPixels shown = window->pendulumStage().shownPendulum();
+    EXPECT_EQ(shown.pivotY, 220);
+    EXPECT_EQ(shown.bobX, 200);
+    EXPECT_EQ(shown.bobY, 370);
     EXPECT_EQ(control<QLabel>(*window, "Picparam/Labmasse")->text(), QStringLiteral("1 kg"));
     EXPECT_EQ(control<LengthField>(*window, "Picparam/Labelong")->text(), QStringLiteral("1,50 m"));
     EXPECT_EQ(control<QComboBox>(*window, "Picparam/Combo1")->currentText(),
@@ -344,23 +347,25 @@ TEST_F(MainWindowTest, ScreenShowsTheScenePictureAsItSwings) {
                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                             : 1.0;
     EXPECT_EQ(window->devicePixelRatioF(), ratio);
-    EXPECT_EQ(window->scene().picture().devicePixelRatio(), ratio);
+    EXPECT_EQ(window->pendulumStage().scene().picture().devicePixelRatio(), ratio);
     ASSERT_TRUE(app->lesson().setup().releaseAt(1.2));
     for (int tick = 0; tick < 40; ++tick) {
         app->lesson().tick();
         QCoreApplication::processEvents();
         ASSERT_EQ(window->findChild<PendulumView*>("Picture1")->picture(),
-                  window->scene().picture())
+                  window->pendulumStage().scene().picture())
             << tick;
     }
     const QImage shown = window->findChild<PendulumView*>("Picture1")
                              ->grab()
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, window->scene().picture());
+    EXPECT_EQ(shown, window->pendulumStage().scene().picture());
     // A new mass and a new place redraw it whole.
     app->lesson().setup().changeMass(5);
-    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(), window->scene().picture());
+    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(),
+              window->pendulumStage().scene().picture());
     app->lesson().setup().changePlace(2);
-    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(), window->scene().picture());
+    EXPECT_EQ(window->findChild<PendulumView*>("Picture1")->picture(),
+              window->pendulumStage().scene().picture());
 }

@@ -10,6 +10,7 @@
 
 #include "Controls.h"
 #include "MainWindowFixture.h"
+#include "app/PendulumStage.h"
 #include "app/WindowCommands.h"
 #include "pendulum/AngleWindow.h"
 #include "pendulum/ParameterPanel.h"
@@ -48,8 +49,8 @@ TEST_F(MainWindowTest, DraggingTheSphereWithTheMouseAndLettingGo) {
     // Pull the sphere 75 pixels right and 20 up: the rod turns, keeping its length.
     QTest::mouseMove(handle, QPoint(16 + 75, 16 - 20));
     EXPECT_NEAR(app->lesson().setup().pendulum().angle, std::atan(75.0 / 130.0), 1e-6);
-    EXPECT_EQ(handle->pos(), QPoint(app->lesson().setup().pendulum().bobX - 16,
-                                    app->lesson().setup().pendulum().bobY - 16));
+    const pendulum::PendulumPixels shown = window->pendulumStage().shownPendulum();
+    EXPECT_EQ(handle->pos(), QPoint(shown.bobX - 16, shown.bobY - 16));
     EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(), QStringLiteral("30,0°"));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(16, 16));
 
@@ -79,17 +80,17 @@ TEST_F(MainWindowTest, AClickWithoutADragReleasesNothing) {
 
 TEST_F(MainWindowTest, ShortMastClampsTheLengthBeforeLoweringTheMaximum) {
     control<QRadioButton>(*window, "Picparam/Option2")->click();
-    EXPECT_EQ(app->lesson().setup().pendulum().pivotY, 20);
+    EXPECT_EQ(window->pendulumStage().shownPendulum().pivotY, 20);
     EXPECT_EQ(control<QScrollBar>(*window, "Picparam/updown2")->maximum(), 380);
     control<QScrollBar>(*window, "Picparam/updown2")->setValue(350);
-    EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 350);
+    EXPECT_EQ(app->lesson().setup().lengthCm(), 350);
 
     control<QRadioButton>(*window, "Picparam/Option1")->click();
-    EXPECT_EQ(app->lesson().setup().pendulum().pivotY, 220);
-    EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 180);
+    EXPECT_EQ(window->pendulumStage().shownPendulum().pivotY, 220);
+    EXPECT_EQ(app->lesson().setup().lengthCm(), 180);
     EXPECT_EQ(control<LengthField>(*window, "Picparam/Labelong")->text(), QStringLiteral("1,80 m"));
     EXPECT_EQ(control<QScrollBar>(*window, "Picparam/updown2")->maximum(), 180);
-    EXPECT_EQ(app->lesson().setup().pendulum().bobY, 400);
+    EXPECT_EQ(window->pendulumStage().shownPendulum().bobY, 400);
     EXPECT_FALSE(app->lesson().setup().pendulum().running);
 }
 
@@ -118,7 +119,7 @@ TEST_F(MainWindowTest, ParameterChangesStopThePendulumAndRefuseValuesOutOfRange)
     EXPECT_FALSE(app->lesson().setup().changeLength(181)) << "the short mast's bar stops at 180";
     EXPECT_EQ(control<QComboBox>(*window, "Picparam/Combo1")->currentIndex(), 2);
     EXPECT_EQ(control<UpDown>(*window, "Picparam/UpDown1")->value(), 5);
-    EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 150);
+    EXPECT_EQ(app->lesson().setup().lengthCm(), 150);
     EXPECT_TRUE(platform.messages.empty());
 }
 

@@ -8,6 +8,7 @@
 
 #include "Controls.h"
 #include "MainWindowFixture.h"
+#include "app/PendulumStage.h"
 #include "app/SmoothMotion.h"
 
 namespace {
@@ -33,45 +34,51 @@ QAction* pictureMenuChoice(MainWindow& window) {
 // the frames between ticks, which reach the tick's own picture at its end; the
 // numbers are shown with the next frame.
 TEST_F(MainWindowTest, SmoothMotionDrawsBetweenTicksAndChangesNoNumber) {
-    EXPECT_FALSE(window->smoothMotion().isOn()) << "off unless chosen";
+    EXPECT_FALSE(window->pendulumStage().smoothMotion().isOn()) << "off unless chosen";
     Plain plain;
-    window->smoothMotion().setOn(true);
+    window->pendulumStage().smoothMotion().setOn(true);
     for (LessonApplication* program : {app.get(), &plain.program}) {
         ASSERT_TRUE(program->lesson().setup().releaseAt(1.0));
         program->lesson().toggleStopwatch();
     }
     for (int tick = 0; tick < 12; ++tick) {
-        const QImage before = window->scene().picture();
+        const QImage before = window->pendulumStage().scene().picture();
         app->lesson().tick();
         plain.program.lesson().tick();
-        EXPECT_EQ(window->scene().picture(), before) << "a tick draws nothing itself";
+        EXPECT_EQ(window->pendulumStage().scene().picture(), before)
+            << "a tick draws nothing itself";
         EXPECT_EQ(app->lesson().setup().pendulum().angle,
                   plain.program.lesson().setup().pendulum().angle);
-        window->smoothMotion().drawBetweenTicks(0.5);
+        window->pendulumStage().smoothMotion().drawBetweenTicks(0.5);
         // The tick's readings are shown with the next frame.
         EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
                   plain.window.findChild<ReadoutLabel*>("labelchro")->text());
         EXPECT_EQ(window->findChild<ReadoutLabel*>("Labelangle")->text(),
                   plain.window.findChild<ReadoutLabel*>("Labelangle")->text());
         if (tick > 0) {
-            EXPECT_NE(window->scene().picture(), before) << tick;
-            EXPECT_NE(window->scene().picture(), plain.window.scene().picture()) << tick;
+            EXPECT_NE(window->pendulumStage().scene().picture(), before) << tick;
+            EXPECT_NE(window->pendulumStage().scene().picture(),
+                      plain.window.pendulumStage().scene().picture())
+                << tick;
         }
-        window->smoothMotion().drawBetweenTicks(1.0);
-        ASSERT_EQ(window->scene().picture(), plain.window.scene().picture()) << tick;
+        window->pendulumStage().smoothMotion().drawBetweenTicks(1.0);
+        ASSERT_EQ(window->pendulumStage().scene().picture(),
+                  plain.window.pendulumStage().scene().picture())
+            << tick;
     }
     // A reset waits for the frame as well, and is not undone by a waiting count.
     app->lesson().tick();
     app->lesson().resetStopwatch();
-    window->smoothMotion().drawBetweenTicks(0.25);
+    window->pendulumStage().smoothMotion().drawBetweenTicks(0.25);
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(), QStringLiteral("0"));
     // Off again: the last tick at once, then a drawing at every tick.
     plain.program.lesson().tick();
     plain.program.lesson().resetStopwatch();
-    window->smoothMotion().setOn(false);
+    window->pendulumStage().smoothMotion().setOn(false);
     app->lesson().tick();
     plain.program.lesson().tick();
-    EXPECT_EQ(window->scene().picture(), plain.window.scene().picture());
+    EXPECT_EQ(window->pendulumStage().scene().picture(),
+              plain.window.pendulumStage().scene().picture());
     EXPECT_EQ(window->findChild<ReadoutLabel*>("labelchro")->text(),
               plain.window.findChild<ReadoutLabel*>("labelchro")->text());
 }
@@ -91,9 +98,9 @@ TEST(SmoothMotion, TheChoiceIsRemembered) {
         EXPECT_EQ(choice->text(), QStringLiteral("Animation fluide"));
         EXPECT_FALSE(choice->isChecked());
         choice->trigger();
-        EXPECT_TRUE(window.smoothMotion().isOn());
+        EXPECT_TRUE(window.pendulumStage().smoothMotion().isOn());
     }
     EXPECT_TRUE(settings.value("animationFluide").toBool());
     LessonApplication again(platform, options);
-    EXPECT_TRUE(again.window().smoothMotion().isOn());
+    EXPECT_TRUE(again.window().pendulumStage().smoothMotion().isOn());
 }

@@ -381,7 +381,8 @@ TEST(WholeLesson, WorkDoneThroughTheWindowsComesBackAfterAKill) {
     EXPECT_EQ(lesson.setupFile(), setupPath(dir.path()));
     EXPECT_EQ(lesson.pupils().names, QStringLiteral("Léa Martin"));
     EXPECT_TRUE(lesson.textModified());
-    EXPECT_TRUE(program->window().findChild<QTextEdit*>(QStringLiteral("supertext"))
+    EXPECT_TRUE(program->window()
+                    .findChild<QTextEdit*>(QStringLiteral("supertext"))
                     ->toPlainText()
                     .contains(kAnswer.trimmed()));
     QLocale::setDefault(QLocale::c());

@@ -312,11 +312,8 @@ TEST_F(ExerciseTest, EveryCommandThatReplacesTheTextAsksFirst) {
         const char* item;  // its object name
     };
     const Case cases[] = {
-        {"open", "openexo"},
-        {"correction", "opencor"},
-        {"reopen", "opentexte"},
-        {"close", "Closexo"},
-        {"getting started", "PRISENMAIN"},
+        {"open", "openexo"},  {"correction", "opencor"},         {"reopen", "opentexte"},
+        {"close", "Closexo"}, {"getting started", "PRISENMAIN"},
     };
     openThroughChooser(QStringLiteral("A.E10"));
     typeAtEnd(*window->findChild<QTextEdit*>("supertext"), QStringLiteral(" réponse"));

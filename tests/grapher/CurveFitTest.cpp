@@ -267,7 +267,7 @@ TEST(CurveFit, FindsTheProgramsGravityFromItsPendulumPeriods) {
     std::vector<double> lengths, squares;
     for (int cm = 20; cm <= 180; cm += 20) {
         PendulumState pendulum;
-        pendulum.lengthCm = int16_t(cm);
+        pendulum.lengthM = ::pendulum::metres(cm);
         pendulum.gravity = 9.8f;
         pendulum.angle = 0.05;
         std::mt19937 random;

@@ -96,13 +96,13 @@ TEST(LengthSeries, RefusesAPlanThatCannotRun) {
         {"more lengths than rows", {20, 180, 1, 5, 0, 1}},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(lesson::checkLengths(c.plan, 20, 180).isEmpty()) << c.name;
+        EXPECT_FALSE(lesson::checkLengths(c.plan, false).isEmpty()) << c.name;
         Lesson lesson;
         lesson::LengthSeries run(lesson);
         EXPECT_FALSE(run.start(c.plan)) << c.name;
         EXPECT_FALSE(lesson.setup().running()) << c.name;
     }
-    EXPECT_TRUE(lesson::checkLengths({20, 180, 2, 5, 0, 1}, 20, 180).isEmpty()) << "81 rows";
+    EXPECT_TRUE(lesson::checkLengths({20, 180, 2, 5, 0, 1}, false).isEmpty()) << "81 rows";
 }
 
 // Samples fall every interval of simulated time, in slow motion too, placed

@@ -17,7 +17,9 @@
 
 #include "lesson/Lesson.h"
 #include "lesson/RecoveryCopy.h"
+#include "pendulum/PicturePlacement.h"
 #include "pendulum/Planet.h"
+#include "pendulum/SphereDrag.h"
 #include "table/CellNumber.h"
 
 using lesson::RecoveryCopy;
@@ -65,9 +67,11 @@ class LessonMaker {
             case 2: {  // the sphere dragged to an angle from 0° to 180° either side
                 const double angle =
                     std::uniform_real_distribution<double>(-pendulum::kPi, pendulum::kPi)(random_);
-                const PendulumState& state = setup.pendulum();
-                setup.dragSphereTo(float(pendulum::kPivotX + state.lengthCm * std::sin(angle)),
-                                   float(state.pivotY + state.lengthCm * std::cos(angle)));
+                const int16_t pivotY = pendulum::pivotY(setup.tallMast());
+                const int length = setup.lengthCm();
+                setup.dragRodTo(
+                    draggedAngle({float(pendulum::kPivotX + length * std::sin(angle)),
+                                  float(pivotY + length * std::cos(angle)), pivotY, length}));
                 setup.release();
                 break;
             }
@@ -141,7 +145,9 @@ class LessonMaker {
         // The correction shows its own pendulum; the pupil's waits to come back.
         if (chance(3))
             exercise.setupBeforeCorrection =
-                SetupValues{chance(2), pick(0, kPlanetXIndex), pick(0, kMaxPlanetCode),
+                SetupValues{chance(2),
+                            pick(0, kPlanetXIndex),
+                            pick(0, kMaxPlanetCode),
                             pick(PendulumSetup::kMinMass, PendulumSetup::kMaxMass),
                             pick(PendulumSetup::kMinLengthCm, PendulumSetup::kShortMastMaxCm),
                             windowReleaseAngle(pick(1, 179), chance(2))};

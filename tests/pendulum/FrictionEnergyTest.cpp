@@ -16,7 +16,7 @@ namespace {
 PendulumState released(double degrees, float gravity, int16_t lengthCm, double friction = 0) {
     PendulumState s;
     s.gravity = gravity;
-    s.lengthCm = lengthCm;
+    s.lengthM = pendulum::metres(lengthCm);
     stopPendulum(s);
     setFriction(s, friction);
     s.angle = degrees / pendulum::kDegreesPerRadian;
@@ -167,7 +167,7 @@ TEST(Friction, TakenAwayTheSwingKeepsTheEnergyItHasLeft) {
 
 TEST(Energy, KineticAndPotentialFromMassLengthAndPlace) {
     PendulumState s;
-    s.lengthCm = 200;
+    s.lengthM = 2;
     s.gravity = 9.8f;
     s.angle = pendulum::kPi / 2;
     s.angularVelocity = 3;

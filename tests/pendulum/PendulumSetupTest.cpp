@@ -3,11 +3,15 @@
 
 #include <QLocale>
 #include <QString>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "pendulum/PendulumSetup.h"
+#include "pendulum/PicturePlacement.h"
+#include "pendulum/SecondPendulum.h"
+#include "pendulum/SphereDrag.h"
 #include "pendulum/TypedLength.h"
 
 namespace {
@@ -68,7 +72,7 @@ TEST(PendulumSetup, TheShortMastCutsTheRodBeforeItsRangeShrinks) {
     WatchedSetup w;
     w.setup.changeMast(true);
     EXPECT_EQ(w.setup.maxLengthCm(), 380);
-    EXPECT_EQ(w.setup.pendulum().pivotY, 20);
+    EXPECT_TRUE(w.setup.tallMast());
     ASSERT_TRUE(w.setup.changeLength(350));
     w.log.clear();
 
@@ -77,8 +81,9 @@ TEST(PendulumSetup, TheShortMastCutsTheRodBeforeItsRangeShrinks) {
                                                "place 0", "stopped"}));
     EXPECT_EQ(w.setup.lengthCm(), 180);
     EXPECT_EQ(w.setup.maxLengthCm(), 180);
-    EXPECT_EQ(w.setup.pendulum().pivotY, 220);
-    EXPECT_EQ(w.setup.pendulum().bobY, 400);
+    EXPECT_FALSE(w.setup.tallMast());
+    EXPECT_EQ(w.setup.pendulum().lengthM, pendulum::metres(180));
+    EXPECT_EQ(pendulum::pendulumPixels(w.setup.pendulum(), pendulum::pivotY(false)).bobY, 400);
     EXPECT_FALSE(w.setup.changeLength(181));
 }
 
@@ -140,10 +145,11 @@ TEST(PendulumSetup, TicksMoveOnlyASwingingPendulum) {
 TEST(PendulumSetup, DraggingKeepsTheTallMastsLimit) {
     PendulumSetup setup(1);
     // Straight to the right of the hinge: 90 degrees, allowed on the short mast.
-    setup.dragSphereTo(350, 220);
+    setup.dragRodTo(draggedAngle({350, 220, 220, 150}));
     EXPECT_NEAR(setup.pendulum().angle, 3.1415927 / 2, 1e-9);
     setup.changeMast(true);
-    setup.dragSphereTo(200, 20 - 100);  // straight above: beyond 1.7 rad, refused
+    setup.dragRodTo(
+        draggedAngle({200, 20 - 100, 20, 150}));  // straight above: beyond 1.7 rad, refused
     EXPECT_EQ(setup.pendulum().angle, 0);
 }
 
@@ -220,4 +226,45 @@ TEST(TypedLength, ReadInMetresRoundedAsTheBarAndWithinTheMast) {
               QStringLiteral("«\u00a00,4x\u00a0» n'est pas une longueur\u00a0: tapez une longueur "
                              "en mètres, de 0,20 m à 1,80 m avec le mât de 2\u00a0m."));
     QLocale::setDefault(QLocale::c());
+}
+
+// The bar, the typed field, a set-up's values and the second pendulum (which
+// takes the tall mast's range) all take a length by the one rule: 20 cm to the
+// mast's maximum.
+TEST(PendulumSetup, EveryWayALengthComesInTakesTheSameRange) {
+    struct Case {
+        const char* name;
+        bool tallMast;
+        int lengthCm;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"below the shortest", false, 19, false},
+        {"the shortest", false, 20, true},
+        {"the short mast's longest", false, 180, true},
+        {"beyond the short mast", false, 181, false},
+        {"the shortest on the tall mast", true, 20, true},
+        {"the tall mast's longest", true, 380, true},
+        {"beyond the tall mast", true, 381, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PendulumSetup::isLength(c.lengthCm, c.tallMast), c.taken);
+        PendulumSetup setup(1);
+        setup.changeMast(c.tallMast);
+        EXPECT_EQ(setup.changeLength(c.lengthCm), c.taken);
+        SetupValues values;
+        values.tallMast = c.tallMast;
+        values.lengthCm = c.lengthCm;
+        EXPECT_EQ(PendulumSetup::accepts(values), c.taken);
+        EXPECT_EQ(
+            readTypedLength(QStringLiteral("%1 cm").arg(c.lengthCm), setup).lengthCm.has_value(),
+            c.taken);
+        if (c.tallMast) {
+            SecondPendulum second;
+            EXPECT_EQ(second.setLength(c.lengthCm), c.taken);
+        }
+    }
+    EXPECT_FALSE(PendulumSetup::isLength(std::nan(""), true));
+    EXPECT_FALSE(PendulumSetup::isLength(1e300, true));
 }

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "pendulum/PendulumState.h"
+#include "pendulum/PicturePlacement.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ PendulumState released(double angle, float gravity = 9.8f, int16_t lengthCm = 15
                        unsigned seed = 1) {
     PendulumState s;
     s.gravity = gravity;
-    s.lengthCm = lengthCm;
+    s.lengthM = pendulum::metres(lengthCm);
     stopPendulum(s);
     s.angle = angle;
     std::mt19937 rng(seed);
@@ -127,20 +129,21 @@ TEST(PendulumModel, ReleaseNearTheTopStartsFallingAtOnce) {
 
 TEST(PendulumModel, SphereStaysOnItsCircleAndStopsUnderTheHinge) {
     PendulumState s = released(2.0, 3.71f, 380);
-    s.pivotY = pendulum::kPivotYTallMast;
+    const int16_t pivotY = pendulum::kPivotYTallMast;
     for (int tick = 0; tick < 500; ++tick) {
         stepPendulum(s, 60);
-        ASSERT_LE(std::abs(s.bobX - 200), 380);
-        ASSERT_LE(std::abs(s.bobY - s.pivotY), 380);
-        const double radius = std::hypot(s.bobX - 200.0, s.bobY - s.pivotY);
+        const pendulum::PendulumPixels at = pendulum::pendulumPixels(s, pivotY);
+        ASSERT_LE(std::abs(at.bobX - 200), 380);
+        ASSERT_LE(std::abs(at.bobY - pivotY), 380);
+        const double radius = std::hypot(at.bobX - 200.0, at.bobY - pivotY);
         ASSERT_NEAR(radius, 380, 1.0);
     }
     const double releaseAngle = s.releaseAngle;
     stopPendulum(s);
     EXPECT_FALSE(s.running);
     EXPECT_EQ(s.angle, 0);
-    EXPECT_EQ(s.bobX, 200);
-    EXPECT_EQ(s.bobY, 400);
+    EXPECT_EQ(pendulum::pendulumPixels(s, pivotY).bobX, 200);
+    EXPECT_EQ(pendulum::pendulumPixels(s, pivotY).bobY, 400);
     EXPECT_EQ(s.releaseAngle, releaseAngle);
 }
 
@@ -150,9 +153,11 @@ TEST(PendulumModel, StateBetweenTicksFollowsTheArc) {
     const auto at = [](double angle) {
         PendulumState s = released(0.5);
         s.angle = angle;
-        s.bobX = static_cast<int16_t>(std::nearbyint(200 + s.lengthCm * std::sin(angle)));
-        s.bobY = static_cast<int16_t>(std::nearbyint(s.pivotY + s.lengthCm * std::cos(angle)));
         return s;
+    };
+    const auto sphere = [](const PendulumState& s) {
+        const pendulum::PendulumPixels at = pendulum::pendulumPixels(s, 220);
+        return std::pair(at.bobX, at.bobY);
     };
     const struct {
         const char* name;
@@ -166,11 +171,23 @@ TEST(PendulumModel, StateBetweenTicksFollowsTheArc) {
     for (const auto& c : cases) {
         const PendulumState between = stateBetween(at(c.from), at(c.to), c.fraction);
         EXPECT_NEAR(between.angle, c.angle, 0.0011) << c.name;
-        EXPECT_EQ(between.bobX, at(between.angle).bobX) << c.name;
-        EXPECT_EQ(between.bobY, at(between.angle).bobY) << c.name;
+        EXPECT_EQ(sphere(between),
+                  std::pair(int16_t(200 + std::nearbyint(150 * std::sin(between.angle))),
+                            int16_t(220 + std::nearbyint(150 * std::cos(between.angle)))))
+            << c.name;
     }
     const PendulumState from = at(0.4), to = at(0.2);
     EXPECT_EQ(stateBetween(from, to, 0).angle, from.angle);
     EXPECT_EQ(stateBetween(from, to, 1).angle, to.angle);
-    EXPECT_EQ(stateBetween(from, to, 1.7).bobX, to.bobX) << "past the tick: the tick's state";
+    EXPECT_EQ(stateBetween(from, to, 1.7).angle, to.angle) << "past the tick: the tick's state";
+}
+
+// The set-up's whole centimetres come back whole from the model's metres, in
+// the picture's pixels too: nothing drifts by a rounding of the division.
+TEST(PendulumModel, LengthsInMetresGiveBackTheirCentimetresAndPixels) {
+    for (int cm = 1; cm <= 400; ++cm) {
+        const double lengthM = pendulum::metres(cm);
+        ASSERT_EQ(pendulum::wholeCentimetres(lengthM), cm);
+        ASSERT_EQ(pendulum::lengthPixels(lengthM), cm);
+    }
 }

@@ -25,7 +25,7 @@ struct Swing {
 
     Swing(double degrees, float gravity = 9.8f, int16_t lengthCm = 150) {
         state.gravity = gravity;
-        state.lengthCm = lengthCm;
+        state.lengthM = pendulum::metres(lengthCm);
         stopPendulum(state);
         state.angle = degrees / pendulum::kDegreesPerRadian;
         releasePendulum(state, random);
@@ -98,7 +98,7 @@ TEST(PeriodMeter, CountsPassagesInOneDirectionAndRestartsOnARelease) {
     EXPECT_DOUBLE_EQ(swing.meter.lengthM(), 1.5);
 
     // Another length, released again: a new measure.
-    swing.state.lengthCm = 50;
+    swing.state.lengthM = 0.5;
     stopPendulum(swing.state);
     swing.state.angle = 0.3;
     releasePendulum(swing.state, swing.random);

@@ -30,12 +30,11 @@ QImage photo() {
 
 PendulumScene sceneAtRest(int16_t lengthCm, int16_t pivotY) {
     PendulumState s;
-    s.lengthCm = lengthCm;
-    s.pivotY = pivotY;
+    s.lengthM = pendulum::metres(lengthCm);
     stopPendulum(s);
     PendulumScene scene;
     scene.rebuildBackground(photo(), pivotY);
-    scene.drawPendulum(s, sprite(kSphere), sprite(kShadow));
+    scene.drawPendulum(pendulum::pendulumPixels(s, pivotY), sprite(kSphere), sprite(kShadow));
     return scene;
 }
 
@@ -80,8 +79,7 @@ TEST(PendulumScene, LongestRodOnTheTallMastEndsAboveTheGround) {
 }
 
 TEST(PendulumScene, SwungRodAndItsShadow) {
-    PendulumState s;
-    stopPendulum(s);
+    pendulum::PendulumPixels s;
     s.angle = 0.5235988;
     s.bobX = 275;  // 200 + 150 sin 30°
     s.bobY = 350;  // 220 + 150 cos 30°
@@ -119,8 +117,8 @@ QImage noisyPhoto(int seed) {
 }
 
 // What the picture must be: the whole moving layer drawn over a fresh background.
-QImage fullRedraw(const QImage& photo, int pivotY, const PendulumState& s, const QImage& sphere,
-                  const QImage& shadow, qreal ratio = 1) {
+QImage fullRedraw(const QImage& photo, int pivotY, const pendulum::PendulumPixels& s,
+                  const QImage& sphere, const QImage& shadow, qreal ratio = 1) {
     PendulumScene fresh;
     fresh.setPixelRatio(ratio);
     fresh.rebuildBackground(photo, pivotY);
@@ -190,12 +188,12 @@ TEST(PendulumScene, RedrawingOnlyWhatMovedGivesTheWholePicture) {
             const QImage photo = noisyPhoto(swing.pivotY + swing.lengthCm);
             PendulumState s;
             s.gravity = 9.8f;
-            s.pivotY = swing.pivotY;
-            s.lengthCm = swing.lengthCm;
+            s.lengthM = pendulum::metres(swing.lengthCm);
             stopPendulum(s);
+            const auto pixels = [&] { return pendulum::pendulumPixels(s, swing.pivotY); };
             PendulumScene scene;
             scene.setPixelRatio(ratio);
-            scene.rebuildBackground(photo, s.pivotY);
+            scene.rebuildBackground(photo, swing.pivotY);
             s.angle = swing.angle;
             ASSERT_TRUE(releasePendulum(s, random));
             QImage previous = scene.picture().copy();
@@ -205,8 +203,9 @@ TEST(PendulumScene, RedrawingOnlyWhatMovedGivesTheWholePicture) {
                 const QImage& sphere = heavyMass ? heavy : light;
                 const QImage& shadow = heavyMass ? heavyShadow : lightShadow;
                 stepPendulum(s, 60);
-                const QRect changed = scene.drawPendulum(s, sphere, shadow);
-                ASSERT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, sphere, shadow, ratio))
+                const QRect changed = scene.drawPendulum(pixels(), sphere, shadow);
+                ASSERT_EQ(scene.picture(),
+                          fullRedraw(photo, swing.pivotY, pixels(), sphere, shadow, ratio))
                     << "tick " << tick;
                 ASSERT_TRUE(differencesInside(previous, scene.picture(), changed))
                     << "tick " << tick;
@@ -217,8 +216,9 @@ TEST(PendulumScene, RedrawingOnlyWhatMovedGivesTheWholePicture) {
             }
             // Stopped: back at rest, as after every stop.
             stopPendulum(s);
-            scene.drawPendulum(s, heavy, heavyShadow);
-            EXPECT_EQ(scene.picture(), fullRedraw(photo, s.pivotY, s, heavy, heavyShadow, ratio));
+            scene.drawPendulum(pixels(), heavy, heavyShadow);
+            EXPECT_EQ(scene.picture(),
+                      fullRedraw(photo, swing.pivotY, pixels(), heavy, heavyShadow, ratio));
         }
     }
 }
@@ -230,8 +230,7 @@ TEST(PendulumScene, RedrawingAfterJumpsAndANewBackgroundGivesTheWholePicture) {
     const QImage first = noisyPhoto(1), second = noisyPhoto(2);
     PendulumScene scene;
     scene.rebuildBackground(first, 220);
-    PendulumState s;
-    stopPendulum(s);
+    pendulum::PendulumPixels s;
     const QPoint places[] = {{200, 370}, {390, 230}, {10, 450}, {-20, 100}, {420, 500}, {200, 70}};
     for (const QPoint& place : places) {
         s.bobX = static_cast<int16_t>(place.x());
@@ -253,10 +252,7 @@ TEST(PendulumScene, RedrawingAfterJumpsAndANewBackgroundGivesTheWholePicture) {
 // drawing has that colour at the scaled place; the mast keeps its five shades.
 // The printer and the clipboard still get the 100 % drawing.
 TEST(PendulumScene, AtOneAndAHalfTheDrawingIsTheSameScaled) {
-    PendulumState s;
-    s.lengthCm = 150;
-    s.pivotY = 220;
-    stopPendulum(s);
+    pendulum::PendulumPixels s;
     s.angle = 0.4;
     s.bobX = static_cast<int16_t>(200 + std::lround(150 * std::sin(0.4)));
     s.bobY = static_cast<int16_t>(220 + std::lround(150 * std::cos(0.4)));

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "pendulum/PicturePlacement.h"
 #include "pendulum/SphereDrag.h"
 
 namespace {
@@ -38,32 +39,32 @@ TEST(SphereDrag, PointerChoosesTheDirectionWithinTheLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PendulumState s;
-        s.lengthCm = c.lengthCm;
-        s.pivotY = c.tallMast ? 20 : 220;
+        s.lengthM = pendulum::metres(c.lengthCm);
         s.angle = c.previousAngle;
-        dragSphere(s, {c.sphereX, c.sphereY, c.tallMast});
+        const int16_t pivotY = c.tallMast ? 20 : 220;
+        turnRod(s, draggedAngle({c.sphereX, c.sphereY, pivotY, c.lengthCm}), c.tallMast);
         EXPECT_NEAR(s.angle, c.expectedAngle, 1e-4);
-        EXPECT_EQ(s.bobX,
+        const pendulum::PendulumPixels at = pendulum::pendulumPixels(s, pivotY);
+        EXPECT_EQ(at.bobX,
                   static_cast<int16_t>(std::nearbyint(200 + c.lengthCm * std::sin(s.angle))));
-        EXPECT_EQ(s.bobY,
-                  static_cast<int16_t>(std::nearbyint(s.pivotY + c.lengthCm * std::cos(s.angle))));
+        EXPECT_EQ(at.bobY,
+                  static_cast<int16_t>(std::nearbyint(pivotY + c.lengthCm * std::cos(s.angle))));
     }
 }
 
 TEST(SphereDrag, StraightAboveIsExactlyTheUprightAngle) {
     PendulumState s;
-    dragSphere(s, {200, 50, false});
+    turnRod(s, draggedAngle({200, 50, 220, 150}), false);
     EXPECT_EQ(s.angle, 3.1415927);
 }
 
 TEST(SphereDrag, TallMastSidewaysLimitIsNearFortyTwoDegrees) {
     // Sweep the pointer round the hinge and keep the widest angle reached.
     PendulumState s;
-    s.lengthCm = 300;
-    s.pivotY = 20;
+    s.lengthM = pendulum::metres(300);
     double widest = 0;
     for (int x = 200; x <= 600; x += 1) {
-        dragSphere(s, {static_cast<float>(x), 320, true});
+        turnRod(s, draggedAngle({static_cast<float>(x), 320, 20, 300}), true);
         widest = std::max(widest, s.angle);
     }
     EXPECT_NEAR(widest * 57.296, 41.8, 0.2);

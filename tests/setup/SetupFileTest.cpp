@@ -224,7 +224,7 @@ TEST(SetupWriter, TheLessonComesBackAndOlderFilesReadWithoutIt) {
         QByteArray copy = bytes;
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
-        return setup::readConfiguration(buffer, 11);
+        return setup::readSetupFrom(buffer, 11);
     };
     struct Case {
         const char* name;
@@ -460,7 +460,7 @@ TEST(SetupReader, BadFilesGetTheirOutcomeAndChangeNothing) {
         QByteArray copy = c.bytes;
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
-        const setup::ReadSetup read = setup::readConfiguration(buffer, 11);
+        const setup::ReadSetup read = setup::readSetupFrom(buffer, 11);
         EXPECT_EQ(read.outcome, c.outcome);
         if (c.outcome == LoadOutcome::Incomplete) {
             EXPECT_EQ(read.recordsFound, c.recordsFound);

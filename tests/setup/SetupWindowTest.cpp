@@ -135,7 +135,7 @@ TEST_F(SetupWindowTest, TheMastComesFirstSoTheLengthFitsIt) {
     app->setupCommands().open(path("court.P07"), window, lesson::SetupSource::PupilFile);
     expectMessages({});
     EXPECT_FALSE(control<QRadioButton>(*window, "Picparam/Option2")->isChecked());
-    EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 150);
+    EXPECT_EQ(app->lesson().setup().lengthCm(), 150);
     EXPECT_EQ(control<QScrollBar>(*window, "Picparam/updown2")->maximum(), 180);
     EXPECT_FALSE(app->lesson().setup().pendulum().running);
 }
@@ -178,7 +178,7 @@ TEST_F(SetupWindowTest, ACutOrRefusedFileChangesNothingAndSaysWhy) {
         expectMessages({{c.title, c.text}});
         EXPECT_TRUE(control<QRadioButton>(*window, "Picparam/Option2")->isChecked());
         EXPECT_EQ(control<QComboBox>(*window, "Picparam/Combo1")->currentIndex(), 0);
-        EXPECT_EQ(app->lesson().setup().pendulum().lengthCm, 300);
+        EXPECT_EQ(app->lesson().setup().lengthCm(), 300);
         EXPECT_EQ(app->lesson().table().rowCount(), 11);
         EXPECT_EQ(app->lesson().table().cellText(0, 0), QStringLiteral("C1"));
         EXPECT_EQ(app->lesson().table().cellText(1, 1), QStringLiteral("7"));

@@ -106,7 +106,7 @@ std::optional<double> tenPeriods(const RowSetup& row) {
 
 std::optional<double> measured(const QString& quantity, const RowSetup& row) {
     if (quantity == u"longueur")
-        return row.lengthCm / 100.0;
+        return pendulum::metres(row.lengthCm);
     if (quantity == u"masse")
         return kMassKg[row.massPosition - 1];
     if (quantity == u"angle")

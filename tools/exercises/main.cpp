@@ -98,6 +98,7 @@
 #include "grapher/CurveFit.h"
 #include "grapher/FitText.h"
 #include "laboratory/EnergyLoss.h"
+#include "pendulum/PendulumState.h"
 #include "pendulum/PeriodModel.h"
 #include "pendulum/Planet.h"
 #include "rtf/RtfWriter.h"
@@ -217,7 +218,7 @@ grapher::Fit fitOf(grapher::Model model, const ValueTable& table, int xColumn, i
 double exactPeriod(const QString& place, int lengthCm, int degrees) {
     for (const Planet& planet : planets()) {
         if (planet.name == place)
-            return pendulum::smallAnglePeriod(lengthCm / 100.0, planet.gravity) *
+            return pendulum::smallAnglePeriod(pendulum::metres(lengthCm), planet.gravity) *
                    pendulum::exactPeriodRatio(degrees * std::atan(1.0) / 45);
     }
     throw Failure{QStringLiteral("lieu inconnu : ") + place};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowShots.h"
+#include "app/PendulumStage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -271,7 +272,7 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     window.statusLine().setText(
         QStringLiteral("Il faut arrêter le pendule pour modifier l'amplitude"));
     shots.save(QStringLiteral("oscillation"), window.grab().toImage());
-    shots.save(QStringLiteral("scene-30"), window.scene().picture());
+    shots.save(QStringLiteral("scene-30"), window.pendulumStage().scene().picture());
     lesson.setup().stop();
 
     fillLengthSeries(lesson.table());
@@ -327,7 +328,8 @@ QStringList drawWindowShots(const QString& dataFolder, const QString& folder) {
     fillRepeatedTimings(lesson.table());
     shots.modal(platform, QStringLiteral("statistiques"),
                 [&] { window.tablePanel().findChild<QAction*>("statcol")->trigger(); });
-    shots.modal(platform, QStringLiteral("imprimer"), [&] { program.windowCommands().showPrintWindow(); });
+    shots.modal(platform, QStringLiteral("imprimer"),
+                [&] { program.windowCommands().showPrintWindow(); });
     shots.modal(platform, QStringLiteral("enregistrer"),
                 [&] { window.findChild<QToolButton*>("Command11")->click(); });
     shots.modal(platform, QStringLiteral("ouvrir"),
