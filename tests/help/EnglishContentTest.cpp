@@ -96,7 +96,7 @@ const char* const kLessons[] = {"prise-en-main", "longueur", "calcul-g", "planet
 
 }  // namespace
 
-TEST(EnglishContent, TheFrenchDetectorFindsWhatItLooksFor) {
+TEST(EnglishHelp, TheFrenchDetectorFindsWhatItLooksFor) {
     struct Case {
         const char* name;
         const char* text;
@@ -120,7 +120,7 @@ TEST(EnglishContent, TheFrenchDetectorFindsWhatItLooksFor) {
 
 // Each page of an English book in English, with the numbers of the French page
 // of the same name.
-TEST(EnglishContent, HelpPagesAreInEnglishWithTheFrenchPagesNumbers) {
+TEST(EnglishHelp, PagesAreInEnglishWithTheFrenchPagesNumbers) {
     const std::pair<const char*, help::Book> books[] = {{"RZV-en.qch", help::Book::UserGuide},
                                                         {"Voirlecours-en.qch", help::Book::Course}};
     for (const auto& [englishFile, frenchBook] : books) {
@@ -147,7 +147,7 @@ TEST(EnglishContent, HelpPagesAreInEnglishWithTheFrenchPagesNumbers) {
 // The lessons' statements and corrections in the "en" folder, in English, with
 // the numbers the French ones take from the model; their exercise files under
 // the French names, with an English title and topics.
-TEST(EnglishContent, LessonsAreInEnglishWithTheFrenchLessonsNumbers) {
+TEST(EnglishExercises, LessonsAreInEnglishWithTheFrenchLessonsNumbers) {
     for (const char* lesson : kLessons) {
         for (const char* part : {"-enonce.rtf", "-correction.rtf"}) {
             const QString name = QLatin1String(lesson) + QLatin1String(part);
@@ -184,7 +184,7 @@ TEST(EnglishContent, LessonsAreInEnglishWithTheFrenchLessonsNumbers) {
 // The English teacher's material is compiled into the program beside the
 // French: the reserved correction of Planète X with its table of codes, and the
 // teacher's sheets; the "en" folder pupils can open gives no planet's g.
-TEST(EnglishContent, TeachersMaterialIsInEnglishAndKeptFromThePupils) {
+TEST(EnglishExercises, TeachersMaterialIsInEnglishAndKeptFromThePupils) {
     const QDir material(QString::fromUtf16(teacher::kMaterialFolder) + QStringLiteral("/en"));
     const QString correction =
         rtfText(material.filePath(QStringLiteral("corrections/10-PLANETE-X.rtf")));
