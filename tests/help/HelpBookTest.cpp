@@ -43,6 +43,10 @@ struct BookCase {
     QString fileName;
 };
 
+void PrintTo(const BookCase& book, std::ostream* out) {
+    *out << book.fileName.toStdString();
+}
+
 class HelpBookTest : public ::testing::TestWithParam<BookCase> {};
 
 }  // namespace
