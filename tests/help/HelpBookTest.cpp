@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
@@ -14,68 +15,15 @@
 #include <QTest>
 #include <numbers>
 
+#include "ShippedBook.h"
 #include "help/HelpFiles.h"
 #include "pendulum/PeriodModel.h"
 #include "pendulum/Planet.h"
 
 namespace {
 
-// One book registered in a collection of its own, as the help window does it.
-class Book {
-  public:
-    explicit Book(help::Book book)
-        : path_(help::filePath(QCoreApplication::applicationDirPath(), book)),
-          engine_(folder_.filePath(QStringLiteral("test.qhc"))) {
-        namespace_ = QHelpEngineCore::namespaceName(path_);
-        engine_.setReadOnly(false);
-        ok_ = !namespace_.isEmpty() && engine_.setupData() &&
-              engine_.registerDocumentation(path_) && engine_.setupData();
-    }
-    bool ok() const { return ok_; }
-    std::string error() const { return engine_.error().toStdString(); }
-    QHelpEngine& engine() { return engine_; }
-    QString path() const { return path_; }
-    QList<QUrl> pages() {
-        QList<QUrl> pages;
-        for (const QUrl& url : engine_.files(namespace_, QStringList()))
-            if (url.path().endsWith(QLatin1String(".html")))
-                pages.append(url);
-        return pages;
-    }
-    QString text(const QUrl& url) const { return QString::fromUtf8(engine_.fileData(url)); }
-    QUrl page(const QString& name) const {
-        return QUrl(QStringLiteral("qthelp://%1/doc/%2").arg(namespace_, name));
-    }
-    // The contents tree, every entry's address.
-    QList<QUrl> contents() {
-        QHelpContentModel* model = engine_.contentModel();
-        QSignalSpy created(model, &QHelpContentModel::contentsCreated);
-        model->createContents(QString());
-        if (created.isEmpty() && !created.wait(10000))
-            return {};
-        QList<QUrl> urls;
-        collect(*model, QModelIndex(), urls);
-        return urls;
-    }
-
-  private:
-    void collect(QHelpContentModel& model, const QModelIndex& parent, QList<QUrl>& urls) {
-        for (int row = 0; row < model.rowCount(parent); ++row) {
-            const QModelIndex index = model.index(row, 0, parent);
-            urls.append(model.contentItemAt(index)->url());
-            collect(model, index, urls);
-        }
-    }
-
-    QTemporaryDir folder_;
-    QString path_;
-    QHelpEngine engine_;
-    QString namespace_;
-    bool ok_ = false;
-};
-
 // A page exists and, when the address names a place in it, holds that place.
-bool resolves(const Book& book, const QUrl& url) {
+bool resolves(const ShippedBook& book, const QUrl& url) {
     QUrl page = url;
     page.setFragment(QString());
     const QString text = book.text(page);
@@ -88,12 +36,23 @@ double frenchNumber(QString text) {
     return text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
-class HelpBookTest : public ::testing::TestWithParam<help::Book> {};
+// Each book the program ships: the French ones as the program names them, and
+// their English versions beside them.
+struct BookCase {
+    const char* name;
+    QString fileName;
+};
+
+void PrintTo(const BookCase& book, std::ostream* out) {
+    *out << book.fileName.toStdString();
+}
+
+class HelpBookTest : public ::testing::TestWithParam<BookCase> {};
 
 }  // namespace
 
 TEST_P(HelpBookTest, ContentsAndKeywordsLeadToPagesThatExist) {
-    Book book(GetParam());
+    ShippedBook book(GetParam().fileName);
     ASSERT_TRUE(book.ok()) << book.path().toStdString() << ": " << book.error();
     const QList<QUrl> contents = book.contents();
     ASSERT_GT(contents.size(), 5);
@@ -113,7 +72,7 @@ TEST_P(HelpBookTest, ContentsAndKeywordsLeadToPagesThatExist) {
 }
 
 TEST_P(HelpBookTest, EveryLinkAndPictureResolvesAndNoPlaceholderIsLeft) {
-    Book book(GetParam());
+    ShippedBook book(GetParam().fileName);
     ASSERT_TRUE(book.ok());
     static const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"]+)\""));
     for (const QUrl& page : book.pages()) {
@@ -129,14 +88,16 @@ TEST_P(HelpBookTest, EveryLinkAndPictureResolvesAndNoPlaceholderIsLeft) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, HelpBookTest,
-                         ::testing::Values(help::Book::UserGuide, help::Book::Course),
-                         [](const auto& info) {
-                             return info.param == help::Book::UserGuide ? "UserGuide" : "Course";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Books, HelpBookTest,
+    ::testing::Values(BookCase{"UserGuide", help::fileName(help::Book::UserGuide)},
+                      BookCase{"Course", help::fileName(help::Book::Course)},
+                      BookCase{"EnglishUserGuide", QStringLiteral("RZV-en.qch")},
+                      BookCase{"EnglishCourse", QStringLiteral("Voirlecours-en.qch")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CourseBook, AmplitudeTableHoldsTheModelsPeriods) {
-    Book book(help::Book::Course);
+    ShippedBook book(help::Book::Course);
     ASSERT_TRUE(book.ok());
     const QString text = book.text(book.page(QStringLiteral("cours-grands-angles.html")));
     static const QRegularExpression row(

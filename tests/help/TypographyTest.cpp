@@ -106,6 +106,9 @@ TEST(Typography, ShippedPagesFollowFrenchTypography) {
                         {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
+            // The English pages follow English typography (see EnglishContentTest).
+            if (path.contains(QStringLiteral("/en/")))
+                continue;
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
             ++pages;

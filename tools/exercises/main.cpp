@@ -62,6 +62,10 @@
 // over those 10 s; all at full precision; so that no number of a correction
 // is typed by hand.
 //
+// A page in English (<html lang="en">) gets its numbers with a decimal point,
+// "9.79 ± 0.03", and the teacher's table of Planète X with an English heading;
+// its report template is the compte-rendu.html beside its own lesson folders.
+//
 // "correction = professeur" in exercice.txt keeps the correction for the
 // teacher: correction.html is written into TEACHER/corrections/, named after
 // the exercise file ("10-PLANETE-X.rtf"), which the program compiles into the
@@ -405,10 +409,11 @@ QString planetXGravityText(int code) {
 }
 
 // The teacher's table: one row per code.
-QString planetXTable(const QStringList& codeTexts) {
-    QString html = QStringLiteral(
-        "<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">\n"
-        "<tr><th>Code de la planète</th><th>g (N/kg)</th></tr>\n");
+QString planetXTable(const QStringList& codeTexts, bool english) {
+    QString html =
+        QStringLiteral("<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">\n<tr><th>") +
+        (english ? QStringLiteral("Planet code") : QStringLiteral("Code de la planète")) +
+        QStringLiteral("</th><th>g (N/kg)</th></tr>\n");
     for (const int code : planetCodes(codeTexts))
         html += QStringLiteral("<tr><td align=\"center\">%1</td><td align=\"right\">%2</td></tr>\n")
                     .arg(planetCodeText(code), planetXGravityText(code));
@@ -448,7 +453,22 @@ QString withTrueMinus(QString text) {
     return text.replace(sign, QStringLiteral("\\1\u2212"));
 }
 
+// A page written in English says so on its root element (<html lang="en">):
+// its numbers then take a decimal point.
+bool isEnglishPage(const QString& html) {
+    static const QRegularExpression english(QStringLiteral("<html[^>]*\\blang=\"en"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return english.match(html).hasMatch();
+}
+
+// "9,79 ± 0,03" as English writes it, "9.79 ± 0.03".
+QString withDecimalPoint(QString text) {
+    static const QRegularExpression decimalComma(QStringLiteral("(?<=\\d),(?=\\d)"));
+    return text.replace(decimalComma, QStringLiteral("."));
+}
+
 QString fillPlaceholders(const QString& html, const ValueTable* table, const QString& source) {
+    const bool english = isEnglishPage(html);
     static const QRegularExpression placeholder(QStringLiteral("\\{\\{([^}]*)\\}\\}"));
     static const QRegularExpression cellRef(QStringLiteral("^C([1-5])\\.(\\d+)$"));
     static const QRegularExpression meanRef(QStringLiteral("^moyenne C([1-5])$"));
@@ -472,7 +492,7 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
         } else if (what.startsWith(QStringLiteral("compte rendu sans "))) {
             value = reportTemplate(source, what.mid(18).split(u',', Qt::SkipEmptyParts));
         } else if (what.startsWith(QStringLiteral("planète X "))) {
-            value = planetXTable(what.mid(10).split(u' ', Qt::SkipEmptyParts));
+            value = planetXTable(what.mid(10).split(u' ', Qt::SkipEmptyParts), english);
         } else if (what.startsWith(QStringLiteral("calcul "))) {
             value = calculation(what.mid(7), table);
         } else if (what.startsWith(QStringLiteral("mesure "))) {
@@ -512,6 +532,8 @@ QString fillPlaceholders(const QString& html, const ValueTable* table, const QSt
         }
         if (what != u"compte rendu")
             value = withTrueMinus(value);
+        if (english && !what.startsWith(QStringLiteral("compte rendu")))
+            value = withDecimalPoint(value);
         result += html.mid(from, match.capturedStart() - from) + value;
         from = match.capturedEnd();
     }

@@ -14,6 +14,17 @@ namespace {
 
 constexpr double kRad = std::numbers::pi / 180;
 
+// The texts of the course's tables in the page's language.
+struct Words {
+    bool english;
+    QString number(double value, int decimals) const {
+        return english ? QString::number(value, 'f', decimals) : frenchNumber(value, decimals);
+    }
+    QString pick(const char* french, const char* englishText) const {
+        return QString::fromUtf8(english ? englishText : french);
+    }
+};
+
 QString cell(const QString& text) {
     return QStringLiteral("<td>") + text + QStringLiteral("</td>");
 }
@@ -25,43 +36,53 @@ QString headRow(const QStringList& titles) {
     return row + QStringLiteral("</tr>\n");
 }
 
-// A place's short name: "Terre" out of "Terre ( g = 9,8 N / kg )".
-QString placeName(const Planet& planet) {
-    return planet.listText.section(QLatin1Char(' '), 0, 0);
+// A place's short name: "Terre" out of "Terre ( g = 9,8 N / kg )", or its
+// English name.
+QString placeName(const Planet& planet, const Words& words) {
+    const QString name = planet.listText.section(QLatin1Char(' '), 0, 0);
+    if (!words.english)
+        return name;
+    if (name == u"Terre")
+        return QStringLiteral("Earth");
+    if (name == u"Lune")
+        return QStringLiteral("Moon");
+    return name;
 }
 
 // The exact ratio, the first correction and what the program's simulation gives
 // for a 1 m pendulum on the Earth.
-QString amplitudeTable() {
+QString amplitudeTable(const Words& words) {
     const float g = planets()[0].gravity;
     const double t0 = pendulum::smallAnglePeriod(1.0, g);
     QString html = QStringLiteral("<table class=\"valeurs\" id=\"table-amplitude\">\n");
-    html += headRow(
-        {QStringLiteral("Amplitude θ<sub>0</sub> (°)"), QStringLiteral("T / T<sub>0</sub> exact"),
-         QStringLiteral("1 + θ<sub>0</sub>² / 16"), QStringLiteral("Écart de l'approximation (%)"),
-         QStringLiteral("T / T<sub>0</sub> simulé")});
+    html += headRow({QStringLiteral("Amplitude θ<sub>0</sub> (°)"),
+                     QStringLiteral("T / T<sub>0</sub> exact"),
+                     QStringLiteral("1 + θ<sub>0</sub>² / 16"),
+                     words.pick("Écart de l'approximation (%)", "Error of the approximation (%)"),
+                     words.pick("T / T<sub>0</sub> simulé", "T / T<sub>0</sub> simulated")});
     for (int degrees : {5, 10, 20, 30, 45, 60, 75, 90, 120, 150, 170, 179}) {
         const double theta = degrees * kRad;
         const double exact = pendulum::exactPeriodRatio(theta);
         const double approx = pendulum::firstCorrectionRatio(theta);
         const double simulated = pendulum::simulatedPeriod(100, g, theta, 5) / t0;
         html += QStringLiteral("<tr data-amplitude=\"%1\">").arg(degrees) +
-                cell(QString::number(degrees)) + cell(frenchNumber(exact, 4)) +
-                cell(frenchNumber(approx, 4)) +
-                cell(frenchNumber(100 * (exact - approx) / exact, 2)) +
-                cell(simulated > 0 ? frenchNumber(simulated, 4) : QStringLiteral("—")) +
+                cell(QString::number(degrees)) + cell(words.number(exact, 4)) +
+                cell(words.number(approx, 4)) +
+                cell(words.number(100 * (exact - approx) / exact, 2)) +
+                cell(simulated > 0 ? words.number(simulated, 4) : QStringLiteral("—")) +
                 QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</table>\n");
 }
 
-QString placeTable() {
+QString placeTable(const Words& words) {
     QString html = QStringLiteral("<table class=\"valeurs\" id=\"table-astres\">\n");
-    html += headRow({QStringLiteral("Astre"), QStringLiteral("g (N/kg)"),
-                     QStringLiteral("T<sub>0</sub> pour L = 0,50 m (s)"),
-                     QStringLiteral("T<sub>0</sub> pour L = 1,00 m (s)"),
-                     QStringLiteral("T<sub>0</sub> pour L = 1,50 m (s)"),
-                     QStringLiteral("Longueur qui bat la seconde (m)")});
+    html += headRow(
+        {words.pick("Astre", "Body"), QStringLiteral("g (N/kg)"),
+         words.pick("T<sub>0</sub> pour L = 0,50 m (s)", "T<sub>0</sub> for L = 0.50 m (s)"),
+         words.pick("T<sub>0</sub> pour L = 1,00 m (s)", "T<sub>0</sub> for L = 1.00 m (s)"),
+         words.pick("T<sub>0</sub> pour L = 1,50 m (s)", "T<sub>0</sub> for L = 1.50 m (s)"),
+         words.pick("Longueur qui bat la seconde (m)", "Length of a seconds pendulum (m)")});
     for (size_t index = 0; index < planets().size(); ++index) {
         // Planète X's g is for the pupil to find: the course does not give it.
         if (!gravityShown(int(index)))
@@ -70,11 +91,11 @@ QString placeTable() {
         const double g = planet.gravity;
         // A pendulum that "beats the second" takes one second for each swing: T0 = 2 s.
         const double secondsLength = g / (std::numbers::pi * std::numbers::pi);
-        html += QStringLiteral("<tr>") + cell(placeName(planet)) + cell(frenchNumber(g, 2)) +
-                cell(frenchNumber(pendulum::smallAnglePeriod(0.5, g), 2)) +
-                cell(frenchNumber(pendulum::smallAnglePeriod(1.0, g), 2)) +
-                cell(frenchNumber(pendulum::smallAnglePeriod(1.5, g), 2)) +
-                cell(frenchNumber(secondsLength, 3)) + QStringLiteral("</tr>\n");
+        html += QStringLiteral("<tr>") + cell(placeName(planet, words)) + cell(words.number(g, 2)) +
+                cell(words.number(pendulum::smallAnglePeriod(0.5, g), 2)) +
+                cell(words.number(pendulum::smallAnglePeriod(1.0, g), 2)) +
+                cell(words.number(pendulum::smallAnglePeriod(1.5, g), 2)) +
+                cell(words.number(secondsLength, 3)) + QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</table>\n");
 }
@@ -91,7 +112,7 @@ std::vector<std::pair<double, double>> lengthPeriods() {
 
 // The modelling window's line for y = a·x fitted to T² against L of the
 // course's table of periods.
-QString fitExample() {
+QString fitExample(const Words& words) {
     std::vector<double> x;
     std::vector<double> y;
     // T² as the table shows it, with three decimals: what a pupil would type.
@@ -100,18 +121,21 @@ QString fitExample() {
         y.push_back(std::round(t * t * 1000) / 1000);
     }
     const grapher::FitOutcome outcome = grapher::fitModel(grapher::Model::Proportional, x, y);
-    return outcome.fit ? grapher::fitLines(*outcome.fit).front() : QStringLiteral("—");
+    if (!outcome.fit)
+        return QStringLiteral("—");
+    const QString line = grapher::fitLines(*outcome.fit).front();
+    return words.english ? QString(line).replace(QLatin1Char(','), QLatin1Char('.')) : line;
 }
 
 // Periods measured on the simulation at 10° for the lengths of the T² = f(L) graph.
-QString lengthTable() {
+QString lengthTable(const Words& words) {
     QString html = QStringLiteral("<table class=\"valeurs\" id=\"table-longueurs\">\n");
     html += headRow({QStringLiteral("L (m)"), QStringLiteral("T (s)"), QStringLiteral("T² (s²)"),
                      QStringLiteral("4π²L / T² (N/kg)")});
     for (const auto& [l, t] : lengthPeriods()) {
-        html += QStringLiteral("<tr>") + cell(frenchNumber(l, 2)) + cell(frenchNumber(t, 3)) +
-                cell(frenchNumber(t * t, 3)) +
-                cell(frenchNumber(4 * std::numbers::pi * std::numbers::pi * l / (t * t), 2)) +
+        html += QStringLiteral("<tr>") + cell(words.number(l, 2)) + cell(words.number(t, 3)) +
+                cell(words.number(t * t, 3)) +
+                cell(words.number(4 * std::numbers::pi * std::numbers::pi * l / (t * t), 2)) +
                 QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</table>\n");
@@ -123,30 +147,31 @@ QString frenchNumber(double value, int decimals) {
     return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-QMap<QString, QString> courseFigures() {
+QMap<QString, QString> courseFigures(bool english) {
+    const Words words{english};
     const double gEarth = planets()[0].gravity;
     const double t0 = pendulum::smallAnglePeriod(1.0, gEarth);
     QMap<QString, QString> figures;
-    figures[QStringLiteral("amplitudeTable")] = amplitudeTable();
-    figures[QStringLiteral("placeTable")] = placeTable();
-    figures[QStringLiteral("lengthTable")] = lengthTable();
-    figures[QStringLiteral("gTerre")] = frenchNumber(gEarth, 2);
-    figures[QStringLiteral("ajustementExemple")] = fitExample();
-    figures[QStringLiteral("gLune")] = frenchNumber(planets()[1].gravity, 2);
-    figures[QStringLiteral("gMars")] = frenchNumber(planets()[2].gravity, 2);
-    figures[QStringLiteral("T0un")] = frenchNumber(t0, 3);
+    figures[QStringLiteral("amplitudeTable")] = amplitudeTable(words);
+    figures[QStringLiteral("placeTable")] = placeTable(words);
+    figures[QStringLiteral("lengthTable")] = lengthTable(words);
+    figures[QStringLiteral("gTerre")] = words.number(gEarth, 2);
+    figures[QStringLiteral("ajustementExemple")] = fitExample(words);
+    figures[QStringLiteral("gLune")] = words.number(planets()[1].gravity, 2);
+    figures[QStringLiteral("gMars")] = words.number(planets()[2].gravity, 2);
+    figures[QStringLiteral("T0un")] = words.number(t0, 3);
     figures[QStringLiteral("T0unLune")] =
-        frenchNumber(pendulum::smallAnglePeriod(1.0, planets()[1].gravity), 2);
+        words.number(pendulum::smallAnglePeriod(1.0, planets()[1].gravity), 2);
     figures[QStringLiteral("T0unMars")] =
-        frenchNumber(pendulum::smallAnglePeriod(1.0, planets()[2].gravity), 2);
+        words.number(pendulum::smallAnglePeriod(1.0, planets()[2].gravity), 2);
     figures[QStringLiteral("rapportLune")] =
-        frenchNumber(std::sqrt(gEarth / planets()[1].gravity), 2);
+        words.number(std::sqrt(gEarth / planets()[1].gravity), 2);
     figures[QStringLiteral("rapportMars")] =
-        frenchNumber(std::sqrt(gEarth / planets()[2].gravity), 2);
-    figures[QStringLiteral("ratio90")] = frenchNumber(pendulum::exactPeriodRatio(90 * kRad), 3);
-    figures[QStringLiteral("ratio20")] = frenchNumber(pendulum::exactPeriodRatio(20 * kRad), 4);
+        words.number(std::sqrt(gEarth / planets()[2].gravity), 2);
+    figures[QStringLiteral("ratio90")] = words.number(pendulum::exactPeriodRatio(90 * kRad), 3);
+    figures[QStringLiteral("ratio20")] = words.number(pendulum::exactPeriodRatio(20 * kRad), 4);
     figures[QStringLiteral("secondeTerre")] =
-        frenchNumber(gEarth / (std::numbers::pi * std::numbers::pi), 3);
-    figures[QStringLiteral("dixT0un")] = frenchNumber(10 * t0, 2);
+        words.number(gEarth / (std::numbers::pi * std::numbers::pi), 3);
+    figures[QStringLiteral("dixT0un")] = words.number(10 * t0, 2);
     return figures;
 }

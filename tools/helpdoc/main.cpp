@@ -52,8 +52,13 @@ bool fillFile(const QString& from, const QString& to, const QMap<QString, QStrin
     return true;
 }
 
-bool copySources(const QString& source, const QString& output,
-                 const QMap<QString, QString>& figures) {
+// A page under "en/" belongs to an English book: it takes the English figures.
+bool isEnglishPage(const QString& relative) {
+    return relative.startsWith(QStringLiteral("en/"));
+}
+
+bool copySources(const QString& source, const QString& output, const QMap<QString, QString>& french,
+                 const QMap<QString, QString>& english) {
     const QStringList kinds = {QStringLiteral("html"), QStringLiteral("css"),
                                QStringLiteral("qhp")};
     QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
@@ -64,19 +69,22 @@ bool copySources(const QString& source, const QString& output,
         const QString relative = QDir(source).relativeFilePath(from);
         const QString to = QDir(output).filePath(relative);
         QDir().mkpath(QFileInfo(to).path());
-        if (!fillFile(from, to, figures))
+        if (!fillFile(from, to, isEnglishPage(relative) ? english : french))
             return false;
     }
     return true;
 }
 
-// Each book (a folder holding a help project) gets its own copy of the style
-// sheet and of the pictures, since a book holds only the files under its project.
+// Each book (a folder holding a help project, at any depth) gets its own copy
+// of the style sheet and of the pictures, since a book holds only the files
+// under its project.
 bool shareWithBooks(const QString& output, const QStringList& pictures) {
     const QDir root(output);
     const QStringList files = QStringList(pictures) << QStringLiteral("style.css");
-    for (const QString& book : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir folder(root.filePath(book));
+    QDirIterator it(output, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QDir folder(it.next());
+        const QString book = root.relativeFilePath(folder.path());
         if (folder.entryList({QStringLiteral("*.qhp")}, QDir::Files).isEmpty())
             continue;
         folder.mkpath(QStringLiteral("images"));
@@ -105,17 +113,18 @@ int main(int argc, char** argv) {
         fail(QStringLiteral("no picture drawn"));
         return 1;
     }
-    QMap<QString, QString> figures = courseFigures();
+    QMap<QString, QString> french = courseFigures(false);
+    QMap<QString, QString> english = courseFigures(true);
     // The exercise chooser is shown only when the program has one to draw.
     const QString chooser = QStringLiteral("images/fichexo.png");
-    figures[QStringLiteral("exerciseChooser")] =
-        pictures.contains(chooser)
-            ? QStringLiteral(
-                  "<p class=\"figure\"><img src=\"%1\" alt=\"La fenêtre de choix "
-                  "des exercices\"></p>\n")
-                  .arg(chooser)
-            : QString();
-    if (!copySources(args[1], args[2], figures))
+    const QString figure = QStringLiteral("<p class=\"figure\"><img src=\"%1\" alt=\"%2\"></p>\n");
+    const bool drawn = pictures.contains(chooser);
+    french[QStringLiteral("exerciseChooser")] =
+        drawn ? figure.arg(chooser, QStringLiteral("La fenêtre de choix des exercices"))
+              : QString();
+    english[QStringLiteral("exerciseChooser")] =
+        drawn ? figure.arg(chooser, QStringLiteral("The exercise chooser")) : QString();
+    if (!copySources(args[1], args[2], french, english))
         return 1;
     return shareWithBooks(args[2], pictures) ? 0 : 1;
 }
