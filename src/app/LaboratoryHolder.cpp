@@ -59,8 +59,12 @@ void LaboratoryHolder::placeLaboratory() {
                              over_.geometry().top() - over_.frameGeometry().top(),
                              over_.frameGeometry().right() - over_.geometry().right(),
                              over_.frameGeometry().bottom() - over_.geometry().bottom());
+        // Beside the main window only where it shows without scrolling.
+        const QSize least =
+            laboratory::kLeastFrame.expandedTo(laboratory_->readableSize().grownBy(frame));
         const laboratory::Spot spot =
-            laboratory::spot(screen->availableGeometry(), over_.frameGeometry());
+            laboratory::spot(screen->availableGeometry(), over_.frameGeometry(),
+                             laboratory::kWantedFrame.expandedTo(least), least);
         if (spot.mainFrame.topLeft() != over_.frameGeometry().topLeft())
             over_.move(spot.mainFrame.topLeft());
         laboratory_->resize(spot.frame.marginsRemoved(frame).size());

@@ -17,8 +17,9 @@
 // view, the release, the stopwatch and the stop).
 namespace laboratory {
 
-// The smallest frame in which the scene, the curves and the controls stay
-// readable side by side without scrolling.
+// The least room the laboratory is placed beside the main window in; the
+// window asks for more when its scene, curves and controls need more to show
+// side by side without scrolling (their sizes follow the fonts).
 inline constexpr QSize kLeastFrame{1000, 600};
 inline constexpr QSize kWantedFrame{1180, 700};
 

@@ -109,22 +109,24 @@ LaboratoryWindow::LaboratoryWindow(Lesson& lesson, const SwingHistory& history,
     right->addWidget(buildButtons());
     // On a small screen (a netbook, or the projector's zoom) the window keeps
     // to the screen and its content scrolls instead of leaving the screen.
-    auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
+    content_ = new QWidget;
+    auto* row = new QHBoxLayout(content_);
     row->addLayout(left);
     // Curves narrower than this are not read: on a small screen the settings
     // on the right scroll out of sight before the curves get that thin.
-    curves_->setMinimumWidth(460);
+    // At 400 they still hold their 0 to 25 s scale, and the window fits beside
+    // the main window on a 1920-pixel screen.
+    curves_->setMinimumWidth(400);
     row->addWidget(curves_, 1);
     row->addWidget(controls);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
+    scroll->setWidget(content_);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(scroll);
-    resize(QSize(1180, 700).expandedTo(content->minimumSizeHint()));
+    resize(QSize(1180, 700).expandedTo(readableSize()));
 
     connectLesson();
     showSetup();
@@ -432,6 +434,10 @@ void LaboratoryWindow::showPeriods() {
     const QString other = periodText(2, second.periodMeter().lastPeriod());
     if (secondPeriod_->text() != other)
         secondPeriod_->setText(other);
+}
+
+QSize LaboratoryWindow::readableSize() const {
+    return content_->minimumSizeHint();
 }
 
 void LaboratoryWindow::copyCurves() {

@@ -42,6 +42,9 @@ class LaboratoryWindow : public QWidget {
     SeriesPanel& seriesPanel() const { return *series_; }
     // The scene of both pendulums as last drawn.
     const QImage& scene() const { return scene_; }
+    // The smallest size, frame excluded, at which the scene, the curves and the
+    // controls all show side by side without scrolling.
+    QSize readableSize() const;
 
     // "Copier" and "Imprimer": the curves of the tab shown.
     void copyCurves();
@@ -51,6 +54,7 @@ class LaboratoryWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    QWidget* content_ = nullptr;
     // Since the last tick was shown: when the pupil pressed « Marche » or « Arrêt ».
     QElapsedTimer sinceTick_;
 

@@ -129,8 +129,9 @@ TEST_F(MainWindowTest, WithTheLaboratoryOpenThePendulumStaysAtHand) {
     // Where the screen holds both windows side by side, the main window moves
     // aside rather than hide under the laboratory.
     const QSize mainSize = window->frameGeometry().size();
-    if (screen.width() >= mainSize.width() + laboratory::kLeastFrame.width() &&
-        screen.height() >= std::max(mainSize.height(), laboratory::kLeastFrame.height())) {
+    const QSize least = laboratory::kLeastFrame.expandedTo(lab->readableSize());
+    if (screen.width() >= mainSize.width() + least.width() &&
+        screen.height() >= std::max(mainSize.height(), least.height())) {
         EXPECT_TRUE(mainInSight) << "the laboratory at " << labFrame.x() << ", " << labFrame.y()
                                  << " hides the main window at " << window->frameGeometry().x()
                                  << ", " << window->frameGeometry().y();
