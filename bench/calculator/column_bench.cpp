@@ -5,15 +5,20 @@
 #include "calculator/DependentColumns.h"
 #include "table/ValueTable.h"
 
-// Computing g from lengths and periods down a full table of 100 data rows:
-// the references replaced, each row evaluated and written with the free format.
-static void BM_ComputeFullColumn(benchmark::State& state) {
-    ValueTable table;
+// A full table of 100 data rows: lengths in C1, periods in C2.
+static void fillLengthsAndPeriods(ValueTable& table) {
     table.setRowCount(ValueTable::kMaxRowCount);
     for (int r = 1; r < table.rowCount(); ++r) {
         table.setCellText(r, 0, QString::number(0.2 + 0.016 * r).replace('.', ','));
         table.setCellText(r, 1, QString::number(0.9 + 0.02 * r).replace('.', ','));
     }
+}
+
+// Computing g from lengths and periods down a full table of 100 data rows:
+// the references replaced, each row evaluated and written with the free format.
+static void BM_ComputeFullColumn(benchmark::State& state) {
+    ValueTable table;
+    fillLengthsAndPeriods(table);
     CalculatorState calculator;
     const std::string formula = "4 * 3.14159265358979 ^ 2 * C1 / C2 ^ 2";
     for (auto _ : state) {
@@ -57,11 +62,7 @@ BENCHMARK(BM_FollowACorrectedMeasurement)
 // the changes found, then the 100 rows of both computed columns written again.
 static void BM_FollowAFullColumnChain(benchmark::State& state) {
     ValueTable table;
-    table.setRowCount(ValueTable::kMaxRowCount);
-    for (int r = 1; r < table.rowCount(); ++r) {
-        table.setCellText(r, 0, QString::number(0.2 + 0.016 * r).replace('.', ','));
-        table.setCellText(r, 1, QString::number(0.9 + 0.02 * r).replace('.', ','));
-    }
+    fillLengthsAndPeriods(table);
     CalculatorState calculator;
     calculator::computeColumn(table, 2, "4 * 3.14159265358979 ^ 2 * C1 / C2 ^ 2",
                               AngleUnit::Degrees, calculator::DisplayMode::Standard, calculator);

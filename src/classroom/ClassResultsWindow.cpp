@@ -162,12 +162,10 @@ QString ClassResultsWindow::exportPath(const QString& title, const QString& name
     const QString folder = lastExportFolder_.isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                : lastExportFolder_;
-    QString path = platform_.saveFileName(this, title, QDir(folder).filePath(name), filter);
+    const QString path = ui::saveFileNameOfKind(platform_, this, title, QDir(folder).filePath(name),
+                                                filter, name.section(u'.', -1));
     if (path.isEmpty())
         return path;
-    const QString suffix = name.section(u'.', -1);
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u'.' + suffix;
     lastExportFolder_ = QFileInfo(path).absolutePath();
     return path;
 }

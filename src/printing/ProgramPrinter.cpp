@@ -2,7 +2,6 @@
 #include "printing/ProgramPrinter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -47,14 +46,12 @@ bool printWithOutput(QPrinter& printer, ui::Platform& platform, QWidget* parent,
                      const std::function<void()>& print) {
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
     if (toPdf && printer.outputFileName().isEmpty()) {
-        QString name =
-            platform.saveFileName(parent, QStringLiteral("Imprimer dans un fichier PDF"),
-                                  QDir(QDir::homePath()).filePath(QStringLiteral("tavorin.pdf")),
-                                  QStringLiteral("Documents PDF (*.pdf)"));
+        const QString name =
+            ui::saveFileNameOfKind(platform, parent, QStringLiteral("Imprimer dans un fichier PDF"),
+                                   QDir(QDir::homePath()).filePath(QStringLiteral("tavorin.pdf")),
+                                   QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
         if (name.isEmpty())
             return false;
-        if (QFileInfo(name).suffix().isEmpty())
-            name += QStringLiteral(".pdf");
         printer.setOutputFileName(name);
     }
     print();

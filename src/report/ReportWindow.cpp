@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QDate>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
@@ -166,12 +165,11 @@ void ReportWindow::writeError(const QString& text) {
 
 bool ReportWindow::savePdf() {
     const QString start = folders_.saveFolder() + u'/' + report::reportFileName(lesson_.pupils());
-    QString path = platform_.saveFileName(this, QStringLiteral("Enregistrer le compte rendu"),
-                                          start, kPdfFilter);
+    const QString path =
+        ui::saveFileNameOfKind(platform_, this, QStringLiteral("Enregistrer le compte rendu"),
+                               start, kPdfFilter, QStringLiteral("pdf"));
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
     if (folders_.inDataFolder(path)) {
         writeError(setup::dataFolderRefusal());
         return false;

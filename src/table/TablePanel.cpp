@@ -313,12 +313,11 @@ bool holdsData(const ValueTable& table) {
 
 void TablePanel::exportCsv() {
     const QString title = QStringLiteral("Exporter le tableau (CSV)");
-    QString path = platform_.saveFileName(
-        this, title, csvDirectory_.isEmpty() ? QDir::homePath() : csvDirectory_, kCsvFilter);
+    const QString path = ui::saveFileNameOfKind(
+        platform_, this, title, csvDirectory_.isEmpty() ? QDir::homePath() : csvDirectory_,
+        kCsvFilter, QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
     csvDirectory_ = QFileInfo(path).absolutePath();
     // The entry in progress is finished first, as for the clipboard copy.
     table_.normaliseCell(table_.activeRow(), table_.activeColumn());

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teacher/MaterialPage.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -26,14 +25,12 @@ void printDocument(const QTextDocument& document, ui::Platform& platform,
 
 bool saveDocumentPdf(const QTextDocument& document, const QString& title, ui::Platform& platform,
                      const QString& folder, QWidget* parent) {
-    QString path =
-        platform.saveFileName(parent, QStringLiteral("Enregistrer en PDF"),
-                              folder + u'/' + report::safeFileName(title) + QStringLiteral(".pdf"),
-                              QStringLiteral("Document PDF (*.pdf *.PDF)"));
+    const QString path =
+        ui::saveFileNameOfKind(platform, parent, QStringLiteral("Enregistrer en PDF"),
+                               folder + u'/' + report::safeFileName(title) + QStringLiteral(".pdf"),
+                               QStringLiteral("Document PDF (*.pdf *.PDF)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
     if (!writeDocumentPdf(path, document, title)) {
         platform.message(parent, ui::Icon::Critical, QStringLiteral("Erreur d'écriture."),
                          QStringLiteral("Vérifier l'état du lecteur et le nom du fichier."),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <optional>
 
@@ -76,5 +77,16 @@ class Platform {
     // Ends the program at once (after a fatal error).
     virtual void endProgram(int exitCode) = 0;
 };
+
+// The save dialog for a file of one kind: a name typed without an extension
+// gets `suffix` ("pdf", "csv"); empty when the user cancelled.
+inline QString saveFileNameOfKind(Platform& platform, QWidget* parent, const QString& title,
+                                  const QString& start, const QString& filter,
+                                  const QString& suffix) {
+    QString path = platform.saveFileName(parent, title, start, filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + suffix;
+    return path;
+}
 
 }  // namespace ui
